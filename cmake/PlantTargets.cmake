@@ -1,0 +1,29 @@
+# Helpers shared by the library, the tests and the benchmarks.
+
+# Collects the sources below a directory. New files are picked up on the next build.
+function(plant_collect_sources out dir)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+        "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.c")
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One test program per directory below tests/, labelled by its subsystem (the first
+# directory under tests/). Every test case is registered with CTest on its own.
+function(plant_add_test_directory dir)
+    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        return()
+    endif()
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${dir}")
+    string(REPLACE "/" "_" name "${rel}")
+    string(REGEX REPLACE "/.*" "" label "${rel}")
+    set(target "test_${name}")
+    file(GLOB all_sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+    add_executable(${target} ${all_sources})
+    target_link_libraries(${target} PRIVATE plant_test_support)
+    gtest_discover_tests(${target}
+        WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${label}" ENVIRONMENT "${PLANT_TEST_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "core/LibraryStartup.h"
+
+TEST(LibraryStartup, RunsOnceAtLoadAndAgainAfterShutdown) {
+    EXPECT_TRUE(plant::libraryStarted());
+    plant::runLibraryShutdown();
+    EXPECT_FALSE(plant::libraryStarted());
+    plant::runLibraryStartup();
+    plant::runLibraryStartup();
+    EXPECT_TRUE(plant::libraryStarted());
+}
