@@ -1,0 +1,9 @@
+#include "platform/base/Exceptions.h"
+
+namespace platform {
+
+void Abort() {
+    throw EAbort();
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// Base of every error the library raises. The message is the text shown to the operator.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// The silent abort: ends the current action without a message. The application-wide
+// exception handler never shows it.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
+// Raised by the text-to-value conversions on text that does not hold a value.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Raised by the ini-file, folder and file helpers when the file system refuses.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Raises EAbort.
+[[noreturn]] void Abort();
+
+} // namespace platform
