@@ -25,5 +25,6 @@ function(plant_add_test_directory dir)
     gtest_discover_tests(${target}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES
         PROPERTIES LABELS "${label}" ENVIRONMENT "${PLANT_TEST_ENVIRONMENT}")
 endfunction()

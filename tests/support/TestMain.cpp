@@ -1,8 +1,7 @@
 // Entry point of every test program: a Qt application (offscreen under CTest) around
 // GoogleTest, so widget, timer and socket tests run on a real event loop.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,8 +1,8 @@
 #include "platform/base/DateTime.h"
 
-#include <cmath>
-
 #include "platform/base/Exceptions.h"
+
+#include <cmath>
 
 namespace platform {
 
@@ -63,11 +63,8 @@ TDateTime EncodeDate(int year, int month, int day) {
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
     TDateTime result = 0;
     if (!TryEncodeTime(hour, minute, second, millisecond, result))
-        throw EConvertError(QStringLiteral("Hora inválida: %1:%2:%3.%4")
-                                .arg(hour)
-                                .arg(minute)
-                                .arg(second)
-                                .arg(millisecond));
+        throw EConvertError(
+            QStringLiteral("Hora inválida: %1:%2:%3.%4").arg(hour).arg(minute).arg(second).arg(millisecond));
     return result;
 }
 

@@ -47,9 +47,9 @@ TDateTime IncDay(TDateTime value, int days = 1);
 TDateTime IncHour(TDateTime value, qint64 hours = 1);
 TDateTime IncMinute(TDateTime value, qint64 minutes = 1);
 TDateTime IncSecond(TDateTime value, qint64 seconds = 1);
-int DaysBetween(TDateTime a, TDateTime b);  // whole days apart, never negative
-double DaySpan(TDateTime a, TDateTime b);   // days apart with the fraction, never negative
-int DayOfWeek(TDateTime value);             // 1 Sunday .. 7 Saturday
+int DaysBetween(TDateTime a, TDateTime b); // whole days apart, never negative
+double DaySpan(TDateTime a, TDateTime b);  // days apart with the fraction, never negative
+int DayOfWeek(TDateTime value);            // 1 Sunday .. 7 Saturday
 int YearOf(TDateTime value);
 int MonthOf(TDateTime value);
 int DayOf(TDateTime value);

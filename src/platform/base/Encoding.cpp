@@ -1,9 +1,9 @@
 #include "platform/base/Encoding.h"
 
+#include "platform/base/Text.h"
+
 #include <QStringDecoder>
 #include <array>
-
-#include "platform/base/Text.h"
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 #include "platform/base/Format.h"
 
-#include <QStringList>
-#include <cmath>
-#include <cstdlib>
-#include <vector>
-
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+
+#include <QStringList>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -187,7 +187,8 @@ QString groupedDigit(const QString& digits, qsizetype index, bool thousands) {
 }
 
 // Writes a formatted number through the section's placeholders.
-QString render(const Section& s, const QString& intDigitsIn, const QString& fracDigits, const QString& exponentText) {
+QString render(const Section& s, const QString& intDigitsIn, const QString& fracDigits,
+               const QString& exponentText) {
     QString intDigits = intDigitsIn;
     if (intDigits.size() < s.minIntDigits)
         intDigits = PadLeft(intDigits, s.minIntDigits, u'0');
@@ -472,7 +473,8 @@ void formatDateTimeInto(QString& out, const QString& mask, TDateTime value, int 
             i += std::min(run, 2);
             break;
         case u'z':
-            out += run >= 3 ? PadLeft(QString::number(time.millisecond), 3, u'0') : QString::number(time.millisecond);
+            out += run >= 3 ? PadLeft(QString::number(time.millisecond), 3, u'0')
+                            : QString::number(time.millisecond);
             i += std::min(run, 3);
             break;
         case u't':
@@ -696,7 +698,8 @@ bool parseTimePart(const QString& text, qsizetype& i, TDateTime& value) {
         else
             break;
     }
-    if (count == 3 && i < text.size() && (text.at(i) == u'.' || text.at(i) == formatSettings().decimalSeparator)) {
+    if (count == 3 && i < text.size() &&
+        (text.at(i) == u'.' || text.at(i) == formatSettings().decimalSeparator)) {
         ++i;
         int d = 0;
         if (!readNumber(text, i, ms, d))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "platform/base/DateTime.h"
+
+#include <QString>
 
 namespace platform {
 
@@ -19,7 +19,7 @@ namespace platform {
 QString FormatFloat(const QString& mask, double value);
 
 // Float and integer texts under the settings, without a mask.
-QString FloatToStr(double value);        // shortest text of 15 significant digits: 12,5  0,1  1E20
+QString FloatToStr(double value); // shortest text of 15 significant digits: 12,5  0,1  1E20
 QString IntToStr(qint64 value);
 QString FormatInteger(qint64 value, int width, QChar pad = u'0');
 QString CurrToStrF(double value, int decimals); // grouped with decimals: 1.234,50

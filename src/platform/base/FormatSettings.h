@@ -26,7 +26,7 @@ struct FormatSettings {
     QStringList longMonthNames = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                   "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
     QStringList shortDayNames = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-    QStringList longDayNames = {"domingo",     "segunda-feira", "terça-feira", "quarta-feira",
+    QStringList longDayNames = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                 "quinta-feira", "sexta-feira",   "sábado"};
     // Two-digit years are read within this many years of the current year (0: this century).
     int twoDigitYearCenturyWindow = 50;

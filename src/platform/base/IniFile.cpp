@@ -1,12 +1,12 @@
 #include "platform/base/IniFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace platform {
 
@@ -63,10 +63,12 @@ void IniFile::save() const {
     }
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
+        throw EInOutError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
     file.write(EncodeText(text, encoding_ == TextEncoding::Ansi ? TextEncoding::Ansi : encoding_));
     if (!file.commit())
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
+        throw EInOutError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {

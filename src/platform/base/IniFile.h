@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/base/Encoding.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-#include "platform/base/Encoding.h"
 
 namespace platform {
 

@@ -1,10 +1,12 @@
 #include "platform/base/Services.h"
 
+#include "platform/base/Exceptions.h"
+
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QHostInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,8 +14,6 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/base/Exceptions.h"
 
 namespace platform {
 
@@ -51,7 +51,8 @@ public:
     void Play(const QString& fileName) override {
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))
             return;
-        QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), QStringLiteral("--"), fileName});
+        QProcess::startDetached(QStringLiteral("aplay"),
+                                {QStringLiteral("-q"), QStringLiteral("--"), fileName});
     }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/base/DateTime.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <utility>
-
-#include "platform/base/DateTime.h"
 
 namespace platform {
 
