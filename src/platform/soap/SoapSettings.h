@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The four base URIs from which every namespace of the transport-management service is made.
+// They are read once, when the library loads and before any database is attached, from:
+//
+//   1. the defaults below;
+//   2. the ini file named by the environment variable PLANT_SOAP_SETTINGS, section [soap], keys
+//      ServiceNamespace, ContractRoot, ArraysNamespace, MessageNamespace;
+//   3. the environment variables PLANT_SOAP_SERVICE_NS, PLANT_SOAP_CONTRACT_ROOT,
+//      PLANT_SOAP_ARRAYS_NS, PLANT_SOAP_MESSAGE_NS.
+//
+// A later source wins over an earlier one; an empty or absent value leaves the earlier one.
+//
+// Defaults:
+//   service namespace    "http://tempuri.org/"
+//   data-contract root   "http://schemas.datacontract.org/2004/07/"
+//   arrays namespace     "http://schemas.microsoft.com/2003/10/Serialization/Arrays"
+//   message namespace    "http://schemas.microsoft.com/Message"
+//
+// The namespace of a data-contract area is the data-contract root followed by the area's path.
+struct SoapBaseUris {
+    QString serviceNamespace;
+    QString contractRoot;
+    QString arraysNamespace;
+    QString messageNamespace;
+
+    bool operator==(const SoapBaseUris&) const = default;
+};
+
+class SoapSettings {
+public:
+    static SoapBaseUris defaults();
+    // The base URIs in force; read from the sources on first use.
+    static SoapBaseUris baseUris();
+    // Reads the sources again (the environment may have changed).
+    static void reload();
+    // Puts the given base URIs in force, for tools that print registrations under chosen URIs.
+    static void override(const SoapBaseUris& uris);
+
+private:
+    static SoapBaseUris read();
+};
+
+} // namespace platform
