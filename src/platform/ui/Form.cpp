@@ -209,7 +209,9 @@ bool Form::dispatchKey(QKeyEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (dispatchKey(event)) {
+    const bool previewed = event == previewedEvent_;
+    previewedEvent_ = nullptr;
+    if (!previewed && dispatchKey(event)) {
         event->accept();
         return;
     }
@@ -223,8 +225,12 @@ void Form::keyPressEvent(QKeyEvent* event) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this && isAncestorOf(widget))
-            return dispatchKey(static_cast<QKeyEvent*>(event));
+        if (widget->window() == this && isAncestorOf(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (dispatchKey(key))
+                return true;
+            previewedEvent_ = key; // seen once; not again when it reaches the form
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

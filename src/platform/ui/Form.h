@@ -53,8 +53,8 @@ protected:
     virtual void FormShow() {}
     virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
     virtual void FormClose(CloseAction& action) { (void)action; }
-    // Key is a Qt::Key; set it to 0 to consume it. Runs for the form's own keys and, with
-    // KeyPreview, for the keys of its children first.
+    // Key is a Qt::Key; set it to 0 to consume it. Runs for the form's own keys and for keys
+    // its children leave unhandled; with KeyPreview, for every key of its children first.
     virtual void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
         (void)key;
         (void)modifiers;
@@ -79,6 +79,7 @@ private:
     bool inQtLoop_ = false;
     bool keyPreview_ = false;
     bool closing_ = false;
+    const QKeyEvent* previewedEvent_ = nullptr;
 };
 
 } // namespace platform
