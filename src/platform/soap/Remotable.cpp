@@ -11,7 +11,7 @@ namespace {
 thread_local std::unordered_set<const TRemotable*>* tFreed = nullptr;
 
 void freeOwned(TRemotable* object) {
-    if (!object || tFreed->contains(object))
+    if (!object || !tFreed->insert(object).second)
         return;
     delete object;
 }
