@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -23,11 +24,11 @@ constexpr std::array kSimpleTypes{
     SimpleType{ValueKind::Double, "double"},     SimpleType{ValueKind::Variant, "anyType"},
 };
 
-const std::vector<const SimpleTypeInfo*>& simpleTypes() {
-    static const std::vector<const SimpleTypeInfo*> types = [] {
-        std::vector<const SimpleTypeInfo*> list;
+const std::vector<std::unique_ptr<SimpleTypeInfo>>& simpleTypes() {
+    static const std::vector<std::unique_ptr<SimpleTypeInfo>> types = [] {
+        std::vector<std::unique_ptr<SimpleTypeInfo>> list;
         for (const auto& t : kSimpleTypes)
-            list.push_back(new SimpleTypeInfo(QString::fromLatin1(t.xmlName), t.kind));
+            list.push_back(std::make_unique<SimpleTypeInfo>(QString::fromLatin1(t.xmlName), t.kind));
         return list;
     }();
     return types;
@@ -36,16 +37,16 @@ const std::vector<const SimpleTypeInfo*>& simpleTypes() {
 } // namespace
 
 const SimpleTypeInfo* xsSimpleType(ValueKind kind) {
-    for (const auto* t : simpleTypes())
+    for (const auto& t : simpleTypes())
         if (t->valueKind == kind)
-            return t;
+            return t.get();
     return nullptr;
 }
 
 TRemotableTypeRegistry::TRemotableTypeRegistry() {
     const QString xs = QString::fromLatin1(kXMLSchemaNamespace);
-    for (const auto* t : simpleTypes())
-        add(t, xs, t->name, {}, true, TObjMultiOptions::ocDefault, true);
+    for (const auto& t : simpleTypes())
+        add(t.get(), xs, t->name, {}, true, TObjMultiOptions::ocDefault, true);
     add(TXSDateTime::staticClassInfo(), xs, QStringLiteral("TXSDateTime"), QStringLiteral("dateTime"), true,
         TObjMultiOptions::ocDefault, true);
     add(TXSDecimal::staticClassInfo(), xs, QStringLiteral("TXSDecimal"), QStringLiteral("decimal"), true,

@@ -8,7 +8,10 @@ namespace platform {
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
+QDate dayZero() {
+    return QDate(1899, 12, 30);
+}
+
 constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 
 [[noreturn]] void badText(const QString& text) {
@@ -73,7 +76,7 @@ QString TXSDateTime::NativeToXS() const {
 }
 
 double TXSDateTime::asDateTime() const {
-    return static_cast<double>(kDayZero.daysTo(date_)) +
+    return static_cast<double>(dayZero().daysTo(date_)) +
            static_cast<double>(time_.msecsSinceStartOfDay()) / kMsPerDay;
 }
 
@@ -85,7 +88,7 @@ void TXSDateTime::setAsDateTime(double dayNumber) {
         ms -= kMsPerDay;
         ++whole;
     }
-    date_ = kDayZero.addDays(whole);
+    date_ = dayZero().addDays(whole);
     time_ = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
     offset_.reset();
 }
