@@ -5,6 +5,8 @@
 #include "platform/soap/XSDecimal.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 using namespace platform;
 
@@ -105,6 +107,29 @@ TEST_F(RemotableTypeRegistryTest, UnRegisterRemovesOnlyThatType) {
     ASSERT_EQ(registry.entries().size(), 1u);
     EXPECT_EQ(registry.entries()[0].info, &elementClass);
     EXPECT_EQ(registry.URIToClass(uri, QStringLiteral("Pedido")), &elementClass);
+}
+
+TEST_F(RemotableTypeRegistryTest, LookupsWhileOtherThreadsRegister) {
+    std::vector<std::unique_ptr<ClassInfo>> classes;
+    for (int i = 0; i < 400; ++i)
+        classes.push_back(
+            std::make_unique<ClassInfo>(QStringLiteral("C%1").arg(i), TRemotable::staticClassInfo()));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = t; i < 400; i += 4) {
+                const ClassInfo* cls = classes[static_cast<std::size_t>(i)].get();
+                registry.RegisterXSClass(cls, uri, cls->name);
+                registry.RegisterExternalPropName(cls, QStringLiteral("Itens"),
+                                                  QStringLiteral("[ArrayItemName=\"x\"]"));
+                EXPECT_EQ(registry.URIToClass(uri, cls->name), cls);
+                EXPECT_EQ(registry.GetExternalPropName(cls, QStringLiteral("Itens")),
+                          QStringLiteral("[ArrayItemName=\"x\"]"));
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(registry.entries().size(), 400u);
 }
 
 TEST(RemClassRegistry, IsOneRegistryForTheProcess) {
