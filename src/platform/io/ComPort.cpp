@@ -146,7 +146,13 @@ void ComPort::ClearBuffer(bool input, bool output) {
 }
 
 bool ComPort::WaitForData(int milliseconds) {
-    return Connected() && (serial_->bytesAvailable() > 0 || serial_->waitForReadyRead(milliseconds));
+    if (!Connected())
+        return false;
+    // What arrives while waiting stays for ReadStr, even with packets listening.
+    const bool wasWaiting = std::exchange(waiting_, true);
+    const bool arrived = serial_->bytesAvailable() > 0 || serial_->waitForReadyRead(milliseconds);
+    waiting_ = wasWaiting;
+    return arrived;
 }
 
 QString ComPort::ReadStr(int count) {
@@ -197,7 +203,7 @@ void ComPort::detach(ComDataPacket* packet) {
 }
 
 void ComPort::onReadyRead() {
-    if (packets_.isEmpty())
+    if (packets_.isEmpty() || waiting_)
         return; // kept for ReadStr
     const QString text = takeReceived(serial_->bytesAvailable());
     if (text.isEmpty())

@@ -56,7 +56,8 @@ public:
     void Open();
     void Close();
     void ClearBuffer(bool input, bool output);
-    // Waits up to Milliseconds for bytes to arrive; true when some did.
+    // Waits up to Milliseconds for bytes to arrive; true when some did. Bytes that arrive
+    // during the wait are left for ReadStr, not handed to the packets.
     bool WaitForData(int milliseconds);
     // The text received so far, up to Count characters, without waiting.
     QString ReadStr(int count);
@@ -83,6 +84,7 @@ private:
     platform::Parity parity_ = platform::Parity::None;
     platform::FlowControl flowControl_ = platform::FlowControl::None;
     bool discardNull_ = false;
+    bool waiting_ = false;
     QList<ComDataPacket*> packets_;
 };
 
