@@ -1,0 +1,58 @@
+#include "boletos/blArquivoTexto.h"
+
+#include "platform/base/Encoding.h"
+#include "platform/base/Exceptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace plant::boletos {
+
+namespace {
+
+bool temMarcaDeOrdem(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+} // namespace
+
+void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas) {
+    QString texto;
+    for (const QString& linha : linhas) {
+        texto += linha;
+        texto += QStringLiteral("\r\n");
+    }
+    QSaveFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(platform::ToAnsi(texto)) < 0 ||
+        !arquivo.commit())
+        throw platform::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                        .arg(nomeArquivo, arquivo.errorString()));
+}
+
+QStringList CarregarLinhas(const QString& nomeArquivo) {
+    QFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw platform::EInOutError(
+            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
+    const QByteArray bytes = arquivo.readAll();
+    return DividirLinhas(temMarcaDeOrdem(bytes) ? platform::DecodeText(bytes) : platform::FromAnsi(bytes));
+}
+
+QStringList DividirLinhas(const QString& texto) {
+    QStringList linhas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        linhas << texto.mid(inicio, i - inicio);
+        if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size())
+        linhas << texto.mid(inicio);
+    return linhas;
+}
+
+} // namespace plant::boletos

@@ -1,0 +1,348 @@
+#include "boletos/blBancoRegras.h"
+#include "boletos/blCob104.h"
+#include "boletos/blRegistroArquivo.h"
+#include "platform/base/Exceptions.h"
+
+namespace plant::boletos {
+
+namespace {
+
+using Contexto = ContextoRegistro;
+using Campo = CampoRegistro<Contexto>;
+
+constexpr int Tamanho = 240;
+
+const TblTitulo& titulo(const Contexto& x) {
+    return *x.titulo;
+}
+const TblCedente& cedente(const Contexto& x) {
+    return x.titulo->Cedente();
+}
+const TblContaBancaria& conta(const Contexto& x) {
+    return x.titulo->Cedente().ContaBancaria();
+}
+const TblPessoa& sacado(const Contexto& x) {
+    return x.titulo->Sacado();
+}
+
+// Check digit of agency [5] and account [12].
+QString digitoAgenciaConta(const Contexto& x) {
+    return Modulo11(N(conta(x).CodigoAgencia, 5) + N(conta(x).NumeroConta, 12), 9);
+}
+
+// Inscription type of the headers ("3" for other) and of the payer ("9" for other).
+QString tipoInscricaoCabecalho(TTipoInscricao tipo) {
+    return QString::number(tipo == tiOutro ? 3 : static_cast<int>(tipo) + 1);
+}
+QString tipoInscricaoSacado(TTipoInscricao tipo) {
+    return QString::number(tipo == tiOutro ? 9 : static_cast<int>(tipo) + 1);
+}
+
+QString movimento(const Contexto& x) {
+    switch (titulo(x).TipoOcorrencia) {
+    case toRemessaRegistrar:
+        return QStringLiteral("01");
+    case toRemessaBaixar:
+        return QStringLiteral("02");
+    case toRemessaConcederAbatimento:
+        return QStringLiteral("04");
+    case toRemessaCancelarAbatimento:
+        return QStringLiteral("05");
+    case toRemessaAlterarVencimento:
+        return QStringLiteral("06");
+    case toRemessaConcederDesconto:
+        return QStringLiteral("07");
+    case toRemessaCancelarDesconto:
+        return QStringLiteral("08");
+    case toRemessaProtestar:
+        return QStringLiteral("09");
+    case toRemessaCancelarInstrucaoProtesto:
+        return QStringLiteral("10");
+    case toRemessaDispensarJuros:
+    case toRemessaAlterarNomeEnderecoSacado:
+        return QStringLiteral("31");
+    default:
+        throw platform::Exception(
+            QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
+                .arg(titulo(x).NossoNumero, titulo(x).SeuNumero));
+    }
+}
+
+QString emissao(const Contexto& x) {
+    switch (titulo(x).EmissaoBoleto) {
+    case ebBancoEmite:
+        return QStringLiteral("11");
+    case ebClienteEmite:
+        return QStringLiteral("22");
+    case ebBancoReemite:
+        return QStringLiteral("41");
+    case ebBancoNaoReemite:
+        break;
+    }
+    return QStringLiteral("52");
+}
+
+QString especie(const Contexto& x) {
+    struct Codigo {
+        TEspecieDocumento especie;
+        int codigo;
+    };
+    static constexpr std::array<Codigo, 22> codigos = {{{edCheque, 1},
+                                                        {edDuplicataMercantil, 2},
+                                                        {edDuplicataMercantialIndicacao, 3},
+                                                        {edDuplicataServico, 4},
+                                                        {edDuplicataServicoIndicacao, 5},
+                                                        {edDuplicataRural, 6},
+                                                        {edLetraCambio, 7},
+                                                        {edNotaCreditoComercial, 8},
+                                                        {edNotaCreditoExportacao, 9},
+                                                        {edNotaCreditoIndustrial, 10},
+                                                        {edNotaCreditoRural, 11},
+                                                        {edNotaPromissoria, 12},
+                                                        {edNotaPromissoriaRural, 13},
+                                                        {edTriplicataMercantil, 14},
+                                                        {edTriplicataServico, 15},
+                                                        {edNotaSeguro, 16},
+                                                        {edRecibo, 17},
+                                                        {edFatura, 18},
+                                                        {edNotaDebito, 19},
+                                                        {edApoliceSeguro, 20},
+                                                        {edMensalidadeEscolar, 21},
+                                                        {edParcelaConsorcio, 22}}};
+    for (const auto& c : codigos)
+        if (c.especie == titulo(x).EspecieDocumento)
+            return QStringLiteral("%1").arg(c.codigo, 2, 10, QChar(u'0'));
+    return QStringLiteral("99");
+}
+
+// Protest and write-off: the days from the due date to the instruction date, when it is later.
+// Days that do not fit their field are refused, never cut.
+bool instrucaoAposVencimento(const TblTitulo& t, platform::TDateTime data) {
+    return t.DataVencimento < data;
+}
+
+QString prazo(const Contexto& x, platform::TDateTime data, int largura, const char* nome) {
+    const TblTitulo& t = titulo(x);
+    if (!instrucaoAposVencimento(t, data))
+        return {};
+    const int dias = platform::DaysBetween(t.DataVencimento, data);
+    if (QString::number(dias).size() > largura)
+        throw platform::Exception(
+            QStringLiteral("Prazo de %1 de %2 dias não cabe no campo de %3 posições do arquivo remessa")
+                .arg(QString::fromUtf8(nome))
+                .arg(dias)
+                .arg(largura) +
+            IdentificacaoTitulo(x.titulo));
+    return QString::number(dias);
+}
+
+QString dataSeValor(Currency valor, platform::TDateTime data) {
+    return valor > Currency() && data != 0 ? DataDDMMAAAA(data) : QString();
+}
+
+QString centavosSePositivo(Currency valor) {
+    return valor > Currency() ? Centavos(valor) : QString();
+}
+
+const auto cabecalhoArquivo = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "0000"},
+    {8, 8, Forma::Constante, nullptr, "0"},
+    {9, 17, Forma::A, nullptr, ""},
+    {18, 18, Forma::Constante,
+     [](const Contexto& x) { return tipoInscricaoCabecalho(cedente(x).TipoInscricao); }},
+    {19, 32, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
+    {33, 48, Forma::N, [](const Contexto& x) { return cedente(x).CodigoCedente; }},
+    {49, 52, Forma::A, nullptr, ""},
+    {53, 57, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {58, 58, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
+    {59, 70, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
+    {71, 71, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {72, 72, Forma::Constante, &digitoAgenciaConta},
+    {73, 102, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
+    {103, 132, Forma::A, nullptr, "CAIXA ECONOMICA FEDERAL"},
+    {133, 142, Forma::A, nullptr, ""},
+    {143, 143, Forma::Constante, nullptr, "1"},
+    {144, 151, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(x.cobranca->DataArquivo); }},
+    {152, 157, Forma::Constante, [](const Contexto& x) { return HoraHHMMSS(x.cobranca->DataArquivo); }},
+    {158, 163, Forma::N, [](const Contexto& x) { return QString::number(x.cobranca->NumeroArquivo); }},
+    {164, 166, Forma::Constante, nullptr, "030"},
+    {167, 171, Forma::N, nullptr, ""},
+    {172, 191, Forma::A, nullptr, ""},
+    {192, 211, Forma::A,
+     [](const Contexto& x) {
+         return x.cobranca->TipoMovimento == tmRemessaTeste ? QStringLiteral("REMESSA-TESTE") : QString();
+     }},
+    {212, 240, Forma::A, nullptr, ""},
+});
+
+const auto cabecalhoLote = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "0001"},
+    {8, 8, Forma::Constante, nullptr, "1"},
+    {9, 9, Forma::Constante, nullptr, "R"},
+    {10, 11, Forma::Constante, nullptr, "01"},
+    {12, 13, Forma::Constante, nullptr, "00"},
+    {14, 16, Forma::Constante, nullptr, "020"},
+    {17, 17, Forma::Constante, nullptr, " "},
+    {18, 18, Forma::Constante,
+     [](const Contexto& x) { return tipoInscricaoCabecalho(cedente(x).TipoInscricao); }},
+    {19, 33, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
+    {34, 49, Forma::N, [](const Contexto& x) { return cedente(x).CodigoCedente; }},
+    {50, 53, Forma::A, nullptr, ""},
+    {54, 58, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {59, 59, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
+    {60, 71, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
+    {72, 72, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {73, 73, Forma::Constante, &digitoAgenciaConta},
+    {74, 103, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
+    {104, 143, Forma::A, nullptr, ""},
+    {144, 183, Forma::A, nullptr, ""},
+    {184, 191, Forma::N, [](const Contexto& x) { return QString::number(x.cobranca->NumeroArquivo); }},
+    {192, 199, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(x.cobranca->DataArquivo); }},
+    {200, 207, Forma::A, nullptr, ""},
+    {208, 240, Forma::A, nullptr, ""},
+});
+
+const auto segmentoP = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "0001"},
+    {8, 8, Forma::Constante, nullptr, "3"},
+    {9, 13, Forma::N, [](const Contexto& x) { return QString::number(2 * x.indice + 1); }},
+    {14, 14, Forma::Constante, nullptr, "P"},
+    {15, 15, Forma::Constante, nullptr, " "},
+    {16, 17, Forma::Constante, &movimento},
+    {18, 22, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {23, 23, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
+    {24, 35, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
+    {36, 36, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {37, 37, Forma::Constante, &digitoAgenciaConta},
+    {38, 46, Forma::A, nullptr, ""},
+    {47, 57, Forma::N, [](const Contexto& x) { return titulo(x).NossoNumero; }},
+    {58, 60, Forma::Constante, nullptr, "111"},
+    {61, 62, Forma::Constante, &emissao},
+    {63, 73, Forma::N, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+    {74, 77, Forma::A, nullptr, ""},
+    {78, 85, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(titulo(x).DataVencimento); }},
+    {86, 100, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorDocumento); }},
+    {101, 105, Forma::N, nullptr, ""},
+    {106, 106, Forma::Constante, nullptr, " "},
+    {107, 108, Forma::Constante, &especie},
+    {109, 109, Forma::Constante,
+     [](const Contexto& x) { return titulo(x).AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"); }},
+    {110, 117, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(titulo(x).DataDocumento); }},
+    {118, 118, Forma::Constante,
+     [](const Contexto& x) {
+         return titulo(x).ValorMoraJuros > Currency() ? QStringLiteral("1") : QStringLiteral("4");
+     }},
+    {119, 126, Forma::N,
+     [](const Contexto& x) { return dataSeValor(titulo(x).ValorMoraJuros, titulo(x).DataMoraJuros); }},
+    {127, 141, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(titulo(x).ValorMoraJuros); }},
+    {142, 142, Forma::Constante,
+     [](const Contexto& x) {
+         return titulo(x).ValorDesconto > Currency() ? QStringLiteral("1") : QStringLiteral("0");
+     }},
+    {143, 150, Forma::N,
+     [](const Contexto& x) { return dataSeValor(titulo(x).ValorDesconto, titulo(x).DataDesconto); }},
+    {151, 165, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(titulo(x).ValorDesconto); }},
+    {166, 180, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorIOF); }},
+    {181, 195, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorAbatimento); }},
+    {196, 220, Forma::A, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+    {221, 221, Forma::Constante,
+     [](const Contexto& x) {
+         return instrucaoAposVencimento(titulo(x), titulo(x).DataProtesto) ? QStringLiteral("1")
+                                                                            : QStringLiteral("3");
+     }},
+    {222, 223, Forma::N, [](const Contexto& x) { return prazo(x, titulo(x).DataProtesto, 2, "protesto"); }},
+    {224, 224, Forma::Constante,
+     [](const Contexto& x) {
+         return instrucaoAposVencimento(titulo(x), titulo(x).DataBaixa) ? QStringLiteral("1") : QStringLiteral("2");
+     }},
+    {225, 227, Forma::N, [](const Contexto& x) { return prazo(x, titulo(x).DataBaixa, 3, "baixa"); }},
+    {228, 229, Forma::Constante, nullptr, "09"},
+    {230, 239, Forma::A, nullptr, ""},
+    {240, 240, Forma::A, nullptr, ""},
+});
+
+const auto segmentoQ = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "0001"},
+    {8, 8, Forma::Constante, nullptr, "3"},
+    {9, 13, Forma::N, [](const Contexto& x) { return QString::number(2 * x.indice + 2); }},
+    {14, 14, Forma::Constante, nullptr, "Q"},
+    {15, 15, Forma::Constante, nullptr, " "},
+    {16, 17, Forma::Constante, &movimento},
+    {18, 18, Forma::N, [](const Contexto& x) { return tipoInscricaoSacado(sacado(x).TipoInscricao); }},
+    {19, 33, Forma::N, [](const Contexto& x) { return sacado(x).NumeroCPFCGC; }},
+    {34, 73, Forma::A, [](const Contexto& x) { return sacado(x).Nome; }},
+    {74, 113, Forma::A, [](const Contexto& x) { return EnderecoCompleto(sacado(x).Endereco()); }},
+    {114, 128, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Bairro; }},
+    {129, 136, Forma::Cep, [](const Contexto& x) { return sacado(x).Endereco().CEP.text(); }},
+    {137, 151, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Cidade; }},
+    {152, 153, Forma::Uf, [](const Contexto& x) { return sacado(x).Endereco().Estado.text(); }},
+    {154, 154, Forma::Constante, nullptr, "0"},
+    {155, 169, Forma::N, nullptr, ""},
+    {170, 209, Forma::A, nullptr, ""},
+    {210, 212, Forma::A, nullptr, ""},
+    {213, 232, Forma::A, nullptr, ""},
+    {233, 240, Forma::A, nullptr, ""},
+});
+
+const auto trailerLote = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "0001"},
+    {8, 8, Forma::Constante, nullptr, "5"},
+    {9, 17, Forma::A, nullptr, ""},
+    {18, 23, Forma::N,
+     [](const Contexto& x) { return QString::number(2 * x.cobranca->Titulos().Count() + 2); }},
+    {24, 29, Forma::N, nullptr, ""},
+    {30, 46, Forma::N, nullptr, ""},
+    {47, 69, Forma::A, nullptr, ""},
+    {70, 75, Forma::N, nullptr, ""},
+    {76, 92, Forma::N, nullptr, ""},
+    {93, 123, Forma::A, nullptr, ""},
+    {124, 240, Forma::A, nullptr, ""},
+});
+
+const auto trailerArquivo = std::to_array<Campo>({
+    {1, 3, Forma::Constante, nullptr, "104"},
+    {4, 7, Forma::Constante, nullptr, "9999"},
+    {8, 8, Forma::Constante, nullptr, "9"},
+    {9, 17, Forma::A, nullptr, ""},
+    {18, 23, Forma::N, nullptr, "000001"},
+    {24, 29, Forma::N,
+     [](const Contexto& x) { return QString::number(2 * x.cobranca->Titulos().Count() + 4); }},
+    {30, 35, Forma::A, nullptr, ""},
+    {36, 240, Forma::A, nullptr, ""},
+});
+
+void verificarBanco(const TblTitulo& t, const QString& nomeBanco) {
+    if (N(t.Cedente().ContaBancaria().Banco().Codigo(), 3) != QStringLiteral("104"))
+        throw platform::Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
+                                      .arg(t.NossoNumero, QStringLiteral("104"), nomeBanco));
+}
+
+} // namespace
+
+bool TblBanco104::GerarRemessaCNAB240(TblCobranca& ACobranca, QStringList& Remessa) const {
+    Remessa.clear();
+    const TblTituloList& titulos = ACobranca.Titulos();
+    if (titulos.Count() == 0)
+        throw platform::Exception(QStringLiteral("Não há títulos para gerar remessa"));
+    verificarBanco(titulos.Items(0), GetNomeBanco());
+    const Contexto cabecalho{&ACobranca, &titulos.Items(0), 0};
+    Remessa << MontarRegistro(cabecalhoArquivo, cabecalho, Tamanho);
+    Remessa << MontarRegistro(cabecalhoLote, cabecalho, Tamanho);
+    for (int i = 0; i < titulos.Count(); ++i) {
+        const TblTitulo& t = titulos.Items(i);
+        verificarBanco(t, GetNomeBanco());
+        const Contexto detalhe{&ACobranca, &t, i};
+        Remessa << MontarRegistro(segmentoP, detalhe, Tamanho);
+        Remessa << MontarRegistro(segmentoQ, detalhe, Tamanho);
+    }
+    Remessa << MontarRegistro(trailerLote, cabecalho, Tamanho);
+    Remessa << MontarRegistro(trailerArquivo, cabecalho, Tamanho);
+    return true;
+}
+
+} // namespace plant::boletos

@@ -1,0 +1,109 @@
+#include "boletos/blBancoRegras.h"
+#include "boletos/blCob104.h"
+#include "boletos/blCobCNAB400.h"
+#include "boletos/blRegistroArquivo.h"
+#include "platform/base/Exceptions.h"
+
+namespace plant::boletos {
+
+namespace {
+
+using Contexto = ContextoRegistro;
+using Campo = CampoRegistro<Contexto>;
+
+constexpr int Tamanho = 400;
+
+const TblTitulo& titulo(const Contexto& x) {
+    return *x.titulo;
+}
+const TblCedente& cedente(const Contexto& x) {
+    return x.titulo->Cedente();
+}
+const TblContaBancaria& conta(const Contexto& x) {
+    return x.titulo->Cedente().ContaBancaria();
+}
+const TblPessoa& sacado(const Contexto& x) {
+    return x.titulo->Sacado();
+}
+
+const auto cabecalho = std::to_array<Campo>({
+    {1, 11, Forma::Constante, nullptr, "01REMESSA01"},
+    {12, 26, Forma::A, nullptr, "COBRANCA"},
+    {27, 30, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {31, 41, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
+    {42, 42, Forma::A, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {43, 46, Forma::A, nullptr, ""},
+    {47, 76, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
+    {77, 79, Forma::N, [](const Contexto& x) { return conta(x).Banco().Codigo(); }},
+    {80, 94, Forma::A, nullptr, "C ECON FEDERAL"},
+    {95, 100, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(x.cobranca->DataArquivo); }},
+    {101, 389, Forma::A, nullptr, ""},
+    {390, 394, Forma::N, [](const Contexto& x) { return QString::number(x.cobranca->NumeroArquivo); }},
+    {395, 400, Forma::Constante, nullptr, "000001"},
+});
+
+const auto detalhe = std::to_array<Campo>({
+    {1, 1, Forma::Constante, nullptr, "1"},
+    {2, 3, Forma::N, [](const Contexto& x) { return TipoInscricao2(cedente(x).TipoInscricao); }},
+    {4, 17, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
+    {18, 21, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {22, 32, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
+    {33, 33, Forma::A, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {34, 35, Forma::A, nullptr, ""},
+    {36, 37, Forma::Constante, nullptr, "00"},
+    {38, 62, Forma::A, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+    {63, 72, Forma::N, [](const Contexto& x) { return titulo(x).NossoNumero; }},
+    {73, 73, Forma::N, [](const Contexto& x) { return titulo(x).CalcularDigitoNossoNumero(); }},
+    {74, 76, Forma::A, nullptr, ""},
+    {77, 106, Forma::A, [](const Contexto& x) { return TextoInstrucoes(titulo(x)); }},
+    {107, 108, Forma::N, [](const Contexto& x) { return titulo(x).Carteira; }},
+    {109, 110, Forma::Constante, nullptr, "01"},
+    {111, 120, Forma::A, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+    {121, 126, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(titulo(x).DataVencimento); }},
+    {127, 139, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorDocumento); }},
+    {140, 142, Forma::N, [](const Contexto& x) { return conta(x).Banco().Codigo(); }},
+    {143, 147, Forma::N, nullptr, ""},
+    {148, 149, Forma::Constante, nullptr, "09"},
+    {150, 150, Forma::Constante, nullptr, "N"},
+    {151, 156, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(titulo(x).DataDocumento); }},
+    {157, 160, Forma::A, nullptr, ""},
+    {161, 173, Forma::N, nullptr, ""},
+    {174, 179, Forma::N, nullptr, ""},
+    {180, 192, Forma::N, nullptr, ""},
+    {193, 205, Forma::N, nullptr, ""},
+    {206, 218, Forma::N, nullptr, ""},
+    {219, 220, Forma::N, [](const Contexto& x) { return TipoInscricao2(sacado(x).TipoInscricao); }},
+    {221, 234, Forma::N, [](const Contexto& x) { return sacado(x).NumeroCPFCGC; }},
+    {235, 274, Forma::A, [](const Contexto& x) { return sacado(x).Nome; }},
+    {275, 314, Forma::A, [](const Contexto& x) { return EnderecoCompleto(sacado(x).Endereco()); }},
+    {315, 326, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Bairro; }},
+    {327, 334, Forma::Cep, [](const Contexto& x) { return sacado(x).Endereco().CEP.text(); }},
+    {335, 349, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Cidade; }},
+    {350, 351, Forma::Uf, [](const Contexto& x) { return sacado(x).Endereco().Estado.text(); }},
+    {352, 357, Forma::N, nullptr, ""},
+    {358, 367, Forma::N, nullptr, ""},
+    {368, 389, Forma::A, nullptr, ""},
+    {390, 391, Forma::Constante, nullptr, "00"},
+    {392, 393, Forma::Constante, nullptr, "00"},
+    {394, 394, Forma::Constante, nullptr, "1"},
+    {395, 400, Forma::N, [](const Contexto& x) { return QString::number(x.indice + 2); }},
+});
+
+} // namespace
+
+bool TblBanco104::GerarRemessaCNAB400(TblCobranca& ACobranca, QStringList& Remessa) const {
+    Remessa.clear();
+    const TblTituloList& titulos = ACobranca.Titulos();
+    Remessa << MontarRegistro(cabecalho, Contexto{&ACobranca, &titulos.Items(0), 0}, Tamanho);
+    for (int i = 0; i < titulos.Count(); ++i) {
+        const TblTitulo& t = titulos.Items(i);
+        if (N(t.Cedente().ContaBancaria().Banco().Codigo(), 3) != Codigo())
+            throw platform::Exception(
+                QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(Codigo(), GetNomeBanco()));
+        Remessa << MontarRegistro(detalhe, Contexto{&ACobranca, &t, i}, Tamanho);
+    }
+    Remessa << TrailerRemessa400(titulos.Count());
+    return true;
+}
+
+} // namespace plant::boletos

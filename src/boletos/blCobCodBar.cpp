@@ -1,0 +1,125 @@
+#include "boletos/blCobCodBar.h"
+
+#include "boletos/blBancoRegistro.h"
+#include "boletos/blCobranca.h"
+#include "boletos/blCobrancaRotinas.h"
+#include "platform/base/Exceptions.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <array>
+
+namespace plant::boletos {
+
+namespace {
+
+constexpr int AlturaImagem = 50;
+constexpr qint64 MaiorValorEmCentavos = 9'999'999'999;
+const QString TextoErro = QStringLiteral("Erro");
+
+// Narrow (0) and wide (1) elements of each digit.
+constexpr std::array<const char*, 10> padroesDigitos = {"00110", "10001", "01001", "11000", "00101",
+                                                        "10100", "01100", "00011", "10010", "01010"};
+
+// A group of the digitable line: the digits, their Modulo10 digit, a dot after the fifth.
+QString grupoLinha(const QString& digitos) {
+    const QString grupo = digitos + Modulo10(digitos);
+    return grupo.left(5) + u'.' + grupo.mid(5);
+}
+
+// The amount part of the bar code: ten digits of cents. Amounts that do not fit are refused.
+QString parteValor(const TblTitulo& titulo) {
+    const qint64 centavos = titulo.ValorDocumento.cents();
+    if (centavos < 0 || centavos > MaiorValorEmCentavos)
+        throw platform::Exception(
+            QStringLiteral("O valor do título não cabe no código de barras (de 0,00 a 99.999.999,99)"
+                           " - Nosso número: %1")
+                .arg(titulo.NossoNumero));
+    return QStringLiteral("%1").arg(centavos, 10, 10, QChar(u'0'));
+}
+
+QImage imagemErro() {
+    const QFontMetrics metricas{QFont()};
+    QImage imagem(metricas.horizontalAdvance(TextoErro) + 2, AlturaImagem, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.setPen(Qt::black);
+    pintor.drawText(QPoint(0, metricas.ascent()), TextoErro);
+    return imagem;
+}
+
+} // namespace
+
+QString TblCobCodBar::LinhaDigitavel() const {
+    return grupoLinha(Codigo.mid(0, 4) + Codigo.mid(19, 5)) + u' ' + grupoLinha(Codigo.mid(24, 10)) + u' ' +
+           grupoLinha(Codigo.mid(34, 10)) + u' ' + Codigo.mid(4, 1) + u' ' + Codigo.mid(5, 14);
+}
+
+QString TblCobCodBar::Padrao() const {
+    QString digitos;
+    for (QChar c : Codigo) {
+        if (c < u'0' || c > u'9')
+            return TextoErro;
+        digitos += c;
+    }
+    if (digitos.size() % 2 != 0)
+        digitos.prepend(u'0');
+    QString padrao = QStringLiteral("0000");
+    padrao.reserve(4 + digitos.size() * 5 + 3);
+    for (qsizetype i = 0; i + 1 < digitos.size(); i += 2) {
+        const char* barras = padroesDigitos[static_cast<size_t>(digitos[i].unicode() - u'0')];
+        const char* espacos = padroesDigitos[static_cast<size_t>(digitos[i + 1].unicode() - u'0')];
+        for (int k = 0; k < 5; ++k) {
+            padrao += QLatin1Char(barras[k]);
+            padrao += QLatin1Char(espacos[k]);
+        }
+    }
+    return padrao + QStringLiteral("100");
+}
+
+QImage TblCobCodBar::Imagem() const {
+    const QString padrao = Padrao();
+    if (padrao == TextoErro)
+        return imagemErro();
+    int largura = 0;
+    for (QChar c : padrao)
+        largura += c == u'0' ? 1 : 3;
+    QImage imagem(largura, AlturaImagem, QImage::Format_RGB32);
+    int x = 0;
+    for (qsizetype j = 0; j < padrao.size(); ++j) {
+        const QRgb cor = j % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        const int passo = padrao[j] == u'0' ? 1 : 3;
+        for (int y = 0; y < AlturaImagem; ++y) {
+            auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
+            std::fill(linha + x, linha + x + passo, cor);
+        }
+        x += passo;
+    }
+    return imagem;
+}
+
+std::unique_ptr<TblCobCodBar> TblTitulo::CodigoBarra() {
+    auto resultado = std::make_unique<TblCobCodBar>();
+    const QString codigo = Cedente().ContaBancaria().Banco().Codigo();
+    QString parteBanco = ParteBanco(codigo);
+    const QString fator = CampoN(CalcularFatorVencimento(DataVencimento), 4);
+    const QString valor = parteValor(*this);
+
+    const bool bradescoCorrespondente = codigo == QStringLiteral("229");
+    const auto banco =
+        InstanciarBanco(parteBanco, OperacaoBanco::GetCampoLivreCodigoBarra, despacho::CodigoBarra,
+                        bradescoCorrespondente ? QStringLiteral("237") : parteBanco);
+    if (bradescoCorrespondente)
+        parteBanco = QStringLiteral("237");
+    const QString campoLivre = banco->GetCampoLivreCodigoBarra(*this);
+
+    const QString semDigito = parteBanco + u'9' + fator + valor + campoLivre;
+    ChaveASBACE = codigo == QStringLiteral("021") ? campoLivre : QString();
+    QString digito = Modulo11(semDigito, 9);
+    if (digito == QStringLiteral("0"))
+        digito = QStringLiteral("1");
+    resultado->Codigo = semDigito.left(4) + digito + semDigito.mid(4);
+    return resultado;
+}
+
+} // namespace plant::boletos

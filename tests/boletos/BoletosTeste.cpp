@@ -1,0 +1,53 @@
+#include "BoletosTeste.h"
+
+namespace plant::boletos::teste {
+
+std::unique_ptr<TblTitulo> TituloPadrao(const QString& banco) {
+    auto t = std::make_unique<TblTitulo>();
+    TblCedente& cedente = t->Cedente();
+    TblContaBancaria& conta = cedente.ContaBancaria();
+    conta.Banco().setCodigo(banco);
+    conta.CodigoAgencia = "0123";
+    conta.DigitoAgencia = "4";
+    conta.NumeroConta = "456789";
+    conta.DigitoConta = "0";
+    conta.UsoBanco = "  USO ";
+    conta.PostoAgencia = "07";
+    conta.TipoContrato = "12";
+    conta.NumeroContrato = "3456789";
+    conta.DigitoContrato = "1";
+    conta.TipoConta = "01";
+    cedente.CodigoCedente = "112233";
+    cedente.DigitoCodigoCedente = "9";
+    cedente.CodigoConvenio = "1234567";
+    cedente.CodigoEmpresaBanco = "4455";
+    cedente.Nome = "Frigorífico São Jorge Ltda";
+    cedente.NumeroCPFCGC = "12345678000195";
+    cedente.TipoInscricao = tiPessoaJuridica;
+    t->NossoNumero = "12345678";
+    t->Carteira = "18";
+    t->SeuNumero = "NF1234";
+    t->NumeroDocumento = "DOC-1";
+    t->Parcela = "1";
+    t->DataJuliana = "0754";
+    t->DataVencimento = platform::EncodeDate(2024, 3, 15);
+    t->DataDocumento = platform::EncodeDate(2024, 2, 1);
+    t->ValorDocumento = 1234.56;
+    return t;
+}
+
+void PreencherSacado(TblTitulo& titulo) {
+    TblPessoa& sacado = titulo.Sacado();
+    sacado.Nome = "José Araújo";
+    sacado.NumeroCPFCGC = "12345678909";
+    sacado.TipoInscricao = tiPessoaFisica;
+    sacado.Endereco().Rua = "Rua das Flores";
+    sacado.Endereco().Numero = "100";
+    sacado.Endereco().Complemento = "Sala 2";
+    sacado.Endereco().Bairro = "Centro";
+    sacado.Endereco().CEP = "89200";
+    sacado.Endereco().Cidade = "Joinville";
+    sacado.Endereco().Estado = "SC";
+}
+
+} // namespace plant::boletos::teste
