@@ -9,6 +9,7 @@ namespace plant {
 
 TF_Single_Form5::TF_Single_Form5(QWidget* owner, const QString& name) : TF_Global_Form5(owner, name) {
     B_Sair = AddButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    KeepLast(B_Sair);
     PopupMenu3 = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Sair1 = AddMenuItem(PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
                         QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });

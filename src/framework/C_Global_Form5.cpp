@@ -58,15 +58,20 @@ QToolButton* TF_Global_Form5::AddButton(const QString& name, const QString& capt
     button->setToolTip(hint);
     button->setMinimumSize(70, 26);
     button->setFocusPolicy(Qt::NoFocus);
-    QAction* holder = ToolBar1->addWidget(button);
+    QAction* holder = ToolBar1->insertWidget(lastItem_, button);
     holder->setObjectName(name + QStringLiteral("_Item"));
     return button;
 }
 
 QAction* TF_Global_Form5::AddDivider(const QString& name) {
-    QAction* divider = ToolBar1->addSeparator();
+    QAction* divider = ToolBar1->insertSeparator(lastItem_);
     divider->setObjectName(name);
     return divider;
+}
+
+void TF_Global_Form5::KeepLast(QToolButton* button) {
+    lastItem_ = ToolBar1->findChild<QAction*>(button->objectName() + QStringLiteral("_Item"),
+                                              Qt::FindDirectChildrenOnly);
 }
 
 QMenu* TF_Global_Form5::AddPopupMenu(const QString& name, bool formWide) {

@@ -51,7 +51,11 @@ protected:
     // Runs an event handler the way every click does: an error goes to the application's handler.
     static void Click(QToolButton* button, std::function<void()> handler);
 
+    // Buttons and dividers added later go before this button (the exit button stays last).
+    void KeepLast(QToolButton* button);
+
 private:
+    QAction* lastItem_ = nullptr;
     QWidget* client_;
     QVBoxLayout* clientLayout_;
     std::vector<QMenu*> formMenus_;
