@@ -1,0 +1,10 @@
+-- Entry lots of the production; the certificate and guide prints stamp the document that
+-- carried each lot out.
+CREATE TABLE VORKA_PCP.LOTE_ENTRADA (
+    ID_LOTE_ENTRADA NUMBER PRIMARY KEY,
+    ID_ITEM_PEDIDO_LOTE NUMBER,
+    CODIGO_SIF VARCHAR2(10),
+    TIPO_DOCUMENTO VARCHAR2(1),
+    NUMERO_DOCUMENTO NUMBER
+);
+CREATE INDEX VORKA_PCP.LOTE_ENTRADA_ITEM ON LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);

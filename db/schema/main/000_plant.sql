@@ -1,0 +1,16 @@
+-- Oracle's one-row table.
+CREATE TABLE DUAL (DUMMY VARCHAR2(1));
+INSERT INTO DUAL (DUMMY) VALUES ('X');
+
+-- Sequences, by qualified upper-case name ("VORKA.SQ_LOG_LEITURA_ETIQUETA").
+CREATE TABLE PLANT_SEQUENCE (
+    NAME VARCHAR2(100) PRIMARY KEY,
+    LAST_VALUE INTEGER NOT NULL DEFAULT 0,
+    INCREMENT_BY INTEGER NOT NULL DEFAULT 1
+);
+
+-- The schema files attached to every connection (file names relative to this file).
+CREATE TABLE PLANT_SCHEMA (
+    NAME VARCHAR2(30) PRIMARY KEY,
+    FILE_NAME VARCHAR2(260) NOT NULL
+);

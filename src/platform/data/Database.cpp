@@ -1,0 +1,211 @@
+#include "platform/data/Database.h"
+
+#include "platform/data/DatabaseError.h"
+#include "platform/data/Query.h"
+
+#include <QSqlError>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+std::mutex& registryMutex() {
+    static std::mutex instance;
+    return instance;
+}
+
+std::vector<Database*>& registry() {
+    static std::vector<Database*> instance;
+    return instance;
+}
+
+QString NewConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("plant_database_%1").arg(++counter);
+}
+
+} // namespace
+
+Database::Database(QString databaseName) : name_(std::move(databaseName)) {
+    std::lock_guard lock(registryMutex());
+    registry().push_back(this);
+}
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+        // closing never fails the destruction
+    }
+    std::lock_guard lock(registryMutex());
+    std::erase(registry(), this);
+}
+
+Database* Database::Find(const QString& databaseName) {
+    std::lock_guard lock(registryMutex());
+    for (Database* database : registry())
+        if (database->name_.compare(databaseName, Qt::CaseInsensitive) == 0)
+            return database;
+    return nullptr;
+}
+
+Database& Database::ByName(const QString& databaseName) {
+    if (Database* database = Find(databaseName))
+        return *database;
+    throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(databaseName));
+}
+
+void Database::SetDatabaseName(const QString& databaseName) {
+    name_ = databaseName;
+}
+
+QString Database::ParamValue(const QString& name) const {
+    for (const QString& line : params_) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals >= 0 && QStringView(line).left(equals).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+    }
+    return {};
+}
+
+void Database::Attach(const QSqlDatabase& host) {
+    if (attached_ || connection_.isValid())
+        Close();
+    if (!host.isOpen())
+        throw EDatabaseError(QStringLiteral("The host's database connection is not open"));
+    driverName_ = host.driverName();
+    setConnection(host, false);
+    attached_ = true;
+}
+
+void Database::Detach() {
+    if (!attached_)
+        return;
+    CloseDataSets();
+    dropConnection();
+}
+
+void Database::Open() {
+    if (Connected())
+        return;
+    if (driverName_.isEmpty())
+        throw EDatabaseError(QStringLiteral("Database '%1' has no driver to connect with").arg(name_));
+    ownConnectionName_ = NewConnectionName();
+    QSqlDatabase own = QSqlDatabase::addDatabase(driverName_, ownConnectionName_);
+    own.setDatabaseName(ParamValue(QStringLiteral("SERVER NAME")));
+    own.setUserName(ParamValue(QStringLiteral("USER NAME")));
+    own.setPassword(ParamValue(QStringLiteral("PASSWORD")));
+    if (!own.open()) {
+        const QString text = own.lastError().databaseText().isEmpty() ? own.lastError().text()
+                                                                      : own.lastError().databaseText();
+        own = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ownConnectionName_);
+        ownConnectionName_.clear();
+        throw EDatabaseError(text);
+    }
+    try {
+        setConnection(own, true);
+        if (AfterConnect)
+            AfterConnect(*this);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Database::Close() {
+    CloseDataSets();
+    if (inTransaction_ && connection_.isValid() && !attached_) {
+        try {
+            Rollback();
+        } catch (const Exception&) {
+            inTransaction_ = false;
+        }
+    }
+    dropConnection();
+}
+
+bool Database::Connected() const {
+    return connection_.isValid() && connection_.isOpen();
+}
+
+void Database::setConnection(const QSqlDatabase& connection, bool own) {
+    connection_ = connection;
+    dialect_ = MakeDialect(connection_.driverName());
+    dialect_->prepareConnection(connection_, *this);
+    (void)own;
+}
+
+void Database::dropConnection() {
+    for (Query* query : dataSets_)
+        query->unprepare();
+    const bool own = !ownConnectionName_.isEmpty();
+    if (own)
+        connection_.close();
+    connection_ = QSqlDatabase();
+    dialect_.reset();
+    attached_ = false;
+    inTransaction_ = false;
+    if (own) {
+        QSqlDatabase::removeDatabase(ownConnectionName_);
+        ownConnectionName_.clear();
+    }
+}
+
+QSqlDatabase& Database::connection() {
+    if (!Connected())
+        Open();
+    return connection_;
+}
+
+SqlDialect& Database::dialect() {
+    if (!dialect_)
+        connection();
+    return *dialect_;
+}
+
+void Database::StartTransaction() {
+    if (inTransaction_)
+        throw EDatabaseError(QStringLiteral("A transaction is already active"));
+    dialect().beginTransaction(connection());
+    inTransaction_ = true;
+    if (observer_)
+        observer_->transactionStarted();
+}
+
+void Database::Commit() {
+    dialect().commitTransaction(connection());
+    inTransaction_ = false;
+    if (observer_)
+        observer_->committed();
+}
+
+void Database::Rollback() {
+    inTransaction_ = false;
+    dialect().rollbackTransaction(connection());
+    if (observer_)
+        observer_->rolledBack();
+}
+
+void Database::CloseDataSets() {
+    const std::vector<Query*> open = dataSets_;
+    for (Query* query : open)
+        query->Close();
+}
+
+void Database::registerDataSet(Query* query) {
+    dataSets_.push_back(query);
+}
+
+void Database::unregisterDataSet(Query* query) {
+    std::erase(dataSets_, query);
+}
+
+void Database::beforeWrite() {
+    dialect().beginWrites(connection());
+}
+
+} // namespace platform

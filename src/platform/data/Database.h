@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/data/SqlDialect.h"
+#include "platform/data/StatementObserver.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Query;
+
+// A database component: a name (the alias queries use), a parameter list of "NAME=value"
+// lines and one connection, either the host's (attached) or its own (opened from the
+// parameters "SERVER NAME", "USER NAME" and "PASSWORD", with the host's driver).
+//
+// Databases are found by name without regard to case; the library's own is "Data_Base".
+// A database belongs to the thread that created it.
+class Database {
+public:
+    explicit Database(QString databaseName = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The database of that name (without regard to case), or nullptr.
+    static Database* Find(const QString& databaseName);
+    // As find, raising EDatabaseError "Database 'name' not found" when there is none.
+    static Database& ByName(const QString& databaseName);
+
+    const QString& DatabaseName() const { return name_; }
+    void SetDatabaseName(const QString& databaseName);
+
+    // The parameter list. Values are read by name ("DEFAULT COMPANY") without regard to case.
+    const QStringList& Params() const { return params_; }
+    void SetParams(const QStringList& params) { params_ = params; }
+    QString ParamValue(const QString& name) const;
+
+    // The driver of its own connections when no host connection was ever attached ("QSQLITE",
+    // "QODBC"); otherwise the host's.
+    void SetDriverName(const QString& driverName) { driverName_ = driverName; }
+    const QString& DriverName() const { return driverName_; }
+
+    // Uses the host's open connection (a copy of the host's QSqlDatabase shares its
+    // session and transaction). Does not run AfterConnect.
+    void Attach(const QSqlDatabase& host);
+    // Forgets the host's connection without closing it; open datasets are closed.
+    void Detach();
+    bool IsAttached() const { return attached_; }
+
+    // Connects on its own when neither attached nor connected, then runs AfterConnect.
+    void Open();
+    // Closes every dataset, then detaches or closes its own connection.
+    void Close();
+    bool Connected() const;
+
+    // Runs after every connection the database opens on its own (never on attach). An
+    // exception from it fails the connection: the connection is closed again.
+    std::function<void(Database&)> AfterConnect;
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    // A transaction started by startTransaction is open.
+    bool InTransaction() const { return inTransaction_; }
+
+    void CloseDataSets();
+
+    // The connection, opened on demand.
+    QSqlDatabase& connection();
+    SqlDialect& dialect();
+
+    // The statement log and script of this connection (not owned; nullptr for none).
+    void setObserver(StatementObserver* observer) { observer_ = observer; }
+    StatementObserver* observer() const { return observer_; }
+
+    // Used by the datasets of this database.
+    void registerDataSet(Query* query);
+    void unregisterDataSet(Query* query);
+    // Before a statement that may write: the session transaction of a driver that would
+    // otherwise commit each statement by itself.
+    void beforeWrite();
+
+private:
+    void setConnection(const QSqlDatabase& connection, bool own);
+    void dropConnection();
+
+    QString name_;
+    QStringList params_;
+    QString driverName_;
+    QSqlDatabase connection_;
+    QString ownConnectionName_;
+    std::unique_ptr<SqlDialect> dialect_;
+    bool attached_ = false;
+    bool inTransaction_ = false;
+    StatementObserver* observer_ = nullptr;
+    std::vector<Query*> dataSets_;
+};
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+struct sqlite3;
+
+namespace platform::sqlite {
+
+// Registers on a SQLite connection the Oracle functions the system's SQL uses: NVL, NVL2,
+// DECODE (null matches null), TO_CHAR, TO_DATE, TO_NUMBER, TRUNC, LPAD, RPAD, SYSDATE,
+// USER, the sequence functions NEXTVAL and CURRVAL, and ORA_CONCAT (Oracle's "||", where
+// null is an empty text). Dates are day numbers.
+void RegisterOracleFunctions(sqlite3* handle);
+
+} // namespace platform::sqlite

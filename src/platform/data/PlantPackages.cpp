@@ -1,0 +1,75 @@
+// Stand-ins for the packages of the plant's Oracle database that the library calls, for the
+// embedded SQLite plant database. They keep their state in the connection's session.
+#include "platform/data/DatabaseError.h"
+#include "platform/data/PlantSchema.h"
+#include "platform/data/StandIns.h"
+
+#include <QRegularExpression>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+QVariant SessionNumber(StandInContext& context, const char* key, const QVariant& fallback) {
+    const QVariant value = context.session().value(QString::fromLatin1(key));
+    return value.isValid() && !value.isNull() ? value : fallback;
+}
+
+QVariant GetEmpresa(StandInContext& context, const QVariantList&) {
+    return SessionNumber(context, "EMPRESA", QVariant(qint64(1)));
+}
+
+QVariant SetEmpresa(StandInContext& context, const QVariantList& args) {
+    context.session().setValue(QStringLiteral("EMPRESA"), args.value(0));
+    return {};
+}
+
+QVariant SetNlsParameters(StandInContext& context, const QVariantList&) {
+    context.session().setValue(QStringLiteral("NLS"), QVariant(qint64(1)));
+    return {};
+}
+
+// The user text of a database error: the message without its "ORA-nnnnn: " codes.
+QVariant MensagemErro(StandInContext&, const QVariantList& args) {
+    static const QRegularExpression code(QStringLiteral("ORA-\\d{5}: ?"));
+    QString text = args.value(0).toString();
+    text.remove(code);
+    return text.trimmed();
+}
+
+// The user's rights of the session: 1 forbids the action; not set gives null.
+template <const char* key>
+QVariant Right(StandInContext& context, const QVariantList&) {
+    return context.session().value(QString::fromLatin1(key));
+}
+
+constexpr char kNoInsert[] = "NO_INSERT";
+constexpr char kNoUpdate[] = "NO_UPDATE";
+constexpr char kNoDelete[] = "NO_DELETE";
+
+struct Package {
+    const char* name;
+    StandInFunction function;
+};
+
+} // namespace
+
+void RegisterPlantPackages() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const Package packages[] = {
+            {"VORKA.PKG_VORKA.GET_EMPRESA", GetEmpresa},
+            {"VORKA.PKG_VORKA.SET_EMPRESA", SetEmpresa},
+            {"VORKA.SET_NLS_PARAMETERS", SetNlsParameters},
+            {"VORKA.PKG_ERRO.MENSAGEM_ERRO", MensagemErro},
+            {"VORKA.PKG_VORKA.GET_NO_INSERT", Right<kNoInsert>},
+            {"VORKA.PKG_VORKA.GET_NO_UPDATE", Right<kNoUpdate>},
+            {"VORKA.PKG_VORKA.GET_NO_DELETE", Right<kNoDelete>},
+        };
+        for (const Package& package : packages)
+            RegisterStandIn(QString::fromLatin1(package.name), package.function, false);
+    });
+}
+
+} // namespace platform

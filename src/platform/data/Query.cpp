@@ -1,0 +1,780 @@
+#include "platform/data/Query.h"
+
+#include "platform/data/DataSetObserver.h"
+#include "platform/data/Database.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/SqlParameters.h"
+#include "platform/data/SqlTokenizer.h"
+#include "platform/data/UpdateSQL.h"
+#include "platform/data/VariantConvert.h"
+
+#include <QSqlError>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+const QString kMask = QStringLiteral("***");
+
+QString ValueText(const Param& param) {
+    if (param.IsNull())
+        return QStringLiteral("<null>");
+    return param.AsString();
+}
+
+bool SameKey(const QVariant& value, const QVariant& key, FieldType type, LocateOptions options) {
+    if (VariantIsNull(key) || VariantIsNull(value))
+        return VariantIsNull(key) && VariantIsNull(value);
+    if (type == FieldType::ftString || type == FieldType::ftMemo ||
+        key.metaType().id() == QMetaType::QString) {
+        const QString text = VariantAsString(value, type);
+        const QString wanted = VariantAsString(key, FieldTypeOfVariant(key));
+        const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        return options.partialKey ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0;
+    }
+    return VariantAsFloat(value) == VariantAsFloat(key);
+}
+
+} // namespace
+
+Query::Query(QString databaseName) : databaseName_(std::move(databaseName)), sql_([this] { SqlChanged(); }) {}
+
+Query::~Query() {
+    if (database_)
+        database_->unregisterDataSet(this);
+}
+
+void Query::SetDatabaseName(const QString& databaseName) {
+    Close();
+    unprepare();
+    if (database_) {
+        database_->unregisterDataSet(this);
+        database_ = nullptr;
+    }
+    databaseName_ = databaseName;
+}
+
+Database& Query::GetDatabase() const {
+    Database& database = Database::ByName(databaseName_);
+    if (database_ != &database) {
+        auto* self = const_cast<Query*>(this);
+        if (database_)
+            database_->unregisterDataSet(self);
+        self->database_ = &database;
+        database.registerDataSet(self);
+    }
+    return database;
+}
+
+// --- statement -------------------------------------------------------------------------------
+
+void Query::SqlChanged() {
+    Close();
+    unprepare();
+    params_.Redeclare(sql::ScanParameters(sql_.Text()).names);
+}
+
+std::shared_ptr<const Translation> Query::translation() {
+    if (!translation_)
+        translation_ = GetDatabase().dialect().translate(Text());
+    return translation_;
+}
+
+void Query::Prepare() {
+    translation();
+}
+
+void Query::UnPrepare() {
+    unprepare();
+}
+
+void Query::unprepare() {
+    if (prepared_)
+        prepared_->finish();
+    prepared_.reset();
+    translation_.reset();
+}
+
+void Query::Open() {
+    if (Active())
+        return;
+    Fire(BeforeOpen);
+    Execute(true);
+    state_ = DataSetState::dsBrowse;
+    current_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    NotifyChanged();
+    Fire(AfterOpen);
+    Fire(AfterScroll);
+}
+
+void Query::Close() {
+    if (!Active())
+        return;
+    Fire(BeforeClose);
+    state_ = DataSetState::dsInactive;
+    rows_.clear();
+    deleted_.clear();
+    editBuffer_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
+    modified_ = false;
+    NotifyChanged();
+    Fire(AfterClose);
+}
+
+void Query::ExecSQL() {
+    Execute(false);
+}
+
+void Query::Execute(bool wantRows) {
+    Database& database = GetDatabase();
+    database.connection(); // a connection of its own runs its set-up first
+    Log(database);
+    if (StatementObserver* observer = database.observer()) {
+        if (std::optional<ScriptedAnswer> answer = observer->answerFor(Text())) {
+            if (answer->isError())
+                Fail(answer->error);
+            if (wantRows)
+                Fill(*answer);
+            rowsAffected_ = 0;
+            return;
+        }
+    }
+    const std::shared_ptr<const Translation> current = translation();
+    rowsAffected_ = 0;
+    if (wantRows) {
+        rows_.clear();
+        deleted_.clear();
+    }
+    const bool single = current->statements.size() == 1;
+    for (size_t i = 0; i < current->statements.size(); ++i) {
+        const bool last = i + 1 == current->statements.size();
+        RunStatement(database, current->statements[i], single, wantRows && last);
+    }
+    if (wantRows && current->statements.empty())
+        DefineFields({});
+}
+
+void Query::RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows) {
+    if (statement.kind == DriverStatement::Kind::Commit) {
+        database.Commit();
+        return;
+    }
+    if (!wantRows)
+        database.beforeWrite();
+    database.dialect().beforeStatement(database.connection());
+    std::unique_ptr<QSqlQuery> temporary;
+    QSqlQuery* query = nullptr;
+    if (single && prepared_) {
+        query = prepared_.get();
+    } else {
+        auto fresh = std::make_unique<QSqlQuery>(database.connection());
+        fresh->setForwardOnly(true);
+        if (!fresh->prepare(statement.text))
+            Fail(fresh->lastError().databaseText().isEmpty() ? fresh->lastError().text()
+                                                             : fresh->lastError().databaseText());
+        query = fresh.get();
+        if (single)
+            prepared_ = std::move(fresh);
+        else
+            temporary = std::move(fresh);
+    }
+    const SqlDialect& dialect = database.dialect();
+    for (size_t k = 0; k < statement.bindings.size(); ++k) {
+        const int slot = statement.bindings[k];
+        query->bindValue(static_cast<int>(k), slot >= 0 ? dialect.bindValue(params_[slot]) : QVariant());
+    }
+    if (!query->exec()) {
+        const QSqlError error = query->lastError();
+        query->finish();
+        Fail(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+    rowsAffected_ += std::max(0, query->numRowsAffected());
+    if (wantRows)
+        Fetch(database, *query);
+    query->finish();
+}
+
+void Query::Fetch(Database& database, QSqlQuery& query) {
+    DefineFields(database.dialect().describe(query));
+    const int columns = FieldCount();
+    rows_.reserve(64);
+    while (query.next()) {
+        Row row;
+        row.values.resize(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i)
+            row.values[static_cast<size_t>(i)] = query.value(i);
+        row.id = nextId_++;
+        rows_.push_back(std::move(row));
+    }
+    // Columns the driver could not type (expressions) take the type of their first value.
+    for (auto& field : fields_) {
+        if (field->DataType() != FieldType::ftUnknown)
+            continue;
+        FieldType type = FieldType::ftString;
+        for (const Row& row : rows_) {
+            const QVariant& value = row.values[static_cast<size_t>(field->Index())];
+            if (!VariantIsNull(value)) {
+                type = FieldTypeOfVariant(value);
+                if (type == FieldType::ftInteger)
+                    type = FieldType::ftFloat; // an Oracle NUMBER expression
+                break;
+            }
+        }
+        field->Redefine(type, 0);
+    }
+}
+
+void Query::Fill(const ScriptedAnswer& answer) {
+    std::vector<ColumnInfo> columns;
+    for (qsizetype i = 0; i < answer.columns.size(); ++i) {
+        FieldType type = FieldType::ftString;
+        for (const QVariantList& row : answer.rows)
+            if (i < row.size() && !VariantIsNull(row[i])) {
+                type = FieldTypeOfVariant(row[i]);
+                break;
+            }
+        columns.push_back({answer.columns[i], type, 0});
+    }
+    const size_t count = columns.size();
+    DefineFields(std::move(columns));
+    rows_.clear();
+    for (const QVariantList& values : answer.rows) {
+        Row row;
+        row.values.resize(count);
+        for (size_t i = 0; i < count && static_cast<qsizetype>(i) < values.size(); ++i)
+            row.values[i] = VariantIsNull(values[static_cast<qsizetype>(i)])
+                                ? QVariant()
+                                : values[static_cast<qsizetype>(i)];
+        row.id = nextId_++;
+        rows_.push_back(std::move(row));
+    }
+}
+
+// Repeated column names are numbered: X1, X1_1, X1_2.
+void Query::DefineFields(std::vector<ColumnInfo> columns) {
+    QStringList names;
+    QHash<QString, int> seen;
+    for (const ColumnInfo& column : columns) {
+        const QString key = column.name.toUpper();
+        const int count = seen.value(key, 0);
+        seen.insert(key, count + 1);
+        names << (count == 0 ? column.name : QStringLiteral("%1_%2").arg(column.name).arg(count));
+    }
+    bool same = static_cast<int>(columns.size()) == FieldCount();
+    for (size_t i = 0; same && i < columns.size(); ++i)
+        same = fields_[i]->FieldName() == names[static_cast<qsizetype>(i)];
+    if (same) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            fields_[i]->Redefine(columns[i].type, columns[i].size);
+        return;
+    }
+    fields_.clear();
+    fieldIndex_.clear();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const QString& name = names[static_cast<qsizetype>(i)];
+        fields_.push_back(
+            std::make_unique<Field>(*this, static_cast<int>(i), name, columns[i].type, columns[i].size));
+        if (!fieldIndex_.contains(name.toUpper()))
+            fieldIndex_.insert(name.toUpper(), static_cast<int>(i));
+    }
+}
+
+void Query::Log(Database& database) const {
+    StatementObserver* observer = database.observer();
+    if (!observer)
+        return;
+    QList<QPair<QString, QString>> values;
+    for (const Param& param : params_)
+        values.append({param.Name(), secret_ || param.IsSecret() ? kMask : ValueText(param)});
+    observer->executed(secret_ ? kMask : Text(), values);
+}
+
+QString Query::Masked(QString text) const {
+    QStringList secrets;
+    for (const Param& param : params_)
+        if ((secret_ || param.IsSecret()) && !param.IsNull())
+            secrets << param.AsString();
+    if (secret_) {
+        const QString& sqlText = Text();
+        const std::vector<sql::Token> tokens = sql::Tokenize(sqlText);
+        bool afterBy = false;
+        for (const sql::Token& token : tokens) {
+            if (sql::IsTrivia(token))
+                continue;
+            const QString piece = sql::TokenText(sqlText, token).toString();
+            if (token.kind == sql::TokenKind::String || afterBy)
+                secrets << piece << piece.mid(1, piece.size() - 2);
+            afterBy = piece.compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    for (const QString& secret : secrets)
+        if (secret.size() > 0)
+            text.replace(secret, kMask);
+    return text;
+}
+
+void Query::Fail(const QString& databaseText) const {
+    throw EDatabaseError(Masked(databaseText));
+}
+
+// --- fields ----------------------------------------------------------------------------------
+
+Field* Query::FindField(const QString& name) const {
+    auto found = fieldIndex_.constFind(name.toUpper());
+    return found == fieldIndex_.constEnd() ? nullptr : fields_[static_cast<size_t>(*found)].get();
+}
+
+Field& Query::FieldByName(const QString& name) const {
+    if (Field* field = FindField(name))
+        return *field;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+QStringList Query::FieldNames() const {
+    QStringList names;
+    for (const auto& field : fields_)
+        names << field->FieldName();
+    return names;
+}
+
+const QVariant& Query::CurrentValue(int index) const {
+    static const QVariant null;
+    if (state_ == DataSetState::dsEdit || state_ == DataSetState::dsInsert)
+        return editBuffer_.at(static_cast<size_t>(index));
+    if (current_ < 0 || current_ >= RecordCount())
+        return null;
+    return rows_[static_cast<size_t>(current_)].values[static_cast<size_t>(index)];
+}
+
+QVariant Query::OriginalValue(int index) const {
+    if (state_ == DataSetState::dsInsert || current_ < 0 || current_ >= RecordCount())
+        return {};
+    const Row& row = rows_[static_cast<size_t>(current_)];
+    if (row.original)
+        return (*row.original)[static_cast<size_t>(index)];
+    return row.values[static_cast<size_t>(index)];
+}
+
+void Query::SetCurrentValue(int index, QVariant value) {
+    CheckEditing();
+    editBuffer_.at(static_cast<size_t>(index)) = std::move(value);
+    blobWritten_.at(static_cast<size_t>(index)) = true;
+    modified_ = true;
+    NotifyRecord(fields_[static_cast<size_t>(index)].get());
+}
+
+bool Query::BlobModified(int index) const {
+    return (state_ == DataSetState::dsEdit || state_ == DataSetState::dsInsert) &&
+           blobWritten_.at(static_cast<size_t>(index));
+}
+
+// --- navigation ------------------------------------------------------------------------------
+
+void Query::CheckActive() const {
+    if (!Active())
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void Query::Scroll(int row) {
+    CheckBrowseMode();
+    const int previous = current_;
+    current_ = rows_.empty() ? -1 : std::clamp(row, 0, RecordCount() - 1);
+    if (current_ != previous) {
+        NotifyScrolled();
+        Fire(AfterScroll);
+    }
+}
+
+void Query::First() {
+    CheckActive();
+    CheckBrowseMode();
+    const int previous = current_;
+    current_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    if (previous != current_)
+        NotifyScrolled();
+    Fire(AfterScroll);
+}
+
+void Query::Last() {
+    CheckActive();
+    CheckBrowseMode();
+    const int previous = current_;
+    current_ = RecordCount() - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+    if (previous != current_)
+        NotifyScrolled();
+    Fire(AfterScroll);
+}
+
+void Query::Next() {
+    MoveBy(1);
+}
+
+void Query::Prior() {
+    MoveBy(-1);
+}
+
+void Query::MoveBy(int distance) {
+    CheckActive();
+    CheckBrowseMode();
+    if (distance == 0)
+        return;
+    const int target = current_ + distance;
+    if (target >= RecordCount()) {
+        eof_ = true;
+        bof_ = rows_.empty();
+    } else if (target < 0) {
+        bof_ = true;
+        eof_ = rows_.empty();
+    } else {
+        bof_ = eof_ = false;
+    }
+    Scroll(target);
+}
+
+int Query::RecNo() const {
+    return current_ < 0 || state_ == DataSetState::dsInsert ? 0 : current_ + 1;
+}
+
+void Query::SetRecNo(int recNo) {
+    CheckActive();
+    bof_ = eof_ = false;
+    Scroll(recNo - 1);
+}
+
+Bookmark Query::GetBookmark() const {
+    if (current_ < 0 || current_ >= RecordCount())
+        return 0;
+    return rows_[static_cast<size_t>(current_)].id;
+}
+
+bool Query::BookmarkValid(Bookmark bookmark) const {
+    return bookmark != 0 &&
+           std::any_of(rows_.begin(), rows_.end(), [bookmark](const Row& row) { return row.id == bookmark; });
+}
+
+void Query::GotoBookmark(Bookmark bookmark) {
+    CheckActive();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].id == bookmark) {
+            bof_ = eof_ = false;
+            Scroll(static_cast<int>(i));
+            return;
+        }
+    }
+    throw EDatabaseError(QStringLiteral("Record not found"));
+}
+
+bool Query::Locate(const QString& keyFields, const QVariantList& values, LocateOptions options) {
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<Field*> keys;
+    for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
+        keys.push_back(&FieldByName(name.trimmed()));
+    if (static_cast<qsizetype>(keys.size()) != values.size())
+        throw EDatabaseError(QStringLiteral("Locate needs one value per key field"));
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        bool match = true;
+        for (size_t k = 0; match && k < keys.size(); ++k)
+            match = SameKey(rows_[i].values[static_cast<size_t>(keys[k]->Index())],
+                            values[static_cast<qsizetype>(k)], keys[k]->DataType(), options);
+        if (match) {
+            bof_ = eof_ = false;
+            Scroll(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Query::EnableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0)
+        NotifyChanged();
+}
+
+// --- editing ---------------------------------------------------------------------------------
+
+void Query::CheckEditing() const {
+    if (state_ != DataSetState::dsEdit && state_ != DataSetState::dsInsert)
+        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+}
+
+void Query::StartEditing(DataSetState state, int insertAt) {
+    state_ = state;
+    insertAt_ = insertAt;
+    modified_ = false;
+    blobWritten_.assign(fields_.size(), false);
+    if (state == DataSetState::dsInsert)
+        editBuffer_.assign(fields_.size(), QVariant());
+    else
+        editBuffer_ = rows_[static_cast<size_t>(current_)].values;
+    NotifyState();
+}
+
+void Query::Edit() {
+    CheckActive();
+    if (state_ == DataSetState::dsEdit || state_ == DataSetState::dsInsert)
+        return;
+    if (rows_.empty()) {
+        Insert();
+        return;
+    }
+    Fire(BeforeEdit);
+    StartEditing(DataSetState::dsEdit, current_);
+    Fire(AfterEdit);
+}
+
+void Query::Insert() {
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeInsert);
+    StartEditing(DataSetState::dsInsert, std::max(current_, 0));
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    modified_ = false;
+    Fire(AfterInsert);
+    NotifyScrolled();
+    Fire(AfterScroll);
+}
+
+void Query::Append() {
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeInsert);
+    StartEditing(DataSetState::dsInsert, RecordCount());
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    modified_ = false;
+    Fire(AfterInsert);
+    NotifyScrolled();
+    Fire(AfterScroll);
+}
+
+void Query::Post() {
+    CheckEditing();
+    Fire(BeforePost);
+    CheckEditing(); // the handler may have cancelled
+    Row row;
+    if (state_ == DataSetState::dsInsert) {
+        row.values = editBuffer_;
+        row.status = platform::UpdateStatus::usInserted;
+        row.id = nextId_++;
+        if (!cachedUpdates_ && updateObject_)
+            ApplyRow(row, platform::UpdateStatus::usInserted);
+        if (!cachedUpdates_)
+            row.status = platform::UpdateStatus::usUnmodified;
+        const int at = std::clamp(insertAt_, 0, RecordCount());
+        rows_.insert(rows_.begin() + at, std::move(row));
+        current_ = at;
+    } else {
+        Row& target = rows_[static_cast<size_t>(current_)];
+        Row changed = target;
+        if (!changed.original)
+            changed.original = std::make_shared<std::vector<QVariant>>(target.values);
+        changed.values = editBuffer_;
+        if (changed.status == platform::UpdateStatus::usUnmodified)
+            changed.status = platform::UpdateStatus::usModified;
+        if (!cachedUpdates_) {
+            if (updateObject_)
+                ApplyRow(changed, platform::UpdateStatus::usModified);
+            changed.original.reset();
+            changed.status = platform::UpdateStatus::usUnmodified;
+        }
+        target = std::move(changed);
+    }
+    state_ = DataSetState::dsBrowse;
+    editBuffer_.clear();
+    modified_ = false;
+    eof_ = bof_ = false;
+    NotifyState();
+    NotifyChanged();
+    Fire(AfterPost);
+}
+
+void Query::Cancel() {
+    if (state_ != DataSetState::dsEdit && state_ != DataSetState::dsInsert)
+        return;
+    Fire(BeforeCancel);
+    const bool inserting = state_ == DataSetState::dsInsert;
+    state_ = DataSetState::dsBrowse;
+    editBuffer_.clear();
+    modified_ = false;
+    NotifyState();
+    NotifyRecord(nullptr);
+    Fire(AfterCancel);
+    if (inserting) {
+        NotifyScrolled();
+        Fire(AfterScroll);
+    }
+}
+
+void Query::CheckBrowseMode() {
+    if (state_ != DataSetState::dsEdit && state_ != DataSetState::dsInsert)
+        return;
+    if (modified_)
+        Post();
+    else
+        Cancel();
+}
+
+void Query::Delete() {
+    CheckActive();
+    if (state_ == DataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (rows_.empty())
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (state_ == DataSetState::dsEdit)
+        Cancel();
+    Fire(BeforeDelete);
+    Row row = std::move(rows_[static_cast<size_t>(current_)]);
+    if (!cachedUpdates_ && updateObject_)
+        ApplyRow(row, platform::UpdateStatus::usDeleted);
+    rows_.erase(rows_.begin() + current_);
+    if (cachedUpdates_ && row.status != platform::UpdateStatus::usInserted) {
+        row.position = current_;
+        row.status = platform::UpdateStatus::usDeleted;
+        deleted_.push_back(std::move(row));
+    }
+    current_ = rows_.empty() ? -1 : std::min(current_, RecordCount() - 1);
+    eof_ = rows_.empty() ? true : eof_;
+    bof_ = rows_.empty() ? true : bof_;
+    NotifyChanged();
+    Fire(AfterDelete);
+    Fire(AfterScroll);
+}
+
+// --- cached updates --------------------------------------------------------------------------
+
+void Query::SetCachedUpdates(bool cached) {
+    if (cached == cachedUpdates_)
+        return;
+    if (!cached && UpdatesPending())
+        CancelUpdates();
+    cachedUpdates_ = cached;
+}
+
+void Query::ApplyRow(const Row& row, platform::UpdateStatus kind) {
+    if (!updateObject_)
+        throw EDatabaseError(QStringLiteral("No update object to write the changes of %1").arg(name_));
+    std::vector<QVariant> original = row.original ? *row.original : row.values;
+    updateObject_->Apply(*this, row.values, original, kind);
+}
+
+void Query::ApplyUpdates() {
+    CheckActive();
+    CheckBrowseMode();
+    if (!cachedUpdates_)
+        throw EDatabaseError(QStringLiteral("Cached updates are not enabled"));
+    for (const Row& row : deleted_)
+        ApplyRow(row, platform::UpdateStatus::usDeleted);
+    for (const Row& row : rows_)
+        if (row.status != platform::UpdateStatus::usUnmodified)
+            ApplyRow(row, row.status);
+}
+
+void Query::CommitUpdates() {
+    deleted_.clear();
+    for (Row& row : rows_) {
+        row.status = platform::UpdateStatus::usUnmodified;
+        row.original.reset();
+    }
+}
+
+void Query::CancelUpdates() {
+    if (state_ == DataSetState::dsEdit || state_ == DataSetState::dsInsert)
+        Cancel();
+    const Bookmark keep = GetBookmark();
+    std::erase_if(rows_, [](const Row& row) { return row.status == platform::UpdateStatus::usInserted; });
+    for (Row& row : rows_) {
+        if (row.original)
+            row.values = *row.original;
+        row.original.reset();
+        row.status = platform::UpdateStatus::usUnmodified;
+    }
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        Row row = std::move(*it);
+        if (row.original)
+            row.values = *row.original;
+        row.original.reset();
+        row.status = platform::UpdateStatus::usUnmodified;
+        const int at = std::clamp(row.position, 0, RecordCount());
+        rows_.insert(rows_.begin() + at, std::move(row));
+    }
+    deleted_.clear();
+    current_ = rows_.empty() ? -1 : 0;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == keep)
+            current_ = static_cast<int>(i);
+    eof_ = bof_ = rows_.empty();
+    NotifyChanged();
+}
+
+bool Query::UpdatesPending() const {
+    if (!deleted_.empty() || state_ == DataSetState::dsInsert ||
+        (state_ == DataSetState::dsEdit && modified_))
+        return true;
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const Row& row) { return row.status != platform::UpdateStatus::usUnmodified; });
+}
+
+platform::UpdateStatus Query::UpdateStatus() const {
+    if (state_ == DataSetState::dsInsert)
+        return platform::UpdateStatus::usInserted;
+    if (current_ < 0 || current_ >= RecordCount())
+        return platform::UpdateStatus::usUnmodified;
+    return rows_[static_cast<size_t>(current_)].status;
+}
+
+// --- events and observers --------------------------------------------------------------------
+
+void Query::Fire(const Event& event) {
+    if (event)
+        event(*this);
+}
+
+void Query::AddObserver(DataSetObserver* observer) {
+    observers_.push_back(observer);
+}
+
+void Query::RemoveObserver(DataSetObserver* observer) {
+    std::erase(observers_, observer);
+}
+
+void Query::NotifyChanged() {
+    if (disableCount_ > 0)
+        return;
+    for (DataSetObserver* observer : std::vector<DataSetObserver*>(observers_))
+        observer->DataSetChanged();
+}
+
+void Query::NotifyRecord(Field* field) {
+    if (disableCount_ > 0)
+        return;
+    for (DataSetObserver* observer : std::vector<DataSetObserver*>(observers_))
+        observer->RecordChanged(field);
+}
+
+void Query::NotifyScrolled() {
+    if (disableCount_ > 0)
+        return;
+    for (DataSetObserver* observer : std::vector<DataSetObserver*>(observers_))
+        observer->Scrolled();
+}
+
+void Query::NotifyState() {
+    if (disableCount_ > 0)
+        return;
+    for (DataSetObserver* observer : std::vector<DataSetObserver*>(observers_))
+        observer->StateChanged();
+}
+
+} // namespace platform

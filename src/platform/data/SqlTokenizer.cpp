@@ -1,0 +1,140 @@
+#include "platform/data/SqlTokenizer.h"
+
+namespace platform::sql {
+
+namespace {
+
+bool IsWordStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool IsWordPart(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
+class Scanner {
+public:
+    explicit Scanner(const QString& text) : text_(text) {}
+
+    std::vector<Token> Run() {
+        std::vector<Token> tokens;
+        while (pos_ < text_.size())
+            tokens.push_back(Next());
+        return tokens;
+    }
+
+private:
+    QChar At(qsizetype i) const { return i < text_.size() ? text_[i] : QChar(); }
+
+    Token Make(TokenKind kind, qsizetype begin) const { return {kind, begin, pos_ - begin}; }
+
+    Token Next() {
+        const qsizetype begin = pos_;
+        const QChar c = text_[pos_];
+        if (c.isSpace()) {
+            while (pos_ < text_.size() && text_[pos_].isSpace())
+                ++pos_;
+            return Make(TokenKind::Space, begin);
+        }
+        if (c == u'-' && At(pos_ + 1) == u'-') {
+            while (pos_ < text_.size() && text_[pos_] != u'\n')
+                ++pos_;
+            return Make(TokenKind::LineComment, begin);
+        }
+        if (c == u'/' && At(pos_ + 1) == u'*') {
+            const qsizetype end = text_.indexOf(QStringLiteral("*/"), pos_ + 2);
+            pos_ = end < 0 ? text_.size() : end + 2;
+            return Make(TokenKind::BlockComment, begin);
+        }
+        if (c == u'\'' || c == u'"')
+            return Quoted(c, c == u'\'' ? TokenKind::String : TokenKind::QuotedIdentifier);
+        if (IsWordStart(c)) {
+            while (pos_ < text_.size() && IsWordPart(text_[pos_]))
+                ++pos_;
+            return Make(TokenKind::Word, begin);
+        }
+        if (c.isDigit() || (c == u'.' && At(pos_ + 1).isDigit()))
+            return NumberToken();
+        if (c == u':')
+            return Colon();
+        return SymbolToken();
+    }
+
+    Token Quoted(QChar quote, TokenKind kind) {
+        const qsizetype begin = pos_++;
+        while (pos_ < text_.size()) {
+            if (text_[pos_] == quote) {
+                if (At(pos_ + 1) == quote) {
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            ++pos_;
+        }
+        return Make(kind, begin);
+    }
+
+    Token NumberToken() {
+        const qsizetype begin = pos_;
+        while (At(pos_).isDigit())
+            ++pos_;
+        if (At(pos_) == u'.' && At(pos_ + 1) != u'.') {
+            ++pos_;
+            while (At(pos_).isDigit())
+                ++pos_;
+        }
+        if ((At(pos_) == u'e' || At(pos_) == u'E') &&
+            (At(pos_ + 1).isDigit() ||
+             ((At(pos_ + 1) == u'+' || At(pos_ + 1) == u'-') && At(pos_ + 2).isDigit()))) {
+            pos_ += 2;
+            while (At(pos_).isDigit())
+                ++pos_;
+        }
+        return Make(TokenKind::Number, begin);
+    }
+
+    // ":name" and ":1" are parameters; "::" and ":=" are symbols.
+    Token Colon() {
+        const qsizetype begin = pos_++;
+        const QChar next = At(pos_);
+        if (next == u':' || next == u'=') {
+            ++pos_;
+            return Make(TokenKind::Symbol, begin);
+        }
+        if (IsWordPart(next)) {
+            while (pos_ < text_.size() && IsWordPart(text_[pos_]))
+                ++pos_;
+            return Make(TokenKind::Parameter, begin);
+        }
+        return Make(TokenKind::Symbol, begin);
+    }
+
+    Token SymbolToken() {
+        static const char* const pairs[] = {"||", "<=", ">=", "<>", "!=", "^=", "=>", ".."};
+        const qsizetype begin = pos_;
+        if (text_[pos_] == u'(' && At(pos_ + 1) == u'+' && At(pos_ + 2) == u')') {
+            pos_ += 3;
+            return Make(TokenKind::Symbol, begin);
+        }
+        for (const char* pair : pairs) {
+            if (text_[pos_] == QLatin1Char(pair[0]) && At(pos_ + 1) == QLatin1Char(pair[1])) {
+                pos_ += 2;
+                return Make(TokenKind::Symbol, begin);
+            }
+        }
+        ++pos_;
+        return Make(TokenKind::Symbol, begin);
+    }
+
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace
+
+std::vector<Token> Tokenize(const QString& text) {
+    return Scanner(text).Run();
+}
+
+} // namespace platform::sql

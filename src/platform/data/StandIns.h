@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+struct sqlite3;
+class QSqlDatabase;
+
+namespace platform {
+
+// The state of one SQLite connection that the plant's packages keep per Oracle session
+// (the company set by the session, the user, ...).
+class StandInSession {
+public:
+    QVariant value(const QString& key) const { return values_.value(key.toUpper()); }
+    void setValue(const QString& key, const QVariant& value) { values_.insert(key.toUpper(), value); }
+    QString user() const { return value(QStringLiteral("USER")).toString(); }
+
+private:
+    QVariantHash values_;
+};
+
+// What a stand-in sees of the connection it runs on.
+class StandInContext {
+public:
+    StandInContext(sqlite3* handle, StandInSession& session) : handle_(handle), session_(session) {}
+    StandInSession& session() { return session_; }
+    sqlite3* handle() const { return handle_; }
+    // Runs SQLite SQL (not Oracle forms) on the same connection with positional "?" values.
+    // Raises EDatabaseError with SQLite's text on failure.
+    void execute(const QString& sql, const QVariantList& values = {});
+    // The first column of the first row, or null.
+    QVariant queryValue(const QString& sql, const QVariantList& values = {});
+
+private:
+    sqlite3* handle_;
+    StandInSession& session_;
+};
+
+// A C++ stand-in for a package function or procedure of the plant's Oracle database. A
+// procedure's result is ignored. Raise EDatabaseError to make the calling statement fail
+// with that text.
+using StandInFunction = std::function<QVariant(StandInContext&, const QVariantList&)>;
+
+// Registers the stand-in for a qualified name such as "VORKA.PKG_VORKA.GET_EMPRESA" (names
+// compare without regard to case). Connections get it before their next statement. With
+// Replace false an earlier registration of the name is kept.
+void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace = true);
+bool IsStandInRegistered(const QString& qualifiedName);
+// The SQLite function name under which a qualified name is installed ("VORKA__PKG_VORKA__GET_EMPRESA").
+QString StandInFunctionName(const QString& qualifiedName);
+
+// Installs the stand-ins registered since the last call on this connection, and the
+// session object the stand-ins share. Cheap when nothing changed.
+void InstallStandIns(sqlite3* handle);
+// Grows with every registration.
+int StandInsVersion();
+StandInSession& SessionOf(sqlite3* handle);
+
+// The SQLite handle of an open QSQLITE connection; raises EDatabaseError for other drivers.
+sqlite3* SqliteHandleOf(const QSqlDatabase& connection);
+
+} // namespace platform

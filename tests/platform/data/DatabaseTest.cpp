@@ -1,0 +1,151 @@
+#include "DataTestFixture.h"
+#include "platform/data/DatabaseError.h"
+
+#include <QDir>
+
+using platform::Database;
+using platform::EDatabaseError;
+
+namespace {
+
+TEST_F(DataTest, DatabasesAreFoundByNameWithoutRegardToCase) {
+    EXPECT_EQ(Database::Find(QStringLiteral("data_base")), &database);
+    EXPECT_EQ(&Database::ByName(QStringLiteral("DATA_BASE")), &database);
+    EXPECT_EQ(Database::Find(QStringLiteral("outra")), nullptr);
+    EXPECT_THROW(Database::ByName(QStringLiteral("outra")), EDatabaseError);
+}
+
+TEST(DatabaseParams, ValuesAreReadByNameWithoutRegardToCase) {
+    Database database(QStringLiteral("Params_Test"));
+    database.SetParams(
+        {QStringLiteral("SERVER NAME=plant"), QStringLiteral("DEFAULT COMPANY=3"), QStringLiteral("EMPTY=")});
+    EXPECT_EQ(database.ParamValue(QStringLiteral("default company")), QStringLiteral("3"));
+    EXPECT_EQ(database.ParamValue(QStringLiteral("EMPTY")), QString());
+    EXPECT_EQ(database.ParamValue(QStringLiteral("MISSING")), QString());
+}
+
+TEST_F(DataTest, AnAttachedDatabaseRunsInTheHostsSessionWithoutAfterConnect) {
+    int afterConnect = 0;
+    database.AfterConnect = [&](Database&) { ++afterConnect; };
+    database.Detach();
+    database.Attach(plant.host());
+    plant.exec(QStringLiteral("BEGIN"));
+    plant.exec(QStringLiteral(
+        "INSERT INTO VORKA.VORKA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')"));
+    auto q = query(QStringLiteral("select name, c_value from vorka.vorka_session where name like '*BDE*%'"));
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 1); // the host's uncommitted row: same session
+    plant.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(afterConnect, 0);
+}
+
+TEST_F(DataTest, DetachLeavesTheHostsConnectionOpen) {
+    auto q = query(QStringLiteral("SELECT 1 FROM DUAL"));
+    q->Open();
+    database.Detach();
+    EXPECT_FALSE(q->Active());
+    EXPECT_TRUE(plant.host().isOpen());
+    EXPECT_FALSE(database.Connected());
+}
+
+TEST_F(DataTest, ARollbackLeavesNothing) {
+    database.StartTransaction();
+    EXPECT_TRUE(database.InTransaction());
+    auto insert =
+        query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (:CHAVE, :DADOS)"));
+    insert->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
+    insert->ParamByName(QStringLiteral("DADOS")).SetAsString(QStringLiteral("abc"));
+    insert->ExecSQL();
+    database.Rollback();
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 0);
+    EXPECT_EQ(plant.log().rollbacks(), 1);
+}
+
+TEST_F(DataTest, WritesOutsideATransactionWaitForTheSessionsCommit) {
+    auto insert = query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 5)"));
+    insert->ExecSQL();
+    EXPECT_FALSE(database.InTransaction());
+    database.Rollback();
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 0);
+    insert->ExecSQL();
+    auto block =
+        query(QStringLiteral("BEGIN\n  DELETE VORKA.CLAUSULA_IN WHERE CHAVE = 99;\n  COMMIT;\nEND;"));
+    block->ExecSQL();
+    database.Rollback();
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 1);
+    EXPECT_EQ(plant.log().commits(), 1);
+}
+
+TEST_F(DataTest, CloseDataSetsClosesEveryQueryOfTheDatabase) {
+    auto a = query(QStringLiteral("SELECT 1 FROM DUAL"));
+    auto b = query(QStringLiteral("SELECT 2 FROM DUAL"));
+    a->Open();
+    b->Open();
+    database.CloseDataSets();
+    EXPECT_FALSE(a->Active());
+    EXPECT_FALSE(b->Active());
+}
+
+class OwnConnectionTest : public DataTest {
+protected:
+    Database own{QStringLiteral("Own_Base")};
+    testsupport::StatementLog ownLog;
+
+    void SetUp() override {
+        own.SetDriverName(QStringLiteral("QSQLITE"));
+        own.SetParams(
+            {QStringLiteral("SERVER NAME=") + QDir(plant.folder()).filePath(QStringLiteral("plant.db")),
+             QStringLiteral("USER NAME=vorka"), QStringLiteral("PASSWORD=segredo"),
+             QStringLiteral("DEFAULT COMPANY=3")});
+        ownLog.observe(own);
+        own.AfterConnect = [](Database& db) {
+            platform::Query role(db.DatabaseName());
+            role.SetSecret(true);
+            role.SQL().Add(QStringLiteral("SET ROLE VORKA_USER IDENTIFIED BY segredo-do-papel"));
+            role.ExecSQL();
+            platform::Query nls(db.DatabaseName());
+            nls.SQL().Add(QStringLiteral("BEGIN VORKA.SET_NLS_PARAMETERS; END;"));
+            nls.ExecSQL();
+            platform::Query company(db.DatabaseName());
+            company.SQL().Add(QStringLiteral("BEGIN VORKA.PKG_VORKA.SET_EMPRESA(:empresa); END;"));
+            company.ParamByName(QStringLiteral("empresa"))
+                .SetAsFloat(db.ParamValue(QStringLiteral("DEFAULT COMPANY")).toDouble());
+            company.ExecSQL();
+        };
+    }
+};
+
+TEST_F(OwnConnectionTest, ConnectsFromItsParametersAndRunsAfterConnect) {
+    platform::Query q(QStringLiteral("OWN_BASE"));
+    q.SQL().Add(QStringLiteral("SELECT VORKA.PKG_VORKA.Get_Empresa EMPRESA, USER U FROM DUAL"));
+    q.Open(); // connects on demand
+    EXPECT_TRUE(own.Connected());
+    EXPECT_FALSE(own.IsAttached());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("U")).AsString(), QStringLiteral("VORKA"));
+    EXPECT_EQ(ownLog.texts().first(), QStringLiteral("***"));
+    EXPECT_FALSE(ownLog.dump().contains(QStringLiteral("segredo")));
+    // the host's session is another session
+    EXPECT_EQ(plant.session().value(QStringLiteral("EMPRESA")), QVariant());
+}
+
+TEST_F(OwnConnectionTest, SeesCommittedDataOfTheSchemas) {
+    plant.exec(
+        QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Matriz')"));
+    platform::Query q(QStringLiteral("Own_Base"));
+    q.SQL().Add(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("Matriz"));
+}
+
+TEST_F(OwnConnectionTest, AFailingAfterConnectFailsTheConnection) {
+    ownLog.scriptError(QStringLiteral("SET_NLS_PARAMETERS"), QStringLiteral("ORA-06550: falha"));
+    platform::Query q(QStringLiteral("Own_Base"));
+    q.SQL().Add(QStringLiteral("SELECT 1 FROM DUAL"));
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    EXPECT_FALSE(own.Connected());
+    EXPECT_TRUE(ownLog.matching(QStringLiteral("SET_EMPRESA")).empty());
+}
+
+} // namespace

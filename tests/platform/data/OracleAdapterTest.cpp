@@ -1,0 +1,207 @@
+#include "DataTestFixture.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Services.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/OracleToSqlite.h"
+#include "platform/data/StandIns.h"
+
+using platform::EDatabaseError;
+
+namespace {
+
+struct ExpressionCase {
+    const char* expression;
+    QVariant expected; // compared as text; null for null
+};
+
+class OracleExpressionTest : public DataTest, public ::testing::WithParamInterface<ExpressionCase> {};
+
+TEST_P(OracleExpressionTest, GivesOraclesResult) {
+    const QVariant value = select(QString::fromUtf8(GetParam().expression));
+    if (GetParam().expected.isNull())
+        EXPECT_TRUE(value.isNull()) << value.toString().toStdString();
+    else
+        EXPECT_EQ(value.toString(), GetParam().expected.toString()) << GetParam().expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, OracleExpressionTest,
+    ::testing::Values(ExpressionCase{"NVL(NULL, 5)", 5}, ExpressionCase{"NVL('', 'b')", "b"},
+                      ExpressionCase{"NVL2(1, 'y', 'n')", "y"}, ExpressionCase{"NVL2(NULL, 'y', 'n')", "n"},
+                      ExpressionCase{"DECODE(NULL, NULL, 'null matches', 'no')", "null matches"},
+                      ExpressionCase{"DECODE(2, 1, 'one', 2, 'two', 'other')", "two"},
+                      ExpressionCase{"DECODE(3, 1, 'one', 2, 'two', 'other')", "other"},
+                      ExpressionCase{"DECODE(3, 1, 'one')", QVariant()},
+                      ExpressionCase{"DECODE('2', 2, 'text meets number')", "text meets number"},
+                      ExpressionCase{"LPAD('7', 3, '0')", "007"}, ExpressionCase{"LPAD('12345', 3)", "123"},
+                      ExpressionCase{"RPAD('ab', 4)", "ab  "}, ExpressionCase{"RPAD('ab', 5, 'xy')", "abxyx"},
+                      ExpressionCase{"TO_NUMBER('12.5') * 2", 25},
+                      ExpressionCase{"TO_CHAR(TO_DATE('31/12/2024 13:45:10', 'DD/MM/YYYY HH24:MI:SS'), "
+                                     "'YYYY-MM-DD HH24:MI:SS')",
+                                     "2024-12-31 13:45:10"},
+                      ExpressionCase{"TO_CHAR(TRUNC(TO_DATE('15/03/2024 18:00', 'DD/MM/YYYY HH24:MI')), "
+                                     "'DD/MM/YYYY HH24:MI')",
+                                     "15/03/2024 00:00"},
+                      ExpressionCase{
+                          "TO_CHAR(TRUNC(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'MM'), 'DD/MM/YYYY')",
+                          "01/03/2024"},
+                      ExpressionCase{"TRUNC(-2.7)", -2}, ExpressionCase{"TRUNC(2.789, 2)", 2.78},
+                      ExpressionCase{"TO_CHAR(12.5)", "12.5"}, ExpressionCase{"TO_CHAR(7, '000')", " 007"},
+                      ExpressionCase{"TO_CHAR(7, 'FM000')", "007"}, ExpressionCase{"5 / 2", 2.5},
+                      ExpressionCase{"'a' || NULL || 'b'", "ab"}, ExpressionCase{"NULL || NULL", QVariant()},
+                      ExpressionCase{"'%' || UPPER('x') || '%'", "%X%"}, ExpressionCase{"'n' || 12", "n12"},
+                      ExpressionCase{"''", QVariant()},
+                      ExpressionCase{"CASE WHEN 'abc' LIKE 'A%' THEN 'insensitive' ELSE 'case-sensitive' END",
+                                     "case-sensitive"}));
+
+TEST_F(DataTest, TextsDateOfTheDayIsADayNumber) {
+    EXPECT_DOUBLE_EQ(select(QStringLiteral("TO_DATE('01/01/1900', 'DD/MM/YYYY')")).toDouble(), 2.0);
+}
+
+TEST_F(DataTest, SysdateIsTheClockToTheSecond) {
+    const double before = platform::clock().Now();
+    const double sysdate = select(QStringLiteral("SYSDATE")).toDouble();
+    EXPECT_NEAR(sysdate, before, 2 * platform::OneSecond);
+}
+
+TEST_F(DataTest, UserIsTheSessionsUserInUpperCase) {
+    plant.session().setValue(QStringLiteral("USER"), QStringLiteral("operador"));
+    auto q = query(QStringLiteral("select user \"USER\" from dual"));
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("USER")).AsString(), QStringLiteral("OPERADOR"));
+}
+
+TEST_F(DataTest, SequencesGiveTheirNextValueWithOrWithoutSchema) {
+    EXPECT_EQ(select(QStringLiteral("vorka.sq_log_leitura_etiqueta.nextval")).toInt(), 1);
+    EXPECT_EQ(select(QStringLiteral("VORKA.SQ_LOG_LEITURA_ETIQUETA.NEXTVAL")).toInt(), 2);
+    EXPECT_EQ(select(QStringLiteral("sq_log_leitura_etiqueta.nextval")).toInt(), 3);
+    EXPECT_EQ(select(QStringLiteral("vorka.sq_log_leitura_etiqueta.currval")).toInt(), 3);
+}
+
+TEST_F(DataTest, AMissingSequenceIsADatabaseError) {
+    EXPECT_THROW(select(QStringLiteral("VORKA.SQ_NAO_EXISTE.NEXTVAL")), EDatabaseError);
+}
+
+TEST_F(DataTest, DeleteWithoutFromAndSchemasAsAttachedDatabases) {
+    plant.exec(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 10), (2, 20)"));
+    auto q = query(QStringLiteral("DELETE VORKA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q->ParamByName(QStringLiteral("Chave")).SetAsInteger(1);
+    q->ExecSQL();
+    EXPECT_EQ(q->RowsAffected(), 1);
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 1);
+}
+
+TEST_F(DataTest, OuterJoinsKeepRowsWithoutPartner) {
+    plant.exec(QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_API VALUES (1, 'PROTHEUS', 'http://x'), "
+                              "(2, 'OUTRA', NULL)"));
+    plant.exec(
+        QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_RECURSO VALUES (10, 1, 'RECEPCAOPRODUTO', 'P1')"));
+    auto q = query(QStringLiteral("SELECT IA.NOME, IR.NOME_RECURSO\n"
+                                  "  FROM VORKA_MAT.INTEGRACAO_API IA, VORKA_MAT.INTEGRACAO_RECURSO IR\n"
+                                  " WHERE IR.ID_INTEGRACAO_API(+) = IA.ID_INTEGRACAO_API\n"
+                                  "   AND IR.NOME_RECURSO(+) = 'RECEPCAOPRODUTO'\n"
+                                  " ORDER BY IA.ID_INTEGRACAO_API"));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME_RECURSO")).AsString(), QStringLiteral("RECEPCAOPRODUTO"));
+    q->Next();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("OUTRA"));
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("NOME_RECURSO")).IsNull());
+}
+
+TEST(OracleTranslation, OuterJoinBecomesLeftJoinWithItsConditions) {
+    const auto statements = platform::sql::TranslateOracleToSqlite(
+        QStringLiteral(
+            "select a.x, b.y from t1 a, t2 b, t3 c where a.k = b.k(+) and c.k = a.k and b.z(+) = 1"),
+        {});
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_EQ(
+        statements[0].text.simplified(),
+        QStringLiteral("SELECT A.X, B.Y FROM T1 A, T3 C LEFT JOIN T2 B ON ( A.K = B.K ) AND ( B.Z = 1) WHERE "
+                       "C.K = A.K"));
+}
+
+TEST(OracleTranslation, AnonymousBlocksBecomeTheirStatements) {
+    platform::RegisterStandIn(QStringLiteral("TESTE.PKG.PROC"),
+                              [](platform::StandInContext&, const QVariantList&) { return QVariant(); });
+    const auto statements = platform::sql::TranslateOracleToSqlite(
+        QStringLiteral(" BEGIN /*PRG #314*/ \n   teste.pkg.proc(:id); \n   NULL;\n   COMMIT; \n END; "),
+        {QStringLiteral("id")});
+    ASSERT_EQ(statements.size(), 2u);
+    EXPECT_EQ(statements[0].text.simplified(), QStringLiteral("SELECT TESTE__PKG__PROC(?)"));
+    EXPECT_EQ(statements[1].kind, platform::DriverStatement::Kind::Commit);
+}
+
+TEST(OracleTranslation, TheRoleStatementHasNothingToDo) {
+    EXPECT_TRUE(
+        platform::sql::TranslateOracleToSqlite(QStringLiteral("SET ROLE VORKA_USER IDENTIFIED BY x"), {})
+            .empty());
+}
+
+class UnsupportedFormTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(UnsupportedFormTest, FailsNamingTheForm) {
+    try {
+        platform::sql::TranslateOracleToSqlite(QString::fromUtf8(GetParam().first), {});
+        FAIL() << "translated " << GetParam().first;
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(GetParam().second))) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, UnsupportedFormTest,
+    ::testing::Values(std::pair{"SELECT A FROM T WHERE ROWNUM = 1", "ROWNUM"},
+                      std::pair{"SELECT A FROM T CONNECT BY PRIOR A = B", "CONNECT"},
+                      std::pair{"SELECT A FROM TABLE(PKG.F(1))", "TABLE()"},
+                      std::pair{"SELECT X.PKG_DESCONHECIDO.F(1) FROM DUAL", "function X.PKG_DESCONHECIDO.F"},
+                      std::pair{"BEGIN X.PKG_DESCONHECIDO.P(1); END;", "procedure X.PKG_DESCONHECIDO.P"},
+                      std::pair{"BEGIN IF 1 = 1 THEN NULL; END IF; END;", "IF"},
+                      std::pair{"SELECT A FROM T1 A, T2 B WHERE A.K = B.K(+) OR A.X = 1", "OR"},
+                      std::pair{"SELECT A FROM T WHERE X = 1 FOR UPDATE", "FOR UPDATE"}));
+
+TEST_F(DataTest, PackageStandInsRunOnTheSession) {
+    auto set = query(QStringLiteral("BEGIN VORKA.PKG_VORKA.SET_EMPRESA(:empresa); END;"));
+    set->ParamByName(QStringLiteral("empresa")).SetAsFloat(3);
+    set->ExecSQL();
+    EXPECT_EQ(select(QStringLiteral("VORKA.PKG_VORKA.Get_Empresa")).toInt(), 3);
+    plant.session().setValue(QStringLiteral("NO_UPDATE"), 1);
+    auto rights = query(QStringLiteral("SELECT NVL(vorka.pkg_vorka.get_NO_INSERT,0) NO_INSERT, "
+                                       "NVL(vorka.pkg_vorka.get_NO_UPDATE,0) NO_UPDATE, "
+                                       "NVL(vorka.pkg_vorka.get_NO_DELETE,0) NO_DELETE from DUAL"));
+    rights->Open();
+    EXPECT_EQ(rights->FieldByName(QStringLiteral("NO_INSERT")).AsInteger(), 0);
+    EXPECT_EQ(rights->FieldByName(QStringLiteral("NO_UPDATE")).AsInteger(), 1);
+}
+
+TEST_F(DataTest, AStandInRegisteredLaterIsInstalledBeforeTheNextStatement) {
+    platform::RegisterStandIn(QStringLiteral("TESTE.PKG_LATE.DOBRO"),
+                              [](platform::StandInContext&, const QVariantList& args) {
+                                  return QVariant(args.value(0).toDouble() * 2);
+                              });
+    EXPECT_EQ(select(QStringLiteral("teste.pkg_late.dobro(21)")).toInt(), 42);
+}
+
+TEST_F(DataTest, AStandInsErrorIsTheStatementsError) {
+    platform::RegisterStandIn(QStringLiteral("TESTE.PKG_ERR.FALHA"),
+                              [](platform::StandInContext&, const QVariantList&) -> QVariant {
+                                  throw EDatabaseError(QStringLiteral("ORA-20001: falhou"));
+                              });
+    auto q = query(QStringLiteral("BEGIN TESTE.PKG_ERR.FALHA; END;"));
+    try {
+        q->ExecSQL();
+        FAIL();
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("ORA-20001: falhou"))) << error.what();
+    }
+}
+
+TEST_F(DataTest, ErrorMessageStandInGivesTheUsersText) {
+    auto q = query(QStringLiteral("select vorka.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    q->Params()[0].SetAsString(QStringLiteral("ORA-20001: Registro duplicado\nlinha 2"));
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("mensagem")).AsString(),
+              QStringLiteral("Registro duplicado\nlinha 2"));
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "DataTestFixture.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/UpdateSQL.h"
+
+using platform::DataSetState;
+using platform::EDatabaseError;
+using platform::FieldType;
+using platform::UpdateStatus;
+
+namespace {
+
+class QueryTest : public DataTest {
+protected:
+    void SetUp() override {
+        plant.exec(QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES "
+                                  "(1, 'Matriz'), (2, 'Filial'), (3, 'Terceira')"));
+    }
+    std::unique_ptr<platform::Query> companies() {
+        auto q = query(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA\n"
+                                      "ORDER BY CODIGO_EMPRESA"));
+        q->Open();
+        return q;
+    }
+};
+
+TEST_F(QueryTest, TheTextIsTheLinesJoinedByLineBreaks) {
+    platform::Query q;
+    q.SQL().Add(QStringLiteral("SELECT 1"));
+    q.SQL().Add(QStringLiteral("FROM DUAL"));
+    EXPECT_EQ(q.Text(), QStringLiteral("SELECT 1\nFROM DUAL"));
+    q.Open();
+    EXPECT_EQ(plant.log().texts().last(), QStringLiteral("SELECT 1\nFROM DUAL"));
+}
+
+TEST_F(QueryTest, FieldsByNameWithoutRegardToCaseAndTheirTypes) {
+    auto q = companies();
+    EXPECT_EQ(q->FieldCount(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("razao_social")).AsString(), QStringLiteral("Matriz"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("Codigo_Empresa")).DataType(), FieldType::ftFloat);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).DataType(), FieldType::ftString);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Size(), 100);
+    EXPECT_EQ(q->FindField(QStringLiteral("NADA")), nullptr);
+    EXPECT_THROW(q->FieldByName(QStringLiteral("NADA")), EDatabaseError);
+}
+
+TEST_F(QueryTest, NullReadsAsEmptyAndZero) {
+    auto q = query(QStringLiteral("SELECT CAST(NULL AS NUMBER) N, '' T FROM DUAL"));
+    q->Open();
+    EXPECT_TRUE(q->Fields(0).IsNull());
+    EXPECT_EQ(q->Fields(0).AsString(), QString());
+    EXPECT_EQ(q->Fields(0).AsInteger(), 0);
+    EXPECT_EQ(q->Fields(1).AsFloat(), 0.0);
+    EXPECT_TRUE(q->Fields(1).IsNull());
+}
+
+TEST_F(QueryTest, NavigationSetsBofAndEofAsTheSystemLoopsExpect) {
+    auto q = companies();
+    EXPECT_TRUE(q->Bof());
+    EXPECT_FALSE(q->Eof());
+    QStringList seen;
+    while (!q->Eof()) {
+        seen << q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
+        q->Next();
+    }
+    EXPECT_EQ(seen, QStringList({"Matriz", "Filial", "Terceira"}));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 3);
+    q->Prior();
+    EXPECT_EQ(q->RecNo(), 2);
+    q->First();
+    q->Prior();
+    EXPECT_TRUE(q->Bof());
+    q->Last();
+    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->RecordCount(), 3);
+    EXPECT_FALSE(q->IsEmpty());
+}
+
+TEST_F(QueryTest, AnEmptyResultIsBofAndEof) {
+    auto q = query(QStringLiteral("SELECT * FROM VORKA.CLAUSULA_IN"));
+    q->Open();
+    EXPECT_TRUE(q->IsEmpty());
+    EXPECT_TRUE(q->Eof());
+    EXPECT_TRUE(q->Bof());
+    EXPECT_EQ(q->FieldCount(), 4);
+}
+
+TEST_F(QueryTest, BookmarksAndLocate) {
+    auto q = companies();
+    q->Next();
+    const platform::Bookmark filial = q->GetBookmark();
+    q->Last();
+    ASSERT_TRUE(q->BookmarkValid(filial));
+    q->GotoBookmark(filial);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(), QStringLiteral("Filial"));
+    EXPECT_TRUE(q->Locate(QStringLiteral("CODIGO_EMPRESA"), {3}));
+    EXPECT_EQ(q->RecNo(), 3);
+    EXPECT_FALSE(q->Locate(QStringLiteral("RAZAO_SOCIAL"), {QStringLiteral("matriz")}));
+    EXPECT_TRUE(q->Locate(QStringLiteral("RAZAO_SOCIAL"), {QStringLiteral("matr")}, {true, true}));
+    EXPECT_EQ(q->RecNo(), 1);
+    q->Close();
+    q->Open();
+    EXPECT_FALSE(q->BookmarkValid(filial));
+}
+
+TEST_F(QueryTest, ParametersOfEveryTypeAreBoundByType) {
+    auto q = query(QStringLiteral("SELECT :S S, :I I, :F F, :D D, :N N FROM DUAL"));
+    q->ParamByName(QStringLiteral("s")).SetAsString(QStringLiteral("texto"));
+    q->ParamByName(QStringLiteral("i")).SetAsInteger(42);
+    q->ParamByName(QStringLiteral("f")).SetAsFloat(12.5);
+    q->ParamByName(QStringLiteral("d")).SetAsDateTime(platform::EncodeDateTime(2024, 2, 29, 6, 30, 0, 0));
+    q->ParamByName(QStringLiteral("n")).Clear();
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("S")).AsString(), QStringLiteral("texto"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("I")).AsInteger(), 42);
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("F")).AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("D")).AsDateTime(),
+                     platform::EncodeDateTime(2024, 2, 29, 6, 30, 0, 0));
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("N")).IsNull());
+    const auto logged = plant.log().entries().back();
+    EXPECT_EQ(logged.value(QStringLiteral("S")), QStringLiteral("texto"));
+    EXPECT_EQ(logged.value(QStringLiteral("N")), QStringLiteral("<null>"));
+}
+
+TEST_F(QueryTest, DatesAreStoredAsDayNumbersAndReadBack) {
+    auto insert =
+        query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , \nDATA )\nVALUES ( :CHAVE , :DADOS )"));
+    insert->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(7);
+    insert->ParamByName(QStringLiteral("DADOS")).SetAsDateTime(platform::EncodeDate(2024, 1, 31));
+    insert->ExecSQL();
+    auto q = query(QStringLiteral("SELECT DATA FROM VORKA.CLAUSULA_IN WHERE CHAVE = 7"));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).DataType(), FieldType::ftDateTime);
+    EXPECT_DOUBLE_EQ(q->Fields(0).AsDateTime(), platform::EncodeDate(2024, 1, 31));
+    EXPECT_EQ(q->Fields(0).AsString(), QStringLiteral("31/01/2024"));
+}
+
+TEST_F(QueryTest, TypedBindingRefusesAValueItCannotHold) {
+    platform::Param param(QStringLiteral("LOTE"));
+    EXPECT_THROW(param.SetTypedValue(FieldType::ftInteger, QStringLiteral("abc")), platform::EConvertError);
+    param.SetTypedValue(FieldType::ftFloat, QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(param.AsFloat(), 12.5);
+    param.SetTypedValue(FieldType::ftDateTime, QStringLiteral("31/12/2024"));
+    EXPECT_DOUBLE_EQ(param.AsDateTime(), platform::EncodeDate(2024, 12, 31));
+}
+
+TEST_F(QueryTest, ChangingTheTextKeepsTheValuesOfParametersItStillDeclares) {
+    platform::Query q;
+    q.SQL().SetText(QStringLiteral("SELECT :A, :B FROM DUAL"));
+    q.ParamByName(QStringLiteral("A")).SetAsInteger(1);
+    q.ParamByName(QStringLiteral("B")).SetAsInteger(2);
+    q.SQL().SetText(QStringLiteral("SELECT :b, :c FROM DUAL"));
+    EXPECT_EQ(q.Params().Names(), QStringList({"B", "c"}));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("b")).AsInteger(), 2);
+    EXPECT_TRUE(q.ParamByName(QStringLiteral("c")).IsNull());
+    EXPECT_THROW(q.ParamByName(QStringLiteral("A")), EDatabaseError);
+}
+
+TEST_F(QueryTest, RepeatedColumnNamesAreNumbered) {
+    auto q = query(QStringLiteral("SELECT 'a' X1, 'b' X1, 'c' X1, 'd' X2 FROM DUAL"));
+    q->Open();
+    EXPECT_EQ(q->FieldNames(), QStringList({"X1", "X1_1", "X1_2", "X2"}));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("X1_2")).AsString(), QStringLiteral("c"));
+}
+
+TEST_F(QueryTest, DatabaseErrorsCarryTheDatabasesText) {
+    auto q = query(QStringLiteral("SELECT NADA FROM VORKA.CONFIG_VORKA"));
+    try {
+        q->Open();
+        FAIL();
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("no such column: NADA"))) << error.what();
+    }
+    EXPECT_FALSE(q->Active());
+}
+
+TEST_F(QueryTest, ScriptedAnswersReplaceTheDatabaseForOneStatement) {
+    plant.log().scriptRows(QStringLiteral("FROM VORKA_FIS.EMPRESA"), {QStringLiteral("CODIGO_EMPRESA")},
+                           {{QVariant(9)}});
+    auto q = companies();
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->Fields(0).AsInteger(), 9);
+    q->Close();
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 3);
+    plant.log().scriptError(QStringLiteral("DELETE"),
+                            QStringLiteral("ORA-02292: integrity constraint violated"));
+    auto del = query(QStringLiteral("DELETE VORKA_FIS.EMPRESA"));
+    EXPECT_THROW(del->ExecSQL(), EDatabaseError);
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA_FIS.EMPRESA")).toInt(), 3);
+}
+
+TEST_F(QueryTest, SecretStatementsAndPasswordsNeverReachTheLogOrTheErrorText) {
+    auto role = query(QStringLiteral("SET ROLE VORKA_USER IDENTIFIED BY segredo123"));
+    role->SetSecret(true);
+    role->ExecSQL();
+    auto pass = query(QStringLiteral("SELECT :USUARIO U FROM DUAL WHERE :PASSWORD IS NOT NULL"));
+    pass->ParamByName(QStringLiteral("USUARIO")).SetAsString(QStringLiteral("joao"));
+    pass->ParamByName(QStringLiteral("PASSWORD")).SetAsString(QStringLiteral("senha456"));
+    pass->Open();
+    plant.log().scriptError(QStringLiteral("SET ROLE"),
+                            QStringLiteral("ORA-01979: missing or invalid password "
+                                           "for role 'VORKA_USER' segredo123"));
+    try {
+        role->ExecSQL();
+        FAIL();
+    } catch (const EDatabaseError& error) {
+        EXPECT_FALSE(error.message().contains(QStringLiteral("segredo123"))) << error.what();
+    }
+    const QString dump = plant.log().dump();
+    EXPECT_FALSE(dump.contains(QStringLiteral("segredo123"))) << dump.toStdString();
+    EXPECT_FALSE(dump.contains(QStringLiteral("senha456"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("USUARIO=joao"))) << dump.toStdString();
+}
+
+TEST_F(QueryTest, EventsRunInTheDatasetsOrder) {
+    auto q = query(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA ORDER BY 1"));
+    QStringList events;
+    q->AfterOpen = [&](platform::Query&) { events << "AfterOpen"; };
+    q->AfterScroll = [&](platform::Query&) { events << "AfterScroll"; };
+    q->OnNewRecord = [&](platform::Query& d) {
+        events << "OnNewRecord";
+        d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Nova"));
+    };
+    q->BeforePost = [&](platform::Query&) { events << "BeforePost"; };
+    q->AfterPost = [&](platform::Query&) { events << "AfterPost"; };
+    q->BeforeDelete = [&](platform::Query&) { events << "BeforeDelete"; };
+    q->SetCachedUpdates(true);
+    q->Open();
+    q->Append();
+    q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(4);
+    q->Post();
+    q->Delete();
+    EXPECT_EQ(events, QStringList({"AfterOpen", "AfterScroll", "OnNewRecord", "AfterScroll", "BeforePost",
+                                   "AfterPost", "BeforeDelete", "AfterScroll"}));
+}
+
+TEST_F(QueryTest, FieldsAreWrittenOnlyInEditOrInsertState) {
+    auto q = companies();
+    EXPECT_THROW(q->Fields(1).SetAsString(QStringLiteral("x")), EDatabaseError);
+    q->SetCachedUpdates(true);
+    q->Edit();
+    EXPECT_EQ(q->State(), DataSetState::dsEdit);
+    q->Fields(1).SetAsString(QStringLiteral("Matriz Nova"));
+    EXPECT_EQ(q->Fields(1).OldValue().toString(), QStringLiteral("Matriz"));
+    q->Cancel();
+    EXPECT_EQ(q->Fields(1).AsString(), QStringLiteral("Matriz"));
+    EXPECT_FALSE(q->UpdatesPending());
+}
+
+class CachedUpdatesTest : public QueryTest {
+protected:
+    platform::UpdateSQL update;
+    std::unique_ptr<platform::Query> table;
+
+    void SetUp() override {
+        QueryTest::SetUp();
+        update.InsertSQL().SetText(QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, "
+                                                  "RAZAO_SOCIAL) VALUES (:CODIGO_EMPRESA, :RAZAO_SOCIAL)"));
+        update.ModifySQL().SetText(
+            QStringLiteral("UPDATE VORKA_FIS.EMPRESA SET CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+                           "RAZAO_SOCIAL = :RAZAO_SOCIAL WHERE CODIGO_EMPRESA = "
+                           ":OLD_CODIGO_EMPRESA"));
+        update.DeleteSQL().SetText(
+            QStringLiteral("DELETE VORKA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA"));
+        table =
+            query(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA ORDER BY 1"));
+        table->SetCachedUpdates(true);
+        table->SetUpdateObject(&update);
+        table->Open();
+    }
+    QStringList stored() {
+        auto q = query(QStringLiteral(
+            "SELECT CODIGO_EMPRESA || '=' || RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
+        q->Open();
+        QStringList result;
+        for (; !q->Eof(); q->Next())
+            result << q->Fields(0).AsString();
+        return result;
+    }
+};
+
+TEST_F(CachedUpdatesTest, ChangesWaitInTheCacheUntilApplied) {
+    table->Edit();
+    table->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(10);
+    table->Post();
+    EXPECT_EQ(table->UpdateStatus(), UpdateStatus::usModified);
+    table->Next();
+    table->Delete();
+    table->Append();
+    table->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(5);
+    table->FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Quinta"));
+    table->Post();
+    EXPECT_TRUE(table->UpdatesPending());
+    EXPECT_EQ(stored(), QStringList({"1=Matriz", "2=Filial", "3=Terceira"}));
+
+    database.StartTransaction();
+    table->ApplyUpdates();
+    database.Commit();
+    table->CommitUpdates();
+    EXPECT_FALSE(table->UpdatesPending());
+    EXPECT_EQ(stored(), QStringList({"3=Terceira", "5=Quinta", "10=Matriz"}));
+    const auto modify = plant.log().matching(QStringLiteral("UPDATE VORKA_FIS.EMPRESA"));
+    ASSERT_EQ(modify.size(), 1u);
+    EXPECT_EQ(modify[0].value(QStringLiteral("OLD_CODIGO_EMPRESA")), QStringLiteral("1"));
+    EXPECT_EQ(modify[0].value(QStringLiteral("CODIGO_EMPRESA")), QStringLiteral("10"));
+}
+
+TEST_F(CachedUpdatesTest, AFailedApplyKeepsTheCacheForARetryOrCancel) {
+    table->Append();
+    table->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1); // duplicate key
+    table->FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Repetida"));
+    table->Post();
+    database.StartTransaction();
+    EXPECT_THROW(table->ApplyUpdates(), EDatabaseError);
+    database.Rollback();
+    EXPECT_TRUE(table->UpdatesPending());
+    EXPECT_EQ(table->RecordCount(), 4);
+
+    table->CancelUpdates();
+    EXPECT_FALSE(table->UpdatesPending());
+    EXPECT_EQ(table->RecordCount(), 3);
+    EXPECT_EQ(stored(), QStringList({"1=Matriz", "2=Filial", "3=Terceira"}));
+}
+
+TEST_F(CachedUpdatesTest, CancelUpdatesPutsEveryRowBack) {
+    table->Edit();
+    table->FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Mudada"));
+    table->Post();
+    table->Last();
+    table->Delete();
+    table->CancelUpdates();
+    QStringList rows;
+    for (table->First(); !table->Eof(); table->Next())
+        rows << table->Fields(1).AsString();
+    EXPECT_EQ(rows, QStringList({"Matriz", "Filial", "Terceira"}));
+}
+
+TEST_F(CachedUpdatesTest, AnUpdateObjectOfCommentsWritesNothing) {
+    platform::UpdateSQL comments;
+    comments.InsertSQL().SetText(QStringLiteral("/* nada */"));
+    auto criteria =
+        query(QStringLiteral("SELECT RPAD(' ',2) CONECTOR, RPAD(' ',30) CAMPO FROM DUAL WHERE 1 = 0"));
+    criteria->SetCachedUpdates(true);
+    criteria->SetUpdateObject(&comments);
+    criteria->Open();
+    criteria->Append();
+    criteria->FieldByName(QStringLiteral("CONECTOR")).SetAsString(QStringLiteral("E"));
+    criteria->Post();
+    const int before = static_cast<int>(plant.log().entries().size());
+    criteria->ApplyUpdates();
+    EXPECT_EQ(static_cast<int>(plant.log().entries().size()), before);
+    EXPECT_EQ(criteria->FieldByName(QStringLiteral("CONECTOR")).AsString(), QStringLiteral("E"));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "support/PlantDatabase.h"
+
+#include "platform/data/DatabaseError.h"
+#include "platform/data/PlantSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace testsupport {
+
+namespace {
+
+// The schema is built once per test program and copied for each test.
+QString TemplateFolder() {
+    static QTemporaryDir folder;
+    static const bool built = (platform::BuildPlantDatabase(folder.path()), true);
+    (void)built;
+    return folder.path();
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")))
+            continue;
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    }
+}
+
+QSqlQuery Run(QSqlDatabase& host, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(host);
+    if (!query.prepare(sql))
+        throw platform::EDatabaseError(query.lastError().databaseText());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw platform::EDatabaseError(query.lastError().databaseText());
+    return query;
+}
+
+} // namespace
+
+PlantDatabase::PlantDatabase() {
+    static std::atomic<int> counter{0};
+    static const QString templateFolder = TemplateFolder();
+    CopyFolder(templateFolder, dir_.path());
+    connectionName_ = QStringLiteral("plant_test_host_%1").arg(++counter);
+    host_ = platform::OpenPlantDatabase(dir_.path(), connectionName_);
+}
+
+PlantDatabase::~PlantDatabase() {
+    owned_.clear();
+    host_.close();
+    host_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+platform::Database& PlantDatabase::database(const QString& name) {
+    platform::Database* database = platform::Database::Find(name);
+    if (!database) {
+        owned_.push_back(std::make_unique<platform::Database>(name));
+        database = owned_.back().get();
+    }
+    if (!database->IsAttached())
+        database->Attach(host_);
+    log_.observe(*database);
+    return *database;
+}
+
+platform::StandInSession& PlantDatabase::session() {
+    return platform::SessionOf(platform::SqliteHandleOf(host_));
+}
+
+void PlantDatabase::exec(const QString& sqliteSql, const QVariantList& values) {
+    Run(host_, sqliteSql, values);
+}
+
+QVariant PlantDatabase::value(const QString& sqliteSql, const QVariantList& values) {
+    QSqlQuery query = Run(host_, sqliteSql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+} // namespace testsupport
