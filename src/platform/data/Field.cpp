@@ -82,7 +82,10 @@ bool Field::Modified() const {
 }
 
 QString Field::DisplayText() const {
-    const QVariant& value = dataSet_.CurrentValue(index_);
+    return DisplayTextOf(dataSet_.CurrentValue(index_));
+}
+
+QString Field::DisplayTextOf(const QVariant& value) const {
     if (VariantIsNull(value) || displayFormat_.isEmpty())
         return VariantAsString(value, type_);
     if (IsDateTimeType(type_))

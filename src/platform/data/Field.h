@@ -44,6 +44,8 @@ public:
 
     // The text shown by grids and edits: the display format applied to numbers and dates.
     QString DisplayText() const;
+    // The display text of any value of this field (a grid's other rows).
+    QString DisplayTextOf(const QVariant& value) const;
     const QString& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const QString& format) { displayFormat_ = format; }
     const QString& EditMask() const { return editMask_; }

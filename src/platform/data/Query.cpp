@@ -499,6 +499,45 @@ void Query::EnableControls() {
         NotifyChanged();
 }
 
+int Query::DisplayRowCount() const {
+    return RecordCount() + (state_ == DataSetState::dsInsert ? 1 : 0);
+}
+
+int Query::DisplayRowOfCurrent() const {
+    if (state_ == DataSetState::dsInsert)
+        return std::clamp(insertAt_, 0, RecordCount());
+    return current_;
+}
+
+const QVariant& Query::DisplayValue(int displayRow, int index) const {
+    if (state_ == DataSetState::dsInsert) {
+        const int at = std::clamp(insertAt_, 0, RecordCount());
+        if (displayRow == at)
+            return editBuffer_.at(static_cast<size_t>(index));
+        if (displayRow > at)
+            --displayRow;
+    } else if (state_ == DataSetState::dsEdit && displayRow == current_) {
+        return editBuffer_.at(static_cast<size_t>(index));
+    }
+    return rows_.at(static_cast<size_t>(displayRow)).values.at(static_cast<size_t>(index));
+}
+
+void Query::GotoDisplayRow(int displayRow) {
+    CheckActive();
+    if (displayRow == DisplayRowOfCurrent())
+        return;
+    if (state_ == DataSetState::dsInsert && displayRow > std::clamp(insertAt_, 0, RecordCount())) {
+        const bool posted = modified_;
+        CheckBrowseMode();
+        if (!posted)
+            --displayRow;
+    } else {
+        CheckBrowseMode();
+    }
+    bof_ = eof_ = false;
+    Scroll(displayRow);
+}
+
 // --- editing ---------------------------------------------------------------------------------
 
 void Query::CheckEditing() const {

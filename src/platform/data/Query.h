@@ -137,6 +137,13 @@ public:
     Event BeforePost, AfterPost, BeforeCancel, AfterCancel;
     Event BeforeDelete, AfterDelete, AfterScroll, OnNewRecord;
 
+    // --- rows as grids show them: the records, with the record being inserted at its place ---
+    int DisplayRowCount() const;
+    int DisplayRowOfCurrent() const; // -1 without a current record
+    const QVariant& DisplayValue(int displayRow, int index) const;
+    // Makes the record shown at DisplayRow current (posting or cancelling a pending edit).
+    void GotoDisplayRow(int displayRow);
+
     // --- used by fields, data sources and the database ---
     const QVariant& CurrentValue(int index) const;
     QVariant OriginalValue(int index) const;
