@@ -1,6 +1,8 @@
 #include "core/ParametrizacaoPeriferico.h"
 
 #include "platform/base/Text.h"
+#include "platform/data/Field.h"
+#include "platform/data/Query.h"
 
 #include <QStringList>
 #include <cmath>
@@ -288,6 +290,31 @@ void PreencheParametrizacao(const std::function<QVariant(const QString& column)>
         if (!value.isNull())
             std::visit(Assign{Parametros, value}, entry.member);
     }
+}
+
+void CarregaParametrizacaoPeriferico(int CodigoEmpresa, const QString& NomeEstacao, int IdItemBalanca,
+                                     TParametrizacaoPeriferico& Parametros) {
+    Parametros = TParametrizacaoPeriferico();
+    platform::Query query(QStringLiteral("Data_Base"));
+    query.SQL().SetText(TextoConsultaParametrizacao(IdItemBalanca != 0));
+    query.ParamByName(QStringLiteral("NOME_ESTACAO")).SetAsString(NomeEstacao);
+    query.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(CodigoEmpresa);
+    query.ParamByName(QStringLiteral("ITEM_BALANCA")).SetAsInteger(IdItemBalanca);
+    query.Open();
+    if (query.IsEmpty())
+        return;
+    query.First();
+    PreencheParametrizacao(
+        [&](const QString& column) {
+            const platform::Field* field = query.FindField(column);
+            return field ? field->Value() : QVariant();
+        },
+        Parametros);
+}
+
+void CarregaParametrizacaoPadrao(int CodigoEmpresa, const QString& NomeEstacao,
+                                 TParametrizacaoPeriferico& Parametros) {
+    CarregaParametrizacaoPeriferico(CodigoEmpresa, NomeEstacao, 0, Parametros);
 }
 
 } // namespace plant

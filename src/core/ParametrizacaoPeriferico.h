@@ -116,6 +116,15 @@ TParidadePeriferico ParidadeDoTexto(const QString& text);
 // "NENHUM", "HARDWARE", "SOFTWARE"; any other text leaves Current as it is.
 TControleFluxo ControleFluxoDoTexto(const QString& text, TControleFluxo current);
 
+// Loads the station NomeEstacao (the terminal name, upper case) of company CodigoEmpresa:
+// IdItemBalanca 0 takes the station's default scale item, any other value that item row.
+// Every field is reset first; a station that is not found keeps the reset values
+// (Parametrizado false). Database errors propagate.
+void CarregaParametrizacaoPeriferico(int CodigoEmpresa, const QString& NomeEstacao, int IdItemBalanca,
+                                     TParametrizacaoPeriferico& Parametros);
+void CarregaParametrizacaoPadrao(int CodigoEmpresa, const QString& NomeEstacao,
+                                 TParametrizacaoPeriferico& Parametros);
+
 // The station query: the columns of every field under their names, from the station, its
 // items and the scale models, for one station and company; with Item 0 the default item.
 QString TextoConsultaParametrizacao(bool itemInformado);
