@@ -1,5 +1,11 @@
 #include "core/LibraryStartup.h"
 
+#include "boletos/blBancoRegistro.h"
+#include "core/CorePackageStandIns.h"
+#include "core/LibraryObjects.h"
+#include "platform/base/FormatSettings.h"
+#include "services/transport_management/CargasBinding.h"
+
 #include <mutex>
 #include <vector>
 
@@ -7,9 +13,22 @@ namespace plant {
 
 namespace {
 
-// The ordered start-up table. Later subsystems append their steps here.
+void setShortDateFormat() {
+    platform::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+// The ordered start-up table: the registrations of the subsystems (SOAP bindings, bank
+// classes, column maps, the label lock), then the library's own block (the six library-wide
+// objects, the short date format). Shut-down runs the stops in the same order.
 std::vector<StartupStep> startupTable() {
-    return {};
+    return {
+        {"soap: transport-management loads", &services::registerTransportManagementLoads,
+         &services::finalizeTransportManagementLoads},
+        {"bank classes", &boletos::registerBankClasses, nullptr},
+        {"plant database stand-ins: core packages", &RegisterCorePackageStandIns, nullptr},
+        {"library-wide objects", &StartLibraryObjects, &StopLibraryObjects},
+        {"short date format", &setShortDateFormat, nullptr},
+    };
 }
 
 struct StartupState {

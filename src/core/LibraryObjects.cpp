@@ -1,0 +1,126 @@
+#include "core/LibraryObjects.h"
+
+#include "core/U_Datamodule_Library.h"
+#include "framework/U_Erro.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_PesquisaGlobalXE.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+
+namespace plant {
+
+namespace {
+
+enum class State { Stopped, Pending, Created };
+
+struct Objects {
+    State state = State::Stopped;
+    bool creating = false;
+    QPointer<TF_PesquisaGlobal> pesquisaGlobal;
+    QPointer<TF_PesquisaGlobal2> pesquisaGlobal2;
+    QPointer<TF_PesquisaGlobal5> pesquisaGlobal5;
+    QPointer<TF_PesquisaGlobalXE> pesquisaGlobalXE;
+    QPointer<TF_Erro> erro;
+    QPointer<TDataModule_Library> dataModule;
+};
+
+Objects& objects() {
+    static Objects o;
+    return o;
+}
+
+bool canCreateWidgets() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void create() {
+    auto& o = objects();
+    o.creating = true;
+    QWidget* owner = platform::Application::instance().Window();
+    o.pesquisaGlobal = new TF_PesquisaGlobal(owner);
+    o.pesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    o.pesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    o.pesquisaGlobalXE = new TF_PesquisaGlobalXE(owner);
+    o.erro = new TF_Erro(owner);
+    o.dataModule = new TDataModule_Library(owner);
+    o.state = State::Created;
+    o.creating = false;
+}
+
+// Clears the reference, then frees what it held. Without a QApplication (the process is
+// ending and the host's application is gone) widgets can no longer be destroyed: the
+// reference is only cleared.
+template <class T>
+void release(QPointer<T>& reference) {
+    T* held = reference.data();
+    reference.clear();
+    if (held && QCoreApplication::instance())
+        delete held;
+}
+
+template <class T>
+T* access(QPointer<T> Objects::*member) {
+    EnsureLibraryObjects();
+    return (objects().*member).data();
+}
+
+} // namespace
+
+void StartLibraryObjects() {
+    auto& o = objects();
+    if (o.state != State::Stopped)
+        return;
+    o.state = State::Pending;
+    EnsureLibraryObjects();
+}
+
+void EnsureLibraryObjects() {
+    auto& o = objects();
+    if (o.state != State::Pending || o.creating || !canCreateWidgets())
+        return;
+    create();
+}
+
+void StopLibraryObjects() {
+    auto& o = objects();
+    if (o.state == State::Created)
+        platform::Application::instance().ClearExceptionHandler();
+    release(o.pesquisaGlobal);
+    release(o.pesquisaGlobal2);
+    release(o.pesquisaGlobal5);
+    release(o.pesquisaGlobalXE);
+    release(o.erro);
+    release(o.dataModule);
+    o.state = State::Stopped;
+}
+
+bool LibraryObjectsCreated() {
+    return objects().state == State::Created;
+}
+
+TF_PesquisaGlobal* F_PesquisaGlobal() {
+    return access(&Objects::pesquisaGlobal);
+}
+TF_PesquisaGlobal2* F_PesquisaGlobal2() {
+    return access(&Objects::pesquisaGlobal2);
+}
+TF_PesquisaGlobal5* F_PesquisaGlobal5() {
+    return access(&Objects::pesquisaGlobal5);
+}
+TF_PesquisaGlobalXE* F_PesquisaGlobalXE() {
+    return access(&Objects::pesquisaGlobalXE);
+}
+TF_Erro* F_Erro() {
+    return access(&Objects::erro);
+}
+TDataModule_Library* DataModule_Library() {
+    return access(&Objects::dataModule);
+}
+
+} // namespace plant

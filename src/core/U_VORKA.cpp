@@ -1,0 +1,445 @@
+#include "core/U_VORKA.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Services.h"
+#include "platform/base/Text.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/Query.h"
+#include "platform/data/VariantConvert.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <array>
+
+namespace plant {
+
+namespace {
+
+// Every query names the library's database by its alias.
+constexpr QLatin1StringView kDataBase("Data_Base");
+
+constexpr std::array kRecursos = {
+    "riGRUPO",      "riFAMILIA",           "riPRODUTO",         "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
+    "riABATE",      "riQUARTEIO",          "riDESOSSA",         "riRECLASSIFICACAO",    "riREPROCESSO",
+    "riINVENTARIO", "riROMANEIOEXPEDICAO", "riDEVOLUCAOFISICA", "riRECEPCAOPRODUTO",
+};
+constexpr std::array kProcessos = {"EXPEDICAO", "RECEPCAO", "DEVOLUCAO"};
+
+// The first column of the first row, or null when there is no row.
+QVariant firstValue(platform::Query& q) {
+    q.Open();
+    if (q.IsEmpty() || q.FieldCount() == 0)
+        return {};
+    return q.Fields(0).Value();
+}
+
+// The column of the IN-list table that holds a value of this type, or empty for a type it
+// cannot hold.
+QString clausulaInColumn(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::UChar:
+        return QStringLiteral("NUMERO ) ");
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return QStringLiteral("DATA )");
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return QStringLiteral("CARACTER ) ");
+    default:
+        return {};
+    }
+}
+
+QString valueText(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::UChar:
+        return platform::IntToStr(value.toInt());
+    case QMetaType::Float:
+        return platform::FloatToStr(value.toDouble());
+    case QMetaType::QDate:
+        return platform::DateToStr(platform::FromQDate(value.toDate()));
+    case QMetaType::QDateTime:
+        return platform::DateTimeToStr(platform::FromQDateTime(value.toDateTime()));
+    default:
+        return platform::VariantAsString(value, platform::FieldTypeOfVariant(value));
+    }
+}
+
+QString operacaoLetra(quint8 operacao) {
+    switch (operacao) {
+    case 0:
+        return QStringLiteral("I");
+    case 1:
+        return QStringLiteral("U");
+    case 2:
+        return QStringLiteral("D");
+    default:
+        return {};
+    }
+}
+
+void informa(const QString& text) {
+    platform::MessageDlg(text, platform::MsgDlgType::Information, platform::mbOK);
+}
+
+bool isTextEdit(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) != nullptr;
+}
+
+bool isEnablingControl(QWidget* w) {
+    return qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+}
+
+} // namespace
+
+QString NomeEnumerador(TRecursoIntegracaoProtheus recurso) {
+    return QString::fromLatin1(kRecursos.at(static_cast<size_t>(recurso)));
+}
+
+QString NomeEnumerador(TLogEtiquetaProcesso processo) {
+    return QString::fromLatin1(kProcessos.at(static_cast<size_t>(processo)));
+}
+
+QVariant BuscaValor(const QString& Tabela, const QString& Campos, const QString& CampoChave,
+                    const QString& Condicao, const QVariant& Valor) {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT ") + Campos + QStringLiteral(" FROM ") + Tabela +
+                QStringLiteral(" WHERE ") + CampoChave + QStringLiteral(" = :1"));
+    if (!Condicao.isEmpty())
+        q.SQL().Add(QStringLiteral("AND (") + Condicao + QStringLiteral(")"));
+    q.ParamByName(QStringLiteral("1")).SetAsString(valueText(Valor));
+    return firstValue(q);
+}
+
+QVariant ValorConfiguracao(const QString& Coluna) {
+    platform::Query q(QStringLiteral("data_base"));
+    q.SQL().Add(QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM VORKA.CONFIG_VORKA"));
+    return firstValue(q);
+}
+
+QVariant EmpresaAtual() {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("select VORKA.PKG_VORKA.Get_Empresa EMPRESA from dual"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
+}
+
+QString NomeEmpresa(double CodigoEmpresa) {
+    if (CodigoEmpresa <= 0)
+        return QStringLiteral("<Todas>");
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA"));
+    q.SQL().Add(QStringLiteral("WHERE Codigo_Empresa=:empresa"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(CodigoEmpresa);
+    q.Open();
+    return platform::AnsiUpperCase(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+}
+
+std::unique_ptr<QImage> LogotipoEmpresa() {
+    try {
+        platform::Query q(kDataBase);
+        q.SQL().Add(QStringLiteral("SELECT LOGOTIPO FROM VORKA_FIS.EMPRESA"));
+        q.SQL().Add(QStringLiteral("WHERE CODIGO_EMPRESA = VORKA.PKG_VORKA.GET_EMPRESA"));
+        q.Open();
+        if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
+            return nullptr;
+        auto image = std::make_unique<QImage>();
+        if (!image->loadFromData(q.FieldByName(QStringLiteral("LOGOTIPO")).Value().toByteArray()))
+            return nullptr;
+        return image;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QString UsuarioBanco() {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("select user \"USER\" from dual"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("USER")).AsString();
+}
+
+double DataHoraServidor() {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("Data")).AsDateTime();
+}
+
+double ProximoSequencial(const QString& NomeSequence) {
+    const QString nome = platform::Trim(NomeSequence);
+    try {
+        platform::Query q(kDataBase);
+        q.SQL().Add(QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
+    } catch (...) {
+        throw platform::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    }
+}
+
+int EntidadeAtiva(double IdEntidade) {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("select ativa from vorka_ven.entidade"));
+    q.SQL().Add(QStringLiteral("where id_entidade = :id_entidade"));
+    q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(IdEntidade);
+    q.Open();
+    return q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("ativa")).AsInteger());
+}
+
+bool RegistroAlterado(const platform::Query* Query) {
+    if (!Query || !Query->Active() || Query->IsEmpty())
+        return false;
+    const platform::DataSetState state = Query->State();
+    for (int i = 0; i < Query->FieldCount(); ++i) {
+        const platform::Field& field = Query->Fields(i);
+        if (field.IsBlob()) {
+            if (field.Modified())
+                return true;
+            continue;
+        }
+        if (state == platform::DataSetState::dsEdit &&
+            field.AsString() != platform::VariantAsString(field.OldValue(), field.DataType()))
+            return true;
+        if (state == platform::DataSetState::dsInsert && !field.IsNull())
+            return true;
+    }
+    return false;
+}
+
+void LimpaClausulaIn(int Chave) {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("DELETE VORKA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.ParamByName(QStringLiteral("Chave")).SetAsInteger(Chave);
+    q.ExecSQL();
+}
+
+void InsereClausulaIn(int Chave, const QVariant& Valor) {
+    const QString column = clausulaInColumn(Valor);
+    if (column.isEmpty())
+        throw platform::Exception(QStringLiteral("Tipo de dado inválido!"));
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , "));
+    q.SQL().Add(column);
+    q.SQL().Add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
+    q.ParamByName(QStringLiteral("DADOS")).SetAsString(valueText(Valor));
+    q.ExecSQL();
+}
+
+bool IntegracaoProtheusAtiva() {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT ID_INTEGRACAO_API FROM VORKA_MAT.INTEGRACAO_API"));
+    q.SQL().Add(QStringLiteral("WHERE UPPER(NOME) LIKE '%PROTHEUS%'"));
+    q.SQL().Add(QStringLiteral("AND URL IS NOT NULL"));
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool PossuiRecursoIntegracao(const QString& NomeApi, const QString& NomeRecurso) {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT IR.ID_INTEGRACAO_API"));
+    q.SQL().Add(QStringLiteral("FROM VORKA_MAT.INTEGRACAO_RECURSO IR, VORKA_MAT.INTEGRACAO_API IA"));
+    q.SQL().Add(QStringLiteral("WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"));
+    q.SQL().Add(QStringLiteral("AND upper(IR.nome_recurso) = upper(:NomeRecurso)"));
+    q.SQL().Add(QStringLiteral("AND upper(IA.nome) like ('%'||upper(:nomeApi)||'%')"));
+    q.SQL().Add(QStringLiteral("AND IA.url is not null"));
+    q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(NomeRecurso);
+    q.ParamByName(QStringLiteral("nomeApi")).SetAsString(NomeApi);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool IdentificadorQualificado(const QString& nome) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*(\\.[A-Za-z][A-Za-z0-9_$#]*){0,2}$"));
+    return plain.match(nome).hasMatch();
+}
+
+bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus Recurso, const QString& Chave, quint8 Operacao,
+                              const QString& Complemento) {
+    const QString recurso = NomeEnumerador(Recurso).mid(2);
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT IR.STORED_PROCEDURE"));
+    q.SQL().Add(QStringLiteral("FROM VORKA_MAT.INTEGRACAO_RECURSO IR"));
+    q.SQL().Add(
+        QStringLiteral("JOIN VORKA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API"));
+    q.SQL().Add(QStringLiteral("WHERE IR.NOME_RECURSO = :NOME_RECURSO"));
+    q.SQL().Add(QStringLiteral("AND UPPER(IA.NOME) LIKE '%PROTHEUS%'"));
+    q.SQL().Add(QStringLiteral("AND IA.URL IS NOT NULL"));
+    q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(recurso);
+    q.Open();
+    if (q.IsEmpty()) {
+        informa(QStringLiteral("Recurso (") + recurso +
+                QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
+        return false;
+    }
+    const QString procedimento = platform::Trim(q.FieldByName(QStringLiteral("STORED_PROCEDURE")).AsString());
+    q.Close();
+    try {
+        // The procedure name comes from the database and is joined into the block: only a
+        // plain, optionally qualified, identifier is accepted. The values are bound.
+        if (!IdentificadorQualificado(procedimento))
+            throw platform::Exception(QStringLiteral("Procedimento de integração inválido: ") + procedimento);
+        platform::Query bloco(kDataBase);
+        bloco.SQL().Add(QStringLiteral(" BEGIN "));
+        bloco.SQL().Add(QStringLiteral("   ") + procedimento + QStringLiteral("("));
+        const bool comComplemento = Recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO;
+        bloco.SQL().Add(comComplemento ? QStringLiteral(":CHAVE,:OPERACAO,:COMPLEMENTO);")
+                                       : QStringLiteral(":CHAVE,:OPERACAO);"));
+        bloco.SQL().Add(QStringLiteral("END;"));
+        bloco.ParamByName(QStringLiteral("CHAVE")).SetAsString(Chave);
+        bloco.ParamByName(QStringLiteral("OPERACAO")).SetAsString(operacaoLetra(Operacao));
+        if (comComplemento)
+            bloco.ParamByName(QStringLiteral("COMPLEMENTO")).SetAsString(Complemento);
+        bloco.ExecSQL();
+        return true;
+    } catch (const platform::Exception& e) {
+        informa(e.message());
+        return false;
+    } catch (const std::exception& e) {
+        informa(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void GravaLogLeituraEtiqueta(const QString& Chave, const QString& CodBar, const QString& Terminal,
+                             TLogEtiquetaProcesso Processo) {
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("BEGIN"));
+    q.SQL().Add(QStringLiteral("  INSERT INTO vorka.log_leitura_etiqueta"));
+    q.SQL().Add(
+        QStringLiteral("    (id_log_leitura_etiqueta, usuario, data, terminal, codbar, chave, processo)"));
+    q.SQL().Add(QStringLiteral("  VALUES"));
+    q.SQL().Add(
+        QStringLiteral("    (vorka.sq_log_leitura_etiqueta.nextval, trim(user), sysdate, :terminal, :codbar, "
+                       ":chave, :processo);"));
+    q.SQL().Add(QStringLiteral("  COMMIT;"));
+    q.SQL().Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("terminal")).SetAsString(Terminal);
+    q.ParamByName(QStringLiteral("codbar")).SetAsString(CodBar);
+    q.ParamByName(QStringLiteral("chave")).SetAsString(Chave);
+    q.ParamByName(QStringLiteral("processo")).SetAsString(NomeEnumerador(Processo));
+    q.ExecSQL();
+}
+
+void RegistraUsoLayout(const QString& NomeBanco, double IdLayoutExp) {
+    platform::Query q(NomeBanco);
+    q.SQL().Add(QStringLiteral(" begin "));
+    q.SQL().Add(QStringLiteral("   vorka_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); "));
+    q.SQL().Add(QStringLiteral(" end; "));
+    q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(IdLayoutExp);
+    q.ExecSQL();
+}
+
+// The remote-session client name unless, trimmed, it is empty, "Console", "MS Sans Serif" or
+// shorter than 4 characters, or it holds "?" or "ÿ"; then the computer's name. The client
+// name is used untrimmed.
+QString NomeTerminal() {
+    const QString client = qEnvironmentVariable("CLIENTNAME");
+    const QString trimmed = platform::Trim(client);
+    const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
+                             trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
+                             client.contains(u'?') || client.contains(QChar(0x00FF));
+    return (useComputer ? platform::station().ComputerName() : client).toUpper();
+}
+
+QString DiretorioTemp() {
+    return platform::tempFolder().Path();
+}
+
+QString SubstituiTexto(const QString& Texto, const QString& Antigo, const QString& Novo) {
+    if (Antigo.isEmpty())
+        return Texto;
+    QString result = Texto;
+    result.replace(Antigo, Novo, Qt::CaseSensitive);
+    return result;
+}
+
+void SubstituiTextoSQL(platform::Query& Query, const QString& Antigo, const QString& Novo) {
+    QStringList lines = Query.SQL().Lines();
+    for (QString& line : lines)
+        line = SubstituiTexto(line, Antigo, Novo);
+    Query.SQL().Assign(lines);
+}
+
+QString JuntaLinhas(const QString& Texto) {
+    QString text = Texto;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // a final line break ends the last line, it starts none
+    QString result;
+    for (const QString& line : lines)
+        result += platform::Trim(line) + u' ';
+    return platform::Trim(result);
+}
+
+QString HexParaTexto(const QByteArray& Hex) {
+    const QByteArray bytes = QByteArray::fromHex(Hex.left(Hex.size() - Hex.size() % 2));
+    QString result;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        result.append(QChar(static_cast<char16_t>(static_cast<quint8>(bytes.at(i)) |
+                                                  (static_cast<quint8>(bytes.at(i + 1)) << 8))));
+    return result;
+}
+
+QVariant IIf(const QVariant& Condicao, const QVariant& ValorVerdadeiro, const QVariant& ValorFalso) {
+    return Condicao.toBool() ? ValorVerdadeiro : ValorFalso;
+}
+
+// Windowed children with children of their own are visited first; then single-line edits
+// (data-aware ones included) become read-only and the other edit controls, buttons, check and
+// radio boxes, date edits, combo boxes and grids are disabled; containers are left as they are.
+void HabilitaControles(QWidget* Container, bool Habilita) {
+    if (!Container)
+        return;
+    const auto children = Container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        const bool control = isTextEdit(child) || isEnablingControl(child);
+        if (!control && !child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            HabilitaControles(child, Habilita);
+        if (auto* edit = qobject_cast<QLineEdit*>(child))
+            edit->setReadOnly(!Habilita);
+        else if (isEnablingControl(child))
+            child->setEnabled(Habilita);
+    }
+}
+
+QString LeParametrosSessao() {
+    const QString marca = QStringLiteral("*BDE*");
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("select name, n_value, c_value from vorka.vorka_session"));
+    q.SQL().Add(QStringLiteral("where name like '*BDE*%'"));
+    q.SQL().Add(QStringLiteral("order by n_value"));
+    q.Open();
+    QStringList lines;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString name = q.FieldByName(QStringLiteral("name")).AsString();
+        name.remove(marca, Qt::CaseSensitive);
+        lines << name + u'=' + q.FieldByName(QStringLiteral("c_value")).AsString();
+    }
+    q.Close();
+    q.SQL().Clear();
+    q.SQL().Add(QStringLiteral("delete vorka.vorka_session where name like '*BDE*%'"));
+    q.ExecSQL();
+    return lines.join(u'\n');
+}
+
+} // namespace plant

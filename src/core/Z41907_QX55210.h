@@ -1,0 +1,60 @@
+#pragma once
+// Public header of libZ41907_QX55210.so for the host program (the plant ERP).
+//
+// Loading. The host creates its QApplication first, then loads the library (dlopen, or links
+// it). Loading runs the library's ordered start-up: registrations, then the library-wide
+// objects (search dialogs, error form, data module), then the short date format "dd/mm/yyyy"
+// in the process format settings. A program that loads the library before it has a
+// QApplication (a test program linked to the library) gets the library-wide objects on its
+// first export call instead.
+//
+// Threads. Every export runs on the thread that calls it, which must be the host's Qt GUI
+// thread; the library's windows and device events then run on that thread's event loop.
+//
+// Calling convention. All exports are extern "C" functions with the names below (the names are
+// case-sensitive) and the one x86-64 calling convention; none returns a value. The argument
+// positions of the original register convention are kept: arguments the library ignores are
+// still passed. Ordinals have no meaning to the ELF loader; the library keeps them in its
+// export table (43 DBSync, 44 LibExit, 4 Ex_F_Recepcao_Produto, 5 to 42 the print exports).
+//
+// Errors. C++ exceptions raised by a call cross the export unchanged (platform::Exception and
+// its subclasses, database errors among them); the host catches them. Exceptions raised later
+// inside the library's windows go to the library's error form once DBSync has run.
+
+class QSqlDatabase;
+
+extern "C" {
+
+// Attaches the host's session. `HostDatabase` points at the host's open QSqlDatabase; the library
+// copies it, so every query of the library runs on the host's connection, in the host's session
+// and transaction, and the library never closes it. Before the call the host writes its
+// connection parameters into vorka.vorka_session, one row per parameter: name "*BDE*" followed by
+// the parameter name ("*BDE*LANGUAGE", "*BDE*DEFAULT COMPANY", "*BDE*SERVER NAME",
+// "*BDE*USER NAME", "*BDE*PASSWORD"...), n_value the order, c_value the value. The library reads
+// those rows into its parameter list and deletes them (without committing: the delete stays in
+// the host's transaction). LANGUAGE: 1 Portuguese (default), 2 Spanish, 3 English.
+// DEFAULT COMPANY: the company set on the connections the library opens itself (default 1).
+// May be called again; each call repeats every step, and a call without new rows leaves the
+// parameter list empty and the language at 1. The first and third arguments are ignored.
+void DBSync(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
+
+// Frees the library-wide objects in their creation order and undoes the start-up. The host
+// calls it before unloading the library. A later export call starts the library again.
+void LibExit();
+
+// The receiving screen: Ex_F_Recepcao_Produto(void* Ignored, bool Modal) opens a new receiving
+// list, modally (returns when it closes) or not (returns at once).
+//
+// The print exports (one per client layout of the sanitary certificate and the transit guide)
+// take one argument: the address of the host's variable that holds its inspection form
+// (TF_CertificadoInspecao* or TF_CertificadoInspecaoAvulsa*, classes the library declares and
+// the host fills). The host opens the report of the form's text-mode report components before
+// the call and closes it after; the library prints into them and never assigns the variable.
+
+} // extern "C"
+
+// Types of the exports, for hosts that look them up with dlsym.
+using DBSyncProc = void (*)(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
+using LibExitProc = void (*)();
+using Ex_F_Recepcao_ProdutoProc = void (*)(void* Ignored, bool Modal);
+using PrintExportProc = void (*)(void* FormVariable);

@@ -1,0 +1,344 @@
+#include "framework/U_PesquisaGlobal5.h"
+
+#include "framework/QueryGridModel.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace plant {
+
+namespace {
+
+// No namespace-scope objects with constructors here: the form is created at load time.
+constexpr QLatin1StringView kMarcaWhere("/* Clausula WHERE */");
+constexpr QLatin1StringView kMarcaOrderBy("/* Clausula ORDER BY */");
+
+QStringList operadores() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
+// The database-wait cursor for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString quotedIdentifier(const QString& name) {
+    QString inner = name;
+    inner.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
+// The last line (0-based) that contains Marker, or -1.
+int lastLineWith(const platform::SqlStrings& sql, const QString& marker) {
+    for (int i = sql.Count() - 1; i >= 0; --i)
+        if (sql[i].contains(marker))
+            return i;
+    return -1;
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+// Menu items show their shortcuts; the keys themselves reach the form's key handler.
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    return action;
+}
+
+} // namespace
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
+    : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(QStringLiteral("Data_Base")),
+      model_(std::make_unique<QueryGridModel>(Query)) {
+    SetCaption(QStringLiteral("Pesquisa "));
+    Query.SetName(QStringLiteral("Query"));
+
+    // Toolbar.
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    B_OK = toolButton(toolbar, QStringLiteral("B_OK"), QStringLiteral("&OK"));
+    B_Cancela = toolButton(toolbar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_Localiza = toolButton(toolbar, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
+    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
+    B_Localiza->setEnabled(false);
+    B_Tabela = toolButton(toolbar, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    B_Tabela->setVisible(false);
+    Panel2 = new QWidget(toolbar);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* toolbarLayout = new QHBoxLayout(toolbar);
+    for (QWidget* w : {static_cast<QWidget*>(B_OK), static_cast<QWidget*>(B_Cancela),
+                       static_cast<QWidget*>(B_Localiza), static_cast<QWidget*>(B_Tabela)})
+        toolbarLayout->addWidget(w);
+    toolbarLayout->addWidget(Panel2, 1);
+
+    // Word-search panel.
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    PopupMenu2 = new QMenu(Word_Search);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
+                          QKeySequence(Qt::Key_Return));
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(operadores());
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    for (QWidget* w : {static_cast<QWidget*>(Word_Search), static_cast<QWidget*>(ComboBox1),
+                       static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(RadioMaiuscula),
+                       static_cast<QWidget*>(RadioMinuscula), static_cast<QWidget*>(RadioIdentico)})
+        panelLayout->addWidget(w);
+
+    // Grid.
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setModel(model_.get());
+
+    // Form popup menu.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = menuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
+                          QKeySequence(Qt::Key_F3));
+    OK1 = menuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
+    Cancela1 = menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                        QKeySequence(Qt::Key_Escape));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(toolbar);
+    layout->addWidget(Panel1);
+    layout->addWidget(DBGrid1, 1);
+
+    connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    connect(B_Localiza, &QToolButton::clicked, this,
+            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
+    connect(Localizar1, &QAction::triggered, this,
+            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
+    connect(Pesquisar1, &QAction::triggered, this,
+            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
+    connect(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
+    connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        platform::Guarded([this, column] { DBGrid1TitleClick(model_->FieldName(column)); });
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && Query.Active() && Query.RecNo() != current.row() + 1)
+                    Query.SetRecNo(current.row() + 1);
+            });
+    SetKeyPreview(true);
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
+    DBGrid1->setModel(nullptr);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString& OrderField) {
+    ResultField = ResultField_;
+    Query.Close();
+    QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kMarcaWhere,
+                         kMarcaOrderBy};
+    if (!OrderField.isEmpty())
+        lines << QStringLiteral("ORDER BY ") + u'"' + platform::Trim(OrderField) + u'"';
+    Query.SQL().Assign(lines);
+    Reopen();
+
+    const bool wordSearch = Style == pgStyle::pgWordSearch;
+    B_Localiza->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    Pesquisar1->setEnabled(wordSearch);
+    if (wordSearch) {
+        ComboBox1->clear();
+        ComboBox1->addItems(Query.FieldNames());
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        for (int i = ComboBox1->count() - 1; i >= 0; --i)
+            if (platform::SameText(ComboBox1->itemText(i), QStringLiteral("ROWID")))
+                ComboBox1->removeItem(i);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+    WordSearch = wordSearch;
+
+    QVariant result;
+    if (ShowModal() == platform::mrOk && Query.Active() && !Query.IsEmpty() && ResultField >= 1 &&
+        ResultField <= Query.FieldCount())
+        result = Query.Fields(ResultField - 1).Value();
+    Query.Close();
+    model_->Reload();
+    return result;
+}
+
+void TF_PesquisaGlobal5::Reopen() {
+    Query.Close();
+    Query.Open();
+    model_->Reload();
+    HideRowIdColumns();
+    if (model_->rowCount() > 0)
+        DBGrid1->selectRow(Query.RecNo() > 0 ? Query.RecNo() - 1 : 0);
+}
+
+void TF_PesquisaGlobal5::HideRowIdColumns() {
+    for (int column = 0; column < model_->columnCount(); ++column)
+        DBGrid1->setColumnHidden(column,
+                                 platform::SameText(model_->FieldName(column), QStringLiteral("ROWID")));
+}
+
+QString TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& palavra, QString& valor) const {
+    const QString parametro = u':' + kParametroPesquisa;
+    if (operador == QLatin1String("Contendo")) {
+        valor = u'%' + palavra + u'%';
+        return QStringLiteral("LIKE ") + parametro;
+    }
+    if (operador == QLatin1String("Iniciado")) {
+        valor = palavra + u'%';
+        return QStringLiteral("LIKE ") + parametro;
+    }
+    if (operador == QLatin1String("Finalizado")) {
+        valor = u'%' + palavra;
+        return QStringLiteral("LIKE ") + parametro;
+    }
+    valor = palavra;
+    return operador + u' ' + parametro;
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick() {
+    WaitCursor wait;
+    platform::SqlStrings& sql = Query.SQL();
+    const int where = lastLineWith(sql, kMarcaWhere);
+    const int orderBy = lastLineWith(sql, kMarcaOrderBy);
+    if (where < 0 || orderBy < 0)
+        return;
+    QStringList lines = sql.Lines();
+    if (orderBy > where)
+        lines.erase(lines.begin() + where, lines.begin() + orderBy);
+
+    QString coluna = quotedIdentifier(ComboBox1->currentText());
+    QString palavra = Word_Search->text();
+    if (RadioMaiuscula->isChecked()) {
+        coluna = QStringLiteral("Upper(") + coluna + u')';
+        palavra = palavra.toUpper();
+    } else if (RadioMinuscula->isChecked()) {
+        coluna = QStringLiteral("Lower(") + coluna + u')';
+        palavra = palavra.toLower();
+    }
+    QString valor;
+    const QString predicado = Predicado(ComboBox2->currentText(), platform::Trim(palavra), valor);
+    lines.insert(where, QStringLiteral("WHERE ") + coluna + u' ' + predicado);
+    lines.insert(where, kMarcaWhere);
+    Query.Close();
+    sql.Assign(lines);
+    Query.ParamByName(kParametroPesquisa).SetAsString(valor);
+    Reopen();
+
+    if (Query.RecordCount() == 1) {
+        B_OK->click();
+    } else if (Query.RecordCount() > 1) {
+        Query.First();
+        DBGrid1->selectRow(0);
+    }
+}
+
+void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString& fieldName) {
+    WaitCursor wait;
+    QStringList lines = Query.SQL().Lines();
+    const int orderBy = lastLineWith(Query.SQL(), kMarcaOrderBy);
+    if (orderBy >= 0)
+        lines.erase(lines.begin() + orderBy, lines.end());
+    lines << kMarcaOrderBy << QStringLiteral("ORDER BY ") + quotedIdentifier(fieldName);
+    // The bound search word survives the new text: parameters kept by the text keep their values.
+    Query.Close();
+    Query.SQL().Assign(lines);
+    Reopen();
+}
+
+void TF_PesquisaGlobal5::B_OKClick() {
+    SetModalResult(platform::mrOk);
+}
+
+void TF_PesquisaGlobal5::B_CancelaClick() {
+    SetModalResult(platform::mrCancel);
+}
+
+void TF_PesquisaGlobal5::B_SairClick() {
+    Close();
+}
+
+void TF_PesquisaGlobal5::B_SairClick2() {
+    Close();
+}
+
+void TF_PesquisaGlobal5::FormShow() {
+    if (WordSearch) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::FormKeyDown(int& key, Qt::KeyboardModifiers) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = 0;
+        if (Word_Search->hasFocus()) {
+            Localizar1->trigger();
+            DBGrid1->setFocus();
+        } else {
+            OK1->trigger();
+        }
+        break;
+    case Qt::Key_F3:
+        key = 0;
+        if (Pesquisar1->isEnabled())
+            Pesquisar1->trigger();
+        break;
+    case Qt::Key_Escape:
+        key = 0;
+        Cancela1->trigger();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace plant

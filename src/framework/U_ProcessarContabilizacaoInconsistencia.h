@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/data/Query.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+class QLabel;
+class QTableView;
+class QToolButton;
+
+namespace plant {
+
+class QueryGridModel;
+
+// The accounting-inconsistency list shown when the on-line accounting check fails. It derives
+// from platform::Form until the stand-alone base form is available to it.
+class TF_ProcessarContabilizacaoInconsistencia : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+    QString sEmpresaContabil;
+    QString sPeriodoContabil;
+
+    platform::Query Q_Inconsistencia;
+    QTableView* DBGrid1;
+    QLabel* lblTotal; // the grid's footer: "Total:,0" over CODIGO_EMPRESA
+    QToolButton* B_Imprime;
+
+    // Reopens the list and refreshes the grid and its footer.
+    void Reabre();
+    void B_ImprimeClick();
+
+    // The grid's columns: caption and field.
+    struct Coluna {
+        const char* caption;
+        const char* field;
+    };
+    static const std::vector<Coluna>& Colunas();
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<QueryGridModel> model_;
+};
+
+// The list while it is shown (nullptr otherwise).
+extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;
+
+// Creates the list, shows it modally when the database holds inconsistencies, and releases it,
+// also after an error.
+void ExibeInconsistenciasContabeis();
+
+} // namespace plant
