@@ -40,6 +40,8 @@ Database::~Database() {
     } catch (...) {
         // closing never fails the destruction
     }
+    for (Query* query : std::vector<Query*>(dataSets_))
+        query->forgetDatabase();
     std::lock_guard lock(registryMutex());
     std::erase(registry(), this);
 }

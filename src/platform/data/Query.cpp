@@ -56,6 +56,8 @@ void Query::SetDatabaseName(const QString& databaseName) {
 }
 
 Database& Query::GetDatabase() const {
+    if (database_ && database_->DatabaseName().compare(databaseName_, Qt::CaseInsensitive) == 0)
+        return *database_;
     Database& database = Database::ByName(databaseName_);
     if (database_ != &database) {
         auto* self = const_cast<Query*>(this);
@@ -93,7 +95,14 @@ void Query::unprepare() {
     if (prepared_)
         prepared_->finish();
     prepared_.reset();
+    preparedDescribed_ = false;
     translation_.reset();
+}
+
+void Query::forgetDatabase() {
+    Close();
+    unprepare();
+    database_ = nullptr;
 }
 
 void Query::Open() {
@@ -168,7 +177,8 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     database.dialect().beforeStatement(database.connection());
     std::unique_ptr<QSqlQuery> temporary;
     QSqlQuery* query = nullptr;
-    if (single && prepared_) {
+    const bool reused = single && prepared_;
+    if (reused) {
         query = prepared_.get();
     } else {
         auto fresh = std::make_unique<QSqlQuery>(database.connection());
@@ -177,9 +187,10 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
             Fail(fresh->lastError().databaseText().isEmpty() ? fresh->lastError().text()
                                                              : fresh->lastError().databaseText());
         query = fresh.get();
-        if (single)
+        if (single) {
             prepared_ = std::move(fresh);
-        else
+            preparedDescribed_ = false;
+        } else
             temporary = std::move(fresh);
     }
     const SqlDialect& dialect = database.dialect();
@@ -194,12 +205,22 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     }
     rowsAffected_ += std::max(0, query->numRowsAffected());
     if (wantRows)
-        Fetch(database, *query);
+        Fetch(database, *query, single);
     query->finish();
 }
 
-void Query::Fetch(Database& database, QSqlQuery& query) {
-    DefineFields(database.dialect().describe(query));
+void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {
+    // The columns of a prepared statement do not change between runs.
+    if (!reused || !preparedDescribed_) {
+        std::vector<ColumnInfo> columns = database.dialect().describe(query);
+        if (reused) {
+            preparedColumns_ = columns;
+            preparedDescribed_ = true;
+        }
+        DefineFields(std::move(columns));
+    } else if (FieldCount() != static_cast<int>(preparedColumns_.size())) {
+        DefineFields(preparedColumns_);
+    }
     const int columns = FieldCount();
     rows_.reserve(64);
     while (query.next()) {
@@ -324,6 +345,12 @@ void Query::Fail(const QString& databaseText) const {
 // --- fields ----------------------------------------------------------------------------------
 
 Field* Query::FindField(const QString& name) const {
+    if (fields_.size() <= 16) { // a short scan costs less than an upper-case copy
+        for (const auto& field : fields_)
+            if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+                return field.get();
+        return nullptr;
+    }
     auto found = fieldIndex_.constFind(name.toUpper());
     return found == fieldIndex_.constEnd() ? nullptr : fields_[static_cast<size_t>(*found)].get();
 }

@@ -153,6 +153,8 @@ public:
     void RemoveObserver(DataSetObserver* observer);
     // Forgets the driver statement (the connection is going away).
     void unprepare();
+    // The database object is being destroyed.
+    void forgetDatabase();
 
 private:
     struct Row {
@@ -169,7 +171,7 @@ private:
     void RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows);
     void Log(Database& database) const;
     void Fill(const ScriptedAnswer& answer);
-    void Fetch(Database& database, QSqlQuery& query);
+    void Fetch(Database& database, QSqlQuery& query, bool reused);
     void DefineFields(std::vector<ColumnInfo> columns);
     [[noreturn]] void Fail(const QString& databaseText) const;
     QString Masked(QString text) const;
@@ -193,6 +195,8 @@ private:
     bool secret_ = false;
     std::shared_ptr<const Translation> translation_;
     std::unique_ptr<QSqlQuery> prepared_;
+    std::vector<ColumnInfo> preparedColumns_; // described at the first run of prepared_
+    bool preparedDescribed_ = false;
     int rowsAffected_ = 0;
 
     std::vector<std::unique_ptr<Field>> fields_;

@@ -39,6 +39,8 @@ bool VariantIsNull(const QVariant& value) {
 }
 
 QString VariantAsString(const QVariant& value, FieldType type) {
+    if (value.metaType().id() == QMetaType::QString && !IsDateTimeType(type))
+        return value.toString();
     if (VariantIsNull(value))
         return {};
     if (IsTemporal(value))
@@ -76,6 +78,9 @@ qint64 VariantAsInteger(const QVariant& value) {
 }
 
 double VariantAsFloat(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::LongLong)
+        return value.toDouble();
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
@@ -86,6 +91,9 @@ double VariantAsFloat(const QVariant& value) {
 }
 
 TDateTime VariantAsDateTime(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::LongLong)
+        return value.toDouble();
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
