@@ -34,3 +34,29 @@ QStringList OrderByColumn(QStringList lines, const QString& fieldName, WhereMark
 }
 
 } // namespace plant
+
+#include "platform/data/Query.h"
+
+#include <QApplication>
+
+namespace plant {
+
+namespace {
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void ApplyTitleOrder(platform::Query& query, const QString& fieldName, WhereMarkerRule rule,
+                     const QString& direction) {
+    const WaitCursor wait;
+    query.SQL().Assign(OrderByColumn(query.SQL().Lines(), fieldName, rule, direction));
+    query.Open();
+}
+
+} // namespace plant

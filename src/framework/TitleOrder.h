@@ -26,3 +26,16 @@ QStringList OrderByColumn(QStringList lines, const QString& fieldName, WhereMark
 QString QuotedName(const QString& name);
 
 } // namespace plant
+
+namespace platform {
+class Query;
+}
+
+namespace plant {
+
+// A title click on a grid over Query: the text ordered by the column and the query reopened,
+// under the database-wait cursor (restored also when reopening fails).
+void ApplyTitleOrder(platform::Query& query, const QString& fieldName, WhereMarkerRule rule,
+                     const QString& direction = {});
+
+} // namespace plant
