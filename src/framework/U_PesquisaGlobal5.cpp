@@ -1,6 +1,5 @@
 #include "framework/U_PesquisaGlobal5.h"
 
-#include "framework/QueryGridModel.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 
@@ -73,9 +72,13 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, cons
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(QStringLiteral("Data_Base")),
-      model_(std::make_unique<QueryGridModel>(Query)) {
+      model_(nullptr) {
     SetCaption(QStringLiteral("Pesquisa "));
     Query.SetName(QStringLiteral("Query"));
+    DataSource1.setObjectName(QStringLiteral("DataSource1"));
+    DataSource1.SetAutoEdit(false);
+    DataSource1.SetDataSet(&Query);
+    model_ = new platform::DataSetModel(DataSource1, this);
 
     // Toolbar.
     auto* toolbar = new QWidget(this);
@@ -128,7 +131,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setModel(model_.get());
+    DBGrid1->setModel(model_);
 
     // Form popup menu.
     PopupMenu1 = new QMenu(this);
@@ -158,18 +161,24 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        platform::Guarded([this, column] { DBGrid1TitleClick(model_->FieldName(column)); });
+        platform::Guarded([this, column] { DBGrid1TitleClick(FieldNameOf(column)); });
     });
+    // The grid's row and the query's current record follow each other.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && Query.Active() && Query.RecNo() != current.row() + 1)
                     Query.SetRecNo(current.row() + 1);
             });
+    connect(model_, &platform::DataSetModel::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && DBGrid1->currentIndex().row() != row)
+            DBGrid1->selectRow(row);
+    });
     SetKeyPreview(true);
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
     DBGrid1->setModel(nullptr);
+    DataSource1.SetDataSet(nullptr);
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator,
@@ -203,23 +212,23 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
         ResultField <= Query.FieldCount())
         result = Query.Fields(ResultField - 1).Value();
     Query.Close();
-    model_->Reload();
     return result;
 }
 
 void TF_PesquisaGlobal5::Reopen() {
     Query.Close();
     Query.Open();
-    model_->Reload();
     HideRowIdColumns();
-    if (model_->rowCount() > 0)
-        DBGrid1->selectRow(Query.RecNo() > 0 ? Query.RecNo() - 1 : 0);
+}
+
+QString TF_PesquisaGlobal5::FieldNameOf(int column) const {
+    const platform::Field* field = model_->FieldOf(column);
+    return field ? field->FieldName() : QString();
 }
 
 void TF_PesquisaGlobal5::HideRowIdColumns() {
     for (int column = 0; column < model_->columnCount(); ++column)
-        DBGrid1->setColumnHidden(column,
-                                 platform::SameText(model_->FieldName(column), QStringLiteral("ROWID")));
+        DBGrid1->setColumnHidden(column, platform::SameText(FieldNameOf(column), QStringLiteral("ROWID")));
 }
 
 QString TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& palavra, QString& valor) const {
@@ -273,7 +282,6 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
         B_OK->click();
     } else if (Query.RecordCount() > 1) {
         Query.First();
-        DBGrid1->selectRow(0);
     }
 }
 

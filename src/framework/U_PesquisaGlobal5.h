@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Form.h"
 
 #include <QVariant>
-#include <memory>
 
 class QAction;
 class QComboBox;
@@ -16,8 +17,6 @@ class QToolButton;
 class QWidget;
 
 namespace plant {
-
-class QueryGridModel;
 
 enum class pgStyle { pgSingle, pgWordSearch };
 
@@ -57,6 +56,7 @@ public:
     QAction* OK1;
     QAction* Cancela1;
     platform::Query Query;
+    platform::DataSource DataSource1;
 
     // Kept for callers; Open takes its settings from its arguments.
     int ResultField = 0;
@@ -81,9 +81,10 @@ protected:
 private:
     void Reopen();
     void HideRowIdColumns();
+    QString FieldNameOf(int column) const;
     QString Predicado(const QString& operador, const QString& palavra, QString& valor) const;
 
-    std::unique_ptr<QueryGridModel> model_;
+    platform::DataSetModel* model_;
 };
 
 // The instance created at load (nullptr before the library-wide objects exist and after LibExit).

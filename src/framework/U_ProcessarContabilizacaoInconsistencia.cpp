@@ -1,7 +1,6 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "core/U_VORKA.h"
-#include "framework/QueryGridModel.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Application.h"
 
@@ -27,10 +26,13 @@ TF_ProcessarContabilizacaoInconsistencia::Colunas() {
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
     : platform::Form(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
-      Q_Inconsistencia(QStringLiteral("Data_Base")),
-      model_(std::make_unique<QueryGridModel>(Q_Inconsistencia)) {
+      Q_Inconsistencia(QStringLiteral("Data_Base")), model_(nullptr) {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     Q_Inconsistencia.SetName(QStringLiteral("Q_Inconsistencia"));
+    DS_Inconsistencia.setObjectName(QStringLiteral("DS_Inconsistencia"));
+    DS_Inconsistencia.SetAutoEdit(false);
+    DS_Inconsistencia.SetDataSet(&Q_Inconsistencia);
+    model_ = new platform::DataSetModel(DS_Inconsistencia, this);
     Q_Inconsistencia.SQL().Assign({QStringLiteral("select i.*,"),
                                    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                                    QStringLiteral("  from vorka_fis.inconsistencia_contabilizacao i"),
@@ -47,7 +49,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setModel(model_.get());
+    DBGrid1->setModel(model_);
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
 
@@ -64,6 +66,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
     DBGrid1->setModel(nullptr);
+    DS_Inconsistencia.SetDataSet(nullptr);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
@@ -76,21 +79,21 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
 void TF_ProcessarContabilizacaoInconsistencia::Reabre() {
     Q_Inconsistencia.Close();
     Q_Inconsistencia.Open();
-    model_->Reload();
     // Only the grid's columns are shown, under their captions, in their order.
     const auto& colunas = Colunas();
     for (int column = 0; column < model_->columnCount(); ++column)
         DBGrid1->setColumnHidden(column, true);
     for (size_t i = 0; i < colunas.size(); ++i) {
-        const platform::Field* field = Q_Inconsistencia.FindField(QString::fromLatin1(colunas[i].field));
+        platform::Field* field = Q_Inconsistencia.FindField(QString::fromLatin1(colunas[i].field));
         if (!field)
             continue;
-        const int column = field->Index();
+        const int column = field->Index(); // every field is visible: columns follow the fields
         DBGrid1->setColumnHidden(column, false);
-        model_->SetTitle(QString::fromLatin1(colunas[i].field), QString::fromUtf8(colunas[i].caption));
+        field->SetDisplayLabel(QString::fromUtf8(colunas[i].caption));
         DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(column),
                                                  static_cast<int>(i));
     }
+    emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, model_->columnCount() - 1));
     lblTotal->setText(platform::FormatFloat(QStringLiteral("Total:,0"), Q_Inconsistencia.RecordCount()));
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Form.h"
 
-#include <memory>
+#include <vector>
 
 class QLabel;
 class QTableView;
 class QToolButton;
 
 namespace plant {
-
-class QueryGridModel;
 
 // The accounting-inconsistency list shown when the on-line accounting check fails. It derives
 // from platform::Form until the stand-alone base form is available to it.
@@ -25,6 +25,7 @@ public:
     QString sPeriodoContabil;
 
     platform::Query Q_Inconsistencia;
+    platform::DataSource DS_Inconsistencia;
     QTableView* DBGrid1;
     QLabel* lblTotal; // the grid's footer: "Total:,0" over CODIGO_EMPRESA
     QToolButton* B_Imprime;
@@ -43,7 +44,7 @@ public:
 private:
     void FormCreate();
 
-    std::unique_ptr<QueryGridModel> model_;
+    platform::DataSetModel* model_;
 };
 
 // The list while it is shown (nullptr otherwise).
