@@ -224,12 +224,11 @@ void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {
     const int columns = FieldCount();
     rows_.reserve(64);
     while (query.next()) {
-        Row row;
-        row.values.resize(static_cast<size_t>(columns));
+        Row& row = rows_.emplace_back();
+        row.values.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.values[static_cast<size_t>(i)] = query.value(i);
+            row.values.append(query.value(i));
         row.id = nextId_++;
-        rows_.push_back(std::move(row));
     }
     // Columns the driver could not type (expressions) take the type of their first value.
     for (auto& field : fields_) {
@@ -388,7 +387,7 @@ QVariant Query::OriginalValue(int index) const {
 
 void Query::SetCurrentValue(int index, QVariant value) {
     CheckEditing();
-    editBuffer_.at(static_cast<size_t>(index)) = std::move(value);
+    editBuffer_[static_cast<qsizetype>(index)] = std::move(value);
     blobWritten_.at(static_cast<size_t>(index)) = true;
     modified_ = true;
     NotifyRecord(fields_[static_cast<size_t>(index)].get());
@@ -450,7 +449,6 @@ void Query::Prior() {
 
 void Query::MoveBy(int distance) {
     CheckActive();
-    CheckBrowseMode();
     if (distance == 0)
         return;
     const int target = current_ + distance;
@@ -578,7 +576,7 @@ void Query::StartEditing(DataSetState state, int insertAt) {
     modified_ = false;
     blobWritten_.assign(fields_.size(), false);
     if (state == DataSetState::dsInsert)
-        editBuffer_.assign(fields_.size(), QVariant());
+        editBuffer_ = RowValues(static_cast<qsizetype>(fields_.size()));
     else
         editBuffer_ = rows_[static_cast<size_t>(current_)].values;
     NotifyState();
@@ -643,7 +641,7 @@ void Query::Post() {
         Row& target = rows_[static_cast<size_t>(current_)];
         Row changed = target;
         if (!changed.original)
-            changed.original = std::make_shared<std::vector<QVariant>>(target.values);
+            changed.original = std::make_shared<RowValues>(target.values);
         changed.values = editBuffer_;
         if (changed.status == platform::UpdateStatus::usUnmodified)
             changed.status = platform::UpdateStatus::usModified;
@@ -731,7 +729,7 @@ void Query::SetCachedUpdates(bool cached) {
 void Query::ApplyRow(const Row& row, platform::UpdateStatus kind) {
     if (!updateObject_)
         throw EDatabaseError(QStringLiteral("No update object to write the changes of %1").arg(name_));
-    std::vector<QVariant> original = row.original ? *row.original : row.values;
+    RowValues original = row.original ? *row.original : row.values;
     updateObject_->Apply(*this, row.values, original, kind);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ struct LocateOptions {
     bool caseInsensitive = false;
     bool partialKey = false;
 };
+
+// The values of one record, by field index (kept inline for up to eight fields).
+using RowValues = QVarLengthArray<QVariant, 8>;
 
 // Identifies a record of an open dataset; 0 is no record.
 using Bookmark = qint64;
@@ -158,8 +162,8 @@ public:
 
 private:
     struct Row {
-        std::vector<QVariant> values;
-        std::shared_ptr<std::vector<QVariant>> original; // values before the cached change
+        RowValues values;
+        std::shared_ptr<RowValues> original; // values before the cached change
         platform::UpdateStatus status = platform::UpdateStatus::usUnmodified;
         Bookmark id = 0;
         int position = 0; // where a deleted row stood
@@ -210,7 +214,7 @@ private:
     bool bof_ = true;
 
     DataSetState state_ = DataSetState::dsInactive;
-    std::vector<QVariant> editBuffer_;
+    RowValues editBuffer_;
     std::vector<bool> blobWritten_;
     int insertAt_ = 0;
     bool modified_ = false;

@@ -37,8 +37,7 @@ Query& UpdateSQL::QueryFor(Query& dataSet, UpdateStatus kind) {
     return *query;
 }
 
-void UpdateSQL::Apply(Query& dataSet, const std::vector<QVariant>& values,
-                      const std::vector<QVariant>& original, UpdateStatus kind) {
+void UpdateSQL::Apply(Query& dataSet, const RowValues& values, const RowValues& original, UpdateStatus kind) {
     Query& query = QueryFor(dataSet, kind);
     if (sql::IsEmptyStatement(query.Text()))
         return;

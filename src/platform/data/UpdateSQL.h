@@ -22,8 +22,7 @@ public:
     SqlStrings& DeleteSQL() { return deleteSql_; }
 
     // Writes one row of Dataset (values and original values by field index).
-    void Apply(Query& dataSet, const std::vector<QVariant>& values, const std::vector<QVariant>& original,
-               UpdateStatus kind);
+    void Apply(Query& dataSet, const RowValues& values, const RowValues& original, UpdateStatus kind);
 
 private:
     Query& QueryFor(Query& dataSet, UpdateStatus kind);
