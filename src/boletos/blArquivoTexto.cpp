@@ -10,6 +10,30 @@ namespace plant::boletos {
 
 namespace {
 
+// Plain ASCII reads and writes the same in Windows-1252; the files of the set are almost always
+// ASCII, so that case takes the direct conversion.
+bool ascii(QStringView texto) {
+    for (QChar c : texto)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool ascii(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArray paraAnsi(const QString& texto) {
+    return ascii(texto) ? texto.toLatin1() : platform::ToAnsi(texto);
+}
+
+QString deAnsi(const QByteArray& bytes) {
+    return ascii(bytes) ? QString::fromLatin1(bytes) : platform::FromAnsi(bytes);
+}
+
 bool temMarcaDeOrdem(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
@@ -17,14 +41,17 @@ bool temMarcaDeOrdem(const QByteArray& bytes) {
 } // namespace
 
 void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas) {
+    qsizetype tamanho = 0;
+    for (const QString& linha : linhas)
+        tamanho += linha.size() + 2;
     QString texto;
+    texto.reserve(tamanho);
     for (const QString& linha : linhas) {
         texto += linha;
         texto += QStringLiteral("\r\n");
     }
     QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(platform::ToAnsi(texto)) < 0 ||
-        !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(paraAnsi(texto)) < 0 || !arquivo.commit())
         throw platform::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                         .arg(nomeArquivo, arquivo.errorString()));
 }
@@ -35,7 +62,7 @@ QStringList CarregarLinhas(const QString& nomeArquivo) {
         throw platform::EInOutError(
             QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
     const QByteArray bytes = arquivo.readAll();
-    return DividirLinhas(temMarcaDeOrdem(bytes) ? platform::DecodeText(bytes) : platform::FromAnsi(bytes));
+    return DividirLinhas(temMarcaDeOrdem(bytes) ? platform::DecodeText(bytes) : deAnsi(bytes));
 }
 
 QStringList DividirLinhas(const QString& texto) {

@@ -5,6 +5,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
 
+#include <QStringBuilder>
+
 namespace plant::boletos {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 QString codigoBeneficiario(const TblCedente& cedente) {
     if (cedente.Cedente7posicoes)
         return N(cedente.CodigoCedente, 7);
-    return N(cedente.CodigoCedente, 6) + N(cedente.DigitoCodigoCedente, 1);
+    return N(cedente.CodigoCedente, 6) % N(cedente.DigitoCodigoCedente, 1);
 }
 
 QString especieDocumento(TEspecieDocumento especie) {
@@ -80,10 +82,11 @@ QString TblBanco104::CalcularDigitoNossoNumero(const TblTitulo& ATitulo) const {
 }
 
 QString TblBanco104::GetCampoLivreCodigoBarra(const TblTitulo& ATitulo) const {
-    const QString nn = N(ATitulo.NossoNumero, 17);
-    const QString campo = codigoBeneficiario(ATitulo.Cedente()) + nn.mid(2, 3) + nn.mid(0, 1) + nn.mid(5, 3) +
-                          nn.mid(1, 1) + nn.mid(8, 9);
-    return campo + Modulo11(campo, 9);
+    const QString numero = N(ATitulo.NossoNumero, 17);
+    const QStringView nn(numero);
+    const QString campo = codigoBeneficiario(ATitulo.Cedente()) % nn.mid(2, 3) % nn.mid(0, 1) % nn.mid(5, 3) %
+                          nn.mid(1, 1) % nn.mid(8, 9);
+    return campo % Modulo11(campo, 9);
 }
 
 void TblBanco104::FormatarBoleto(const TblTitulo& ATitulo, QString& AAgenciaCodigoCedente,

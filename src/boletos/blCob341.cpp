@@ -3,13 +3,15 @@
 #include "boletos/blCobCNAB400.h"
 #include "platform/base/Text.h"
 
+#include <QStringBuilder>
+
 namespace plant::boletos {
 
 namespace {
 
 // Agency [4] and account [5].
 QString agenciaConta(const CamposBanco& c) {
-    return N(c.Ag, 4) + N(c.Conta, 5);
+    return N(c.Ag, 4) % N(c.Conta, 5);
 }
 
 class TblBanco341 : public TblBancoCNAB400 {
@@ -19,13 +21,13 @@ public:
 
     QString CalcularDigitoNossoNumero(const TblTitulo& ATitulo) const override {
         const CamposBanco c(ATitulo);
-        return Modulo10(agenciaConta(c) + N(c.Cart, 3) + N(c.NN, 8));
+        return Modulo10(agenciaConta(c) % N(c.Cart, 3) % N(c.NN, 8));
     }
 
     QString GetCampoLivreCodigoBarra(const TblTitulo& ATitulo) const override {
         const CamposBanco c(ATitulo);
-        return N(c.Cart, 3) + N(c.NN, 8) + CalcularDigitoNossoNumero(ATitulo) + agenciaConta(c) +
-               Modulo10(agenciaConta(c)) + QStringLiteral("000");
+        const QString ac = agenciaConta(c);
+        return N(c.Cart, 3) % N(c.NN, 8) % CalcularDigitoNossoNumero(ATitulo) % ac % Modulo10(ac) % u"000";
     }
 
     void FormatarBoleto(const TblTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -3,6 +3,8 @@
 #include "boletos/blCobCNAB400.h"
 #include "platform/base/Text.h"
 
+#include <QStringBuilder>
+
 namespace plant::boletos {
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringBuilder>
 #include <array>
 
 namespace plant::boletos {
@@ -23,8 +24,8 @@ constexpr std::array<const char*, 10> padroesDigitos = {"00110", "10001", "01001
 
 // A group of the digitable line: the digits, their Modulo10 digit, a dot after the fifth.
 QString grupoLinha(const QString& digitos) {
-    const QString grupo = digitos + Modulo10(digitos);
-    return grupo.left(5) + u'.' + grupo.mid(5);
+    const QString grupo = digitos % Modulo10(digitos);
+    return QStringView(grupo).left(5) % u'.' % QStringView(grupo).mid(5);
 }
 
 // The amount part of the bar code: ten digits of cents. Amounts that do not fit are refused.
@@ -35,7 +36,11 @@ QString parteValor(const TblTitulo& titulo) {
             QStringLiteral("O valor do título não cabe no código de barras (de 0,00 a 99.999.999,99)"
                            " - Nosso número: %1")
                 .arg(titulo.NossoNumero));
-    return QStringLiteral("%1").arg(centavos, 10, 10, QChar(u'0'));
+    QString texto(10, u'0');
+    qint64 resto = centavos;
+    for (qsizetype i = 9; i >= 0 && resto > 0; --i, resto /= 10)
+        texto[i] = QChar(u'0' + static_cast<char16_t>(resto % 10));
+    return texto;
 }
 
 QImage imagemErro() {
@@ -51,8 +56,10 @@ QImage imagemErro() {
 } // namespace
 
 QString TblCobCodBar::LinhaDigitavel() const {
-    return grupoLinha(Codigo.mid(0, 4) + Codigo.mid(19, 5)) + u' ' + grupoLinha(Codigo.mid(24, 10)) + u' ' +
-           grupoLinha(Codigo.mid(34, 10)) + u' ' + Codigo.mid(4, 1) + u' ' + Codigo.mid(5, 14);
+    const QStringView codigo(Codigo);
+    return grupoLinha(codigo.mid(0, 4) % codigo.mid(19, 5)) % u' ' %
+           grupoLinha(codigo.mid(24, 10).toString()) % u' ' % grupoLinha(codigo.mid(34, 10).toString()) %
+           u' ' % codigo.mid(4, 1) % u' ' % codigo.mid(5, 14);
 }
 
 QString TblCobCodBar::Padrao() const {
@@ -113,12 +120,12 @@ std::unique_ptr<TblCobCodBar> TblTitulo::CodigoBarra() {
         parteBanco = QStringLiteral("237");
     const QString campoLivre = banco->GetCampoLivreCodigoBarra(*this);
 
-    const QString semDigito = parteBanco + u'9' + fator + valor + campoLivre;
+    const QString semDigito = parteBanco % u'9' % fator % valor % campoLivre;
     ChaveASBACE = codigo == QStringLiteral("021") ? campoLivre : QString();
     QString digito = Modulo11(semDigito, 9);
     if (digito == QStringLiteral("0"))
         digito = QStringLiteral("1");
-    resultado->Codigo = semDigito.left(4) + digito + semDigito.mid(4);
+    resultado->Codigo = QStringView(semDigito).left(4) % digito % QStringView(semDigito).mid(4);
     return resultado;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/base/EditMask.h"
 #include "platform/base/Format.h"
-#include "platform/base/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +28,9 @@ bool isKeptMark(char16_t c) {
 }
 
 // An upper-cased character as the field formatter writes it.
-QChar campoChar(QChar qc) {
-    const char16_t c = qc.unicode();
+char16_t campoChar(char16_t c) {
     if (c == u' ' || isAsciiLetterOrDigit(c) || isKeptMark(c))
-        return qc;
+        return c;
     struct Faixa {
         char16_t de, ate, letra;
     };
@@ -45,8 +43,38 @@ QChar campoChar(QChar qc) {
                                                       {u'Ù', u'Ü', u'U'}}};
     for (const auto& f : acentos)
         if (c >= f.de && c <= f.ate)
-            return QChar(f.letra);
-    return QChar(u' ');
+            return f.letra;
+    return u' ';
+}
+
+// What the formatter writes for each character below 256: upper-cased, then kept or replaced.
+struct TabelaCampo {
+    std::array<char16_t, 256> saida{};
+    TabelaCampo() {
+        for (char16_t c = 0; c < 256; ++c) {
+            const char16_t maiuscula = QChar(c).toUpper().unicode();
+            saida[c] = maiuscula < 256 ? campoChar(maiuscula) : u' ';
+        }
+    }
+};
+
+QChar charDoCampo(QChar c) {
+    static const TabelaCampo tabela;
+    const char16_t u = c.unicode();
+    if (u < 256)
+        return QChar(tabela.saida[u]);
+    const char16_t maiuscula = c.toUpper().unicode();
+    return QChar(maiuscula < 256 ? tabela.saida[maiuscula] : u' ');
+}
+
+bool aparado(QChar c) {
+    return c.unicode() <= u' ';
+}
+
+// The texts of the numbers 0 to 10, shared rather than built for every digit.
+const QString& textoNumero(int n) {
+    static const std::array<QString, 11> textos = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    return textos[static_cast<size_t>(n)];
 }
 
 // The weighted sum of Modulo11: weights 2..Base from the rightmost digit, cycling.
@@ -78,26 +106,26 @@ QString Modulo10(const QString& digits) {
         peso = peso == 2 ? 1 : 2;
     }
     const int digito = 10 - soma % 10;
-    return QString::number(digito == 10 ? 0 : digito);
+    return textoNumero(digito == 10 ? 0 : digito);
 }
 
 QString Modulo11(const QString& digits, int base, bool remainder) {
     const int r = somaModulo11(digits, base) % 11;
     if (remainder)
-        return QString::number(r);
+        return textoNumero(r);
     const int digito = 11 - r;
-    return QString::number(digito >= 10 ? 0 : digito);
+    return textoNumero(digito >= 10 ? 0 : digito);
 }
 
 QString Modulo11Bradesco(const QString& digits, int base, bool remainder) {
     const int r = somaModulo11(digits, base) % 11;
     if (remainder)
-        return QString::number(r);
+        return textoNumero(r);
     if (r == 0)
-        return QStringLiteral("1");
+        return textoNumero(1);
     if (r == 1)
-        return QStringLiteral("0");
-    return QString::number(11 - r);
+        return textoNumero(0);
+    return textoNumero(11 - r);
 }
 
 QString Modulo10Rural(const QString& digits) {
@@ -105,7 +133,7 @@ QString Modulo10Rural(const QString& digits) {
     int soma = 0;
     for (qsizetype i = 0; i < digits.size() && i < pesos.size(); ++i)
         soma += ValorDigito(digits[i]) * ValorDigito(pesos[i]);
-    return QString::number(soma % 10);
+    return textoNumero(soma % 10);
 }
 
 QString RemoverZerosEsquerda(const QString& text) {
@@ -117,26 +145,32 @@ QString RemoverZerosEsquerda(const QString& text) {
     return {};
 }
 
-QString FormatarCampo(const QString& value, int width, bool leftAligned, QChar fill) {
+void FormatarCampoEm(QChar* destino, QStringView value, int width, bool leftAligned, QChar fill) {
     if (!isAsciiLetterOrDigit(fill.unicode()))
         fill = u' ';
     fill = fill.toUpper();
-    // Character by character, so that no letter grows into two ("ß" stays one character).
-    QString texto = platform::Trim(value);
-    for (QChar& c : texto)
-        c = campoChar(c.toUpper());
-    const qsizetype n = texto.size();
+    // The trimmed text is value[inicio, fim); each character keeps its place, so only the part
+    // that reaches the field is converted.
+    qsizetype inicio = 0, fim = value.size();
+    while (inicio < fim && aparado(value[inicio]))
+        ++inicio;
+    while (fim > inicio && aparado(value[fim - 1]))
+        --fim;
     const qsizetype largura = std::max(width, 0);
-    const qsizetype pad = std::max<qsizetype>(largura - n, 0);
-    QString resultado;
-    resultado.reserve(largura);
-    if (leftAligned) {
-        resultado.append(QStringView(texto).left(largura));
-        resultado.append(QString(pad, fill));
-    } else {
-        resultado.append(QString(pad, fill));
-        resultado.append(QStringView(texto).right(std::min(largura, n)));
-    }
+    const qsizetype usados = std::min(fim - inicio, largura);
+    if (!leftAligned)
+        inicio = fim - usados;
+    const qsizetype enchimento = largura - usados;
+    QChar* texto = destino + (leftAligned ? 0 : enchimento);
+    std::fill(leftAligned ? destino + usados : destino,
+              leftAligned ? destino + largura : destino + enchimento, fill);
+    for (qsizetype i = 0; i < usados; ++i)
+        texto[i] = charDoCampo(value[inicio + i]);
+}
+
+QString FormatarCampo(const QString& value, int width, bool leftAligned, QChar fill) {
+    QString resultado(std::max(width, 0), Qt::Uninitialized);
+    FormatarCampoEm(resultado.data(), value, width, leftAligned, fill);
     return resultado;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace plant::boletos {
 
@@ -27,6 +28,8 @@ QString RemoverZerosEsquerda(const QString& text);
 // or padded to Width. Right-aligned fields keep their last Width characters. A fill character
 // that is not a digit or an ASCII letter becomes a blank.
 QString FormatarCampo(const QString& value, int width, bool leftAligned, QChar fill);
+// The same field written over Width characters at Destino (records build their lines in place).
+void FormatarCampoEm(QChar* destino, QStringView value, int width, bool leftAligned, QChar fill);
 // Numbers: right-aligned, zero-filled. Texts: left-aligned, blank-filled.
 inline QString CampoN(const QString& value, int width) {
     return FormatarCampo(value, width, false, u'0');

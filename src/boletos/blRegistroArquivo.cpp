@@ -8,7 +8,7 @@ namespace plant::boletos {
 
 namespace {
 
-QString centavosNoCampo(const QString& valor, int largura, const TblTitulo* titulo) {
+void centavosNoCampo(QChar* destino, QStringView valor, int largura, const TblTitulo* titulo) {
     if (valor.startsWith(u'-'))
         throw platform::Exception(QStringLiteral("Valor negativo não é aceito no arquivo remessa") +
                                   IdentificacaoTitulo(titulo));
@@ -16,7 +16,7 @@ QString centavosNoCampo(const QString& valor, int largura, const TblTitulo* titu
         throw platform::Exception(
             QStringLiteral("Valor maior do que o campo de %1 posições do arquivo remessa").arg(largura) +
             IdentificacaoTitulo(titulo));
-    return CampoN(valor, largura);
+    FormatarCampoEm(destino, valor, largura, false, u'0');
 }
 
 QString doisDigitos(int valor) {
@@ -37,22 +37,29 @@ QString IdentificacaoTitulo(const TblTitulo* titulo) {
         .arg(titulo ? titulo->NossoNumero : QString(), titulo ? titulo->SeuNumero : QString());
 }
 
-QString FormatarCampoRegistro(Forma forma, const QString& valor, int largura, const TblTitulo* titulo) {
+void EscreverCampoRegistro(QChar* destino, Forma forma, QStringView valor, int largura,
+                           const TblTitulo* titulo) {
     switch (forma) {
     case Forma::Constante:
         if (valor.size() != largura)
             throw std::logic_error("constant field of the wrong width");
-        return valor;
+        std::copy(valor.begin(), valor.end(), destino);
+        return;
     case Forma::N:
-        return CampoN(valor, largura);
+        FormatarCampoEm(destino, valor, largura, false, u'0');
+        return;
     case Forma::A:
-        return CampoA(valor, largura);
+        FormatarCampoEm(destino, valor, largura, true, u' ');
+        return;
     case Forma::Cep:
-        return FormatarCampo(valor, largura, true, u'0');
+        FormatarCampoEm(destino, valor, largura, true, u'0');
+        return;
     case Forma::Uf:
-        return FormatarCampo(valor, largura, false, u' ');
+        FormatarCampoEm(destino, valor, largura, false, u' ');
+        return;
     case Forma::Centavos:
-        return centavosNoCampo(valor, largura, titulo);
+        centavosNoCampo(destino, valor, largura, titulo);
+        return;
     }
     throw std::logic_error("unknown field form");
 }

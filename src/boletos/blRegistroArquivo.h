@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ struct CampoRegistro {
     int ate;
     Forma forma;
     QString (*valor)(const Contexto&);
-    const char* fixo = nullptr;
+    const char16_t* fixo = nullptr;
 };
 
 // The title a record is written for (null for headers and trailers), named in the refusals.
@@ -44,8 +45,9 @@ struct ContextoRegistro {
 // " - Nosso número: %1 / Seu número: %2" of a title, closing the refusals of a record.
 QString IdentificacaoTitulo(const TblTitulo* titulo);
 
-// One field in its form and width.
-QString FormatarCampoRegistro(Forma forma, const QString& valor, int largura, const TblTitulo* titulo);
+// One field in its form, written over its width at Destino.
+void EscreverCampoRegistro(QChar* destino, Forma forma, QStringView valor, int largura,
+                           const TblTitulo* titulo);
 // Raises the error of a record table that does not tile its record.
 [[noreturn]] void ErroTabelaRegistro(int coluna);
 
@@ -53,16 +55,21 @@ QString FormatarCampoRegistro(Forma forma, const QString& valor, int largura, co
 template <class Contexto, size_t K>
 QString MontarRegistro(const std::array<CampoRegistro<Contexto>, K>& campos, const Contexto& contexto,
                        int tamanho) {
-    QString linha;
-    linha.reserve(tamanho);
+    QString linha(tamanho, Qt::Uninitialized);
+    int coluna = 1;
     for (const auto& campo : campos) {
-        if (campo.de != linha.size() + 1 || campo.ate < campo.de)
+        if (campo.de != coluna || campo.ate < campo.de || campo.ate > tamanho)
             ErroTabelaRegistro(campo.de);
-        const QString valor = campo.valor ? campo.valor(contexto) : QString::fromUtf8(campo.fixo);
-        linha += FormatarCampoRegistro(campo.forma, valor, campo.ate - campo.de + 1, contexto.titulo);
+        QChar* destino = linha.data() + (campo.de - 1);
+        const int largura = campo.ate - campo.de + 1;
+        if (campo.valor)
+            EscreverCampoRegistro(destino, campo.forma, campo.valor(contexto), largura, contexto.titulo);
+        else
+            EscreverCampoRegistro(destino, campo.forma, QStringView(campo.fixo), largura, contexto.titulo);
+        coluna = campo.ate + 1;
     }
-    if (linha.size() != tamanho)
-        ErroTabelaRegistro(static_cast<int>(linha.size()) + 1);
+    if (coluna != tamanho + 1)
+        ErroTabelaRegistro(coluna);
     return linha;
 }
 

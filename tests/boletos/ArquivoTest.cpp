@@ -1,0 +1,225 @@
+#include "BoletosTeste.h"
+#include "boletos/blArquivoTexto.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plant::boletos {
+namespace {
+
+using teste::BoletosTest;
+using teste::Col;
+using teste::MensagemDe;
+using teste::PreencherSacado;
+using teste::TituloPadrao;
+
+class ArquivoTest : public BoletosTest {
+protected:
+    void SetUp() override {
+        BoletosTest::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        cobranca.NomeArquivo = pasta.filePath("arquivo.txt");
+        cobranca.DataArquivo = platform::EncodeDate(2024, 3, 1);
+    }
+
+    void adicionar(const QString& banco, const QString& nossoNumero = "1") {
+        auto t = TituloPadrao(banco);
+        t->NossoNumero = nossoNumero;
+        PreencherSacado(*t);
+        cobranca.Titulos().Add(*t);
+    }
+
+    void gravar(const QByteArray& bytes) {
+        QFile f(cobranca.NomeArquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray conteudo() const {
+        QFile f(cobranca.NomeArquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir pasta;
+    TblCobranca cobranca;
+};
+
+TEST_F(ArquivoTest, RemessaGravadaELidaDeVoltaNosTresBancos) {
+    struct Caso {
+        const char* banco;
+        TLayoutArquivo layout;
+        int tamanho;
+    };
+    for (const Caso& c : {Caso{"104", laCNAB240, 240}, Caso{"104", laCNAB400, 400},
+                          Caso{"341", laCNAB400, 400}, Caso{"653", laCNAB400, 400}}) {
+        SCOPED_TRACE(c.banco);
+        cobranca.Titulos().Clear();
+        cobranca.LayoutArquivo = c.layout;
+        adicionar(c.banco, "11");
+        adicionar(c.banco, "22");
+        ASSERT_TRUE(cobranca.GerarRemessa());
+        EXPECT_EQ(cobranca.TipoMovimento, tmRemessa);
+
+        const QByteArray bytes = conteudo();
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+        const QStringList linhas = CarregarLinhas(cobranca.NomeArquivo);
+        ASSERT_EQ(linhas.size(), c.layout == laCNAB240 ? 8 : 4);
+        EXPECT_EQ(bytes.size(), linhas.size() * (c.tamanho + 2));
+        for (const QString& l : linhas)
+            EXPECT_EQ(l.size(), c.tamanho);
+        QStringList esperado;
+        const auto banco = InstanciarBanco(c.banco, OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
+        banco->GerarRemessa(cobranca, esperado);
+        EXPECT_EQ(linhas, esperado);
+    }
+}
+
+TEST_F(ArquivoTest, RemessaDeTesteContinuaDeTeste) {
+    adicionar("104");
+    cobranca.LayoutArquivo = laCNAB240;
+    cobranca.TipoMovimento = tmRemessaTeste;
+    ASSERT_TRUE(cobranca.GerarRemessa());
+    EXPECT_EQ(cobranca.TipoMovimento, tmRemessaTeste);
+    EXPECT_EQ(Col(CarregarLinhas(cobranca.NomeArquivo)[0], 192, 204), "REMESSA-TESTE");
+}
+
+TEST_F(ArquivoTest, RemessaRecusadaNaoGravaNada) {
+    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
+              "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
+    gravar("anterior");
+    adicionar("041");
+    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
+              "Processamento de arquivos remessa / retorno para o banco 041 não está disponível");
+    cobranca.Titulos().Clear();
+    adicionar("001");
+    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
+              "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA");
+    cobranca.Titulos().Clear();
+    adicionar("341");
+    adicionar("104", "2"); // written by the first title's bank, which refuses the other
+    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
+              "Titulo não pertence ao banco 341 - Banco Itaú S.A.");
+    cobranca.Titulos().Clear();
+    adicionar("104");
+    cobranca.LayoutArquivo = laOutro;
+    EXPECT_FALSE(cobranca.GerarRemessa());
+    EXPECT_EQ(conteudo(), "anterior");
+}
+
+TEST_F(ArquivoTest, RemessaEmPastaInexistenteLevantaErroDeEntradaESaida) {
+    adicionar("341");
+    cobranca.NomeArquivo = pasta.filePath("nao/existe/arquivo.txt");
+    EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
+}
+
+TEST_F(ArquivoTest, GravacaoEmWindows1252SemMarca) {
+    GravarLinhas(cobranca.NomeArquivo, {"São", "Ação"});
+    EXPECT_EQ(conteudo(), QByteArray("S\xE3o\r\nA\xE7\xE3o\r\n"));
+    EXPECT_EQ(CarregarLinhas(cobranca.NomeArquivo), QStringList({"São", "Ação"}));
+}
+
+TEST_F(ArquivoTest, LeituraComMarcaEQualquerFimDeLinha) {
+    struct Caso {
+        QByteArray bytes;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"\xEF\xBB\xBF"
+         "S\xC3\xA3o\n",
+         {"São"}},
+        {QByteArray("\xFF\xFE"
+                    "a\0\n\0",
+                    6),
+         {"a"}},
+        {"S\xE3o\r\n", {"São"}},
+        {"", {}},
+    };
+    for (const auto& c : casos) {
+        gravar(c.bytes);
+        EXPECT_EQ(CarregarLinhas(cobranca.NomeArquivo), c.linhas) << c.bytes.toHex().toStdString();
+    }
+}
+
+// A return of bank 104 of three records, written with the given line end and prefix.
+QByteArray retornoCaixa400(const QByteArray& fimDeLinha, const QByteArray& prefixo = {}) {
+    QByteArray cabecalho = "02RETORNO01COBRANCA" + QByteArray(381, ' ');
+    cabecalho.replace(76, 3, "104");
+    cabecalho.replace(94, 6, "010324");
+    cabecalho.replace(389, 5, "00001");
+    QByteArray detalhe = "1" + QByteArray(399, '0');
+    detalhe.replace(62, 10, "0000000042");
+    detalhe.replace(79, 3, "021");
+    QByteArray trailer = "9" + QByteArray(399, ' ');
+    return prefixo + cabecalho + fimDeLinha + detalhe + fimDeLinha + trailer + fimDeLinha;
+}
+
+TEST_F(ArquivoTest, RetornoComMarcaOuSoLF) {
+    for (const auto& bytes : {retornoCaixa400("\r\n"), retornoCaixa400("\n"), retornoCaixa400("\r"),
+                              retornoCaixa400("\n", "\xEF\xBB\xBF")}) {
+        gravar(bytes);
+        cobranca.TipoMovimento = tmRemessa;
+        cobranca.LayoutArquivo = laCNAB240;
+        ASSERT_TRUE(cobranca.LerRetorno());
+        EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
+        EXPECT_EQ(cobranca.TipoMovimento, tmRetorno);
+        ASSERT_EQ(cobranca.Titulos().Count(), 1);
+        EXPECT_EQ(cobranca.Titulos().Items(0).NossoNumero, "0000000042");
+        EXPECT_EQ(cobranca.Titulos().Items(0).TipoOcorrencia, toRetornoLiquidado);
+    }
+}
+
+TEST_F(ArquivoTest, RetornoRecusadoPeloLeitor) {
+    cobranca.Titulos().Add(TblTitulo());
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              QStringLiteral("O arquivo %1 não foi localizado").arg(cobranca.NomeArquivo));
+    EXPECT_EQ(cobranca.Titulos().Count(), 0);
+
+    cobranca.Titulos().Add(TblTitulo());
+    gravar("linha 1\r\nlinha 2\r\n");
+    cobranca.LayoutArquivo = laCNAB240;
+    EXPECT_FALSE(cobranca.LerRetorno());
+    EXPECT_EQ(cobranca.Titulos().Count(), 0);
+    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(cobranca.TipoMovimento, tmRetorno);
+
+    const QString nome = cobranca.NomeArquivo;
+    QByteArray remessa240(240, ' ');
+    remessa240[142] = '1';
+    gravar(remessa240 + "\r\nx\r\ny\r\n");
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              nome + " não é um arquivo de retorno de cobrança com layout CNAB240");
+    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
+
+    gravar("01REMESSA01COBRANCA" + QByteArray(381, ' ') + "\r\nx\r\ny\r\n");
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              nome + " não é um arquivo de retorno de cobrança com layout CNAB400");
+
+    for (const int tamanho : {239, 401}) {
+        gravar(QByteArray(tamanho, '0') + "\r\nx\r\ny\r\n");
+        EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+                  nome + " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400");
+        EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    }
+
+    QByteArray doBrasil = retornoCaixa400("\r\n");
+    doBrasil.replace(76, 3, "001");
+    gravar(doBrasil);
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              "Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA");
+
+    QByteArray semClasse = retornoCaixa400("\r\n");
+    semClasse.replace(76, 3, "1 4");
+    gravar(semClasse);
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              "Processamento de arquivos remessa / retorno para o banco 1 4 não está disponível");
+}
+
+} // namespace
+} // namespace plant::boletos
