@@ -1,4 +1,5 @@
 #include "core/ParametrizacaoPeriferico.h"
+#include "platform/data/Database.h"
 #include "platform/data/PlantSchema.h"
 #include "support/PlantDatabase.h"
 
@@ -16,6 +17,10 @@ protected:
     testsupport::PlantDatabase plant;
 
     void SetUp() override {
+        // A database component of the library left by an earlier test may still hold that
+        // test's connection.
+        if (platform::Database* left = platform::Database::Find("Data_Base"); left && left->IsAttached())
+            left->Detach();
         plant.database();
         plant.exec(
             "INSERT INTO VORKA_PCP.BALANCA (ID_BALANCA, NOME_MODELO_BALANCA, ROTINA, FORMA_ENVIO_PESO, "

@@ -1,5 +1,6 @@
 #include "core/RotinasBalanca.h"
 #include "platform/base/Services.h"
+#include "platform/data/Database.h"
 #include "platform/data/StandIns.h"
 #include "platform/io/ComPort.h"
 #include "platform/io/PseudoTerminal.h"
@@ -55,6 +56,10 @@ protected:
     QVariantList stored; // the item and port of each call of the package procedure
 
     void SetUp() override {
+        // A database component of the library left by an earlier test may still hold that
+        // test's connection.
+        if (platform::Database* left = platform::Database::Find("Data_Base"); left && left->IsAttached())
+            left->Detach();
         plant.database();
         platform::RegisterStandIn(SetPortProcedure, [this](platform::StandInContext& context,
                                                            const QVariantList& args) {
