@@ -81,6 +81,57 @@ void AddDeleteFrom(Toks& toks) {
                     {{TokenKind::Word, QStringLiteral("FROM")}, Space()});
 }
 
+// --- ORDER BY ------------------------------------------------------------------------------
+// Oracle sorts nulls as the largest values (last ascending, first descending); SQLite as
+// the smallest. Every ORDER BY item without its own NULLS clause gets Oracle's.
+void AddNullsOrdering(Toks& toks) {
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (!IsWord(toks[i], "ORDER"))
+            continue;
+        const size_t by = NextSignificant(toks, i + 1);
+        if (by >= toks.size() || !IsWord(toks[by], "BY"))
+            continue;
+        int depth = 0;
+        bool descending = false, hasNulls = false;
+        size_t k = by + 1;
+        auto close = [&](size_t at) {
+            if (!hasNulls) {
+                const Toks nulls{
+                    Space(),
+                    {TokenKind::Word, QStringLiteral("NULLS")},
+                    Space(),
+                    {TokenKind::Word, descending ? QStringLiteral("FIRST") : QStringLiteral("LAST")}};
+                size_t end = at;
+                while (end > by + 1 && toks[end - 1].kind == TokenKind::Space)
+                    --end;
+                toks.insert(toks.begin() + static_cast<std::ptrdiff_t>(end), nulls.begin(), nulls.end());
+                return at + nulls.size();
+            }
+            return at;
+        };
+        for (; k < toks.size(); ++k) {
+            if (IsSymbol(toks[k], "(")) {
+                ++depth;
+            } else if (IsSymbol(toks[k], ")")) {
+                if (depth-- == 0)
+                    break;
+            } else if (depth == 0 && IsSymbol(toks[k], ",")) {
+                k = close(k);
+                descending = hasNulls = false;
+            } else if (depth == 0 &&
+                       (IsWord(toks[k], "UNION") || IsWord(toks[k], "INTERSECT") ||
+                        IsWord(toks[k], "EXCEPT") || IsWord(toks[k], "LIMIT") || IsSymbol(toks[k], ";"))) {
+                break;
+            } else if (depth == 0 && IsWord(toks[k], "DESC")) {
+                descending = true;
+            } else if (depth == 0 && IsWord(toks[k], "NULLS")) {
+                hasNulls = true;
+            }
+        }
+        i = close(k);
+    }
+}
+
 // --- "||" --------------------------------------------------------------------------------
 
 size_t OperandStart(const Toks& toks, size_t end) {
@@ -282,6 +333,7 @@ DriverStatement TranslateStatement(Toks toks, const QStringList& parameters) {
     RewriteOuterJoins(toks);
     AddDeleteFrom(toks);
     RewriteConcat(toks);
+    AddNullsOrdering(toks);
     return Emitter(toks, parameters).Run();
 }
 
@@ -411,6 +463,8 @@ std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const 
         toks.pop_back();
         toks = Trimmed(std::move(toks));
     }
+    if (toks.size() == 1 && IsWord(toks.front(), "COMMIT"))
+        return {{DriverStatement::Kind::Commit, {}, {}}};
     std::vector<DriverStatement> result;
     result.push_back(TranslateStatement(std::move(toks), parameters));
     return result;

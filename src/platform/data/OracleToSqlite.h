@@ -24,8 +24,10 @@ using Toks = std::vector<Tok>;
 //   - package functions and procedures ("SCHEMA.PKG.NAME") become calls of their registered
 //     stand-ins; "DELETE t WHERE" gets its FROM; "(+)" outer joins become LEFT JOINs;
 //     "a || b" keeps Oracle's null-as-empty rule; '' is NULL; "/" divides as numbers;
+//     ORDER BY puts nulls where Oracle does (last ascending, first descending);
 //   - an anonymous block "BEGIN ... END;" of calls, DML, NULL and COMMIT becomes its
-//     statements in order; "SET ROLE" has nothing to do on SQLite.
+//     statements in order; "COMMIT" commits through the database; "SET ROLE" has nothing to
+//     do on SQLite.
 // Unquoted names are upper-cased, as Oracle names result columns. Anything outside this set
 // raises EDatabaseError naming the form.
 std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const QStringList& parameters);

@@ -205,3 +205,50 @@ TEST_F(DataTest, ErrorMessageStandInGivesTheUsersText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataTest, NullsSortAsOracleSortsThem) {
+    plant.exec(QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES "
+                              "(1, 'B'), (2, NULL), (3, 'A')"));
+    auto q = query(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORKA_FIS.EMPRESA ORDER BY RAZAO_SOCIAL"));
+    q->Open();
+    QStringList ascending;
+    for (; !q->Eof(); q->Next())
+        ascending << q->Fields(0).AsString();
+    EXPECT_EQ(ascending, QStringList({"3", "1", "2"}));
+    q->SQL().SetText(
+        QStringLiteral("SELECT CODIGO_EMPRESA FROM VORKA_FIS.EMPRESA ORDER BY RAZAO_SOCIAL DESC, 1"));
+    q->Open();
+    EXPECT_EQ(q->Fields(0).AsInteger(), 2);
+}
+
+TEST_F(DataTest, TextValuesInsertedIntoTheInListAreConvertedToTheColumnsType) {
+    auto insert = query(
+        QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )"));
+    insert->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
+    insert->ParamByName(QStringLiteral("DADOS")).SetAsString(QStringLiteral("12,5"));
+    insert->ExecSQL();
+    insert->SQL().SetText(
+        QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , \nDATA )\nVALUES ( :CHAVE , :DADOS )"));
+    insert->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
+    insert->ParamByName(QStringLiteral("DADOS")).SetAsString(QStringLiteral("31/01/2024"));
+    insert->ExecSQL();
+    auto q =
+        query(QStringLiteral("SELECT SUM(NUMERO) N, MAX(DATA) D FROM VORKA.CLAUSULA_IN WHERE CHAVE = 1"));
+    q->Open();
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("N")).AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("D")).AsDateTime(), platform::EncodeDate(2024, 1, 31));
+}
+
+TEST_F(DataTest, ACommitStatementCommitsThroughTheDatabase) {
+    auto insert = query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE) VALUES (3)"));
+    insert->ExecSQL();
+    auto commit = query(QStringLiteral("COMMIT"));
+    commit->ExecSQL();
+    database.Rollback();
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 1);
+    EXPECT_EQ(plant.log().commits(), 1);
+}
+
+} // namespace
