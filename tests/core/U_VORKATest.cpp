@@ -252,7 +252,7 @@ TEST_F(VorkaTest, LabelReadLogWritesOneRowAndCommits) {
     db().session().setValue("USER", "operador");
     GravaLogLeituraEtiqueta("REC-10", "7891234", "DOCA1", TLogEtiquetaProcesso::RECEPCAO);
     EXPECT_EQ(log().commits(), 1);
-    const auto& sent = log().matching("log_leitura_etiqueta").front();
+    const testsupport::LoggedStatement sent = log().matching("log_leitura_etiqueta").front();
     EXPECT_EQ(sent.value("processo"), "RECEPCAO");
     QSqlQuery q(host.host());
     ASSERT_TRUE(q.exec("SELECT ID_LOG_LEITURA_ETIQUETA, USUARIO, TERMINAL, CODBAR, CHAVE, PROCESSO "
