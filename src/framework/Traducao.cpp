@@ -1,5 +1,8 @@
 #include "framework/Traducao.h"
 
+#include "core/LibraryObjects.h"
+#include "core/U_Datamodule_Library.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QWidget>
@@ -43,8 +46,25 @@ void ApplyTranslations(QWidget& form, std::span<const ComponentTranslation> tabl
     }
 }
 
+namespace {
+
+// The data module when the library-wide objects exist; asking does not create them.
+const TDataModule_Library* dataModule() {
+    return LibraryObjectsCreated() ? DataModule_Library() : nullptr;
+}
+
+} // namespace
+
 int ActiveLanguage() {
-    return 1;
+    const TDataModule_Library* module = dataModule();
+    return module && module->siLangDispatcher_Main ? module->siLangDispatcher_Main->ActiveLanguage() : 1;
+}
+
+void FollowActiveLanguage(QObject* receiver, std::function<void(int language)> apply) {
+    apply(ActiveLanguage());
+    if (const TDataModule_Library* module = dataModule(); module && module->siLangDispatcher_Main)
+        QObject::connect(module->siLangDispatcher_Main, &TsiLangDispatcher::ActiveLanguageChanged, receiver,
+                         [apply](int language) { apply(language); });
 }
 
 } // namespace plant

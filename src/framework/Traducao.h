@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <span>
 
+class QObject;
 class QWidget;
 
 namespace plant {
@@ -29,5 +31,9 @@ void ApplyTranslations(QWidget& form, std::span<const ComponentTranslation> tabl
 
 // The active language of the data module's dispatcher (1 when there is none).
 int ActiveLanguage();
+
+// Applies the active language now and again whenever the dispatcher changes it, for as long
+// as Receiver lives.
+void FollowActiveLanguage(QObject* receiver, std::function<void(int language)> apply);
 
 } // namespace plant

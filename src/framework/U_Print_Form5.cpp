@@ -113,7 +113,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name) : TF_Global_
     Click(B_Sair, [this] { B_SairClick(); });
     SetKeyPreview(true);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    ApplyLanguage(ActiveLanguage());
+    FollowActiveLanguage(this, [this](int language) { ApplyLanguage(language); });
     platform::Application::instance().ProcessMessages();
 }
 
