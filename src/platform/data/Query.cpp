@@ -152,7 +152,12 @@ void Query::Execute(bool wantRows) {
             return;
         }
     }
-    const std::shared_ptr<const Translation> current = translation();
+    std::shared_ptr<const Translation> current;
+    try {
+        current = translation();
+    } catch (const EDatabaseError& error) {
+        Fail(error.message());
+    }
     rowsAffected_ = 0;
     if (wantRows) {
         rows_.clear();

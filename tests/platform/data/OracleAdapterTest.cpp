@@ -252,3 +252,46 @@ TEST_F(DataTest, ACommitStatementCommitsThroughTheDatabase) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataTest, ABlockOfDmlAndCommitBindsEachStatementsParameters) {
+    plant.session().setValue(QStringLiteral("USER"), QStringLiteral("operador"));
+    auto block = query(QStringLiteral("begin\n"
+                                      "  insert into vorka.log_leitura_etiqueta (id_log_leitura_etiqueta, "
+                                      "usuario, data, terminal, codbar, chave,\n"
+                                      "    processo) values (vorka.sq_log_leitura_etiqueta.nextval, "
+                                      "trim(user), sysdate, :terminal, :codbar,\n"
+                                      "    :chave, :processo);\n"
+                                      "  commit;\n"
+                                      "end;"));
+    block->ParamByName(QStringLiteral("terminal")).SetAsString(QStringLiteral("ESTACAO01"));
+    block->ParamByName(QStringLiteral("codbar")).SetAsString(QStringLiteral("789"));
+    block->ParamByName(QStringLiteral("chave")).SetAsString(QStringLiteral("15"));
+    block->ParamByName(QStringLiteral("processo")).SetAsString(QStringLiteral("RECEPCAO"));
+    block->ExecSQL();
+    database.Rollback(); // committed by the block
+    auto q = query(
+        QStringLiteral("SELECT ID_LOG_LEITURA_ETIQUETA, USUARIO, TERMINAL, CODBAR, CHAVE, PROCESSO, DATA "
+                       "FROM VORKA.LOG_LEITURA_ETIQUETA"));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ID_LOG_LEITURA_ETIQUETA")).AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("USUARIO")).AsString(), QStringLiteral("OPERADOR"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("TERMINAL")).AsString(), QStringLiteral("ESTACAO01"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("PROCESSO")).AsString(), QStringLiteral("RECEPCAO"));
+    EXPECT_GT(q->FieldByName(QStringLiteral("DATA")).AsDateTime(), 45000.0);
+}
+
+TEST_F(DataTest, EachDistinctTextIsTranslatedOnceAndReused) {
+    auto first = query(QStringLiteral("SELECT NVL(:A, 0) X FROM DUAL"));
+    first->Prepare();
+    auto second = query(QStringLiteral("SELECT NVL(:A, 0) X FROM DUAL"));
+    second->ParamByName(QStringLiteral("A")).SetAsInteger(4);
+    second->Open();
+    EXPECT_EQ(second->Fields(0).AsInteger(), 4);
+    EXPECT_EQ(database.dialect().translate(first->Text()).get(),
+              database.dialect().translate(second->Text()).get());
+}
+
+} // namespace
