@@ -1,0 +1,92 @@
+// A 200-item Trisell certificate printed into the inspection form's text-mode component. The
+// database is kept out: the report dataset is opened once, and the statements of the print
+// (product check, lot stamping, configuration reads) are answered by the statement script
+// without reaching SQLite. Reported: the time per printed page.
+#include "core/PrintExports.h"
+#include "framework/NumEdit.h"
+#include "platform/base/FormatSettings.h"
+#include "platform/base/Services.h"
+#include "printing/certificates/U_CertificadoInspecao.h"
+#include "support/PlantDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Items = 200;
+constexpr int Forever = 1 << 30;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "bench_certificate_print";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QList<QVariantList> ReportRows() {
+    QList<QVariantList> rows;
+    for (int i = 1; i <= Items; ++i) {
+        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i), 812.4 + i, 40.0 + i,
+                     QStringLiteral("CAIXA"), QStringLiteral("45870 a 45871"),
+                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("SAO PAULO - SP"),
+                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
+                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"), QStringLiteral("CHAPECO - SC"),
+                     QString(), QStringLiteral("FRIGODEMO"), QStringLiteral("1234"),
+                     QStringLiteral("ABC1D23"), QStringLiteral("778899")});
+    }
+    return rows;
+}
+
+void BM_TrisellCertificate200Items(benchmark::State& state) {
+    Application();
+    platform::ScopedFormatSettings settings{platform::FormatSettings{}};
+    platform::ScopedService<platform::Clock> clock(
+        std::make_unique<platform::FixedClock>(platform::EncodeDateTime(2026, 3, 5, 10, 15, 0, 0)));
+    testsupport::PlantDatabase plant;
+    plant.database(QStringLiteral("Data_Base"));
+    testsupport::StatementLog& log = plant.log();
+    log.scriptRows(QStringLiteral("COMESTIVEL"), {QStringLiteral("COMESTIVEL")}, {{1}}, Forever);
+    log.scriptRows(QStringLiteral("LOTE_ENTRADA"), {}, {}, Forever);
+    log.scriptRows(QStringLiteral("CONFIG_VORKA"), {QStringLiteral("CALCULO_FATURAMENTO")}, {{QVariant()}},
+                   Forever);
+    log.scriptRows(QStringLiteral("/*BENCH Q_EMPRESA*/"), {QStringLiteral("CIDADE")},
+                   {{QStringLiteral("CHAPECO - SC")}});
+    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
+                   {"DESCRICAO", "PESO", "QUANTIDADE", "NATUREZA_VOLUME", "NOTAS", "CONSIGNATARIO", "DESTINO",
+                    "REMETENTE", "EMBARCADOR", "PONTO_EMBARQUE", "ESTABELECIMENTO_ORIGEM", "MARCA", "SIF",
+                    "PLACA_VEICULO", "NUMERO_LACRE"},
+                   ReportRows());
+
+    plant::TF_CertificadoInspecao form;
+    plant::TF_CertificadoInspecao* variable = &form;
+    form.edSerie->setText(QStringLiteral("1"));
+    form.edVias->SetValue(3);
+    form.Q_Empresa.SQL().Clear();
+    form.Q_Empresa.SQL().Add(QStringLiteral("SELECT /*BENCH Q_EMPRESA*/ 1 FROM DUAL"));
+    form.Q_Empresa.Open();
+    form.Q_Relatorio.SQL().Clear();
+    form.Q_Relatorio.SQL().Add(QStringLiteral("SELECT /*BENCH Q_RELATORIO*/ 1 FROM DUAL"));
+    form.Q_Relatorio.Open();
+
+    int pages = 0;
+    for (auto _ : state) {
+        form.RDprint1->Abrir();
+        ex_impressao_certificado_sanitario_trisell(&variable);
+        pages = form.RDprint1->PaginaAtual();
+        form.RDprint1->Relatorio().LimpaLog();
+        log.clear();
+    }
+    state.counters["pages"] = pages;
+    state.counters["time_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TrisellCertificate200Items)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace plant {
+
+class TF_CertificadoInspecao;
+
+// The database steps of a print: the check that the selected orders (key 0 of the IN-list
+// table) have products, which also yields the edible flag, the document type chosen on the
+// form, and the stamping of the orders' entry lots with the document type and number.
+
+// The edible flag of the first row of the product check (1 edible). Without products shows
+// "Não há produtos para imprimir!" and ends the print with a silent abort. Tag is the
+// program-number comment of the layout ("/*PRG#8641*/").
+int VerificaComestivel(const QString& Tag);
+
+// "G" when the transit guide is chosen (item 0 of AdrockRadioGroup1), else "C".
+QString TipoDocumento(const TF_CertificadoInspecao& Form);
+
+// Stamps every entry lot of the selected orders produced under the registration of the
+// order's company with TipoDocumento and the form's NumeroDocumento. Tag goes between
+// "SELECT" and the column, with its own blanks (" /*PRG# 6111*/ "); empty for none. Nothing is
+// committed.
+void MarcaLotesEntrada(const TF_CertificadoInspecao& Form, const QString& Tag, const QString& TipoDocumento);
+
+} // namespace plant

@@ -1,0 +1,157 @@
+// The inspection forms' own methods and the print exports.
+#include "InspectionHost.h"
+#include "core/PrintExports.h"
+#include "platform/data/DatabaseError.h"
+#include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
+
+#include <QLineEdit>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace printingtest;
+using plant::TF_CertificadoInspecao;
+
+namespace {
+
+struct DiversosCase {
+    const char* name;
+    bool verificado;
+    int pedidos;
+    QString consignatarioAnterior, destinoAnterior;
+    QString consignatario, destino;
+    bool metodoC;
+    bool expected;
+};
+
+} // namespace
+
+TEST(InspectionForm, VerificaDiversosDecidesOncePerForm) {
+    const DiversosCase cases[] = {
+        {"both differ, two orders", false, 2, "A", "X", "B", "Y", false, true},
+        {"one order", false, 1, "A", "X", "B", "Y", false, false},
+        {"same consignee", false, 2, "B", "X", "B", "Y", false, false},
+        {"same destination", false, 2, "A", "Y", "B", "Y", false, false},
+        {"case differs", false, 3, "b", "y", "B", "Y", false, true},
+        {"already decided", true, 2, "A", "X", "B", "Y", false, false},
+        {"saved values under METODO_C", false, 2, "A", "X", "B", "Y", true, false},
+    };
+    for (const DiversosCase& c : cases) {
+        InspectionHost host;
+        if (c.metodoC)
+            host.setCalculoFaturamento("METODO_C");
+        TF_CertificadoInspecao& form = host.form();
+        form.DiversosVerificado = c.verificado;
+        form.QuantidadePedidos = c.pedidos;
+        form.ConsignatarioAnterior = c.consignatarioAnterior;
+        form.DestinoAnterior = c.destinoAnterior;
+        form.ConsignatarioSalvo = "B";
+        form.DestinoSalvo = "Y";
+        Header header;
+        header.consignatario = c.consignatario;
+        header.destino = c.destino;
+        host.openReport({{"P", 1, 1, "CAIXA"}}, header);
+        form.Q_Relatorio.First();
+        form.VerificaDiversos();
+        EXPECT_EQ(form.ImprimeDiversos, c.expected) << c.name;
+        EXPECT_TRUE(form.DiversosVerificado) << c.name;
+        EXPECT_EQ(form.ConsignatarioAtual, c.consignatario) << c.name;
+        EXPECT_EQ(form.DestinoAtual, c.destino) << c.name;
+        if (c.metodoC) {
+            EXPECT_EQ(form.ConsignatarioAnterior, "B");
+            EXPECT_EQ(form.DestinoAnterior, "Y");
+        }
+    }
+}
+
+TEST(InspectionForm, RemoveQuebraLinhaScansOnlyTheTrimmedLength) {
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"A\r\nB", "A  B"},           {"", ""}, {"TEXTO\r\n", "TEXTO\r\n"}, {"\nA\r\n", " A\r\n"},
+        {"SEM QUEBRA", "SEM QUEBRA"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TF_CertificadoInspecao::RemoveQuebraLinha(c.in), c.out);
+        EXPECT_EQ(plant::TF_CertificadoInspecaoAvulsa::RemoveQuebraLinha(c.in), c.out);
+    }
+}
+
+TEST(InspectionForm, ComponentsCarryTheirNamesAndDesignSettings) {
+    InspectionHost host;
+    TF_CertificadoInspecao& form = host.form();
+    for (const char* name : {"edSerie",
+                             "edGrau1",
+                             "edGrau2",
+                             "edVias",
+                             "edit_notas",
+                             "edit_consignatario",
+                             "edit_destino",
+                             "CheckBox1",
+                             "CheckBox2",
+                             "AdrockDateTimeEdit3",
+                             "AdrockRadioGroup1",
+                             "edtPontoEmbarque",
+                             "edtMarca",
+                             "edtEstabelecimentoOrigem",
+                             "edtRemetente",
+                             "edtEmbarcador",
+                             "EdtSIF",
+                             "DBMemo1",
+                             "Memo1",
+                             "edObsGeral",
+                             "edit_embarcador",
+                             "edit_remetente",
+                             "edit_data_emissao",
+                             "DBGrid2"})
+        EXPECT_NE(form.Component<QWidget>(name), nullptr) << name;
+    EXPECT_EQ(form.RDprint1->objectName(), "RDprint1");
+    EXPECT_EQ(form.RDprint1->TamanhoQteLinhas, 44);
+    EXPECT_EQ(form.RDprint1->TamanhoQteColunas, 136);
+    EXPECT_EQ(form.RDprint2->TamanhoQteLinhas, 50);
+    EXPECT_EQ(form.RDprint2->TamanhoQteColunas, 92);
+    EXPECT_EQ(&form.RDprint1->Relatorio(), &form.RDprint2->Relatorio());
+    EXPECT_EQ(form.Q_Relatorio.Name(), "Q_Relatorio");
+    EXPECT_EQ(form.DataEmissao(), 0.0);
+    EXPECT_EQ(form.HoraLacre(), 0.0);
+    form.SetDataEmissao(platform::EncodeDate(2026, 2, 10));
+    EXPECT_EQ(form.DataEmissao(), platform::EncodeDate(2026, 2, 10));
+}
+
+TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
+    const struct {
+        const char* name;
+        int ordinal;
+    } rows[] = {{"ex_impressao_certificado_sanitario_trisell", 38},
+                {"ex_impressao_guia_transito_ostrevo", 11}};
+    std::set<void (*)()> addresses;
+    for (const auto& row : rows) {
+        const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),
+                                     [&](const plant::ExportEntry& e) { return e.ordinal == row.ordinal; });
+        ASSERT_NE(it, plant::PrintExports().end()) << row.name;
+        EXPECT_STREQ(it->name, row.name);
+        EXPECT_EQ(reinterpret_cast<void*>(it->address), dlsym(RTLD_DEFAULT, row.name)) << row.name;
+        addresses.insert(it->address);
+    }
+    EXPECT_EQ(addresses.size(), std::size(rows));
+    EXPECT_EQ(plant::PrintExports().size(), std::size(rows));
+}
+
+TEST(PrintExports, AnExceptionOfTheRoutineReachesTheHostUnchanged) {
+    InspectionHost host;
+    host.log().scriptError("COMESTIVEL", "ORA-00942: table or view does not exist");
+    host.openReport({});
+    host.openPrint();
+    try {
+        ex_impressao_certificado_sanitario_trisell(&host.formVariable());
+        FAIL() << "no exception";
+    } catch (const platform::EDatabaseError& error) {
+        EXPECT_TRUE(error.message().contains("ORA-00942"));
+    }
+    EXPECT_TRUE(host.placed().empty());
+
+    host.log().scriptError("LOTE_ENTRADA", "ORA-00054: resource busy");
+    host.openReport({{"P", 1, 1, "CAIXA"}});
+    EXPECT_THROW(ex_impressao_guia_transito_ostrevo(&host.formVariable()), platform::EDatabaseError);
+    EXPECT_EQ(host.formVariable(), &host.form());
+}

@@ -1,0 +1,104 @@
+// A certificate and a guide printed from the demo plant database with the form's own query
+// texts: the scripts of db/ hold together with the texts the prints and the form send.
+#include "InspectionHost.h"
+#include "core/PrintExports.h"
+#include "platform/data/PlantSchema.h"
+#include "platform/report/TextReportOutput.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace printingtest;
+
+namespace {
+
+void LoadDemoData(testsupport::PlantDatabase& plant) {
+    const QDir demo(QDir(QStringLiteral(PLANT_SOURCE_DIR)).filePath(QStringLiteral("db/demo")));
+    for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(demo.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        platform::RunSqliteScript(plant.host(), QString::fromUtf8(file.readAll()), name);
+    }
+}
+
+struct PlantDemo : ::testing::Test {
+    InspectionHost host;
+
+    void SetUp() override {
+        LoadDemoData(host.plant());
+        host.selectOrders({1001, 1002});
+        host.form().Q_Empresa.Open();
+        host.form().Q_Relatorio.Open();
+        host.form().Q_SIF.Open();
+        host.openPrint();
+    }
+};
+
+} // namespace
+
+TEST_F(PlantDemo, ReportQueryHoldsTheProductsOfTheSelectedOrders) {
+    platform::Query& q = host.form().Q_Relatorio;
+    ASSERT_EQ(q.RecordCount(), 4);
+    q.First();
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CARNE BOVINA CONGELADA - ALCATRA");
+    EXPECT_EQ(q.FieldByName("NOTAS").AsString(), "45870 a 45871");
+    EXPECT_EQ(q.FieldByName("CONSIGNATARIO").AsString(), "DIVERSOS");
+    EXPECT_EQ(q.FieldByName("PONTO_EMBARQUE").AsString(), "CHAPECO - SC");
+    EXPECT_EQ(q.FieldByName("SIF").AsString(), "1234");
+    q.Next();
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CARNE BOVINA CONGELADA - COSTELA");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PESO").AsFloat(), 1015.5);
+    EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE").AsFloat(), 50);
+}
+
+TEST_F(PlantDemo, TrisellCertificateFromTheDemoOrders) {
+    host.scriptStamping();
+    ex_impressao_certificado_sanitario_trisell(&host.formVariable());
+    ASSERT_EQ(host.report().Pagina(), 1);
+    const platform::TextPage& page = host.page(1);
+    EXPECT_EQ(page.Text(15, 4, 32), "CARNE BOVINA CONGELADA - ALCATRA");
+    EXPECT_EQ(page.Text(16, 72, 15), QStringLiteral("%1").arg("1.015,500", 15));
+    EXPECT_EQ(page.Text(16, 92, 9), QStringLiteral("%1").arg("50,00", 9));
+    EXPECT_EQ(page.Text(17, 4, 32), "CARNE BOVINA RESFRIADA - PICANHA");
+    EXPECT_EQ(page.Text(25, 22, 13), "45870 a 45871");
+    EXPECT_EQ(page.Text(25, 72, 15), QStringLiteral("%1").arg("2.159,750", 15));
+    EXPECT_EQ(page.Text(35, 62, 30), QStringLiteral("%1").arg("CHAPECO - SC,", 30));
+    EXPECT_EQ(host.log().matching("UPDATE VORKA_PCP.LOTE_ENTRADA").size(), 1u);
+    EXPECT_FALSE(TextReportAsText(host.report()).isEmpty());
+}
+
+TEST_F(PlantDemo, InedibleOrderTakesTheInedibleGeometry) {
+    host.selectOrders({1003});
+    host.form().Q_Relatorio.Close();
+    host.form().Q_Relatorio.Open();
+    host.scriptStamping();
+    ex_impressao_certificado_sanitario_trisell(&host.formVariable());
+    EXPECT_EQ(host.page(1).Text(12, 4, 25), "FARINHA DE OSSO CALCINADA");
+}
+
+TEST_F(PlantDemo, OstrevoGuideFromTheDemoOrders) {
+    host.scriptStamping();
+    ex_impressao_guia_transito_ostrevo(&host.formVariable());
+    const platform::TextPage& page = host.page(1);
+    EXPECT_EQ(page.Text(15, 7, 32), "CARNE BOVINA CONGELADA - ALCATRA");
+    EXPECT_EQ(page.Text(19, 6, 73), QString(73, u'*'));
+    EXPECT_EQ(page.Text(20, 6, 28), "OBS : MANTER CONGELADO A -18");
+    EXPECT_EQ(page.Text(31, 40, 13), " - S.I.F 1234");
+}
+
+TEST_F(PlantDemo, OrderGridAndTheCertificateObservationOfTheCurrentOrder) {
+    plant::TF_CertificadoInspecao& form = host.form();
+    form.Q_Pedidos.Open();
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 3);
+    EXPECT_EQ(form.DBMemo1->toPlainText(), "MANTER CONGELADO A -18 GRAUS");
+    form.Q_Pedidos.Next();
+    EXPECT_EQ(form.DBMemo1->toPlainText(), "");
+    form.DBGrid2->selectionModel()->setCurrentIndex(form.DBGrid2->model()->index(0, 0),
+                                                    QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(form.Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 1001);
+}
