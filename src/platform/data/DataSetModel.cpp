@@ -9,7 +9,7 @@ namespace platform {
 DataSetModel::DataSetModel(DataSource& source, QObject* parent)
     : QAbstractTableModel(parent), source_(&source) {
     connect(&source, &DataSource::dataSetChanged, this, &DataSetModel::Reset);
-    connect(&source, &DataSource::stateChanged, this, &DataSetModel::Reset);
+    connect(&source, &DataSource::stateChanged, this, &DataSetModel::StateChanged);
     connect(&source, &DataSource::recordChanged, this, &DataSetModel::CurrentChanged);
     connect(&source, &DataSource::scrolled, this, [this] { emit currentRowChanged(CurrentRow()); });
     Reset();
@@ -23,8 +23,18 @@ void DataSetModel::Reset() {
         for (int i = 0; i < dataSet->FieldCount(); ++i)
             if (dataSet->Fields(i).Visible())
                 columns_.push_back(&dataSet->Fields(i));
+    rows_ = rowCount();
     endResetModel();
     emit currentRowChanged(CurrentRow());
+}
+
+// Edit, post and cancel of a record that stays in place change one row only.
+void DataSetModel::StateChanged() {
+    if (rowCount() != rows_) {
+        Reset();
+        return;
+    }
+    CurrentChanged();
 }
 
 void DataSetModel::CurrentChanged() {
@@ -45,7 +55,7 @@ int DataSetModel::CurrentRow() const {
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
     Query* dataSet = source_ ? source_->DataSet() : nullptr;
-    if (parent.isValid() || !dataSet || !dataSet->Active() || columns_.empty())
+    if (parent.isValid() || !dataSet || !dataSet->Active())
         return 0;
     return dataSet->DisplayRowCount();
 }

@@ -37,9 +37,11 @@ signals:
 private:
     void Reset();
     void CurrentChanged();
+    void StateChanged();
 
     QPointer<DataSource> source_;
     std::vector<Field*> columns_;
+    int rows_ = 0;
 };
 
 } // namespace platform

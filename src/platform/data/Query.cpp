@@ -658,12 +658,16 @@ void Query::Post() {
         }
         target = std::move(changed);
     }
+    const bool inserted = state_ == DataSetState::dsInsert;
     state_ = DataSetState::dsBrowse;
     editBuffer_.clear();
     modified_ = false;
     eof_ = bof_ = false;
     NotifyState();
-    NotifyChanged();
+    if (inserted)
+        NotifyChanged();
+    else
+        NotifyRecord(nullptr);
     Fire(AfterPost);
 }
 

@@ -337,6 +337,20 @@ TEST_F(CachedUpdatesTest, CancelUpdatesPutsEveryRowBack) {
     EXPECT_EQ(rows, QStringList({"Matriz", "Filial", "Terceira"}));
 }
 
+TEST_F(CachedUpdatesTest, WithoutCachedUpdatesEachPostAndDeleteWritesAtOnce) {
+    table->Close();
+    table->SetCachedUpdates(false);
+    table->Open();
+    table->Edit();
+    table->FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Sede"));
+    table->Post();
+    EXPECT_EQ(stored(), QStringList({"1=Sede", "2=Filial", "3=Terceira"}));
+    table->Last();
+    table->Delete();
+    EXPECT_EQ(stored(), QStringList({"1=Sede", "2=Filial"}));
+    EXPECT_FALSE(table->UpdatesPending());
+}
+
 TEST_F(CachedUpdatesTest, AnUpdateObjectOfCommentsWritesNothing) {
     platform::UpdateSQL comments;
     comments.InsertSQL().SetText(QStringLiteral("/* nada */"));
