@@ -2,11 +2,13 @@
 
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
+#include "platform/report/banded/BandedItems.h"
 #include "platform/ui/Application.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@ TF_ProcessarContabilizacaoInconsistencia::Colunas() {
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
     : platform::Form(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
-      Q_Inconsistencia(QStringLiteral("Data_Base")), model_(nullptr) {
+      Q_Inconsistencia(QStringLiteral("Data_Base")), relatorioDados_(Q_Inconsistencia), model_(nullptr) {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     Q_Inconsistencia.SetName(QStringLiteral("Q_Inconsistencia"));
     DS_Inconsistencia.setObjectName(QStringLiteral("DS_Inconsistencia"));
@@ -61,6 +63,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(lblTotal);
     resize(800, 450);
+    MontaRelatorio();
     FormCreate();
 }
 
@@ -97,8 +100,109 @@ void TF_ProcessarContabilizacaoInconsistencia::Reabre() {
     lblTotal->setText(platform::FormatFloat(QStringLiteral("Total:,0"), Q_Inconsistencia.RecordCount()));
 }
 
+namespace {
+
+using platform::banded::Band;
+using platform::banded::BandType;
+
+platform::banded::Label& label(Band& band, const QString& name, const QString& caption, double left,
+                               double top, double width, bool bold = false) {
+    auto& item = band.Add<platform::banded::Label>(name);
+    item.caption = caption;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.font.setBold(bold);
+    return item;
+}
+
+void dataText(Band& band, const QString& field, double left, double width) {
+    auto& item = band.Add<platform::banded::DataText>(QStringLiteral("QRDBText") + field);
+    item.fieldName = field;
+    item.left = left;
+    item.width = width;
+}
+
+// The report's columns: caption, detail field, left edge and width, in units.
+struct ColunaRelatorio {
+    const char* caption;
+    const char* field;
+    double left;
+    double width;
+};
+
+const ColunaRelatorio kColunasRelatorio[] = {
+    {"Empresa", "CODIGO_EMPRESA", 0, 50},
+    {"Espécie", "ESPECIE", 55, 55},
+    {"Documento", "DOCUMENTO", 115, 75},
+    {"Descrição", "DESCRICAO_ERRO", 195, 340},
+    {"Data", "DATA", 540, 75},
+    {"Chave", "CHAVE", 620, 95},
+};
+
+} // namespace
+
+void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
+    Relatorio.title = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio.pageSize = QPageSize(QPageSize::A4);
+    Relatorio.dataSource = &relatorioDados_;
+    Relatorio.beforePrint = [this](platform::banded::BandedReport&) { RelatorioBeforePrint(); };
+
+    Band& cabecalho = Relatorio.AddBand(BandType::PageHeader, QStringLiteral("PageHeaderBand1"), 60);
+    auto& titulo = label(cabecalho, QStringLiteral("QRLabelTitulo"), Relatorio.title, 0, 0, 718, true);
+    titulo.alignment = platform::banded::ItemAlignment::Center;
+    titulo.font.setPointSize(12);
+    label(cabecalho, QStringLiteral("QRLabelEmpresa"), QStringLiteral("Empresa:"), 0, 24, 60, true);
+    label(cabecalho, QStringLiteral("lblEmpresa"), QString(), 62, 24, 400);
+    label(cabecalho, QStringLiteral("QRLabelPeriodo"), QStringLiteral("Período:"), 0, 40, 60, true);
+    label(cabecalho, QStringLiteral("lblPeriodo"), QString(), 62, 40, 400);
+
+    Band& colunas = Relatorio.AddBand(BandType::ColumnHeader, QStringLiteral("ColumnHeaderBand1"), 20);
+    Band& detalhe = Relatorio.AddBand(BandType::Detail, QStringLiteral("DetailBand1"), 18);
+    for (const ColunaRelatorio& coluna : kColunasRelatorio) {
+        const QString field = QString::fromLatin1(coluna.field);
+        label(colunas, QStringLiteral("QRLabel") + field, QString::fromUtf8(coluna.caption), coluna.left, 0,
+              coluna.width, true);
+        if (field != QLatin1String("DESCRICAO_ERRO"))
+            dataText(detalhe, field, coluna.left, coluna.width);
+    }
+    // The full description, as many lines as it needs.
+    auto& descricao = detalhe.Add<platform::banded::Memo>(QStringLiteral("QRDBMemoDescricao"));
+    descricao.left = 195;
+    descricao.width = 340;
+    descricao.autoStretch = true;
+    detalhe.beforePrint = [this, &descricao](Band&, bool&) {
+        descricao.lines =
+            Q_Inconsistencia.FieldByName(QStringLiteral("DESCRICAO_ERRO")).AsString().split(u'\n');
+    };
+
+    Band& rodape = Relatorio.AddBand(BandType::PageFooter, QStringLiteral("PageFooterBand1"), 20);
+    label(rodape, QStringLiteral("QRLabelEmissao"), QStringLiteral("Emissão:"), 0, 2, 50);
+    auto& data = rodape.Add<platform::banded::SysData>(QStringLiteral("QRSysDataEmissao"));
+    data.kind = platform::banded::SysData::Kind::Date;
+    data.left = 52;
+    data.top = 2;
+    data.width = 80;
+    label(rodape, QStringLiteral("QRLabelPagina"), QStringLiteral("Pag.:"), 620, 2, 35);
+    auto& pagina = rodape.Add<platform::banded::SysData>(QStringLiteral("QRSysDataPagina"));
+    pagina.kind = platform::banded::SysData::Kind::PageNumber;
+    pagina.left = 657;
+    pagina.top = 2;
+    pagina.width = 60;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
+    auto* cabecalho = Relatorio.FindBand(BandType::PageHeader);
+    static_cast<platform::banded::Label*>(cabecalho->Find(QStringLiteral("lblEmpresa")))->caption =
+        sEmpresaContabil;
+    static_cast<platform::banded::Label*>(cabecalho->Find(QStringLiteral("lblPeriodo")))->caption =
+        sPeriodoContabil;
+}
+
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
-    // The A4 report of the list prints through the framework's report layer.
+    QPrinter printer(QPrinter::HighResolution);
+    Relatorio.Prepare();
+    Relatorio.Print(printer);
 }
 
 void ExibeInconsistenciasContabeis() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/QueryReportSource.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/report/banded/BandedReport.h"
 #include "platform/ui/Form.h"
 
 #include <vector>
@@ -29,10 +31,14 @@ public:
     QTableView* DBGrid1;
     QLabel* lblTotal; // the grid's footer: "Total:,0" over CODIGO_EMPRESA
     QToolButton* B_Imprime;
+    // The A4 report of the list.
+    platform::banded::BandedReport Relatorio;
 
     // Reopens the list and refreshes the grid and its footer.
     void Reabre();
+    // Sends the report to the printer and prints it.
     void B_ImprimeClick();
+    void RelatorioBeforePrint();
 
     // The grid's columns: caption and field.
     struct Coluna {
@@ -43,6 +49,9 @@ public:
 
 private:
     void FormCreate();
+    void MontaRelatorio();
+
+    QueryReportSource relatorioDados_;
 
     platform::DataSetModel* model_;
 };

@@ -55,6 +55,14 @@ TEST(DBSync, ReadsTheHostsLinesInOrderAndDeletesThemWithoutCommitting) {
     EXPECT_EQ(activeLanguage(), 1);
 }
 
+TEST(DBSync, ThePasswordReachesTheParameterListButNoLog) {
+    testsupport::TestHost host;
+    host.writeSessionParameters({{"USER NAME", "PLANTA"}, {"PASSWORD", "Segredo#1"}});
+    host.DBSync();
+    EXPECT_EQ(DataModule_Library()->Database1.ParamValue("PASSWORD"), "Segredo#1");
+    EXPECT_FALSE(host.plant().log().dump().contains("Segredo#1"));
+}
+
 TEST(DBSync, NamesLoseEveryMarkerAndLowerCaseRowsAreNotRead) {
     testsupport::TestHost host;
     host.writeSessionRow("*BDE*EXTRA*BDE*NAME", 1, "x");

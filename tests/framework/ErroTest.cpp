@@ -2,10 +2,13 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/base/Services.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/report/banded/BandedPage.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedModals.h"
 #include "support/TestHost.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -51,6 +54,17 @@ TEST_F(ErroTest, ShowsTheDatabasesUserTextAndCopiesBothTexts) {
     F_Erro()->Copiarinformaestcnicas1Click();
     EXPECT_EQ(platform::clipboard().Text(), "****** Mensagem Exibida ******\nCaixa já lida\n\n"
                                             "****** Mensagem Técnica ******\nORA-20002: Caixa já lida");
+}
+
+TEST_F(ErroTest, EnterClosesTheErrorForm) {
+    testsupport::ScriptedModals modals;
+    modals.onForm([](platform::Form& form) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dynamic_cast<TF_Erro&>(form).Memo1, &enter);
+        return platform::mrNone;
+    });
+    raise("ORA-20001: Lote bloqueado");
+    EXPECT_EQ(F_Erro()->ModalResult(), platform::mrOk);
 }
 
 TEST_F(ErroTest, KeepsTheLineBreaksOfTheUserText) {
@@ -102,6 +116,34 @@ TEST_F(ErroTest, AccountingErrorsShowTheInconsistencyListAndEmptyIt) {
     EXPECT_EQ(texts.last(), "BEGIN  VORKA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
                             "VORKA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
     EXPECT_TRUE(host.plant().log().matching("mensagem_erro").empty());
+}
+
+TEST_F(ErroTest, TheListsReportCarriesCompanyPeriodColumnsRowsAndFullDescriptions) {
+    host.plant().exec(
+        "INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Vale')");
+    const QString longDescription = QString("Conta contábil sem plano ").repeated(15).trimmed();
+    host.plant().exec(
+        "INSERT INTO VORKA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+        "DOCUMENTO, DESCRICAO_ERRO) VALUES (1, 46000, 'K-77', 'NFE', '4455', ?)",
+        {longDescription});
+    platform::ScopedService<platform::Clock> clock(std::make_unique<platform::FixedClock>(46010.5));
+    TF_ProcessarContabilizacaoInconsistencia list(nullptr);
+    EXPECT_EQ(list.sEmpresaContabil, "FRIGORÍFICO VALE");
+    EXPECT_EQ(list.sPeriodoContabil, "19/12/2025 a 19/12/2025");
+    list.Reabre();
+    list.Relatorio.Prepare();
+    ASSERT_EQ(list.Relatorio.PageCount(), 1);
+    QStringList texts;
+    for (const auto& op : list.Relatorio.Pages().front().ops)
+        if (op.kind == platform::banded::PageOp::Kind::Text)
+            texts << op.text;
+    const QString all = texts.join("|");
+    for (const char* expected : {"Relação Inconsistências Contabilização", "Empresa:", "FRIGORÍFICO VALE",
+                                 "Período:", "19/12/2025 a 19/12/2025", "Espécie", "Documento", "Descrição",
+                                 "Data", "Chave", "K-77", "NFE", "4455", "Emissão:", "Pag.:"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
+    EXPECT_TRUE(all.contains(longDescription)) << "the report prints the whole description";
+    EXPECT_GT(longDescription.size(), 250);
 }
 
 TEST_F(ErroTest, AnAccountingErrorWithoutInconsistenciesShowsNothing) {
