@@ -21,7 +21,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TblTitulo& ATitulo) const override {
         const CamposBanco c(ATitulo);
-        return Modulo10(agenciaConta(c) % N(c.Cart, 3) % N(c.NN, 8));
+        return Modulo10(QString(agenciaConta(c) % N(c.Cart, 3) % N(c.NN, 8)));
     }
 
     QString GetCampoLivreCodigoBarra(const TblTitulo& ATitulo) const override {

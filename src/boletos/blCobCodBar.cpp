@@ -22,10 +22,22 @@ const QString TextoErro = QStringLiteral("Erro");
 constexpr std::array<const char*, 10> padroesDigitos = {"00110", "10001", "01001", "11000", "00101",
                                                         "10100", "01100", "00011", "10010", "01010"};
 
-// A group of the digitable line: the digits, their Modulo10 digit, a dot after the fifth.
-QString grupoLinha(const QString& digitos) {
-    const QString grupo = digitos % Modulo10(digitos);
-    return QStringView(grupo).left(5) % u'.' % QStringView(grupo).mid(5);
+// Writes a group of the digitable line: the digits followed by their Modulo10 digit, with a dot
+// after the fifth character. Answers the position after it.
+qsizetype escreverGrupo(QChar* destino, qsizetype posicao, QStringView digitos) {
+    const QString digito = Modulo10(digitos);
+    const auto escrever = [&](QChar c, qsizetype i) {
+        if (i == 5)
+            destino[posicao++] = u'.';
+        destino[posicao++] = c;
+    };
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        escrever(digitos[i], i);
+    for (qsizetype i = 0; i < digito.size(); ++i)
+        escrever(digito[i], digitos.size() + i);
+    if (digitos.size() + digito.size() <= 5)
+        destino[posicao++] = u'.';
+    return posicao;
 }
 
 // The amount part of the bar code: ten digits of cents. Amounts that do not fit are refused.
@@ -57,9 +69,21 @@ QImage imagemErro() {
 
 QString TblCobCodBar::LinhaDigitavel() const {
     const QStringView codigo(Codigo);
-    return grupoLinha(codigo.mid(0, 4) % codigo.mid(19, 5)) % u' ' %
-           grupoLinha(codigo.mid(24, 10).toString()) % u' ' % grupoLinha(codigo.mid(34, 10).toString()) %
-           u' ' % codigo.mid(4, 1) % u' ' % codigo.mid(5, 14);
+    const QString grupo1 = codigo.mid(0, 4) % codigo.mid(19, 5);
+    const QStringView geral = codigo.mid(4, 1), valor = codigo.mid(5, 14);
+    QString linha(12 + 1 + 13 + 1 + 13 + 1 + geral.size() + 1 + valor.size(), u' ');
+    QChar* destino = linha.data();
+    qsizetype p = escreverGrupo(destino, 0, grupo1);
+    p = escreverGrupo(destino, p + 1, codigo.mid(24, 10));
+    p = escreverGrupo(destino, p + 1, codigo.mid(34, 10));
+    ++p;
+    for (QChar c : geral)
+        destino[p++] = c;
+    ++p;
+    for (QChar c : valor)
+        destino[p++] = c;
+    linha.truncate(p);
+    return linha;
 }
 
 QString TblCobCodBar::Padrao() const {

@@ -78,7 +78,7 @@ const QString& textoNumero(int n) {
 }
 
 // The weighted sum of Modulo11: weights 2..Base from the rightmost digit, cycling.
-int somaModulo11(const QString& digits, int base) {
+int somaModulo11(QStringView digits, int base) {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
@@ -97,7 +97,7 @@ int ValorDigito(QChar c) {
     return platform::StrToInt(QString(c)); // raises the conversion error for anything else
 }
 
-QString Modulo10(const QString& digits) {
+QString Modulo10(QStringView digits) {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
@@ -109,7 +109,7 @@ QString Modulo10(const QString& digits) {
     return textoNumero(digito == 10 ? 0 : digito);
 }
 
-QString Modulo11(const QString& digits, int base, bool remainder) {
+QString Modulo11(QStringView digits, int base, bool remainder) {
     const int r = somaModulo11(digits, base) % 11;
     if (remainder)
         return textoNumero(r);

@@ -12,10 +12,16 @@ namespace plant::boletos {
 // digit; any other character raises the platform's conversion error. An empty input sums to 0.
 
 // Weights 2 and 1 from the right; the digits of each product are added; 10 - sum mod 10 (10 is 0).
-QString Modulo10(const QString& digits);
+QString Modulo10(QStringView digits);
+inline QString Modulo10(const QString& digits) {
+    return Modulo10(QStringView(digits));
+}
 // Weights 2..Base from the right, cycling; r = sum mod 11. With the remainder flag the result is
 // r itself, otherwise 11 - r, with 10 and 11 written as 0.
-QString Modulo11(const QString& digits, int base = 9, bool remainder = false);
+QString Modulo11(QStringView digits, int base = 9, bool remainder = false);
+inline QString Modulo11(const QString& digits, int base = 9, bool remainder = false) {
+    return Modulo11(QStringView(digits), base, remainder);
+}
 // As Modulo11, but r = 0 gives "1", r = 1 gives "0", any other r gives 11 - r.
 QString Modulo11Bradesco(const QString& digits, int base = 9, bool remainder = false);
 // The weights 0,1,9,7,3,1,9,7,... laid from the left (at most 21 digits); the sum mod 10.
