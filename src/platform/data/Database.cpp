@@ -185,6 +185,12 @@ void Database::Commit() {
         observer_->committed();
 }
 
+void Database::commitStatement() {
+    dialect().commitTransaction(connection());
+    if (observer_)
+        observer_->committed();
+}
+
 void Database::Rollback() {
     inTransaction_ = false;
     dialect().rollbackTransaction(connection());

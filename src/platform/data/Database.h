@@ -67,6 +67,9 @@ public:
     void Rollback();
     // A transaction started by startTransaction is open.
     bool InTransaction() const { return inTransaction_; }
+    // A COMMIT statement of the system's SQL: the session's work is committed; as on Oracle,
+    // a transaction started by StartTransaction still counts as open (InTransaction).
+    void commitStatement();
 
     void CloseDataSets();
 

@@ -174,7 +174,7 @@ void Query::Execute(bool wantRows) {
 
 void Query::RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows) {
     if (statement.kind == DriverStatement::Kind::Commit) {
-        database.Commit();
+        database.commitStatement();
         return;
     }
     if (!wantRows)

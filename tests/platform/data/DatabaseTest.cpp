@@ -77,6 +77,24 @@ TEST_F(DataTest, WritesOutsideATransactionWaitForTheSessionsCommit) {
     EXPECT_EQ(plant.log().commits(), 1);
 }
 
+TEST_F(DataTest, ACommitInsideAStartedTransactionLeavesItOpenForTheLaterWrites) {
+    database.StartTransaction();
+    auto block =
+        query(QStringLiteral("BEGIN INSERT INTO VORKA.CLAUSULA_IN (CHAVE) VALUES (1); COMMIT; END;"));
+    block->ExecSQL();
+    EXPECT_TRUE(database.InTransaction());
+    auto later = query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE) VALUES (2)"));
+    later->ExecSQL();
+    database.Rollback();
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 1);
+    database.StartTransaction();
+    later->ExecSQL();
+    block->ExecSQL();
+    later->ExecSQL();
+    database.Commit();
+    EXPECT_EQ(plant.value(QStringLiteral("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN")).toInt(), 4);
+}
+
 TEST_F(DataTest, CloseDataSetsClosesEveryQueryOfTheDatabase) {
     auto a = query(QStringLiteral("SELECT 1 FROM DUAL"));
     auto b = query(QStringLiteral("SELECT 2 FROM DUAL"));
