@@ -1,5 +1,6 @@
 #include "core/U_VORKA.h"
 
+#include "framework/NumEdit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
@@ -95,12 +96,13 @@ void informa(const QString& text) {
     platform::MessageDlg(text, platform::MsgDlgType::Information, platform::mbOK);
 }
 
+// Plain and data-aware single-line edits; the numeric edit is another kind of edit control.
 bool isTextEdit(QWidget* w) {
-    return qobject_cast<QLineEdit*>(w) != nullptr;
+    return qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<TNumEdit*>(w) == nullptr;
 }
 
 bool isEnablingControl(QWidget* w) {
-    return qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+    return qobject_cast<TNumEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
            qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
@@ -415,8 +417,8 @@ void HabilitaControles(QWidget* Container, bool Habilita) {
         const bool control = isTextEdit(child) || isEnablingControl(child);
         if (!control && !child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(child, Habilita);
-        if (auto* edit = qobject_cast<QLineEdit*>(child))
-            edit->setReadOnly(!Habilita);
+        if (isTextEdit(child))
+            static_cast<QLineEdit*>(child)->setReadOnly(!Habilita);
         else if (isEnablingControl(child))
             child->setEnabled(Habilita);
     }

@@ -1,5 +1,6 @@
 #include "core/U_VORKA.h"
 
+#include "framework/NumEdit.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
@@ -355,7 +356,10 @@ TEST(VorkaForm, HabilitaControlesLocksEditsAndDisablesControlsThroughContainers)
     auto* check = new QCheckBox(panel);
     auto* combo = new QComboBox(panel);
     auto* grid = new QTableView(&form);
+    auto* number = new TNumEdit(panel);
     HabilitaControles(&form, false);
+    EXPECT_FALSE(number->isEnabled()) << "the numeric edit is disabled, not locked";
+    EXPECT_FALSE(number->isReadOnly());
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_TRUE(inner->isReadOnly());
     EXPECT_TRUE(inner->isEnabled());
