@@ -212,7 +212,7 @@ double ParseOracleNumber(const QString& text) {
     return value;
 }
 
-QString FormatOracleNumber(double value, const QString& model) {
+QString FormatOracleNumber(double value, const QString& model, QChar decimalChar, QChar groupChar) {
     QString pattern = model.toUpper();
     const bool fillMode = pattern.startsWith(QLatin1String("FM"));
     if (fillMode)
@@ -244,7 +244,7 @@ QString FormatOracleNumber(double value, const QString& model) {
                 integerText.prepend(u' ');
         } else if (c == u',' || c == u'G') {
             if (d >= 0)
-                integerText.prepend(c == u'G' ? u'.' : u',');
+                integerText.prepend(c == u'G' ? groupChar : u',');
             else if (!fillMode)
                 integerText.prepend(u' ');
         }
@@ -259,8 +259,24 @@ QString FormatOracleNumber(double value, const QString& model) {
     QString result =
         (value < 0 ? QStringLiteral("-") : (fillMode ? QString() : QStringLiteral(" "))) + integerText;
     if (point >= 0)
-        result += (pattern[point] == u'D' ? QStringLiteral(",") : QStringLiteral(".")) + decimalDigits;
+        result += (pattern[point] == u'D' ? QString(decimalChar) : QStringLiteral(".")) + decimalDigits;
     return result;
+}
+
+bool ParseNumericCharacters(const QString& nlsParameter, QChar& decimal, QChar& group) {
+    const QString text = nlsParameter.trimmed();
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0 || text.left(equals).trimmed().compare(QLatin1String("NLS_NUMERIC_CHARACTERS"),
+                                                          Qt::CaseInsensitive) != 0)
+        return false;
+    QString value = text.mid(equals + 1).trimmed();
+    if (value.startsWith(u'\'') && value.endsWith(u'\'') && value.size() >= 2)
+        value = value.mid(1, value.size() - 2);
+    if (value.size() != 2)
+        return false;
+    decimal = value[0];
+    group = value[1];
+    return true;
 }
 
 } // namespace platform::sql

@@ -71,7 +71,29 @@ QVariant ToChar(sqlite3_context*, const Arguments& args) {
     const QString model = args[1].toString();
     if (sql::IsOracleDateModel(model))
         return sql::FormatOracleDate(NumberOf(args[0]), model);
-    return sql::FormatOracleNumber(NumberOf(args[0]), model);
+    QChar decimal = u'.', group = u',';
+    if (args.size() > 2 && !IsNull(args[2]) &&
+        !sql::ParseNumericCharacters(args[2].toString(), decimal, group))
+        throw EDatabaseError(QStringLiteral("ORA-12702: invalid NLS parameter string used in SQL function"));
+    return sql::FormatOracleNumber(NumberOf(args[0]), model, decimal, group);
+}
+
+// Oracle's SUBSTR: a start of 0 is 1; a length below 1 gives null.
+QVariant Substr(sqlite3_context*, const Arguments& args) {
+    if (IsNull(args[0]) || IsNull(args[1]) || (args.size() > 2 && IsNull(args[2])))
+        return {};
+    const QString text = TextOf(args[0]);
+    qsizetype start = static_cast<qsizetype>(NumberOf(args[1]));
+    if (start == 0)
+        start = 1;
+    if (start < 0)
+        start = text.size() + start + 1;
+    if (start < 1 || start > text.size())
+        return {};
+    const qsizetype length = args.size() > 2 ? static_cast<qsizetype>(NumberOf(args[2])) : text.size();
+    if (length < 1)
+        return {};
+    return text.mid(start - 1, length);
 }
 
 QVariant ToDate(sqlite3_context*, const Arguments& args) {
@@ -219,13 +241,21 @@ struct Definition {
 };
 
 const Definition kDefinitions[] = {
-    {"NVL", 2, 2, Call<Nvl>},         {"NVL2", 3, 3, Call<Nvl2>},
-    {"DECODE", 3, -1, Call<Decode>},  {"TO_CHAR", 1, 2, Call<ToChar>},
-    {"TO_DATE", 1, 2, Call<ToDate>},  {"TO_NUMBER", 1, 2, Call<ToNumber>},
-    {"TRUNC", 1, 2, Call<Trunc>},     {"LPAD", 2, 3, Call<Lpad>},
-    {"RPAD", 2, 3, Call<Rpad>},       {"SYSDATE", 0, 0, Call<Sysdate>},
-    {"USER", 0, 0, Call<User>},       {"NEXTVAL", 1, 1, Call<NextVal>},
-    {"CURRVAL", 1, 1, Call<CurrVal>}, {"ORA_CONCAT", 1, -1, Call<Concat>},
+    {"NVL", 2, 2, Call<Nvl>},
+    {"NVL2", 3, 3, Call<Nvl2>},
+    {"DECODE", 3, -1, Call<Decode>},
+    {"TO_CHAR", 1, 3, Call<ToChar>},
+    {"SUBSTR", 2, 3, Call<Substr>},
+    {"TO_DATE", 1, 2, Call<ToDate>},
+    {"TO_NUMBER", 1, 2, Call<ToNumber>},
+    {"TRUNC", 1, 2, Call<Trunc>},
+    {"LPAD", 2, 3, Call<Lpad>},
+    {"RPAD", 2, 3, Call<Rpad>},
+    {"SYSDATE", 0, 0, Call<Sysdate>},
+    {"USER", 0, 0, Call<User>},
+    {"NEXTVAL", 1, 1, Call<NextVal>},
+    {"CURRVAL", 1, 1, Call<CurrVal>},
+    {"ORA_CONCAT", 1, -1, Call<Concat>},
 };
 
 } // namespace

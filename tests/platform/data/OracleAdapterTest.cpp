@@ -26,33 +26,37 @@ TEST_P(OracleExpressionTest, GivesOraclesResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, OracleExpressionTest,
-    ::testing::Values(ExpressionCase{"NVL(NULL, 5)", 5}, ExpressionCase{"NVL('', 'b')", "b"},
-                      ExpressionCase{"NVL2(1, 'y', 'n')", "y"}, ExpressionCase{"NVL2(NULL, 'y', 'n')", "n"},
-                      ExpressionCase{"DECODE(NULL, NULL, 'null matches', 'no')", "null matches"},
-                      ExpressionCase{"DECODE(2, 1, 'one', 2, 'two', 'other')", "two"},
-                      ExpressionCase{"DECODE(3, 1, 'one', 2, 'two', 'other')", "other"},
-                      ExpressionCase{"DECODE(3, 1, 'one')", QVariant()},
-                      ExpressionCase{"DECODE('2', 2, 'text meets number')", "text meets number"},
-                      ExpressionCase{"LPAD('7', 3, '0')", "007"}, ExpressionCase{"LPAD('12345', 3)", "123"},
-                      ExpressionCase{"RPAD('ab', 4)", "ab  "}, ExpressionCase{"RPAD('ab', 5, 'xy')", "abxyx"},
-                      ExpressionCase{"TO_NUMBER('12.5') * 2", 25},
-                      ExpressionCase{"TO_CHAR(TO_DATE('31/12/2024 13:45:10', 'DD/MM/YYYY HH24:MI:SS'), "
-                                     "'YYYY-MM-DD HH24:MI:SS')",
-                                     "2024-12-31 13:45:10"},
-                      ExpressionCase{"TO_CHAR(TRUNC(TO_DATE('15/03/2024 18:00', 'DD/MM/YYYY HH24:MI')), "
-                                     "'DD/MM/YYYY HH24:MI')",
-                                     "15/03/2024 00:00"},
-                      ExpressionCase{
-                          "TO_CHAR(TRUNC(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'MM'), 'DD/MM/YYYY')",
-                          "01/03/2024"},
-                      ExpressionCase{"TRUNC(-2.7)", -2}, ExpressionCase{"TRUNC(2.789, 2)", 2.78},
-                      ExpressionCase{"TO_CHAR(12.5)", "12.5"}, ExpressionCase{"TO_CHAR(7, '000')", " 007"},
-                      ExpressionCase{"TO_CHAR(7, 'FM000')", "007"}, ExpressionCase{"5 / 2", 2.5},
-                      ExpressionCase{"'a' || NULL || 'b'", "ab"}, ExpressionCase{"NULL || NULL", QVariant()},
-                      ExpressionCase{"'%' || UPPER('x') || '%'", "%X%"}, ExpressionCase{"'n' || 12", "n12"},
-                      ExpressionCase{"''", QVariant()},
-                      ExpressionCase{"CASE WHEN 'abc' LIKE 'A%' THEN 'insensitive' ELSE 'case-sensitive' END",
-                                     "case-sensitive"}));
+    ::testing::Values(
+        ExpressionCase{"NVL(NULL, 5)", 5}, ExpressionCase{"NVL('', 'b')", "b"},
+        ExpressionCase{"NVL2(1, 'y', 'n')", "y"}, ExpressionCase{"NVL2(NULL, 'y', 'n')", "n"},
+        ExpressionCase{"DECODE(NULL, NULL, 'null matches', 'no')", "null matches"},
+        ExpressionCase{"DECODE(2, 1, 'one', 2, 'two', 'other')", "two"},
+        ExpressionCase{"DECODE(3, 1, 'one', 2, 'two', 'other')", "other"},
+        ExpressionCase{"DECODE(3, 1, 'one')", QVariant()},
+        ExpressionCase{"DECODE('2', 2, 'text meets number')", "text meets number"},
+        ExpressionCase{"LPAD('7', 3, '0')", "007"}, ExpressionCase{"LPAD('12345', 3)", "123"},
+        ExpressionCase{"RPAD('ab', 4)", "ab  "}, ExpressionCase{"RPAD('ab', 5, 'xy')", "abxyx"},
+        ExpressionCase{"TO_NUMBER('12.5') * 2", 25},
+        ExpressionCase{"TO_CHAR(TO_DATE('31/12/2024 13:45:10', 'DD/MM/YYYY HH24:MI:SS'), "
+                       "'YYYY-MM-DD HH24:MI:SS')",
+                       "2024-12-31 13:45:10"},
+        ExpressionCase{"TO_CHAR(TRUNC(TO_DATE('15/03/2024 18:00', 'DD/MM/YYYY HH24:MI')), "
+                       "'DD/MM/YYYY HH24:MI')",
+                       "15/03/2024 00:00"},
+        ExpressionCase{"TO_CHAR(TRUNC(TO_DATE('15/03/2024', 'DD/MM/YYYY'), 'MM'), 'DD/MM/YYYY')",
+                       "01/03/2024"},
+        ExpressionCase{"TRUNC(-2.7)", -2}, ExpressionCase{"TRUNC(2.789, 2)", 2.78},
+        ExpressionCase{"TO_CHAR(12.5)", "12.5"}, ExpressionCase{"TO_CHAR(7, '000')", " 007"},
+        ExpressionCase{"TO_CHAR(7, 'FM000')", "007"},
+        ExpressionCase{"TO_CHAR(1234.5, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')", "1.234,50"},
+        ExpressionCase{"TRIM(TO_CHAR(0.5, '990D0', 'NLS_NUMERIC_CHARACTERS='',.'''))", "0,5"},
+        ExpressionCase{"SUBSTR('abcdef', 0, 2)", "ab"}, ExpressionCase{"SUBSTR('abcdef', -2)", "ef"},
+        ExpressionCase{"SUBSTR('abc', 2, 0)", QVariant()}, ExpressionCase{"5 / 2", 2.5},
+        ExpressionCase{"'a' || NULL || 'b'", "ab"}, ExpressionCase{"NULL || NULL", QVariant()},
+        ExpressionCase{"'%' || UPPER('x') || '%'", "%X%"}, ExpressionCase{"'n' || 12", "n12"},
+        ExpressionCase{"''", QVariant()},
+        ExpressionCase{"CASE WHEN 'abc' LIKE 'A%' THEN 'insensitive' ELSE 'case-sensitive' END",
+                       "case-sensitive"}));
 
 TEST_F(DataTest, TextsDateOfTheDayIsADayNumber) {
     EXPECT_DOUBLE_EQ(select(QStringLiteral("TO_DATE('01/01/1900', 'DD/MM/YYYY')")).toDouble(), 2.0);
