@@ -1,10 +1,17 @@
 #include "core/GridLocalizer.h"
 
+#include "platform/base/Exceptions.h"
 #include "platform/base/IniFile.h"
+
+#include <QFile>
 
 namespace plant {
 
 void TcxLocalizer::LoadFromIni(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::EInOutError(QStringLiteral("Não foi possível ler o arquivo %1").arg(fileName));
+    file.close();
     fileName_ = fileName;
     languages_ = platform::IniFile(fileName).ReadSections();
     texts_.clear();

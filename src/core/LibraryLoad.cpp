@@ -4,8 +4,13 @@
 
 namespace {
 
+// An error of the start-up cannot leave a load-time constructor: the library stays unstarted
+// and the host's first export call, which starts it again, receives the error.
 [[gnu::constructor]] void libraryLoaded() {
-    plant::runLibraryStartup();
+    try {
+        plant::runLibraryStartup();
+    } catch (...) {
+    }
 }
 
 [[gnu::destructor]] void libraryUnloaded() {

@@ -39,20 +39,6 @@ bool canCreateWidgets() {
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void create() {
-    auto& o = objects();
-    o.creating = true;
-    QWidget* owner = platform::Application::instance().Window();
-    o.pesquisaGlobal = new TF_PesquisaGlobal(owner);
-    o.pesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
-    o.pesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
-    o.pesquisaGlobalXE = new TF_PesquisaGlobalXE(owner);
-    o.erro = new TF_Erro(owner);
-    o.dataModule = new TDataModule_Library(owner);
-    o.state = State::Created;
-    o.creating = false;
-}
-
 // Clears the reference, then frees what it held. Without a QApplication (the process is
 // ending and the host's application is gone) widgets can no longer be destroyed: the
 // reference is only cleared.
@@ -62,6 +48,38 @@ void release(QPointer<T>& reference) {
     reference.clear();
     if (held && QCoreApplication::instance())
         delete held;
+}
+
+void releaseAll() {
+    auto& o = objects();
+    release(o.pesquisaGlobal);
+    release(o.pesquisaGlobal2);
+    release(o.pesquisaGlobal5);
+    release(o.pesquisaGlobalXE);
+    release(o.erro);
+    release(o.dataModule);
+}
+
+// Creates the six in their order. When one fails (the grid translation file cannot be read),
+// those already made are freed and the error propagates; they stay pending.
+void create() {
+    auto& o = objects();
+    o.creating = true;
+    try {
+        QWidget* owner = platform::Application::instance().Window();
+        o.pesquisaGlobal = new TF_PesquisaGlobal(owner);
+        o.pesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+        o.pesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+        o.pesquisaGlobalXE = new TF_PesquisaGlobalXE(owner);
+        o.erro = new TF_Erro(owner);
+        o.dataModule = new TDataModule_Library(owner);
+    } catch (...) {
+        o.creating = false;
+        releaseAll();
+        throw;
+    }
+    o.state = State::Created;
+    o.creating = false;
 }
 
 template <class T>
@@ -77,7 +95,12 @@ void StartLibraryObjects() {
     if (o.state != State::Stopped)
         return;
     o.state = State::Pending;
-    EnsureLibraryObjects();
+    try {
+        EnsureLibraryObjects();
+    } catch (...) {
+        o.state = State::Stopped;
+        throw;
+    }
 }
 
 void EnsureLibraryObjects() {
@@ -91,12 +114,7 @@ void StopLibraryObjects() {
     auto& o = objects();
     if (o.state == State::Created)
         platform::Application::instance().ClearExceptionHandler();
-    release(o.pesquisaGlobal);
-    release(o.pesquisaGlobal2);
-    release(o.pesquisaGlobal5);
-    release(o.pesquisaGlobalXE);
-    release(o.erro);
-    release(o.dataModule);
+    releaseAll();
     o.state = State::Stopped;
 }
 

@@ -42,6 +42,14 @@ StartupState& state() {
     return s;
 }
 
+void stopSteps(StartupState& s) {
+    for (auto& step : s.ran)
+        if (step.stop)
+            step.stop();
+    s.ran.clear();
+    s.started = false;
+}
+
 } // namespace
 
 void runLibraryStartup() {
@@ -49,10 +57,16 @@ void runLibraryStartup() {
     std::lock_guard lock(s.mutex);
     if (s.started)
         return;
-    for (auto& step : startupTable()) {
-        if (step.start)
-            step.start();
-        s.ran.push_back(std::move(step));
+    try {
+        for (auto& step : startupTable()) {
+            if (step.start)
+                step.start();
+            s.ran.push_back(std::move(step));
+        }
+    } catch (...) {
+        // A failed start-up is undone, so that the next attempt starts from the beginning.
+        stopSteps(s);
+        throw;
     }
     s.started = true;
 }
@@ -60,11 +74,7 @@ void runLibraryStartup() {
 void runLibraryShutdown() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    for (auto& step : s.ran)
-        if (step.stop)
-            step.stop();
-    s.ran.clear();
-    s.started = false;
+    stopSteps(s);
 }
 
 bool libraryStarted() {

@@ -15,7 +15,8 @@ struct StartupStep {
     std::function<void()> stop;
 };
 
-// Runs the start-up table once. Safe to call again: later calls do nothing.
+// Runs the start-up table once. Safe to call again: later calls do nothing. When a step fails,
+// the steps that ran are undone and the error propagates; the next call starts again.
 void runLibraryStartup();
 // Undoes the start-up steps that ran, in the order they ran. Safe to call when nothing ran.
 void runLibraryShutdown();

@@ -1,6 +1,8 @@
 #include "core/RolePassword.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_VORKA.h"
+#include "framework/U_Erro.h"
+#include "platform/base/Exceptions.h"
 #include "platform/data/Query.h"
 #include "support/TestHost.h"
 
@@ -86,4 +88,19 @@ TEST(DataModule, TheGridTranslationFileBesideTheProgramIsLoadedWhenPresent) {
         EXPECT_EQ(with.cxLocalizer.Text("sGridFooter", "x"), "Rodapé");
     }
     QFile::remove(path);
+}
+
+TEST(DataModule, AnUnreadableTranslationFileFailsTheStartUpUntilItIsMended) {
+    testsupport::TestHost host;
+    host.DBSync();
+    host.LibExit();
+    const QString path = TDataModule_Library::TraducaoGridPath();
+    ASSERT_TRUE(QDir().mkdir(path)); // exists, but cannot be read as a file
+    EXPECT_THROW(host.DBSync(), platform::EInOutError);
+    EXPECT_EQ(DataModule_Library(), nullptr);
+    EXPECT_EQ(F_Erro(), nullptr) << "the objects made before the failure are freed";
+    QDir().rmdir(path);
+    host.DBSync();
+    EXPECT_NE(DataModule_Library(), nullptr);
+    EXPECT_NE(F_Erro(), nullptr);
 }

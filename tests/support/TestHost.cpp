@@ -59,7 +59,12 @@ platform::Database& TestHost::libraryDatabase() {
 }
 
 void TestHost::DBSync() {
-    libraryDatabase();
+    // The log observes the library's database from the start; when the library cannot start,
+    // the export itself reports why.
+    try {
+        libraryDatabase();
+    } catch (...) {
+    }
     auto* dbSync = reinterpret_cast<DBSyncProc>(symbol("DBSync"));
     if (!dbSync)
         throw std::runtime_error("DBSync is not exported");
