@@ -51,6 +51,15 @@ PlantDatabase::PlantDatabase() {
 }
 
 PlantDatabase::~PlantDatabase() {
+    for (const QString& name : attachedNames_) {
+        platform::Database* database = platform::Database::Find(name);
+        if (database && database->IsAttached() &&
+            database->connection().connectionName() == connectionName_) {
+            database->Detach();
+            if (database->observer() == &log_)
+                database->setObserver(nullptr);
+        }
+    }
     owned_.clear();
     host_.close();
     host_ = QSqlDatabase();
@@ -63,8 +72,10 @@ platform::Database& PlantDatabase::database(const QString& name) {
         owned_.push_back(std::make_unique<platform::Database>(name));
         database = owned_.back().get();
     }
-    if (!database->IsAttached())
+    if (!database->IsAttached() || database->connection().connectionName() != connectionName_) {
         database->Attach(host_);
+        attachedNames_ << name;
+    }
     log_.observe(*database);
     return *database;
 }

@@ -26,7 +26,7 @@ public:
     QSqlDatabase& host() { return host_; }
     // The database component of that name attached to the host's connection, with the log
     // observing it; created on first use, owned here. Uses an existing component of that
-    // name (the library's) when there is one.
+    // name (the library's) when there is one, and detaches it again when the test ends.
     platform::Database& database(const QString& name = QStringLiteral("Data_Base"));
     StatementLog& log() { return log_; }
     // The state of the host's session for the package stand-ins: company ("EMPRESA"), user
@@ -44,6 +44,7 @@ private:
     QSqlDatabase host_;
     StatementLog log_;
     std::vector<std::unique_ptr<platform::Database>> owned_;
+    QStringList attachedNames_; // components attached here, detached again at the end
 };
 
 } // namespace testsupport
