@@ -11,8 +11,8 @@
 #include <QVariantList>
 #include <gtest/gtest.h>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 // QString values in failure messages as their text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -52,7 +52,8 @@ struct Header {
 // "Data_Base" attached to the host's session, the clock pinned, the Brazilian format settings,
 // the orders written under key 0 of the IN-list table, the report dataset opened (on scripted
 // rows), the report of RDprint1 opened. The form lives in a variable whose address the exports
-// receive.
+// receive. One host at a time: the library's "Data_Base" stays on the session of the host that
+// attached it while that host lives.
 class InspectionHost {
 public:
     // Today: 2026-03-05 10:15.

@@ -151,7 +151,9 @@ TEST_F(Ostrevo, TheYearNeedsAPageOf143ColumnsOrMore) {
     host.form().RDprint1->OnErro = [&errors](const QString& m) { errors.append(m); };
     print(Items(1));
     EXPECT_EQ(errors, QStringList{platform::TRDprint::ErroPosicao(40, 143)});
+}
 
+TEST(OstrevoWide, TheYearPrintsOnAPageOf150Columns) {
     InspectionHost wide;
     wide.form().RDprint1->TamanhoQteColunas = 150;
     wide.form().ConsignatarioAnterior = "SUPERMERCADO BOA COMPRA LTDA";
@@ -170,12 +172,14 @@ TEST_F(Ostrevo, TheYearNeedsAPageOf143ColumnsOrMore) {
     EXPECT_TRUE(SamePage(wide.page(1), page));
 }
 
-TEST_F(Ostrevo, TypedConsigneeIsSavedTrimmedAndPrintedAsTyped) {
+TEST_F(Ostrevo, TypedConsigneeIsSavedTrimmed) {
     host.form().edit_consignatario->setText("  ACME  ");
     print(Items(1));
     EXPECT_EQ(host.form().ConsignatarioSalvo, "ACME");
     EXPECT_EQ(host.page(1).Text(30, 104, 8), "  ACME  ");
+}
 
+TEST(OstrevoBlanks, TypedBlanksAreNotSavedButPrinted) {
     InspectionHost blanks;
     blanks.form().edit_consignatario->setText("   ");
     blanks.selectOrders({1001});

@@ -200,7 +200,8 @@ TEST_F(Trisell, ProductCheckTextCarriesTheLayoutTag) {
               "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE CHAVE=0)");
 }
 
-TEST_F(Trisell, EntryLotsStampedWithTheDocumentTypeAndNumber) {
+// One host at a time: each owns the library's database component while it lives.
+TEST(TrisellStamping, EntryLotsStampedWithTheDocumentTypeAndNumber) {
     struct Case {
         int item;
         const char* type;
@@ -291,7 +292,9 @@ TEST_F(Trisell, TypedTextsAndDiversosReplaceConsigneeAndDestination) {
     EXPECT_EQ(host.page(1).Text(28, 89, 22), "CONSIGNATARIO DIGITADO");
     EXPECT_EQ(host.page(1).Text(25, 22, 13), QString(13, u' '));
     EXPECT_EQ(host.page(1).Text(33, 71, 2), "00");
+}
 
+TEST(TrisellDiversos, TwoOrdersOfDifferentConsigneesAndDestinationsPrintDiversos) {
     InspectionHost other;
     other.selectOrders({1001, 1002});
     other.scriptProducts({1});
