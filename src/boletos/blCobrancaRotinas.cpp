@@ -148,7 +148,8 @@ QString RemoverZerosEsquerda(const QString& text) {
 void FormatarCampoEm(QChar* destino, QStringView value, int width, bool leftAligned, QChar fill) {
     if (!isAsciiLetterOrDigit(fill.unicode()))
         fill = u' ';
-    fill = fill.toUpper();
+    else if (fill >= u'a' && fill <= u'z')
+        fill = QChar(fill.unicode() - u'a' + u'A');
     // The trimmed text is value[inicio, fim); each character keeps its place, so only the part
     // that reaches the field is converted.
     qsizetype inicio = 0, fim = value.size();
