@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 namespace plant {
 
@@ -39,8 +40,26 @@ QStringList TDataModule_Library::DesignTimeParams() {
             QStringLiteral("BLOB SIZE=8192"),        QStringLiteral("DEFAULT COMPANY=1")};
 }
 
+namespace {
+
+QString& programFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString TDataModule_Library::TraducaoGridPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
+    const QString folder =
+        programFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride();
+    return folder + QStringLiteral("/traducaodevexpress.ini");
+}
+
+TDataModule_Library::ScopedProgramFolder::ScopedProgramFolder(const QString& folder)
+    : previous_(std::exchange(programFolderOverride(), folder)) {}
+
+TDataModule_Library::ScopedProgramFolder::~ScopedProgramFolder() {
+    programFolderOverride() = previous_;
 }
 
 void TDataModule_Library::DataModuleCreate() {

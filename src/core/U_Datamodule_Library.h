@@ -25,6 +25,18 @@ public:
     static QStringList DesignTimeParams();
     // The path of the grid suite's translation file: beside the host program.
     static QString TraducaoGridPath();
+    // Puts another program folder in place for the lifetime of the object (tests, which share
+    // the folder of their programs), then restores the previous one.
+    class ScopedProgramFolder {
+    public:
+        explicit ScopedProgramFolder(const QString& folder);
+        ~ScopedProgramFolder();
+        ScopedProgramFolder(const ScopedProgramFolder&) = delete;
+        ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+
+    private:
+        QString previous_;
+    };
 
     // Run by Database1 after every connection it opens by itself (never on attach).
     static void Database1AfterConnect(platform::Database& Sender);

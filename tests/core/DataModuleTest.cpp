@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace plant;
@@ -69,8 +70,11 @@ TEST(DataModule, TheDesignTimeParametersHoldNoServerOrCredentials) {
 }
 
 TEST(DataModule, TheGridTranslationFileBesideTheProgramIsLoadedWhenPresent) {
+    EXPECT_EQ(QFileInfo(TDataModule_Library::TraducaoGridPath()).absolutePath(),
+              QCoreApplication::applicationDirPath());
+    QTemporaryDir programFolder;
+    TDataModule_Library::ScopedProgramFolder folder(programFolder.path());
     const QString path = TDataModule_Library::TraducaoGridPath();
-    EXPECT_EQ(QFileInfo(path).absolutePath(), QCoreApplication::applicationDirPath());
     ASSERT_FALSE(QFile::exists(path));
     {
         TDataModule_Library without(nullptr);
@@ -94,6 +98,8 @@ TEST(DataModule, AnUnreadableTranslationFileFailsTheStartUpUntilItIsMended) {
     testsupport::TestHost host;
     host.DBSync();
     host.LibExit();
+    QTemporaryDir programFolder;
+    TDataModule_Library::ScopedProgramFolder folder(programFolder.path());
     const QString path = TDataModule_Library::TraducaoGridPath();
     ASSERT_TRUE(QDir().mkdir(path)); // exists, but cannot be read as a file
     EXPECT_THROW(host.DBSync(), platform::EInOutError);
