@@ -73,7 +73,7 @@ qint64 VariantAsInteger(const QVariant& value) {
     if (IsTemporal(value))
         return static_cast<qint64>(TemporalToDayNumber(value));
     if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
-        return static_cast<qint64>(std::llround(value.toDouble()));
+        return static_cast<qint64>(std::nearbyint(value.toDouble())); // Delphi's Round: half to even
     return value.toLongLong();
 }
 
@@ -113,12 +113,6 @@ QVariant VariantToType(const QVariant& source, FieldType type) {
     case FieldType::ftSmallint:
     case FieldType::ftInteger:
     case FieldType::ftWord:
-        if (!IsTextual(source) && !IsTemporal(source)) {
-            const double number = source.toDouble();
-            if (number != std::trunc(number))
-                throw EConvertError(
-                    QStringLiteral("'%1' is not a valid integer value").arg(FloatToStr(number)));
-        }
         return QVariant(VariantAsInteger(source));
     case FieldType::ftFloat:
     case FieldType::ftCurrency:

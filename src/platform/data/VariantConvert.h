@@ -9,6 +9,7 @@ namespace platform {
 
 // The conversions between the stored value of a field or parameter and the As* views.
 // Texts follow the process format settings; a date-time is a day number. Null gives "" or 0.
+// A float read as an integer is rounded half to even, as Delphi's Round does.
 // A text that does not hold the value asked for raises EConvertError.
 QString VariantAsString(const QVariant& value, FieldType type);
 qint64 VariantAsInteger(const QVariant& value);

@@ -139,6 +139,10 @@ TEST_F(QueryTest, DatesAreStoredAsDayNumbersAndReadBack) {
 TEST_F(QueryTest, TypedBindingRefusesAValueItCannotHold) {
     platform::Param param(QStringLiteral("LOTE"));
     EXPECT_THROW(param.SetTypedValue(FieldType::ftInteger, QStringLiteral("abc")), platform::EConvertError);
+    param.SetTypedValue(FieldType::ftInteger, 2.5);
+    EXPECT_EQ(param.AsInteger(), 2); // rounded half to even, as Delphi does
+    param.SetTypedValue(FieldType::ftInteger, 3.5);
+    EXPECT_EQ(param.AsInteger(), 4);
     param.SetTypedValue(FieldType::ftFloat, QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(param.AsFloat(), 12.5);
     param.SetTypedValue(FieldType::ftDateTime, QStringLiteral("31/12/2024"));
