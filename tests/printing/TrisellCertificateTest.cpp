@@ -314,3 +314,34 @@ TEST(TrisellDiversos, TwoOrdersOfDifferentConsigneesAndDestinationsPrintDiversos
     EXPECT_EQ(other.form().ConsignatarioSalvo, "SUPERMERCADO BOA COMPRA LTDA");
     EXPECT_EQ(other.form().TotalPesoSalvo, 2469.0);
 }
+
+TEST(TrisellObservation, ChunksAreExactly132Wide) {
+    const struct {
+        int length; // of the typed text; "OBS: " makes it 5 longer
+        QStringList lines;
+    } cases[] = {
+        {127, {"OBS: " + QString(127, u'X')}},
+        {128, {"OBS: " + QString(127, u'X'), "X" + QString(131, u'*')}},
+    };
+    for (const auto& c : cases) {
+        InspectionHost h;
+        h.form().edObsGeral->setText(QString(c.length, u'X'));
+        h.selectOrders({1001});
+        h.scriptProducts({1});
+        h.scriptStamping();
+        h.openReport(Items(1));
+        h.openPrint();
+        ex_impressao_certificado_sanitario_trisell(&h.formVariable());
+        for (int i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(h.page(1).Text(16 + i, 4, 132), c.lines[i]) << c.length;
+        EXPECT_EQ(h.page(1).Text(16 + c.lines.size(), 4, 132), QString(132, u'*')) << c.length;
+    }
+}
+
+TEST_F(Trisell, BlankObservationPrintsNoObsLine) {
+    host.form().edObsGeral->setText("   ");
+    host.form().Memo1->setPlainText(" \n ");
+    print({1}, Items(1));
+    for (int line = 16; line <= 24; ++line)
+        EXPECT_EQ(host.page(1).Text(line, 4, 132), QString(132, u'*')) << line;
+}
