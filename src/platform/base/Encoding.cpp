@@ -49,21 +49,26 @@ bool isValidUtf8(const QByteArray& bytes) {
 } // namespace
 
 QByteArray ToAnsi(const QString& text) {
-    QByteArray result;
-    result.reserve(text.size());
+    QByteArray result(text.size(), Qt::Uninitialized);
+    char* out = result.data();
     for (QChar c : text) {
-        const int b = ansiByte(c.unicode());
-        result.append(b >= 0 ? static_cast<char>(b) : fallbackByte(c));
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        const int b = ansiByte(u);
+        *out++ = b >= 0 ? static_cast<char>(b) : fallbackByte(c);
     }
     return result;
 }
 
 QString FromAnsi(const QByteArray& bytes) {
-    QString result;
-    result.reserve(bytes.size());
+    QString result(bytes.size(), Qt::Uninitialized);
+    QChar* out = result.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        result.append(QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u)));
+        *out++ = QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u));
     }
     return result;
 }
