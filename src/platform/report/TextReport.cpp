@@ -45,14 +45,6 @@ quint16 PitchStyle(FonteTamanho pitch) {
     return InfoOf(pitch).style;
 }
 
-FonteTamanho StylePitch(quint16 style, FonteTamanho fallback) {
-    for (const PitchInfo& info : Pitches) {
-        if (style & info.style)
-            return info.pitch;
-    }
-    return fallback;
-}
-
 void TextPage::Place(int line, int column, const QString& text, quint16 style, quint32 colour) {
     if (text.isEmpty() || line < 1 || column < 1)
         return;

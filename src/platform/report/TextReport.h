@@ -7,8 +7,6 @@
 
 namespace platform {
 
-class TRDprint;
-
 // Style bits of a text placed on a text-mode page. Bits 4 to 8 form the pitch group: a text
 // given none of them gets the pitch of its component's default setting.
 enum TextStyle : quint16 {
@@ -38,8 +36,6 @@ enum class TipoAcentuacao : int { SemAcento = 0, Transliterate = 1 };
 int LinesPerInch(TamanhoLPP spacing);
 int CharactersPerInch(FonteTamanho pitch);
 quint16 PitchStyle(FonteTamanho pitch);
-// The pitch a style selects (its lowest pitch bit), or Default when it has none.
-FonteTamanho StylePitch(quint16 style, FonteTamanho fallback);
 
 // One character cell of a page.
 struct TextCell {
