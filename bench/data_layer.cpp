@@ -5,6 +5,7 @@
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@ struct Fixture {
             app = std::make_unique<QCoreApplication>(argc, argv);
         platform::BuildPlantDatabase(dir.path());
         host = platform::OpenPlantDatabase(dir.path(), QStringLiteral("bench_host"));
+        database.Attach(host); // the plant's SQL functions, which the schema's triggers use
         QSqlQuery fill(host);
         fill.exec(QStringLiteral("BEGIN"));
         fill.prepare(QStringLiteral(
@@ -36,10 +38,10 @@ struct Fixture {
             fill.bindValue(1, i * 1.5);
             fill.bindValue(2, 45000.0 + i / 24.0);
             fill.bindValue(3, QStringLiteral("linha %1").arg(i));
-            fill.exec();
+            if (!fill.exec())
+                qFatal("cannot fill the benchmark table: %s", qPrintable(fill.lastError().text()));
         }
         fill.exec(QStringLiteral("COMMIT"));
-        database.Attach(host);
     }
 
     std::unique_ptr<QCoreApplication> app;

@@ -2,7 +2,6 @@
 
 #include "platform/data/DatabaseError.h"
 
-#include <QLocale>
 #include <array>
 #include <cmath>
 
@@ -121,7 +120,6 @@ QString FormatOracleDate(TDateTime value, const QString& model) {
 
 TDateTime ParseOracleDate(const QString& text, const QString& model) {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    bool pm = false, twelve = false;
     qsizetype pos = 0;
     const QString trimmed = text.trimmed();
     for (qsizetype m = 0; m < model.size();) {
@@ -165,8 +163,7 @@ TDateTime ParseOracleDate(const QString& text, const QString& model) {
             hour = ReadNumber(trimmed, pos, 2);
             break;
         case DatePart::Hour12:
-            hour = ReadNumber(trimmed, pos, 2);
-            twelve = true;
+            hour = ReadNumber(trimmed, pos, 2) % 12; // without a meridian indicator: before noon
             break;
         case DatePart::Minute:
             minute = ReadNumber(trimmed, pos, 2);
@@ -181,8 +178,6 @@ TDateTime ParseOracleDate(const QString& text, const QString& model) {
             QStringLiteral("ORA-01830: date format picture ends before converting entire input "
                            "string (%1)")
                 .arg(text));
-    if (twelve && pm)
-        hour = hour % 12 + 12;
     TDateTime datePart = 0, timePart = 0;
     if (!TryEncodeDate(year, month, day, datePart) || !TryEncodeTime(hour, minute, second, 0, timePart))
         throw EDatabaseError(
