@@ -1,9 +1,12 @@
 #include "platform/base/Exceptions.h"
 #include "platform/report/RDprint.h"
 #include "platform/report/TextReportOutput.h"
+#include "platform/report/TextReportViewer.h"
+#include "platform/report/banded/BandedPrintDialog.h"
 #include "support/ScriptedModals.h"
 
 #include <QFile>
+#include <QImage>
 #include <QObject>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -313,4 +316,58 @@ TEST(TextReportOutput, PrinterGetsOneSheetAPage) {
     EXPECT_TRUE(text.contains("FOLHA UM"));
     EXPECT_TRUE(text.contains("FOLHA DOIS"));
     EXPECT_EQ(text.count(u'\f'), 2);
+}
+
+TEST(TextReportViewer, ShowsOnePageAtATimeAndPrintsThroughTheDialog) {
+    QObject owner;
+    TRDprint rd(&owner, "RDprint1");
+    rd.TamanhoQteColunas = 136;
+    rd.FonteTamanhoPadrao = FonteTamanho::S17cpp;
+    rd.Abrir();
+    rd.ImpF(1, 1, "PRIMEIRA", 64);
+    rd.NovaPagina();
+    rd.ImpF(1, 1, "SEGUNDA", 64);
+    rd.Fechar();
+
+    TextReportViewer viewer(nullptr, "Preview");
+    viewer.resize(800, 600);
+    viewer.SetReport(&rd.Relatorio());
+    EXPECT_EQ(viewer.PageCount(), 2);
+    EXPECT_EQ(viewer.PageNo(), 1);
+    viewer.NextPage();
+    viewer.NextPage();
+    EXPECT_EQ(viewer.PageNo(), 2);
+    viewer.GotoPage(-3);
+    EXPECT_EQ(viewer.PageNo(), 1);
+    const QSize normal = viewer.widget()->size();
+    viewer.SetZoom(2);
+    EXPECT_EQ(viewer.widget()->width(), normal.width() * 2);
+    const QImage image = viewer.widget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+    bool inked = false;
+    for (int y = 0; y < image.height() && !inked; ++y) {
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixelColor(x, y).lightness() < 128;
+    }
+    EXPECT_TRUE(inked) << "the page's text is drawn";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("preview.pdf");
+    {
+        banded::ScopedPrintDialog dialog([&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        EXPECT_TRUE(viewer.Print());
+    }
+    {
+        banded::ScopedPrintDialog cancel([](QPrinter&) { return false; });
+        EXPECT_FALSE(viewer.Print());
+    }
+    const QString text = PdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    EXPECT_TRUE(text.contains("PRIMEIRA"));
+    EXPECT_TRUE(text.contains("SEGUNDA"));
 }
