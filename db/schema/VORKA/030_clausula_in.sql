@@ -7,13 +7,20 @@ CREATE TABLE VORKA.CLAUSULA_IN (
 );
 CREATE INDEX VORKA.CLAUSULA_IN_CHAVE ON CLAUSULA_IN (CHAVE);
 
--- The values arrive as text (the process's date and number formats) and the database
--- converts them to the column's type, as Oracle does on insert.
+-- The values arrive as text (the process's short date "dd/mm/yyyy" and number formats) and the
+-- database converts them to the column's type, as Oracle does on insert. Plain SQLite, so that
+-- any connection may insert.
 CREATE TRIGGER VORKA.CLAUSULA_IN_CONVERTE AFTER INSERT ON CLAUSULA_IN
 WHEN typeof(NEW.DATA) = 'text' OR typeof(NEW.NUMERO) = 'text'
 BEGIN
     UPDATE CLAUSULA_IN
-       SET DATA = CASE WHEN typeof(NEW.DATA) = 'text' THEN TO_DATE(NEW.DATA) ELSE DATA END,
-           NUMERO = CASE WHEN typeof(NEW.NUMERO) = 'text' THEN TO_NUMBER(NEW.NUMERO) ELSE NUMERO END
+       SET DATA = CASE WHEN typeof(NEW.DATA) = 'text'
+                       THEN julianday(substr(NEW.DATA, 7, 4) || '-' || substr(NEW.DATA, 4, 2) || '-' ||
+                                      substr(NEW.DATA, 1, 2) ||
+                                      CASE WHEN length(NEW.DATA) > 10 THEN ' ' || substr(NEW.DATA, 12) ELSE '' END)
+                            - julianday('1899-12-30')
+                       ELSE DATA END,
+           NUMERO = CASE WHEN typeof(NEW.NUMERO) = 'text' THEN CAST(replace(NEW.NUMERO, ',', '.') AS REAL)
+                         ELSE NUMERO END
      WHERE rowid = NEW.rowid;
 END;

@@ -238,11 +238,16 @@ TEST_F(DataTest, TextValuesInsertedIntoTheInListAreConvertedToTheColumnsType) {
     insert->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(1);
     insert->ParamByName(QStringLiteral("DADOS")).SetAsString(QStringLiteral("31/01/2024"));
     insert->ExecSQL();
+    plant.exec(
+        QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, DATA) VALUES (2, '01/02/2024 12:00:00')"));
     auto q =
         query(QStringLiteral("SELECT SUM(NUMERO) N, MAX(DATA) D FROM VORKA.CLAUSULA_IN WHERE CHAVE = 1"));
     q->Open();
     EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("N")).AsFloat(), 12.5);
     EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("D")).AsDateTime(), platform::EncodeDate(2024, 1, 31));
+    EXPECT_DOUBLE_EQ(
+        plant.value(QStringLiteral("SELECT DATA FROM VORKA.CLAUSULA_IN WHERE CHAVE = 2")).toDouble(),
+        platform::EncodeDateTime(2024, 2, 1, 12, 0, 0, 0));
 }
 
 TEST_F(DataTest, ACommitStatementCommitsThroughTheDatabase) {
