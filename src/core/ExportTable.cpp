@@ -1,41 +1,49 @@
 #include "core/ExportTable.h"
 
+#include "core/PrintExports.h"
 #include "core/Z41907_QX55210.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace plant {
 
 namespace {
 
-template <class Function>
-void (*entryPoint(Function* function))() {
-    return reinterpret_cast<void (*)()>(function);
-}
-
-// The export table. Names and ordinals are fixed by the host's import tables.
-const ExportEntry kExports[] = {
-    {"DBSync", 43, entryPoint(&DBSync)},
-    {"LibExit", 44, entryPoint(&LibExit)},
+// The session exports. Names and ordinals are fixed by the host's import tables.
+const ExportEntry kSessionExports[] = {
+    {"DBSync", 43, ExportAddress(&DBSync)},
+    {"LibExit", 44, ExportAddress(&LibExit)},
 };
+
+// The whole table: the session exports, then each area's rows (one line per area).
+std::vector<ExportEntry> buildExportTable() {
+    std::vector<ExportEntry> rows(std::begin(kSessionExports), std::end(kSessionExports));
+    for (std::span<const ExportEntry> area : {PrintExports()})
+        rows.insert(rows.end(), area.begin(), area.end());
+    return rows;
+}
 
 } // namespace
 
 std::span<const ExportEntry> ExportTable() {
-    return kExports;
+    static const std::vector<ExportEntry> table = buildExportTable();
+    return table;
 }
 
 const ExportEntry* ExportByName(const char* name) {
-    const auto it = std::find_if(std::begin(kExports), std::end(kExports),
+    const auto table = ExportTable();
+    const auto it = std::find_if(table.begin(), table.end(),
                                  [name](const ExportEntry& e) { return std::strcmp(e.name, name) == 0; });
-    return it == std::end(kExports) ? nullptr : &*it;
+    return it == table.end() ? nullptr : &*it;
 }
 
 const ExportEntry* ExportByOrdinal(int ordinal) {
-    const auto it = std::find_if(std::begin(kExports), std::end(kExports),
+    const auto table = ExportTable();
+    const auto it = std::find_if(table.begin(), table.end(),
                                  [ordinal](const ExportEntry& e) { return e.ordinal == ordinal; });
-    return it == std::end(kExports) ? nullptr : &*it;
+    return it == table.end() ? nullptr : &*it;
 }
 
 } // namespace plant

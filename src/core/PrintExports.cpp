@@ -10,15 +10,10 @@ plant::TF_CertificadoInspecao*& InspectionForm(void* FormVariable) {
     return *static_cast<plant::TF_CertificadoInspecao**>(FormVariable);
 }
 
-template <class Function>
-void (*EntryPoint(Function* function))() {
-    return reinterpret_cast<void (*)()>(function);
-}
-
 const plant::ExportEntry kPrintExports[] = {
     {"ex_impressao_certificado_sanitario_trisell", 38,
-     EntryPoint(&ex_impressao_certificado_sanitario_trisell)},
-    {"ex_impressao_guia_transito_ostrevo", 11, EntryPoint(&ex_impressao_guia_transito_ostrevo)},
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_trisell)},
+    {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
 };
 
 } // namespace

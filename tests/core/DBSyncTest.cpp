@@ -172,4 +172,6 @@ TEST(Library, EveryExportOfTheTableIsExportedUnderItsNameWithAUniqueOrdinal) {
     EXPECT_EQ(ExportByName("DBSync")->ordinal, 43);
     EXPECT_EQ(ExportByName("LibExit")->ordinal, 44);
     EXPECT_EQ(ExportByName("dbsync"), nullptr);
+    EXPECT_EQ(ExportByName("ex_impressao_certificado_sanitario_trisell")->ordinal, 38);
+    EXPECT_EQ(ExportByOrdinal(11)->name, std::string("ex_impressao_guia_transito_ostrevo"));
 }
