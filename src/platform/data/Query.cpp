@@ -125,6 +125,7 @@ void Query::Close() {
     Fire(BeforeClose);
     state_ = DataSetState::dsInactive;
     rows_.clear();
+    cells_.clear();
     deleted_.clear();
     editBuffer_.clear();
     current_ = -1;
@@ -161,6 +162,7 @@ void Query::Execute(bool wantRows) {
     rowsAffected_ = 0;
     if (wantRows) {
         rows_.clear();
+        cells_.clear();
         deleted_.clear();
     }
     const bool single = current->statements.size() == 1;
@@ -230,9 +232,9 @@ void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {
     rows_.reserve(64);
     while (query.next()) {
         Row& row = rows_.emplace_back();
-        row.values.reserve(columns);
+        row.cell = static_cast<qsizetype>(cells_.size());
         for (int i = 0; i < columns; ++i)
-            row.values.append(query.value(i));
+            cells_.push_back(query.value(i));
         row.id = nextId_++;
     }
     // Columns the driver could not type (expressions) take the type of their first value.
@@ -241,7 +243,7 @@ void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {
             continue;
         FieldType type = FieldType::ftString;
         for (const Row& row : rows_) {
-            const QVariant& value = row.values[static_cast<size_t>(field->Index())];
+            const QVariant& value = ValueOf(row, field->Index());
             if (!VariantIsNull(value)) {
                 type = FieldTypeOfVariant(value);
                 if (type == FieldType::ftInteger)
@@ -378,7 +380,7 @@ const QVariant& Query::CurrentValue(int index) const {
         return editBuffer_.at(static_cast<size_t>(index));
     if (current_ < 0 || current_ >= RecordCount())
         return null;
-    return rows_[static_cast<size_t>(current_)].values[static_cast<size_t>(index)];
+    return ValueOf(rows_[static_cast<size_t>(current_)], index);
 }
 
 QVariant Query::OriginalValue(int index) const {
@@ -387,7 +389,7 @@ QVariant Query::OriginalValue(int index) const {
     const Row& row = rows_[static_cast<size_t>(current_)];
     if (row.original)
         return (*row.original)[static_cast<size_t>(index)];
-    return row.values[static_cast<size_t>(index)];
+    return ValueOf(row, index);
 }
 
 void Query::SetCurrentValue(int index, QVariant value) {
@@ -513,8 +515,8 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, LocateO
     for (size_t i = 0; i < rows_.size(); ++i) {
         bool match = true;
         for (size_t k = 0; match && k < keys.size(); ++k)
-            match = SameKey(rows_[i].values[static_cast<size_t>(keys[k]->Index())],
-                            values[static_cast<qsizetype>(k)], keys[k]->DataType(), options);
+            match = SameKey(ValueOf(rows_[i], keys[k]->Index()), values[static_cast<qsizetype>(k)],
+                            keys[k]->DataType(), options);
         if (match) {
             bof_ = eof_ = false;
             Scroll(static_cast<int>(i));
@@ -527,6 +529,13 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, LocateO
 void Query::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0)
         NotifyChanged();
+}
+
+RowValues Query::ValuesOf(const Row& row) const {
+    if (row.cell < 0)
+        return row.values;
+    const auto first = cells_.begin() + row.cell;
+    return RowValues(first, first + FieldCount());
 }
 
 int Query::DisplayRowCount() const {
@@ -549,7 +558,7 @@ const QVariant& Query::DisplayValue(int displayRow, int index) const {
     } else if (state_ == DataSetState::dsEdit && displayRow == current_) {
         return editBuffer_.at(static_cast<size_t>(index));
     }
-    return rows_.at(static_cast<size_t>(displayRow)).values.at(static_cast<size_t>(index));
+    return ValueOf(rows_.at(static_cast<size_t>(displayRow)), index);
 }
 
 void Query::GotoDisplayRow(int displayRow) {
@@ -581,9 +590,9 @@ void Query::StartEditing(DataSetState state, int insertAt) {
     modified_ = false;
     blobWritten_.assign(fields_.size(), false);
     if (state == DataSetState::dsInsert)
-        editBuffer_ = RowValues(static_cast<qsizetype>(fields_.size()));
+        editBuffer_.assign(fields_.size(), QVariant());
     else
-        editBuffer_ = rows_[static_cast<size_t>(current_)].values;
+        editBuffer_ = ValuesOf(rows_[static_cast<size_t>(current_)]);
     NotifyState();
 }
 
@@ -646,8 +655,9 @@ void Query::Post() {
         Row& target = rows_[static_cast<size_t>(current_)];
         Row changed = target;
         if (!changed.original)
-            changed.original = std::make_shared<RowValues>(target.values);
+            changed.original = std::make_shared<RowValues>(ValuesOf(target));
         changed.values = editBuffer_;
+        changed.cell = -1;
         if (changed.status == platform::UpdateStatus::usUnmodified)
             changed.status = platform::UpdateStatus::usModified;
         if (!cachedUpdates_) {
@@ -738,8 +748,8 @@ void Query::SetCachedUpdates(bool cached) {
 void Query::ApplyRow(const Row& row, platform::UpdateStatus kind) {
     if (!updateObject_)
         throw EDatabaseError(QStringLiteral("No update object to write the changes of %1").arg(name_));
-    RowValues original = row.original ? *row.original : row.values;
-    updateObject_->Apply(*this, row.values, original, kind);
+    const RowValues values = ValuesOf(row);
+    updateObject_->Apply(*this, values, row.original ? *row.original : values, kind);
 }
 
 void Query::ApplyUpdates() {
@@ -768,15 +778,19 @@ void Query::CancelUpdates() {
     const Bookmark keep = GetBookmark();
     std::erase_if(rows_, [](const Row& row) { return row.status == platform::UpdateStatus::usInserted; });
     for (Row& row : rows_) {
-        if (row.original)
+        if (row.original) {
             row.values = *row.original;
+            row.cell = -1;
+        }
         row.original.reset();
         row.status = platform::UpdateStatus::usUnmodified;
     }
     for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
         Row row = std::move(*it);
-        if (row.original)
+        if (row.original) {
             row.values = *row.original;
+            row.cell = -1;
+        }
         row.original.reset();
         row.status = platform::UpdateStatus::usUnmodified;
         const int at = std::clamp(row.position, 0, RecordCount());

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QVarLengthArray>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +27,8 @@ struct LocateOptions {
     bool partialKey = false;
 };
 
-// The values of one record, by field index (kept inline for up to eight fields).
-using RowValues = QVarLengthArray<QVariant, 8>;
+// The values of one record, by field index.
+using RowValues = std::vector<QVariant>;
 
 // Identifies a record of an open dataset; 0 is no record.
 using Bookmark = qint64;
@@ -161,7 +160,10 @@ public:
     void forgetDatabase();
 
 private:
+    // A fetched row keeps its values in cells_ (one block for the whole result); a row changed
+    // or added since keeps its own.
     struct Row {
+        qsizetype cell = -1; // first value in cells_, -1 when the row has its own values
         RowValues values;
         std::shared_ptr<RowValues> original; // values before the cached change
         platform::UpdateStatus status = platform::UpdateStatus::usUnmodified;
@@ -206,6 +208,13 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, int> fieldIndex_; // upper-case name -> index
 
+    const QVariant& ValueOf(const Row& row, int index) const {
+        return row.cell >= 0 ? cells_[static_cast<size_t>(row.cell + index)]
+                             : row.values[static_cast<size_t>(index)];
+    }
+    RowValues ValuesOf(const Row& row) const;
+
+    std::vector<QVariant> cells_;
     std::vector<Row> rows_;
     std::vector<Row> deleted_;
     Bookmark nextId_ = 1;
