@@ -51,6 +51,12 @@ PlantDatabase::PlantDatabase() {
 }
 
 PlantDatabase::~PlantDatabase() {
+    for (auto it = replacedStandIns_.rbegin(); it != replacedStandIns_.rend(); ++it) {
+        if (it->second)
+            platform::RegisterStandIn(it->first, it->second);
+        else
+            platform::UnregisterStandIn(it->first);
+    }
     for (const QString& name : attachedNames_) {
         platform::Database* database = platform::Database::Find(name);
         if (database && database->IsAttached() &&
@@ -78,6 +84,11 @@ platform::Database& PlantDatabase::database(const QString& name) {
     }
     log_.observe(*database);
     return *database;
+}
+
+void PlantDatabase::standIn(const QString& qualifiedName, platform::StandInFunction function) {
+    replacedStandIns_.emplace_back(qualifiedName, platform::RegisteredStandIn(qualifiedName));
+    platform::RegisterStandIn(qualifiedName, std::move(function));
 }
 
 platform::StandInSession& PlantDatabase::session() {

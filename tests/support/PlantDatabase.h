@@ -33,6 +33,10 @@ public:
     // ("USER"), rights ("NO_INSERT", ...).
     platform::StandInSession& session();
 
+    // Registers a package stand-in for this test only: the earlier registration of the name
+    // (the plant's own, or none) is back when the test ends.
+    void standIn(const QString& qualifiedName, platform::StandInFunction function);
+
     // SQLite SQL straight on the host's connection, bypassing the layer and the log (set-up
     // and checks). Raises EDatabaseError on failure.
     void exec(const QString& sqliteSql, const QVariantList& values = {});
@@ -45,6 +49,7 @@ private:
     StatementLog log_;
     std::vector<std::unique_ptr<platform::Database>> owned_;
     QStringList attachedNames_; // components attached here, detached again at the end
+    std::vector<std::pair<QString, platform::StandInFunction>> replacedStandIns_;
 };
 
 } // namespace testsupport

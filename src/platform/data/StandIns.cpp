@@ -153,6 +153,18 @@ bool IsStandInRegistered(const QString& qualifiedName) {
     return registry().functions.contains(qualifiedName.trimmed().toUpper());
 }
 
+StandInFunction RegisteredStandIn(const QString& qualifiedName) {
+    std::lock_guard lock(registry().mutex);
+    const auto found = registry().functions.constFind(qualifiedName.trimmed().toUpper());
+    return found == registry().functions.constEnd() ? StandInFunction() : **found;
+}
+
+void UnregisterStandIn(const QString& qualifiedName) {
+    std::lock_guard lock(registry().mutex);
+    registry().functions.remove(qualifiedName.trimmed().toUpper());
+    ++registry().version;
+}
+
 void InstallStandIns(sqlite3* handle) {
     ConnectionRecord& record = RecordOf(handle);
     std::lock_guard lock(registry().mutex);

@@ -49,6 +49,10 @@ using StandInFunction = std::function<QVariant(StandInContext&, const QVariantLi
 // Replace false an earlier registration of the name is kept.
 void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace = true);
 bool IsStandInRegistered(const QString& qualifiedName);
+// The stand-in registered for a name, or an empty function.
+StandInFunction RegisteredStandIn(const QString& qualifiedName);
+// Forgets a registration (connections that have it keep it until they close).
+void UnregisterStandIn(const QString& qualifiedName);
 // The SQLite function name under which a qualified name is installed ("VORKA__PKG_VORKA__GET_EMPRESA").
 QString StandInFunctionName(const QString& qualifiedName);
 

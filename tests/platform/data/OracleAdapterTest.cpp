@@ -186,6 +186,20 @@ TEST_F(DataTest, AStandInRegisteredLaterIsInstalledBeforeTheNextStatement) {
     EXPECT_EQ(select(QStringLiteral("teste.pkg_late.dobro(21)")).toInt(), 42);
 }
 
+TEST_F(DataTest, AStandInForOneTestGivesBackThePlantsOwn) {
+    {
+        testsupport::PlantDatabase other;
+        other.database(QStringLiteral("Other_Base"));
+        other.standIn(QStringLiteral("VORKA.PKG_VORKA.GET_EMPRESA"),
+                      [](platform::StandInContext&, const QVariantList&) { return QVariant(77); });
+        platform::Query q(QStringLiteral("Other_Base"));
+        q.SQL().Add(QStringLiteral("select VORKA.PKG_VORKA.Get_Empresa EMPRESA from dual"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), 77);
+    }
+    EXPECT_EQ(select(QStringLiteral("VORKA.PKG_VORKA.Get_Empresa")).toInt(), 1);
+}
+
 TEST_F(DataTest, AStandInsErrorIsTheStatementsError) {
     platform::RegisterStandIn(QStringLiteral("TESTE.PKG_ERR.FALHA"),
                               [](platform::StandInContext&, const QVariantList&) -> QVariant {
