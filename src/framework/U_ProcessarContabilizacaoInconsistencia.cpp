@@ -5,12 +5,10 @@
 #include "platform/report/banded/BandedItems.h"
 #include "platform/ui/Application.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace plant {
@@ -27,7 +25,7 @@ TF_ProcessarContabilizacaoInconsistencia::Colunas() {
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
-    : platform::Form(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
+    : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
       Q_Inconsistencia(QStringLiteral("Data_Base")), relatorioDados_(Q_Inconsistencia), model_(nullptr) {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     Q_Inconsistencia.SetName(QStringLiteral("Q_Inconsistencia"));
@@ -40,28 +38,18 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                    QStringLiteral("  from vorka_fis.inconsistencia_contabilizacao i"),
                                    QStringLiteral(" order by i.data, i.especie")});
 
-    B_Imprime = new QToolButton(this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->setText(QStringLiteral("&Imprime"));
-    B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
-    B_Imprime->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(B_Imprime, &QToolButton::clicked, this,
-            [this] { platform::Guarded([this] { B_ImprimeClick(); }); });
+    B_Imprime = AddButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                          QStringLiteral("Imprimir o relatório"));
+    Click(B_Imprime, [this] { B_ImprimeClick(); });
 
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new QTableView(ClientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setModel(model_);
-    lblTotal = new QLabel(this);
+    lblTotal = new QLabel(ClientArea());
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-
-    auto* toolbar = new QHBoxLayout;
-    toolbar->addWidget(B_Imprime);
-    toolbar->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(toolbar);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(lblTotal);
+    ClientLayout()->addWidget(DBGrid1, 1);
+    ClientLayout()->addWidget(lblTotal);
     resize(800, 450);
     MontaRelatorio();
     FormCreate();

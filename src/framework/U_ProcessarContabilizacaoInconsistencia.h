@@ -1,23 +1,22 @@
 #pragma once
 
+#include "framework/C_Form5.h"
 #include "framework/QueryReportSource.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/report/banded/BandedReport.h"
-#include "platform/ui/Form.h"
 
 #include <vector>
 
 class QLabel;
 class QTableView;
-class QToolButton;
 
 namespace plant {
 
-// The accounting-inconsistency list shown when the on-line accounting check fails. It derives
-// from platform::Form until the stand-alone base form is available to it.
-class TF_ProcessarContabilizacaoInconsistencia : public platform::Form {
+// The accounting-inconsistency list shown when the on-line accounting check fails: a stand-alone
+// form with the print button next to the exit button.
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner);

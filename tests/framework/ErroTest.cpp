@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace plant;
@@ -144,6 +147,26 @@ TEST_F(ErroTest, TheListsReportCarriesCompanyPeriodColumnsRowsAndFullDescription
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << all.toStdString();
     EXPECT_TRUE(all.contains(longDescription)) << "the report prints the whole description";
     EXPECT_GT(longDescription.size(), 250);
+}
+
+TEST_F(ErroTest, TheListIsAStandAloneFormWithPrintBeforeExitAndEscClosesIt) {
+    inconsistency(1, "A1");
+    TF_ProcessarContabilizacaoInconsistencia list(nullptr);
+    list.Reabre();
+    QStringList buttons;
+    for (QAction* item : list.ToolBar1->actions())
+        if (auto* button = qobject_cast<QToolButton*>(list.ToolBar1->widgetForAction(item)))
+            buttons << button->text();
+    EXPECT_EQ(buttons, QStringList({"&Imprime", "&Sair"}));
+    EXPECT_EQ(list.B_Imprime->toolTip(), "Imprimir o relatório");
+    testsupport::ScriptedModals modals;
+    modals.onForm([&](platform::Form&) {
+        list.DBGrid1->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QApplication::sendEvent(list.DBGrid1, &esc);
+        return platform::mrNone;
+    });
+    EXPECT_EQ(list.ShowModal(), platform::mrCancel);
 }
 
 TEST_F(ErroTest, AnAccountingErrorWithoutInconsistenciesShowsNothing) {
