@@ -61,23 +61,17 @@ protected:
         if (platform::Database* left = platform::Database::Find("Data_Base"); left && left->IsAttached())
             left->Detach();
         plant.database();
-        platform::RegisterStandIn(SetPortProcedure, [this](platform::StandInContext& context,
-                                                           const QVariantList& args) {
+        // The plant's own procedure stores the port; the test also records each call.
+        plant.standIn(SetPortProcedure, [this, own = platform::RegisteredStandIn(SetPortProcedure)](
+                                            platform::StandInContext& context, const QVariantList& args) {
             stored << args;
-            context.execute(
-                "UPDATE VORKA_PCP.PARAMETRO_BALANCA_ITEM SET PORTA = ? WHERE ID_PARAMETRO_BALANCA_ITEM = ?",
-                {args.value(1), args.value(0)});
-            return QVariant();
+            return own(context, args);
         });
         plant.exec("INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA) "
                    "VALUES (1, 'BALANCA01', 1)");
         plant.exec(
             "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA_ITEM (ID_PARAMETRO_BALANCA_ITEM, ID_PARAMETRO_BALANCA, "
             "PADRAO, PORTA, INICIO_STRING, DETECTAR_PORTA_SERIAL) VALUES (7, 1, 1, 'COM3', 2, 1)");
-    }
-    void TearDown() override {
-        platform::RegisterStandIn(SetPortProcedure,
-                                  [](platform::StandInContext&, const QVariantList&) { return QVariant(); });
     }
 
     TParametrizacaoPeriferico station() {

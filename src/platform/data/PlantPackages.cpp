@@ -44,6 +44,14 @@ QVariant Right(StandInContext& context, const QVariantList&) {
     return context.session().value(QString::fromLatin1(key));
 }
 
+// Records the port found for a station's scale item, for the next load of its parameters.
+QVariant SetarPortaSerialBalanca(StandInContext& context, const QVariantList& args) {
+    context.execute(QStringLiteral("UPDATE VORKA_PCP.PARAMETRO_BALANCA_ITEM SET PORTA = ? "
+                                   "WHERE ID_PARAMETRO_BALANCA_ITEM = ?"),
+                    {args.value(1), args.value(0)});
+    return {};
+}
+
 constexpr char kNoInsert[] = "NO_INSERT";
 constexpr char kNoUpdate[] = "NO_UPDATE";
 constexpr char kNoDelete[] = "NO_DELETE";
@@ -66,6 +74,7 @@ void RegisterPlantPackages() {
             {"VORKA.PKG_VORKA.GET_NO_INSERT", Right<kNoInsert>},
             {"VORKA.PKG_VORKA.GET_NO_UPDATE", Right<kNoUpdate>},
             {"VORKA.PKG_VORKA.GET_NO_DELETE", Right<kNoDelete>},
+            {"VORKA_PCP.PKG_PARAMETRO_BALANCA_ITEM.SETAR_PORTA_SERIAL_BALANCA", SetarPortaSerialBalanca},
         };
         for (const Package& package : packages)
             RegisterStandIn(QString::fromLatin1(package.name), package.function, false);
