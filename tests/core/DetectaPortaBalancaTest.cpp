@@ -3,8 +3,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/StandIns.h"
 #include "platform/io/ComPort.h"
-#include "platform/io/PseudoTerminal.h"
 #include "support/PlantDatabase.h"
+#include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "platform/io/ClientSocket.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
-#include "platform/io/PseudoTerminal.h"
+#include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/RotinasBalanca.h"
 #include "devices/U_RotinaBalanca.h"
 #include "platform/io/ClientSocket.h"
-#include "platform/io/PseudoTerminal.h"
+#include "support/PseudoTerminal.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -2,8 +2,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
 #include "platform/io/ClientSocket.h"
-#include "platform/io/PseudoTerminal.h"
 #include "support/PlantDatabase.h"
+#include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 #include "devices/U_RFID.h"
 #include "platform/base/Exceptions.h"
 #include "platform/io/ClientSocket.h"
-#include "platform/io/PseudoTerminal.h"
+#include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 #include "platform/io/ClientSocket.h"
 
-#include "platform/io/PseudoTerminal.h"
 #include "platform/io/WinsockErrors.h"
+#include "support/PseudoTerminal.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,8 +1,8 @@
 #include "platform/base/IniFile.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
-#include "platform/io/PseudoTerminal.h"
 #include "platform/io/SerialDevice.h"
+#include "support/PseudoTerminal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
