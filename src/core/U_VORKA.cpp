@@ -349,16 +349,11 @@ void RegistraUsoLayout(const QString& NomeBanco, double IdLayoutExp) {
     q.ExecSQL();
 }
 
-// The remote-session client name unless, trimmed, it is empty, "Console", "MS Sans Serif" or
-// shorter than 4 characters, or it holds "?" or "ÿ"; then the computer's name. The client
-// name is used untrimmed.
+// The remote-session client name, or the computer's name when the client name does not
+// name a station.
 QString NomeTerminal() {
-    const QString client = qEnvironmentVariable("CLIENTNAME");
-    const QString trimmed = platform::Trim(client);
-    const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
-                             trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
-                             client.contains(u'?') || client.contains(QChar(0x00FF));
-    return (useComputer ? platform::station().ComputerName() : client).toUpper();
+    return platform::ChooseTerminalName(qEnvironmentVariable("CLIENTNAME"),
+                                        platform::station().ComputerName());
 }
 
 QString DiretorioTemp() {

@@ -1,6 +1,7 @@
 #include "platform/base/Services.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -112,8 +113,9 @@ Clipboard& clipboard() {
 }
 
 QString ChooseTerminalName(const QString& clientName, const QString& computerName) {
-    const bool useComputer = clientName.isEmpty() || clientName == QLatin1String("Console") ||
-                             clientName == QLatin1String("MS Sans Serif") || clientName.size() < 4 ||
+    const QString trimmed = Trim(clientName);
+    const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
+                             trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
                              clientName.contains(u'?') || clientName.contains(QChar(0x00FF));
     return (useComputer ? computerName : clientName).toUpper();
 }

@@ -56,7 +56,9 @@ TempFolder& tempFolder();
 SoundPlayer& soundPlayer();
 Clipboard& clipboard();
 
-// The station-name rule, applied to a client name and a computer name.
+// The station-name rule, applied to a client name and a computer name: the client name unless,
+// trimmed, it is empty, "Console", "MS Sans Serif" or shorter than 4 characters, or it holds
+// "?" or "ÿ"; then the computer name. The client name is used untrimmed, in upper case.
 QString ChooseTerminalName(const QString& clientName, const QString& computerName);
 // Makes Path a folder private to the user (created with mode 0700; an existing one must be
 // ours and is set to 0700). Raises EInOutError otherwise.

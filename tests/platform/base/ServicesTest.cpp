@@ -14,9 +14,22 @@ TEST(Services, TerminalNameRule) {
         const char* client;
         const char* expected;
     } cases[] = {
-        {"balanca01", "BALANCA01"},     {"", "PC-PLANTA"},    {"Console", "PC-PLANTA"},
-        {"MS Sans Serif", "PC-PLANTA"}, {"abc", "PC-PLANTA"}, {"ab?cd", "PC-PLANTA"},
-        {"abÿcd", "PC-PLANTA"},         {"abcd", "ABCD"},     {"console", "CONSOLE"},
+        {"balanca01", "BALANCA01"},
+        {"", "PC-PLANTA"},
+        {"Console", "PC-PLANTA"},
+        {"MS Sans Serif", "PC-PLANTA"},
+        {"abc", "PC-PLANTA"},
+        {"ab?cd", "PC-PLANTA"},
+        {"abÿcd", "PC-PLANTA"},
+        {"abcd", "ABCD"},
+        {"console", "CONSOLE"},
+        // The rule looks at the trimmed name; a name it keeps is used untrimmed.
+        {"   ", "PC-PLANTA"},
+        {"Console ", "PC-PLANTA"},
+        {" MS Sans Serif ", "PC-PLANTA"},
+        {" abc ", "PC-PLANTA"},
+        {"doca1 ", "DOCA1 "},
+        {" ab?c ", "PC-PLANTA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseTerminalName(QString::fromUtf8(c.client), "pc-planta"), c.expected) << c.client;
