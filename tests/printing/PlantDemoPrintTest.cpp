@@ -4,6 +4,7 @@
 #include "core/PrintExports.h"
 #include "platform/data/PlantSchema.h"
 #include "platform/report/TextReportOutput.h"
+#include "printing/certificates/RadioGroup.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -101,4 +102,31 @@ TEST_F(PlantDemo, OrderGridAndTheCertificateObservationOfTheCurrentOrder) {
     form.DBGrid2->selectionModel()->setCurrentIndex(form.DBGrid2->model()->index(0, 0),
                                                     QItemSelectionModel::NoUpdate);
     EXPECT_EQ(form.Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 1001);
+}
+
+// The prints stamp the entry lots of the selected orders made under the company's registration
+// with the chosen document and its number, on the plant database itself.
+TEST_F(PlantDemo, PrintsStampTheEntryLotsOfTheSelectedOrders) {
+    struct Case {
+        int document;
+        void (*print)(void*);
+        const char* stamped;
+    };
+    const Case cases[] = {{1, &ex_impressao_certificado_sanitario_trisell, "C4711"},
+                          {0, &ex_impressao_guia_transito_ostrevo, "G4711"}};
+    for (const Case& c : cases) {
+        host.plant().exec(QStringLiteral("UPDATE VORKA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, "
+                                         "NUMERO_DOCUMENTO = NULL"));
+        host.form().AdrockRadioGroup1->SetItemIndex(c.document);
+        host.openPrint();
+        c.print(&host.formVariable());
+        ASSERT_EQ(host.report().Pagina(), 1);
+        const QVariant stamps = host.plant().value(
+            QStringLiteral("SELECT GROUP_CONCAT(ID_LOTE_ENTRADA || '=' || IFNULL(TIPO_DOCUMENTO || "
+                           "NUMERO_DOCUMENTO, '-'), ' ') "
+                           "FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA)"));
+        const QString s = QString::fromLatin1(c.stamped);
+        EXPECT_EQ(stamps.toString(), QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=-").arg(s))
+            << c.stamped;
+    }
 }

@@ -383,7 +383,7 @@ const char* const kBlockKeywords[] = {"BEGIN",    "IF",    "LOOP",    "FOR",  "W
 void AddBlockStatement(const Toks& piece, const QStringList& parameters, std::vector<DriverStatement>& out) {
     const Tok& first = piece.front();
     if (IsWord(first, "COMMIT")) {
-        out.push_back({DriverStatement::Kind::Commit, {}, {}});
+        out.push_back({DriverStatement::Kind::Commit, {}, {}, {}, {}});
         return;
     }
     if (IsWord(first, "NULL") && piece.size() == 1)
@@ -410,6 +410,105 @@ void AddBlockStatement(const Toks& piece, const QStringList& parameters, std::ve
     out.push_back(TranslateStatement(std::move(call), parameters));
 }
 
+// --- cursor loops ---------------------------------------------------------------------------
+
+bool IsEndLoop(const Toks& piece) {
+    const size_t second = NextSignificant(piece, 1);
+    return second + 1 == piece.size() && IsWord(piece.front(), "END") && IsWord(piece[second], "LOOP");
+}
+
+// "FOR name IN (SELECT ...) LOOP first-statement": the loop variable, the select and what
+// follows LOOP up to the first semicolon.
+struct LoopHeader {
+    QString name;
+    Toks select;
+    Toks first;
+};
+
+LoopHeader ParseLoopHeader(const Toks& piece) {
+    const auto fail = [] { Unsupported(QStringLiteral("FOR other than FOR name IN (SELECT ...) LOOP")); };
+    const size_t name = NextSignificant(piece, 1);
+    const size_t in = NextSignificant(piece, name + 1);
+    const size_t open = NextSignificant(piece, in + 1);
+    if (open >= piece.size() || piece[name].kind != TokenKind::Word || !IsWord(piece[in], "IN") ||
+        !IsSymbol(piece[open], "("))
+        fail();
+    const size_t close = MatchingParen(piece, open);
+    const size_t loop = NextSignificant(piece, close + 1);
+    if (loop >= piece.size() || !IsWord(piece[loop], "LOOP"))
+        fail();
+    LoopHeader header{piece[name].text.toUpper(),
+                      Trimmed(Toks(piece.begin() + static_cast<std::ptrdiff_t>(open) + 1,
+                                   piece.begin() + static_cast<std::ptrdiff_t>(close))),
+                      Trimmed(Toks(piece.begin() + static_cast<std::ptrdiff_t>(loop) + 1, piece.end()))};
+    if (header.select.empty() || !IsWord(header.select.front(), "SELECT"))
+        fail();
+    return header;
+}
+
+// Each "name.column" of the loop variable becomes the parameter ":NAME.COLUMN"; the columns
+// read are added to Columns.
+Toks BindLoopColumns(Toks piece, const QString& name, QStringList& columns) {
+    for (size_t i = 0; i < piece.size(); ++i) {
+        if (!IsWord(piece[i], name.toLatin1().constData()))
+            continue;
+        const size_t previous = PreviousSignificant(piece, i);
+        if (previous != std::string::npos && IsSymbol(piece[previous], "."))
+            continue;
+        const size_t dot = NextSignificant(piece, i + 1);
+        const size_t column = NextSignificant(piece, dot + 1);
+        if (column >= piece.size() || !IsSymbol(piece[dot], ".") || piece[column].kind != TokenKind::Word)
+            Unsupported(QStringLiteral("%1 without a column").arg(name));
+        const QString qualified = name + u'.' + piece[column].text.toUpper();
+        if (!columns.contains(qualified))
+            columns.append(qualified);
+        piece.erase(piece.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    piece.begin() + static_cast<std::ptrdiff_t>(column) + 1);
+        piece[i] = {TokenKind::Parameter, u':' + qualified};
+    }
+    return piece;
+}
+
+// The loop starting at Pieces[At] becomes one CursorLoop statement; returns the index of its
+// "END LOOP".
+size_t AddCursorLoop(const std::vector<Toks>& pieces, size_t at, const QStringList& parameters,
+                     std::vector<DriverStatement>& out) {
+    LoopHeader header = ParseLoopHeader(pieces[at]);
+    std::vector<Toks> body;
+    size_t end = at;
+    bool closed = IsEndLoop(header.first);
+    if (!closed && !header.first.empty())
+        body.push_back(std::move(header.first));
+    while (!closed && ++end < pieces.size()) {
+        closed = IsEndLoop(pieces[end]);
+        if (!closed)
+            body.push_back(pieces[end]);
+    }
+    if (!closed)
+        Unsupported(QStringLiteral("FOR without END LOOP"));
+
+    DriverStatement loop = TranslateStatement(std::move(header.select), parameters);
+    loop.kind = DriverStatement::Kind::CursorLoop;
+    QStringList columns;
+    for (Toks& piece : body) {
+        if (IsWord(piece.front(), "FOR"))
+            Unsupported(QStringLiteral("FOR inside a FOR loop"));
+        piece = BindLoopColumns(std::move(piece), header.name, columns);
+    }
+    const int declared = static_cast<int>(parameters.size());
+    const QStringList withColumns = parameters + columns;
+    for (const Toks& piece : body)
+        AddBlockStatement(piece, withColumns, loop.body);
+    for (DriverStatement& statement : loop.body)
+        for (int& binding : statement.bindings)
+            if (binding >= declared)
+                binding = CursorColumnBinding(binding - declared);
+    for (const QString& column : columns)
+        loop.cursorColumns.append(column.section(u'.', 1));
+    out.push_back(std::move(loop));
+    return end;
+}
+
 std::vector<DriverStatement> TranslateBlock(const Toks& toks, const QStringList& parameters) {
     // toks: "BEGIN" ... "END" [";"]
     Toks body(toks.begin() + 1, toks.end());
@@ -420,9 +519,14 @@ std::vector<DriverStatement> TranslateBlock(const Toks& toks, const QStringList&
     if (body.empty() || !IsWord(body.back(), "END"))
         Unsupported(QStringLiteral("BEGIN without END"));
     body.pop_back();
+    const std::vector<Toks> pieces = SplitStatements(body);
     std::vector<DriverStatement> result;
-    for (const Toks& piece : SplitStatements(body))
-        AddBlockStatement(piece, parameters, result);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (IsWord(pieces[i].front(), "FOR"))
+            i = AddCursorLoop(pieces, i, parameters, result);
+        else
+            AddBlockStatement(pieces[i], parameters, result);
+    }
     return result;
 }
 
@@ -464,7 +568,7 @@ std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const 
         toks = Trimmed(std::move(toks));
     }
     if (toks.size() == 1 && IsWord(toks.front(), "COMMIT"))
-        return {{DriverStatement::Kind::Commit, {}, {}}};
+        return {{DriverStatement::Kind::Commit, {}, {}, {}, {}}};
     std::vector<DriverStatement> result;
     result.push_back(TranslateStatement(std::move(toks), parameters));
     return result;

@@ -27,7 +27,9 @@ using Toks = std::vector<Tok>;
 //     ORDER BY puts nulls where Oracle does (last ascending, first descending);
 //   - an anonymous block "BEGIN ... END;" of calls, DML, NULL and COMMIT becomes its
 //     statements in order; "COMMIT" commits through the database; "SET ROLE" has nothing to
-//     do on SQLite.
+//     do on SQLite; a cursor loop "FOR reg IN (SELECT ...) LOOP ... END LOOP;" whose body is
+//     such statements runs its body once per row of the select, "reg.column" bound to the
+//     row's value.
 // Unquoted names are upper-cased, as Oracle names result columns. Anything outside this set
 // raises EDatabaseError naming the form.
 std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const QStringList& parameters);

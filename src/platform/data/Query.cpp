@@ -9,6 +9,7 @@
 #include "platform/data/VariantConvert.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace platform {
@@ -16,6 +17,10 @@ namespace platform {
 namespace {
 
 const QString kMask = QStringLiteral("***");
+
+QString ErrorText(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
 
 QString ValueText(const Param& param) {
     if (param.IsNull())
@@ -174,9 +179,14 @@ void Query::Execute(bool wantRows) {
         DefineFields({});
 }
 
-void Query::RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows) {
+void Query::RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows,
+                         const QVariantList* loopRow) {
     if (statement.kind == DriverStatement::Kind::Commit) {
         database.commitStatement();
+        return;
+    }
+    if (statement.kind == DriverStatement::Kind::CursorLoop) {
+        RunCursorLoop(database, statement);
         return;
     }
     if (!wantRows)
@@ -191,8 +201,7 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
         auto fresh = std::make_unique<QSqlQuery>(database.connection());
         fresh->setForwardOnly(true);
         if (!fresh->prepare(statement.text))
-            Fail(fresh->lastError().databaseText().isEmpty() ? fresh->lastError().text()
-                                                             : fresh->lastError().databaseText());
+            Fail(ErrorText(fresh->lastError()));
         query = fresh.get();
         if (single) {
             prepared_ = std::move(fresh);
@@ -200,20 +209,62 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
         } else
             temporary = std::move(fresh);
     }
-    const SqlDialect& dialect = database.dialect();
-    for (size_t k = 0; k < statement.bindings.size(); ++k) {
-        const int slot = statement.bindings[k];
-        query->bindValue(static_cast<int>(k), slot >= 0 ? dialect.bindValue(params_[slot]) : QVariant());
-    }
-    if (!query->exec()) {
-        const QSqlError error = query->lastError();
-        query->finish();
-        Fail(error.databaseText().isEmpty() ? error.text() : error.databaseText());
-    }
+    BindAndExec(database, *query, statement, loopRow);
     rowsAffected_ += std::max(0, query->numRowsAffected());
     if (wantRows)
         Fetch(database, *query, single);
     query->finish();
+}
+
+void Query::BindAndExec(Database& database, QSqlQuery& query, const DriverStatement& statement,
+                        const QVariantList* loopRow) {
+    const SqlDialect& dialect = database.dialect();
+    for (size_t k = 0; k < statement.bindings.size(); ++k) {
+        const int slot = statement.bindings[k];
+        QVariant value;
+        if (slot >= 0)
+            value = dialect.bindValue(params_[slot]);
+        else if (slot != -1 && loopRow)
+            value = loopRow->at(CursorColumnOfBinding(slot));
+        query.bindValue(static_cast<int>(k), value);
+    }
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        Fail(ErrorText(error));
+    }
+}
+
+void Query::RunCursorLoop(Database& database, const DriverStatement& loop) {
+    // The rows are read in full first: as on Oracle, the body's changes do not reach the
+    // cursor's rows.
+    std::vector<QVariantList> rows;
+    {
+        database.dialect().beforeStatement(database.connection());
+        QSqlQuery cursor(database.connection());
+        cursor.setForwardOnly(true);
+        if (!cursor.prepare(loop.text))
+            Fail(ErrorText(cursor.lastError()));
+        BindAndExec(database, cursor, loop, nullptr);
+        std::vector<int> columns;
+        for (const QString& name : loop.cursorColumns) {
+            const int index = cursor.record().indexOf(name);
+            if (index < 0) {
+                cursor.finish();
+                Fail(QStringLiteral("%1 is not a column of the loop's select").arg(name));
+            }
+            columns.push_back(index);
+        }
+        while (cursor.next()) {
+            QVariantList& row = rows.emplace_back();
+            for (int column : columns)
+                row.append(cursor.value(column));
+        }
+        cursor.finish();
+    }
+    for (const QVariantList& row : rows)
+        for (const DriverStatement& statement : loop.body)
+            RunStatement(database, statement, false, false, &row);
 }
 
 void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {

@@ -174,7 +174,12 @@ private:
     void SqlChanged();
     std::shared_ptr<const Translation> translation();
     void Execute(bool wantRows);
-    void RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows);
+    void RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows,
+                      const QVariantList* loopRow = nullptr);
+    void RunCursorLoop(Database& database, const DriverStatement& loop);
+    // Binds the parameters (and the loop row's columns) and runs the prepared statement.
+    void BindAndExec(Database& database, QSqlQuery& query, const DriverStatement& statement,
+                     const QVariantList* loopRow);
     void Log(Database& database) const;
     void Fill(const ScriptedAnswer& answer);
     void Fetch(Database& database, QSqlQuery& query, bool reused);

@@ -14,12 +14,25 @@ namespace platform {
 class Database;
 
 // One statement to run for a system text, in the driver's own form.
+// A CursorLoop runs its text (a select) and then its body once for each row, in order; the
+// markers of the body bound to CursorColumnBinding(n) take the row's value of cursorColumns[n].
 struct DriverStatement {
-    enum class Kind { Sql, Commit };
+    enum class Kind { Sql, Commit, CursorLoop };
     Kind kind = Kind::Sql;
     QString text;              // with positional "?" markers
     std::vector<int> bindings; // for each marker, the index of its parameter in Translation::parameters
+    QStringList cursorColumns; // CursorLoop: the columns of the row its body reads
+    std::vector<DriverStatement> body; // CursorLoop: the statements run for each row
 };
+
+// The binding of a marker to column N of the enclosing loop's row (parameters are 0 and up,
+// -1 is a parameter not declared, bound as null).
+constexpr int CursorColumnBinding(int column) {
+    return -2 - column;
+}
+constexpr int CursorColumnOfBinding(int binding) {
+    return -2 - binding;
+}
 
 // What a system text (Oracle SQL) becomes for one driver. Made once per distinct text and
 // cached; never on the hot path of a query that is reopened.
