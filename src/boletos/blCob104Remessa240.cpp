@@ -12,22 +12,9 @@ using Campo = CampoRegistro<Contexto>;
 
 constexpr int Tamanho = 240;
 
-const TblTitulo& titulo(const Contexto& x) {
-    return *x.titulo;
-}
-const TblCedente& cedente(const Contexto& x) {
-    return x.titulo->Cedente();
-}
-const TblContaBancaria& conta(const Contexto& x) {
-    return x.titulo->Cedente().ContaBancaria();
-}
-const TblPessoa& sacado(const Contexto& x) {
-    return x.titulo->Sacado();
-}
-
 // Check digit of agency [5] and account [12].
 QString digitoAgenciaConta(const Contexto& x) {
-    return Modulo11(N(conta(x).CodigoAgencia, 5) + N(conta(x).NumeroConta, 12), 9);
+    return Modulo11(N(Conta(x).CodigoAgencia, 5) + N(Conta(x).NumeroConta, 12), 9);
 }
 
 // Inscription type of the headers ("3" for other) and of the payer ("9" for other).
@@ -39,7 +26,7 @@ QString tipoInscricaoSacado(TTipoInscricao tipo) {
 }
 
 QString movimento(const Contexto& x) {
-    switch (titulo(x).TipoOcorrencia) {
+    switch (Titulo(x).TipoOcorrencia) {
     case toRemessaRegistrar:
         return QStringLiteral("01");
     case toRemessaBaixar:
@@ -62,14 +49,12 @@ QString movimento(const Contexto& x) {
     case toRemessaAlterarNomeEnderecoSacado:
         return QStringLiteral("31");
     default:
-        throw platform::Exception(
-            QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                .arg(titulo(x).NossoNumero, titulo(x).SeuNumero));
+        ErroOcorrenciaRemessa(x.titulo);
     }
 }
 
 QString emissao(const Contexto& x) {
-    switch (titulo(x).EmissaoBoleto) {
+    switch (Titulo(x).EmissaoBoleto) {
     case ebBancoEmite:
         return QStringLiteral("11");
     case ebClienteEmite:
@@ -110,7 +95,7 @@ QString especie(const Contexto& x) {
                                                         {edMensalidadeEscolar, 21},
                                                         {edParcelaConsorcio, 22}}};
     for (const auto& c : codigos)
-        if (c.especie == titulo(x).EspecieDocumento)
+        if (c.especie == Titulo(x).EspecieDocumento)
             return QStringLiteral("%1").arg(c.codigo, 2, 10, QChar(u'0'));
     return QStringLiteral("99");
 }
@@ -122,7 +107,7 @@ bool instrucaoAposVencimento(const TblTitulo& t, platform::TDateTime data) {
 }
 
 QString prazo(const Contexto& x, platform::TDateTime data, int largura, const char* nome) {
-    const TblTitulo& t = titulo(x);
+    const TblTitulo& t = Titulo(x);
     if (!instrucaoAposVencimento(t, data))
         return {};
     const int dias = platform::DaysBetween(t.DataVencimento, data);
@@ -150,16 +135,16 @@ const auto cabecalhoArquivo = std::to_array<Campo>({
     {8, 8, Forma::Constante, nullptr, u"0"},
     {9, 17, Forma::A, nullptr, u""},
     {18, 18, Forma::Constante,
-     [](const Contexto& x) { return tipoInscricaoCabecalho(cedente(x).TipoInscricao); }},
-    {19, 32, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
-    {33, 48, Forma::N, [](const Contexto& x) { return cedente(x).CodigoCedente; }},
+     [](const Contexto& x) { return tipoInscricaoCabecalho(Cedente(x).TipoInscricao); }},
+    {19, 32, Forma::N, [](const Contexto& x) { return Cedente(x).NumeroCPFCGC; }},
+    {33, 48, Forma::N, [](const Contexto& x) { return Cedente(x).CodigoCedente; }},
     {49, 52, Forma::A, nullptr, u""},
-    {53, 57, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
-    {58, 58, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
-    {59, 70, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
-    {71, 71, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {53, 57, Forma::N, [](const Contexto& x) { return Conta(x).CodigoAgencia; }},
+    {58, 58, Forma::N, [](const Contexto& x) { return Conta(x).DigitoAgencia; }},
+    {59, 70, Forma::N, [](const Contexto& x) { return Conta(x).NumeroConta; }},
+    {71, 71, Forma::N, [](const Contexto& x) { return Conta(x).DigitoConta; }},
     {72, 72, Forma::Constante, &digitoAgenciaConta},
-    {73, 102, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
+    {73, 102, Forma::A, [](const Contexto& x) { return Cedente(x).Nome; }},
     {103, 132, Forma::A, nullptr, u"CAIXA ECONOMICA FEDERAL"},
     {133, 142, Forma::A, nullptr, u""},
     {143, 143, Forma::Constante, nullptr, u"1"},
@@ -186,16 +171,16 @@ const auto cabecalhoLote = std::to_array<Campo>({
     {14, 16, Forma::Constante, nullptr, u"020"},
     {17, 17, Forma::Constante, nullptr, u" "},
     {18, 18, Forma::Constante,
-     [](const Contexto& x) { return tipoInscricaoCabecalho(cedente(x).TipoInscricao); }},
-    {19, 33, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
-    {34, 49, Forma::N, [](const Contexto& x) { return cedente(x).CodigoCedente; }},
+     [](const Contexto& x) { return tipoInscricaoCabecalho(Cedente(x).TipoInscricao); }},
+    {19, 33, Forma::N, [](const Contexto& x) { return Cedente(x).NumeroCPFCGC; }},
+    {34, 49, Forma::N, [](const Contexto& x) { return Cedente(x).CodigoCedente; }},
     {50, 53, Forma::A, nullptr, u""},
-    {54, 58, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
-    {59, 59, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
-    {60, 71, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
-    {72, 72, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {54, 58, Forma::N, [](const Contexto& x) { return Conta(x).CodigoAgencia; }},
+    {59, 59, Forma::N, [](const Contexto& x) { return Conta(x).DigitoAgencia; }},
+    {60, 71, Forma::N, [](const Contexto& x) { return Conta(x).NumeroConta; }},
+    {72, 72, Forma::N, [](const Contexto& x) { return Conta(x).DigitoConta; }},
     {73, 73, Forma::Constante, &digitoAgenciaConta},
-    {74, 103, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
+    {74, 103, Forma::A, [](const Contexto& x) { return Cedente(x).Nome; }},
     {104, 143, Forma::A, nullptr, u""},
     {144, 183, Forma::A, nullptr, u""},
     {184, 191, Forma::N, [](const Contexto& x) { return QString::number(x.cobranca->NumeroArquivo); }},
@@ -212,53 +197,53 @@ const auto segmentoP = std::to_array<Campo>({
     {14, 14, Forma::Constante, nullptr, u"P"},
     {15, 15, Forma::Constante, nullptr, u" "},
     {16, 17, Forma::Constante, &movimento},
-    {18, 22, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
-    {23, 23, Forma::N, [](const Contexto& x) { return conta(x).DigitoAgencia; }},
-    {24, 35, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
-    {36, 36, Forma::N, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {18, 22, Forma::N, [](const Contexto& x) { return Conta(x).CodigoAgencia; }},
+    {23, 23, Forma::N, [](const Contexto& x) { return Conta(x).DigitoAgencia; }},
+    {24, 35, Forma::N, [](const Contexto& x) { return Conta(x).NumeroConta; }},
+    {36, 36, Forma::N, [](const Contexto& x) { return Conta(x).DigitoConta; }},
     {37, 37, Forma::Constante, &digitoAgenciaConta},
     {38, 46, Forma::A, nullptr, u""},
-    {47, 57, Forma::N, [](const Contexto& x) { return titulo(x).NossoNumero; }},
+    {47, 57, Forma::N, [](const Contexto& x) { return Titulo(x).NossoNumero; }},
     {58, 60, Forma::Constante, nullptr, u"111"},
     {61, 62, Forma::Constante, &emissao},
-    {63, 73, Forma::N, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+    {63, 73, Forma::N, [](const Contexto& x) { return Titulo(x).SeuNumero; }},
     {74, 77, Forma::A, nullptr, u""},
-    {78, 85, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(titulo(x).DataVencimento); }},
-    {86, 100, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorDocumento); }},
+    {78, 85, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(Titulo(x).DataVencimento); }},
+    {86, 100, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorDocumento); }},
     {101, 105, Forma::N, nullptr, u""},
     {106, 106, Forma::Constante, nullptr, u" "},
     {107, 108, Forma::Constante, &especie},
     {109, 109, Forma::Constante,
-     [](const Contexto& x) { return titulo(x).AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"); }},
-    {110, 117, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(titulo(x).DataDocumento); }},
+     [](const Contexto& x) { return Titulo(x).AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"); }},
+    {110, 117, Forma::Constante, [](const Contexto& x) { return DataDDMMAAAA(Titulo(x).DataDocumento); }},
     {118, 118, Forma::Constante,
      [](const Contexto& x) {
-         return titulo(x).ValorMoraJuros > Currency() ? QStringLiteral("1") : QStringLiteral("4");
+         return Titulo(x).ValorMoraJuros > Currency() ? QStringLiteral("1") : QStringLiteral("4");
      }},
     {119, 126, Forma::N,
-     [](const Contexto& x) { return dataSeValor(titulo(x).ValorMoraJuros, titulo(x).DataMoraJuros); }},
-    {127, 141, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(titulo(x).ValorMoraJuros); }},
+     [](const Contexto& x) { return dataSeValor(Titulo(x).ValorMoraJuros, Titulo(x).DataMoraJuros); }},
+    {127, 141, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(Titulo(x).ValorMoraJuros); }},
     {142, 142, Forma::Constante,
      [](const Contexto& x) {
-         return titulo(x).ValorDesconto > Currency() ? QStringLiteral("1") : QStringLiteral("0");
+         return Titulo(x).ValorDesconto > Currency() ? QStringLiteral("1") : QStringLiteral("0");
      }},
     {143, 150, Forma::N,
-     [](const Contexto& x) { return dataSeValor(titulo(x).ValorDesconto, titulo(x).DataDesconto); }},
-    {151, 165, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(titulo(x).ValorDesconto); }},
-    {166, 180, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorIOF); }},
-    {181, 195, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorAbatimento); }},
-    {196, 220, Forma::A, [](const Contexto& x) { return titulo(x).SeuNumero; }},
+     [](const Contexto& x) { return dataSeValor(Titulo(x).ValorDesconto, Titulo(x).DataDesconto); }},
+    {151, 165, Forma::Centavos, [](const Contexto& x) { return centavosSePositivo(Titulo(x).ValorDesconto); }},
+    {166, 180, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorIOF); }},
+    {181, 195, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorAbatimento); }},
+    {196, 220, Forma::A, [](const Contexto& x) { return Titulo(x).SeuNumero; }},
     {221, 221, Forma::Constante,
      [](const Contexto& x) {
-         return instrucaoAposVencimento(titulo(x), titulo(x).DataProtesto) ? QStringLiteral("1")
+         return instrucaoAposVencimento(Titulo(x), Titulo(x).DataProtesto) ? QStringLiteral("1")
                                                                             : QStringLiteral("3");
      }},
-    {222, 223, Forma::N, [](const Contexto& x) { return prazo(x, titulo(x).DataProtesto, 2, "protesto"); }},
+    {222, 223, Forma::N, [](const Contexto& x) { return prazo(x, Titulo(x).DataProtesto, 2, "protesto"); }},
     {224, 224, Forma::Constante,
      [](const Contexto& x) {
-         return instrucaoAposVencimento(titulo(x), titulo(x).DataBaixa) ? QStringLiteral("1") : QStringLiteral("2");
+         return instrucaoAposVencimento(Titulo(x), Titulo(x).DataBaixa) ? QStringLiteral("1") : QStringLiteral("2");
      }},
-    {225, 227, Forma::N, [](const Contexto& x) { return prazo(x, titulo(x).DataBaixa, 3, "baixa"); }},
+    {225, 227, Forma::N, [](const Contexto& x) { return prazo(x, Titulo(x).DataBaixa, 3, "baixa"); }},
     {228, 229, Forma::Constante, nullptr, u"09"},
     {230, 239, Forma::A, nullptr, u""},
     {240, 240, Forma::A, nullptr, u""},
@@ -272,14 +257,14 @@ const auto segmentoQ = std::to_array<Campo>({
     {14, 14, Forma::Constante, nullptr, u"Q"},
     {15, 15, Forma::Constante, nullptr, u" "},
     {16, 17, Forma::Constante, &movimento},
-    {18, 18, Forma::N, [](const Contexto& x) { return tipoInscricaoSacado(sacado(x).TipoInscricao); }},
-    {19, 33, Forma::N, [](const Contexto& x) { return sacado(x).NumeroCPFCGC; }},
-    {34, 73, Forma::A, [](const Contexto& x) { return sacado(x).Nome; }},
-    {74, 113, Forma::A, [](const Contexto& x) { return EnderecoCompleto(sacado(x).Endereco()); }},
-    {114, 128, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Bairro; }},
-    {129, 136, Forma::Cep, [](const Contexto& x) { return sacado(x).Endereco().CEP.text(); }},
-    {137, 151, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Cidade; }},
-    {152, 153, Forma::Uf, [](const Contexto& x) { return sacado(x).Endereco().Estado.text(); }},
+    {18, 18, Forma::N, [](const Contexto& x) { return tipoInscricaoSacado(Sacado(x).TipoInscricao); }},
+    {19, 33, Forma::N, [](const Contexto& x) { return Sacado(x).NumeroCPFCGC; }},
+    {34, 73, Forma::A, [](const Contexto& x) { return Sacado(x).Nome; }},
+    {74, 113, Forma::A, [](const Contexto& x) { return EnderecoCompleto(Sacado(x).Endereco()); }},
+    {114, 128, Forma::A, [](const Contexto& x) { return Sacado(x).Endereco().Bairro; }},
+    {129, 136, Forma::Cep, [](const Contexto& x) { return Sacado(x).Endereco().CEP.text(); }},
+    {137, 151, Forma::A, [](const Contexto& x) { return Sacado(x).Endereco().Cidade; }},
+    {152, 153, Forma::Uf, [](const Contexto& x) { return Sacado(x).Endereco().Estado.text(); }},
     {154, 154, Forma::Constante, nullptr, u"0"},
     {155, 169, Forma::N, nullptr, u""},
     {170, 209, Forma::A, nullptr, u""},

@@ -13,23 +13,8 @@ namespace {
 using Contexto = ContextoRegistro;
 using Campo = CampoRegistro<Contexto>;
 
-constexpr int Tamanho = 400;
-
-const TblTitulo& titulo(const Contexto& x) {
-    return *x.titulo;
-}
-const TblCedente& cedente(const Contexto& x) {
-    return x.titulo->Cedente();
-}
-const TblContaBancaria& conta(const Contexto& x) {
-    return x.titulo->Cedente().ContaBancaria();
-}
-const TblPessoa& sacado(const Contexto& x) {
-    return x.titulo->Sacado();
-}
-
 QString movimento(const Contexto& x) {
-    switch (titulo(x).TipoOcorrencia) {
+    switch (Titulo(x).TipoOcorrencia) {
     case toRemessaRegistrar:
         return QStringLiteral("01");
     case toRemessaBaixar:
@@ -49,14 +34,12 @@ QString movimento(const Contexto& x) {
     case toRemessaDispensarJuros:
         return QStringLiteral("47");
     default:
-        throw platform::Exception(
-            QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                .arg(titulo(x).NossoNumero, titulo(x).SeuNumero));
+        ErroOcorrenciaRemessa(x.titulo);
     }
 }
 
 QString especie(const Contexto& x) {
-    switch (titulo(x).EspecieDocumento) {
+    switch (Titulo(x).EspecieDocumento) {
     case edDuplicataMercantil:
     case edDuplicataMercantialIndicacao:
         return QStringLiteral("01");
@@ -88,14 +71,14 @@ QString especie(const Contexto& x) {
 const auto cabecalho = std::to_array<Campo>({
     {1, 11, Forma::Constante, nullptr, u"01REMESSA01"},
     {12, 26, Forma::A, nullptr, u"COBRANCA"},
-    {27, 30, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {27, 30, Forma::N, [](const Contexto& x) { return Conta(x).CodigoAgencia; }},
     {31, 32, Forma::Constante, nullptr, u"00"},
-    {33, 37, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
-    {38, 38, Forma::A, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {33, 37, Forma::N, [](const Contexto& x) { return Conta(x).NumeroConta; }},
+    {38, 38, Forma::A, [](const Contexto& x) { return Conta(x).DigitoConta; }},
     {39, 46, Forma::A, nullptr, u""},
-    {47, 76, Forma::A, [](const Contexto& x) { return cedente(x).Nome; }},
-    {77, 79, Forma::N, [](const Contexto& x) { return conta(x).Banco().Codigo(); }},
-    {80, 94, Forma::A, [](const Contexto& x) { return conta(x).Banco().Nome(); }},
+    {47, 76, Forma::A, [](const Contexto& x) { return Cedente(x).Nome; }},
+    {77, 79, Forma::N, [](const Contexto& x) { return Conta(x).Banco().Codigo(); }},
+    {80, 94, Forma::A, [](const Contexto& x) { return Conta(x).Banco().Nome(); }},
     {95, 100, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(x.cobranca->DataArquivo); }},
     {101, 394, Forma::A, nullptr, u""},
     {395, 400, Forma::Constante, nullptr, u"000001"},
@@ -103,48 +86,48 @@ const auto cabecalho = std::to_array<Campo>({
 
 const auto detalhe = std::to_array<Campo>({
     {1, 1, Forma::Constante, nullptr, u"1"},
-    {2, 3, Forma::N, [](const Contexto& x) { return TipoInscricao2(cedente(x).TipoInscricao); }},
-    {4, 17, Forma::N, [](const Contexto& x) { return cedente(x).NumeroCPFCGC; }},
-    {18, 21, Forma::N, [](const Contexto& x) { return conta(x).CodigoAgencia; }},
+    {2, 3, Forma::N, [](const Contexto& x) { return TipoInscricao2(Cedente(x).TipoInscricao); }},
+    {4, 17, Forma::N, [](const Contexto& x) { return Cedente(x).NumeroCPFCGC; }},
+    {18, 21, Forma::N, [](const Contexto& x) { return Conta(x).CodigoAgencia; }},
     {22, 23, Forma::Constante, nullptr, u"00"},
-    {24, 28, Forma::N, [](const Contexto& x) { return conta(x).NumeroConta; }},
-    {29, 29, Forma::A, [](const Contexto& x) { return conta(x).DigitoConta; }},
+    {24, 28, Forma::N, [](const Contexto& x) { return Conta(x).NumeroConta; }},
+    {29, 29, Forma::A, [](const Contexto& x) { return Conta(x).DigitoConta; }},
     {30, 37, Forma::A, nullptr, u""},
-    {38, 62, Forma::A, [](const Contexto& x) { return titulo(x).SeuNumero; }},
-    {63, 70, Forma::N, [](const Contexto& x) { return titulo(x).NossoNumero; }},
+    {38, 62, Forma::A, [](const Contexto& x) { return Titulo(x).SeuNumero; }},
+    {63, 70, Forma::N, [](const Contexto& x) { return Titulo(x).NossoNumero; }},
     {71, 83, Forma::N, nullptr, u""},
-    {84, 86, Forma::N, [](const Contexto& x) { return titulo(x).Carteira; }},
+    {84, 86, Forma::N, [](const Contexto& x) { return Titulo(x).Carteira; }},
     {87, 107, Forma::A, nullptr, u""},
     {108, 108, Forma::Constante, nullptr, u"I"},
     {109, 110, Forma::Constante, &movimento},
-    {111, 120, Forma::A, [](const Contexto& x) { return titulo(x).NumeroDocumento; }},
-    {121, 126, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(titulo(x).DataVencimento); }},
-    {127, 139, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorDocumento); }},
-    {140, 142, Forma::N, [](const Contexto& x) { return conta(x).Banco().Codigo(); }},
+    {111, 120, Forma::A, [](const Contexto& x) { return Titulo(x).NumeroDocumento; }},
+    {121, 126, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(Titulo(x).DataVencimento); }},
+    {127, 139, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorDocumento); }},
+    {140, 142, Forma::N, [](const Contexto& x) { return Conta(x).Banco().Codigo(); }},
     {143, 147, Forma::N, nullptr, u""},
     {148, 149, Forma::Constante, &especie},
     {150, 150, Forma::Constante,
      [](const Contexto& x) {
-         return titulo(x).AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N");
+         return Titulo(x).AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N");
      }},
-    {151, 156, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(titulo(x).DataDocumento); }},
+    {151, 156, Forma::Constante, [](const Contexto& x) { return DataDDMMAA(Titulo(x).DataDocumento); }},
     {157, 160, Forma::A, nullptr, u""},
-    {161, 173, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorMoraJuros); }},
+    {161, 173, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorMoraJuros); }},
     {174, 179, Forma::N,
      [](const Contexto&
-            x) { return titulo(x).DataDesconto != 0 ? DataDDMMAA(titulo(x).DataDesconto) : QString(); }},
-    {180, 192, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorDesconto); }},
-    {193, 205, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorIOF); }},
-    {206, 218, Forma::Centavos, [](const Contexto& x) { return Centavos(titulo(x).ValorAbatimento); }},
-    {219, 220, Forma::N, [](const Contexto& x) { return TipoInscricao2(sacado(x).TipoInscricao); }},
-    {221, 234, Forma::N, [](const Contexto& x) { return sacado(x).NumeroCPFCGC; }},
-    {235, 264, Forma::A, [](const Contexto& x) { return sacado(x).Nome; }},
+            x) { return Titulo(x).DataDesconto != 0 ? DataDDMMAA(Titulo(x).DataDesconto) : QString(); }},
+    {180, 192, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorDesconto); }},
+    {193, 205, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorIOF); }},
+    {206, 218, Forma::Centavos, [](const Contexto& x) { return Centavos(Titulo(x).ValorAbatimento); }},
+    {219, 220, Forma::N, [](const Contexto& x) { return TipoInscricao2(Sacado(x).TipoInscricao); }},
+    {221, 234, Forma::N, [](const Contexto& x) { return Sacado(x).NumeroCPFCGC; }},
+    {235, 264, Forma::A, [](const Contexto& x) { return Sacado(x).Nome; }},
     {265, 274, Forma::A, nullptr, u""},
-    {275, 314, Forma::A, [](const Contexto& x) { return EnderecoCompleto(sacado(x).Endereco()); }},
-    {315, 326, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Bairro; }},
-    {327, 334, Forma::Cep, [](const Contexto& x) { return sacado(x).Endereco().CEP.text(); }},
-    {335, 349, Forma::A, [](const Contexto& x) { return sacado(x).Endereco().Cidade; }},
-    {350, 351, Forma::Uf, [](const Contexto& x) { return sacado(x).Endereco().Estado.text(); }},
+    {275, 314, Forma::A, [](const Contexto& x) { return EnderecoCompleto(Sacado(x).Endereco()); }},
+    {315, 326, Forma::A, [](const Contexto& x) { return Sacado(x).Endereco().Bairro; }},
+    {327, 334, Forma::Cep, [](const Contexto& x) { return Sacado(x).Endereco().CEP.text(); }},
+    {335, 349, Forma::A, [](const Contexto& x) { return Sacado(x).Endereco().Cidade; }},
+    {350, 351, Forma::Uf, [](const Contexto& x) { return Sacado(x).Endereco().Estado.text(); }},
     {352, 394, Forma::A, nullptr, u""},
     {395, 400, Forma::N, [](const Contexto& x) { return QString::number(x.indice + 2); }},
 });
@@ -245,17 +228,14 @@ QString TrailerRemessa400(int quantidadeTitulos) {
     return QStringLiteral("9") + QString(393, u' ') + N(QString::number(quantidadeTitulos + 2), 6);
 }
 
+void VerificarBancoRemessa400(const TblBancoClasse& banco, const TblTitulo& titulo) {
+    if (N(titulo.Cedente().ContaBancaria().Banco().Codigo(), 3) != banco.Codigo())
+        erro(
+            QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
+}
+
 bool TblBancoCNAB400::GerarRemessa(TblCobranca& ACobranca, QStringList& Remessa) const {
-    Remessa.clear();
-    const TblTituloList& titulos = ACobranca.Titulos();
-    Remessa << MontarRegistro(cabecalho, Contexto{&ACobranca, &titulos.Items(0), 0}, Tamanho);
-    for (int i = 0; i < titulos.Count(); ++i) {
-        const TblTitulo& t = titulos.Items(i);
-        if (N(t.Cedente().ContaBancaria().Banco().Codigo(), 3) != Codigo())
-            erro(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(Codigo(), GetNomeBanco()));
-        Remessa << MontarRegistro(detalhe, Contexto{&ACobranca, &t, i}, Tamanho);
-    }
-    Remessa << TrailerRemessa400(titulos.Count());
+    MontarRemessa400(*this, ACobranca, cabecalho, detalhe, Remessa);
     return true;
 }
 

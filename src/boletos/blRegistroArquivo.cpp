@@ -68,6 +68,10 @@ void ErroTabelaRegistro(int coluna) {
     throw std::logic_error("record table does not tile its record at column " + std::to_string(coluna));
 }
 
+void ErroOcorrenciaRemessa(const TblTitulo* titulo) {
+    throw platform::Exception(QStringLiteral("Ocorrência inválida em remessa") + IdentificacaoTitulo(titulo));
+}
+
 QString DataDDMMAAAA(platform::TDateTime data) {
     const auto d = platform::DecodeDate(data);
     return doisDigitos(d.day) + doisDigitos(d.month) + QStringLiteral("%1").arg(d.year, 4, 10, QChar(u'0'));

@@ -42,6 +42,20 @@ struct ContextoRegistro {
     int indice = 0;
 };
 
+// The title of a record and the parties it names (for records written for a title).
+inline const TblTitulo& Titulo(const ContextoRegistro& x) {
+    return *x.titulo;
+}
+inline const TblCedente& Cedente(const ContextoRegistro& x) {
+    return x.titulo->Cedente();
+}
+inline const TblContaBancaria& Conta(const ContextoRegistro& x) {
+    return x.titulo->Cedente().ContaBancaria();
+}
+inline const TblPessoa& Sacado(const ContextoRegistro& x) {
+    return x.titulo->Sacado();
+}
+
 // " - Nosso número: %1 / Seu número: %2" of a title, closing the refusals of a record.
 QString IdentificacaoTitulo(const TblTitulo* titulo);
 
@@ -50,6 +64,8 @@ void EscreverCampoRegistro(QChar* destino, Forma forma, QStringView valor, int l
                            const TblTitulo* titulo);
 // Raises the error of a record table that does not tile its record.
 [[noreturn]] void ErroTabelaRegistro(int coluna);
+// Refuses a title whose occurrence the bank's remittance has no code for.
+[[noreturn]] void ErroOcorrenciaRemessa(const TblTitulo* titulo);
 
 // Writes a record from its field table. The table must cover columns 1 to Tamanho in order.
 template <class Contexto, size_t K>
