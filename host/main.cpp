@@ -1,15 +1,23 @@
-// Demo host: plays the part of the plant ERP. It builds the embedded plant database, opens its
-// own connection to it, writes its session parameters, loads the library at run time, attaches
-// the session with DBSync and reports what the library took from it. Without a display it runs
-// offscreen and ends by itself.
+// Demo host: plays the part of the plant ERP. It builds the embedded plant database with its
+// demo data, opens its own connection to it, writes its session parameters, loads the library
+// at run time, attaches the session with DBSync, reports what the library took from it and
+// commits the session. Then it prints through the library's inspection form: with a display,
+// on the inspection screen (preview and PDF); without one (or with --scripted), a certificate
+// and a guide of the demo orders as text, with their PDFs, and it ends by itself.
+#include "DemoOrders.h"
+#include "DemoPrinter.h"
+#include "InspectionScreen.h"
+#include "ScriptedRun.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_VORKA.h"
 #include "core/Z41907_QX55210.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/PlantSchema.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -72,16 +80,57 @@ void reportSession() {
     }
 }
 
-int run(QApplication& app, const QString& libraryPath) {
+struct Options {
+    QString libraryPath;
+    bool scripted = false;
+    QString outFolder; // empty: a temporary folder
+};
+
+// The folder of the PDFs: the one asked for, else a new temporary folder that stays.
+QString pdfFolder(const QString& asked) {
+    if (!asked.isEmpty()) {
+        if (!QDir().mkpath(asked))
+            throw platform::Exception(QStringLiteral("folder %1 not created").arg(asked));
+        return QDir(asked).absolutePath();
+    }
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("plant_demo_host-XXXXXX")));
+    if (!folder.isValid())
+        throw platform::Exception(QStringLiteral("no temporary folder: %1").arg(folder.errorString()));
+    folder.setAutoRemove(false);
+    return folder.path();
+}
+
+// The prints through the library's inspection form, on the screen or scripted.
+int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
+    const QList<host::DemoOrder> orders = host::DemoOrders(connection);
+    const QString folder = pdfFolder(options.outFolder);
+    out() << "host: PDFs go to " << folder << Qt::endl;
+    host::DemoPrinter printer(library, connection);
+    const QString platformName = QApplication::platformName();
+    if (options.scripted || platformName == QLatin1String("offscreen") ||
+        platformName == QLatin1String("minimal")) {
+        // The first loading of the demo: the first two orders.
+        QList<int> loading;
+        for (const host::DemoOrder& order : orders.mid(0, 2))
+            loading.append(order.number);
+        return host::RunScripted(printer, loading, folder, out());
+    }
+    host::InspectionScreen screen(printer, orders, folder);
+    screen.show();
+    app.exec();
+    return 0;
+}
+
+int run(QApplication& app, const Options& options) {
     QTemporaryDir folder;
     platform::BuildPlantDatabase(folder.path(), QStringLiteral(PLANT_DB_DIR), true);
     QSqlDatabase connection = platform::OpenPlantDatabase(folder.path(), QStringLiteral("plant_demo_host"));
-    out() << "host: embedded plant database in " << folder.path() << Qt::endl;
+    out() << "host: embedded plant database with its demo data in " << folder.path() << Qt::endl;
     if (!writeSessionRows(connection, folder.filePath(QStringLiteral("plant.db"))))
         return 1;
 
-    out() << "host: loading " << libraryPath << Qt::endl;
-    void* handle = dlopen(libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    out() << "host: loading " << options.libraryPath << Qt::endl;
+    void* handle = dlopen(options.libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         out() << "host: the library did not load: " << dlerror() << Qt::endl;
         return 1;
@@ -102,8 +151,14 @@ int run(QApplication& app, const QString& libraryPath) {
         QSqlQuery left(connection);
         left.exec(QStringLiteral("SELECT COUNT(*) FROM VORKA.VORKA_SESSION"));
         out() << "host: session rows left: " << (left.next() ? left.value(0).toInt() : -1) << Qt::endl;
+        left.finish();
+        if (host::CommitSession(connection))
+            out() << "host: session committed" << Qt::endl;
+        else
+            out() << "host: session not committed: " << connection.lastError().text() << Qt::endl;
+        status = inspect(app, handle, connection, options);
     } catch (const std::exception& e) {
-        out() << "host: DBSync failed: " << e.what() << Qt::endl;
+        out() << "host: " << e.what() << Qt::endl;
         status = 1;
     }
     app.processEvents();
@@ -130,10 +185,15 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption libraryOption("library", "Path of the library to load.", "path", PLANT_LIBRARY_PATH);
     parser.addOption(libraryOption);
+    QCommandLineOption scriptedOption(
+        "scripted", "Print a certificate and a guide as text and end, even with a display.");
+    parser.addOption(scriptedOption);
+    QCommandLineOption outOption("out", "Folder of the PDF files (default: a new temporary folder).", "dir");
+    parser.addOption(outOption);
     parser.process(app);
 
     try {
-        return run(app, parser.value(libraryOption));
+        return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption)});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

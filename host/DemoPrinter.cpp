@@ -1,0 +1,99 @@
+#include "DemoPrinter.h"
+
+#include "framework/NumEdit.h"
+#include "platform/base/Exceptions.h"
+#include "platform/report/RDprint.h"
+#include "printing/certificates/RadioGroup.h"
+
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <dlfcn.h>
+
+namespace host {
+
+namespace {
+
+using PrintExport = void (*)(void* FormVariable);
+
+constexpr Document kDocuments[] = {
+    {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, "certificado_sanitario.pdf"},
+    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, "guia_transito.pdf"},
+};
+
+void Exec(QSqlQuery& query, const char* what) {
+    if (!query.exec())
+        throw platform::Exception(
+            QStringLiteral("%1: %2").arg(QLatin1String(what), query.lastError().text()));
+}
+
+void Reopen(platform::Query& query) {
+    query.Close();
+    query.Open();
+}
+
+} // namespace
+
+std::span<const Document> Documents() {
+    return kDocuments;
+}
+
+DemoPrinter::DemoPrinter(void* library, QSqlDatabase& connection)
+    : library_(library), connection_(connection) {}
+
+DemoPrinter::~DemoPrinter() = default;
+
+const platform::TextReport& DemoPrinter::Print(const Document& document, const QList<int>& orders) {
+    auto print = reinterpret_cast<PrintExport>(dlsym(library_, document.exportName));
+    if (!print)
+        throw platform::Exception(
+            QStringLiteral("the library lacks %1").arg(QLatin1String(document.exportName)));
+
+    formVariable_ = nullptr;
+    form_ = std::make_unique<plant::TF_CertificadoInspecao>();
+    formVariable_ = form_.get();
+    plant::TF_CertificadoInspecao& form = *form_;
+    form.edSerie->setText(QStringLiteral("1"));
+    form.edVias->SetValue(3);
+    form.NumeroDocumento = nextDocumentNumber_++;
+    form.AdrockRadioGroup1->SetItemIndex(document.documentItem);
+    selectOrders(orders);
+    form.QuantidadePedidos = static_cast<qint32>(orders.size());
+    Reopen(form.Q_Empresa);
+    Reopen(form.Q_Relatorio);
+    Reopen(form.Q_SIF);
+
+    form.RDprint1->Abrir();
+    try {
+        print(&formVariable_);
+    } catch (...) {
+        form.RDprint1->Fechar();
+        connection_.rollback();
+        throw;
+    }
+    form.RDprint1->Fechar();
+    commit();
+    return form.RDprint1->Relatorio();
+}
+
+void DemoPrinter::selectOrders(const QList<int>& orders) {
+    QSqlQuery clear(connection_);
+    clear.prepare(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Exec(clear, "orders not selected");
+    QSqlQuery insert(connection_);
+    insert.prepare(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, ?)"));
+    for (int order : orders) {
+        insert.addBindValue(order);
+        Exec(insert, "orders not selected");
+    }
+}
+
+void DemoPrinter::commit() {
+    CommitSession(connection_);
+}
+
+bool CommitSession(QSqlDatabase& connection) {
+    return connection.commit();
+}
+
+} // namespace host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "printing/certificates/U_CertificadoInspecao.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <span>
+
+namespace platform {
+class TextReport;
+}
+
+namespace host {
+
+// A document the inspection screen prints: its caption, the library's print export, the item
+// of the form's document choice it stands for and the name of its PDF file.
+struct Document {
+    const char* caption;
+    const char* exportName;
+    int documentItem;
+    const char* pdfName;
+};
+
+std::span<const Document> Documents();
+
+// Commits the host's session (the library's work in it included): SQLite lets one connection
+// write to the file at a time. False when nothing was pending or the commit failed
+// (Connection.lastError() tells which).
+bool CommitSession(QSqlDatabase& connection);
+
+// Plays the host around the library's inspection form: for each print a fresh form, the orders
+// under key 0 of the IN-list table, the report datasets opened, the report of RDprint1 opened,
+// the print export called by name with the address of the variable holding the form, the
+// report closed and the session committed. The last print's form (and its pages) stays.
+class DemoPrinter {
+public:
+    DemoPrinter(void* library, QSqlDatabase& connection);
+    ~DemoPrinter();
+
+    // Prints Document for Orders; returns the report with its pages. Raises what the export
+    // raises (EAbort when there was nothing to print).
+    const platform::TextReport& Print(const Document& document, const QList<int>& orders);
+
+private:
+    void selectOrders(const QList<int>& orders);
+    void commit();
+
+    void* library_;
+    QSqlDatabase& connection_;
+    std::unique_ptr<plant::TF_CertificadoInspecao> form_;
+    plant::TF_CertificadoInspecao* formVariable_ = nullptr;
+    qint32 nextDocumentNumber_ = 1;
+};
+
+} // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+
+namespace host {
+
+class DemoPrinter;
+
+// The run without a screen: prints each document (a certificate, a guide) of Orders, writes
+// its pages as text to Out and its PDF into Folder. Answers the exit status.
+int RunScripted(DemoPrinter& printer, const QList<int>& orders, const QString& folder, QTextStream& out);
+
+} // namespace host
