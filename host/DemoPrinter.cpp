@@ -32,6 +32,19 @@ void Reopen(platform::Query& query) {
     query.Open();
 }
 
+// The host's totals of the shipment, which the guide blocks print outside the METODO_C
+// billing calculation.
+void SetShipmentTotals(plant::TF_CertificadoInspecao& form) {
+    platform::Query& report = form.Q_Relatorio;
+    form.TotalPeso = 0;
+    form.TotalQuantidade = 0;
+    for (report.First(); !report.Eof(); report.Next()) {
+        form.TotalPeso += report.FieldByName(QStringLiteral("PESO")).AsFloat();
+        form.TotalQuantidade += report.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    }
+    report.First();
+}
+
 } // namespace
 
 std::span<const Document> Documents() {
@@ -61,6 +74,7 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     form.QuantidadePedidos = static_cast<qint32>(orders.size());
     Reopen(form.Q_Empresa);
     Reopen(form.Q_Relatorio);
+    SetShipmentTotals(form);
     Reopen(form.Q_SIF);
 
     form.RDprint1->Abrir();
