@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace platform {
 
@@ -45,5 +47,25 @@ private:
 // every event the library handles (button clicks, device events, timers), since exceptions
 // must not cross Qt's event loop.
 void Guarded(const std::function<void()>& action);
+
+// A handler called through Guarded, with as many of the signal's arguments as it takes.
+template <class Handler>
+struct GuardedHandler {
+    mutable Handler handler;
+
+    template <class... Args>
+    requires std::is_invocable_v<Handler&, Args...>
+    void operator()(Args&&... args) const {
+        Guarded([&] { handler(std::forward<Args>(args)...); });
+    }
+};
+
+// Connects Signal of Sender to Handler through Guarded: the way the library's forms attach
+// their event handlers, so an error in a handler reaches the application's handler instead of
+// Qt's event loop. Handler takes the signal's arguments, a leading part of them, or none.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection OnSignal(Sender* sender, Signal signal, const QObject* context, Handler handler) {
+    return QObject::connect(sender, signal, context, GuardedHandler<Handler>{std::move(handler)});
+}
 
 } // namespace platform

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <QPointer>
+#include "platform/ui/Dialogs.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
 #include "support/ScriptedModals.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 using namespace platform;
 using testsupport::ScriptedModals;
@@ -108,4 +109,27 @@ TEST(Application, HiddenWindowOwnsObjects) {
     EXPECT_FALSE(app.Window()->isVisible());
     app.DestroyWindow();
     EXPECT_TRUE(child.isNull());
+}
+
+TEST(Application, OnSignalRoutesHandlerErrorsToTheApplication) {
+    QStringList seen;
+    Application::instance().SetExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Exception& ex) {
+            seen << ex.message();
+        }
+    });
+    QObject context;
+    QTimer timer;
+    int value = 0;
+    OnSignal(&timer, &QTimer::objectNameChanged, &context, [&](const QString& name) {
+        value = name.size();
+        throw Exception("falha em " + name);
+    });
+    OnSignal(&timer, &QTimer::objectNameChanged, &context, [&] { ++value; });
+    timer.setObjectName("tick");
+    Application::instance().ClearExceptionHandler();
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(seen, QStringList{"falha em tick"});
 }
