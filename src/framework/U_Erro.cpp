@@ -4,6 +4,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Application.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ TF_Erro::TF_Erro(QWidget* owner) : platform::Form(owner, QStringLiteral("F_Erro"
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("&OK"));
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    platform::OnSignal(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     // The memo's popup menu. Enter is handled by the form's key handler, so the shortcut is
     // shown here but bound to the menu alone.
@@ -81,11 +82,12 @@ TF_Erro::TF_Erro(QWidget* owner) : platform::Form(owner, QStringLiteral("F_Erro"
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
     Fechar1->setShortcutContext(Qt::WidgetShortcut);
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
-    connect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    platform::OnSignal(Copiarinformaestcnicas1, &QAction::triggered, this,
+                       [this] { Copiarinformaestcnicas1Click(); });
+    platform::OnSignal(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
+    platform::OnSignal(Memo1, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -214,18 +214,22 @@ void TF_FiltroGlobal2::addRowWidgets(int row) {
     const QWidget* widgets[] = {connector, column, op, first, second};
     for (int i = 0; i < 5; ++i)
         rowsLayout_->addWidget(const_cast<QWidget*>(widgets[i]), row, i);
-    connect(connector, &QComboBox::currentTextChanged, this,
-            [this, row](const QString& text) { criterios_[static_cast<size_t>(row)].CONECTOR = text; });
-    connect(column, &QComboBox::currentTextChanged, this,
-            [this, row](const QString& text) { criterios_[static_cast<size_t>(row)].CAMPO = text; });
-    connect(op, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
+    platform::OnSignal(connector, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
+        criterios_[static_cast<size_t>(row)].CONECTOR = text;
+    });
+    platform::OnSignal(column, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
+        criterios_[static_cast<size_t>(row)].CAMPO = text;
+    });
+    platform::OnSignal(op, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
         criterios_[static_cast<size_t>(row)].OPERADOR = text;
         DBComboBox2Change(row);
     });
-    connect(first, &QLineEdit::textChanged, this,
-            [this, row](const QString& text) { criterios_[static_cast<size_t>(row)].VALOR1 = text; });
-    connect(second, &QLineEdit::textChanged, this,
-            [this, row](const QString& text) { criterios_[static_cast<size_t>(row)].VALOR2 = text; });
+    platform::OnSignal(first, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+        criterios_[static_cast<size_t>(row)].VALOR1 = text;
+    });
+    platform::OnSignal(second, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+        criterios_[static_cast<size_t>(row)].VALOR2 = text;
+    });
     DBEdit1Click(row);
     DBEdit2Click(row);
 }

@@ -1,5 +1,7 @@
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 
+#include "platform/ui/Application.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -54,9 +56,9 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* owner)
     SpeedButton2 = makeButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"));
     SpeedButton1 = makeButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
     SpeedButton3 = makeButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("&Não"));
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    platform::OnSignal(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    platform::OnSignal(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    platform::OnSignal(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
 
     // The hidden popup item answers Esc; the key itself is handled in FormKeyDown.
     PopupMenu1 = new QMenu(this);
@@ -66,7 +68,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* owner)
     N1->setShortcut(QKeySequence(Qt::Key_Escape));
     N1->setShortcutContext(Qt::WidgetShortcut);
     N1->setVisible(false);
-    connect(N1, &QAction::triggered, this, [this] { SpeedButton3Click(); });
+    platform::OnSignal(N1, &QAction::triggered, this, [this] { SpeedButton3Click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -147,29 +147,26 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
 
-    connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-    connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
-    connect(B_Localiza, &QToolButton::clicked, this,
-            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
-    connect(Localizar1, &QAction::triggered, this,
-            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
-    connect(Pesquisar1, &QAction::triggered, this,
-            [this] { platform::Guarded([this] { B_LocalizaClick(); }); });
-    connect(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        platform::Guarded([this, column] { DBGrid1TitleClick(FieldNameOf(column)); });
-    });
+    using platform::OnSignal;
+    OnSignal(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    OnSignal(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    OnSignal(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    OnSignal(Localizar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
+    OnSignal(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
+    OnSignal(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
+    OnSignal(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
+    OnSignal(Word_Search, &QLineEdit::textChanged, this,
+             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this] { B_OKClick(); });
+    OnSignal(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+             [this](int column) { DBGrid1TitleClick(FieldNameOf(column)); });
     // The grid's row and the query's current record follow each other.
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && Query.Active() && Query.RecNo() != current.row() + 1)
-                    Query.SetRecNo(current.row() + 1);
-            });
-    connect(model_, &platform::DataSetModel::currentRowChanged, this, [this](int row) {
+    OnSignal(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+             [this](const QModelIndex& current) {
+                 if (current.isValid() && Query.Active() && Query.RecNo() != current.row() + 1)
+                     Query.SetRecNo(current.row() + 1);
+             });
+    OnSignal(model_, &platform::DataSetModel::currentRowChanged, this, [this](int row) {
         if (row >= 0 && DBGrid1->currentIndex().row() != row)
             DBGrid1->selectRow(row);
     });

@@ -1,6 +1,7 @@
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
 
 #include "platform/base/Text.h"
+#include "platform/ui/Application.h"
 #include "printing/certificates/RadioGroup.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
@@ -63,7 +64,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* owner)
     for (const EditInfo& info : Edits) {
         auto* edit = new QLineEdit(QString::fromUtf8(info.text), area);
         edit->setObjectName(QString::fromLatin1(info.name));
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        platform::OnSignal(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
             const int cursor = edit->cursorPosition();
             edit->setText(platform::AnsiUpperCase(text));
             edit->setCursorPosition(cursor);
