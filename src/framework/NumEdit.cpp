@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/FormatSettings.h"
+#include "platform/ui/Application.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -231,11 +232,11 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
     if (!leaving || InRange()) {
         update();
         if (leaving && OnExit)
-            OnExit(this);
+            platform::Guarded([this] { OnExit(this); });
         return;
     }
     if (OnOutOfRange)
-        OnOutOfRange(this);
+        platform::Guarded([this] { OnOutOfRange(this); });
     else
         Beep();
     setFocus(Qt::OtherFocusReason);
