@@ -5,6 +5,7 @@
 #include "core/LibraryObjects.h"
 #include "platform/base/FormatSettings.h"
 #include "services/transport_management/CargasBinding.h"
+#include "services/transport_management/FiscalBindings.h"
 
 #include <mutex>
 #include <vector>
@@ -24,6 +25,13 @@ std::vector<StartupStep> startupTable() {
     return {
         {"soap: transport-management loads", &services::registerTransportManagementLoads,
          &services::finalizeTransportManagementLoads},
+        {"soap: transport-management invoices", &services::registerTransportManagementInvoices,
+         &services::finalizeTransportManagementInvoices},
+        {"soap: transport-management transport documents",
+         &services::registerTransportManagementTransportDocuments,
+         &services::finalizeTransportManagementTransportDocuments},
+        {"soap: transport-management manifests", &services::registerTransportManagementManifests,
+         &services::finalizeTransportManagementManifests},
         {"bank classes", &boletos::registerBankClasses, nullptr},
         {"plant database stand-ins: core packages", &RegisterCorePackageStandIns, nullptr},
         {"library-wide objects", &StartLibraryObjects, &StopLibraryObjects},

@@ -5,6 +5,7 @@
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/SoapSettings.h"
 #include "services/transport_management/CargasBinding.h"
+#include "services/transport_management/FiscalBindings.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,12 @@ const char* const kUsage = R"(usage: soap_registry_listing [options]
 
 Registers the library's SOAP bindings under the base URIs given (the settings in force for
 those not given) and prints the invocation registry and then the remotable-type registry, one
-tab-separated line per item, in registration order. An empty text is an empty field.
+tab-separated line per item, in registration order. An empty text is an empty field. The
+bindings are registered in the order the library registers them at load: ICargas, INFe, ICTe,
+IMDFe; --port limits them to those named.
 
 Options:
+  --port NAME           register the binding of port type NAME (repeatable; default all)
   --service-ns URI      the service namespace
   --contract-root URI   the data-contract root
   --arrays-ns URI       the arrays namespace
@@ -145,6 +149,44 @@ void printTypeEntry(const TypeEntry& e) {
         line({QStringLiteral("prop"), e.uri, xml, internal, external});
 }
 
+struct Binding {
+    const char* port;
+    void (*registerOnce)();
+    void (*unregister)();
+};
+
+// In the order of the library's start-up.
+const Binding kBindings[] = {
+    {"ICargas", &plant::services::registerTransportManagementLoads,
+     &plant::services::unregisterTransportManagementLoads},
+    {"INFe", &plant::services::registerTransportManagementInvoices,
+     &plant::services::unregisterTransportManagementInvoices},
+    {"ICTe", &plant::services::registerTransportManagementTransportDocuments,
+     &plant::services::unregisterTransportManagementTransportDocuments},
+    {"IMDFe", &plant::services::registerTransportManagementManifests,
+     &plant::services::unregisterTransportManagementManifests},
+};
+
+// Ports chosen with --port; none chosen means all.
+QStringList gPorts;
+
+void registerBindings() {
+    for (const auto& b : kBindings)
+        b.unregister();
+    for (const auto& b : kBindings)
+        if (gPorts.isEmpty() || gPorts.contains(QLatin1String(b.port)))
+            b.registerOnce();
+}
+
+bool choosePort(const char* name) {
+    for (const auto& b : kBindings)
+        if (std::strcmp(b.port, name) == 0) {
+            gPorts << QString::fromLatin1(name);
+            return true;
+        }
+    return false;
+}
+
 bool applyOptions(int argc, char** argv) {
     SoapBaseUris uris = SoapSettings::baseUris();
     const struct {
@@ -155,7 +197,7 @@ bool applyOptions(int argc, char** argv) {
                    {"--arrays-ns", &SoapBaseUris::arraysNamespace},
                    {"--message-ns", &SoapBaseUris::messageNamespace}};
     for (int i = 1; i < argc; ++i) {
-        bool known = false;
+        bool known = std::strcmp(argv[i], "--port") == 0 && i + 1 < argc && choosePort(argv[++i]);
         for (const auto& o : options) {
             if (std::strcmp(argv[i], o.option) == 0 && i + 1 < argc) {
                 uris.*o.field = QString::fromLocal8Bit(argv[++i]);
@@ -182,8 +224,7 @@ int main(int argc, char** argv) {
         }
     if (!applyOptions(argc, argv))
         return 2;
-    plant::services::unregisterTransportManagementLoads();
-    plant::services::registerTransportManagementLoads();
+    registerBindings();
     printPortTypes();
     for (const auto& e : RemClassRegistry().entries())
         printTypeEntry(e);

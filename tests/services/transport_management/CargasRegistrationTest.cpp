@@ -1,4 +1,5 @@
 #include "ModelLookup.h"
+#include "TransportManagementBindings.h"
 #include "platform/soap/BindingRegistrar.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/RemotableTypeRegistry.h"
@@ -16,7 +17,8 @@ namespace {
 
 class CargasRegistration : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { plant::services::registerTransportManagementLoads(); }
+    // The library registers all four bindings at load; these tests look at the load binding alone.
+    static void SetUpTestSuite() { tm_bindings::registerOnly({&tm_bindings::kLoads}); }
 
     static QString ns(const QString& area) { return SoapSettings::baseUris().contractRoot + area; }
     static QString nsText(const QString& uri) { return QStringLiteral("[Namespace=\"%1\"]").arg(uri); }

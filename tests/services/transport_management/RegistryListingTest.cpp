@@ -1,44 +1,20 @@
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStringList>
-#include <gtest/gtest.h>
+#include "ListingProgram.h"
+
+#include <QMap>
+
+using namespace listing_program;
 
 namespace {
 
-const QStringList kOptions = {"--service-ns",    "urn:svc/",       "--contract-root",
-                              "urn:dc/2004/07/", "--arrays-ns",    "urn:ar/2003/10/Serialization/Arrays",
-                              "--message-ns",    "urn:msg/Message"};
-
-QString listingProgram() {
-    QDir build = QFileInfo(QStringLiteral(PLANT_LIBRARY_PATH)).dir();
-    build.cdUp();
-    return build.filePath(QStringLiteral("tests/tools/soap_registry_listing"));
-}
-
-struct ListingRun {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-ListingRun run(const QStringList& arguments) {
-    QProcess process;
-    process.start(listingProgram(), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << listingProgram().toStdString();
-    ListingRun result;
-    result.exitCode = process.exitCode();
-    result.lines =
-        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return result;
-}
+// The load binding alone; the listing of the fiscal bindings is looked at beside it.
+const QStringList kOptions = {
+    "--port",          "ICargas",         "--service-ns", "urn:svc/",
+    "--contract-root", "urn:dc/2004/07/", "--arrays-ns",  "urn:ar/2003/10/Serialization/Arrays",
+    "--message-ns",    "urn:msg/Message"};
 
 const ListingRun& listing() {
     static const ListingRun result = run(kOptions);
     return result;
-}
-
-QString tabbed(const QStringList& fields) {
-    return fields.join(QLatin1Char('\t'));
 }
 
 TEST(RegistryListing, HelpDocumentsEveryLineFormat) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/soap/BindingModel.h"
+#include "platform/soap/TypeInfo.h"
+#include "services/transport_management/CTePortType.h"
+#include "services/transport_management/CargasBinding.h"
+#include "services/transport_management/CargasPortType.h"
+#include "services/transport_management/FiscalBindings.h"
+#include "services/transport_management/MDFePortType.h"
+#include "services/transport_management/NFePortType.h"
+
+#include <initializer_list>
+
+// The four bindings of the transport-management service in the order the library registers
+// them at load, and a way to bring the registries to a chosen set of them.
+namespace tm_bindings {
+
+struct Binding {
+    const char* name;
+    void (*registerOnce)();
+    void (*unregister)();
+    const platform::InterfaceInfo* (*interfaceInfo)();
+    const platform::ModelPortType& (*portType)();
+    std::uint8_t bit;
+};
+
+inline const Binding kLoads{"ICargas",
+                            &plant::services::registerTransportManagementLoads,
+                            &plant::services::unregisterTransportManagementLoads,
+                            &plant::services::cargasInterface,
+                            &plant::services::cargasPortType,
+                            plant::services::binding::Cargas};
+inline const Binding kInvoices{"INFe",
+                               &plant::services::registerTransportManagementInvoices,
+                               &plant::services::unregisterTransportManagementInvoices,
+                               &plant::services::nfeInterface,
+                               &plant::services::nfePortType,
+                               plant::services::binding::NFe};
+inline const Binding kTransportDocuments{"ICTe",
+                                         &plant::services::registerTransportManagementTransportDocuments,
+                                         &plant::services::unregisterTransportManagementTransportDocuments,
+                                         &plant::services::cteInterface,
+                                         &plant::services::ctePortType,
+                                         plant::services::binding::CTe};
+inline const Binding kManifests{"IMDFe",
+                                &plant::services::registerTransportManagementManifests,
+                                &plant::services::unregisterTransportManagementManifests,
+                                &plant::services::mdfeInterface,
+                                &plant::services::mdfePortType,
+                                plant::services::binding::MDFe};
+
+inline const Binding* const kAll[] = {&kLoads, &kInvoices, &kTransportDocuments, &kManifests};
+
+// Removes every binding's registrations (shared types go with the first binding removed, so all
+// four are removed), then registers the given bindings in the order given.
+inline void registerOnly(std::initializer_list<const Binding*> bindings) {
+    for (const Binding* b : kAll)
+        b->unregister();
+    for (const Binding* b : bindings)
+        b->registerOnce();
+}
+
+} // namespace tm_bindings
