@@ -1,5 +1,6 @@
 #include "platform/soap/ModelTypes.h"
 #include "services/transport_management/CargasBinding.h"
+#include "services/transport_management/FiscalBindings.h"
 #include "services/transport_management/TransportManagementModel.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,8 @@
 
 // The load-time work of the transport-management bindings: building the type descriptions of the
 // model and registering the load port type with every type it reaches. Goal: under 5 ms and under
-// 8 MB together.
+// 8 MB together. The last benchmark registers all four port types (loads, invoices, transport
+// documents, manifests) one after another, as the library does at load.
 
 namespace {
 
@@ -47,6 +49,40 @@ void BM_RegisterTransportManagementLoads(benchmark::State& state) {
     state.counters["heap_bytes"] = bytes;
 }
 BENCHMARK(BM_RegisterTransportManagementLoads)->Unit(benchmark::kMillisecond);
+
+struct Binding {
+    void (*registerOnce)();
+    void (*unregister)();
+};
+
+constexpr Binding kBindings[] = {
+    {&plant::services::registerTransportManagementLoads,
+     &plant::services::unregisterTransportManagementLoads},
+    {&plant::services::registerTransportManagementInvoices,
+     &plant::services::unregisterTransportManagementInvoices},
+    {&plant::services::registerTransportManagementTransportDocuments,
+     &plant::services::unregisterTransportManagementTransportDocuments},
+    {&plant::services::registerTransportManagementManifests,
+     &plant::services::unregisterTransportManagementManifests},
+};
+
+void BM_RegisterTransportManagementBindings(benchmark::State& state) {
+    double bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& b : kBindings)
+            b.unregister();
+        const double before = heapInUse();
+        state.ResumeTiming();
+        for (const auto& b : kBindings)
+            b.registerOnce();
+        state.PauseTiming();
+        bytes = heapInUse() - before;
+        state.ResumeTiming();
+    }
+    state.counters["heap_bytes"] = bytes;
+}
+BENCHMARK(BM_RegisterTransportManagementBindings)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
