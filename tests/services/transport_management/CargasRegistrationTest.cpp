@@ -12,6 +12,7 @@
 using namespace platform;
 using namespace model_lookup;
 using plant::services::cargasInterface;
+using tm_bindings::modelEntries;
 
 namespace {
 
@@ -24,19 +25,6 @@ protected:
     static QString nsText(const QString& uri) { return QStringLiteral("[Namespace=\"%1\"]").arg(uri); }
 
     static PortTypeEntry port() { return *InvRegistry().GetInterfaceEntry(cargasInterface()); }
-
-    // The registry entries of the model's types, in registration order.
-    static std::vector<TypeEntry> modelEntries() {
-        std::vector<TypeEntry> list;
-        for (const auto& e : RemClassRegistry().entries()) {
-            const bool ofModel =
-                (e.isClass() && types().contractIndex(static_cast<const ClassInfo*>(e.info)) >= 0) ||
-                types().arrayIndex(e.info) >= 0 || types().enumIndex(e.info) >= 0;
-            if (ofModel)
-                list.push_back(e);
-        }
-        return list;
-    }
 };
 
 TEST_F(CargasRegistration, PortTypeEntry) {

@@ -36,19 +36,6 @@ QString arrayText(const QString& uri, const QString& item) {
     return QStringLiteral("[Namespace=\"%1\", ArrayItemName=\"%2\"]").arg(uri, item);
 }
 
-// The registry entries of the model's types, in registration order.
-std::vector<TypeEntry> modelEntries() {
-    std::vector<TypeEntry> list;
-    for (const auto& e : RemClassRegistry().entries()) {
-        const bool ofModel =
-            (e.isClass() && types().contractIndex(static_cast<const ClassInfo*>(e.info)) >= 0) ||
-            types().arrayIndex(e.info) >= 0 || types().enumIndex(e.info) >= 0;
-        if (ofModel)
-            list.push_back(e);
-    }
-    return list;
-}
-
 std::size_t entriesOf(const TypeInfo* info) {
     const auto entries = RemClassRegistry().entries();
     return static_cast<std::size_t>(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ModelLookup.h"
 #include "platform/soap/BindingModel.h"
+#include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/TypeInfo.h"
 #include "services/transport_management/CTePortType.h"
 #include "services/transport_management/CargasBinding.h"
@@ -10,6 +12,7 @@
 #include "services/transport_management/NFePortType.h"
 
 #include <initializer_list>
+#include <vector>
 
 // The four bindings of the transport-management service in the order the library registers
 // them at load, and a way to bring the registries to a chosen set of them.
@@ -58,6 +61,20 @@ inline void registerOnly(std::initializer_list<const Binding*> bindings) {
         b->unregister();
     for (const Binding* b : bindings)
         b->registerOnce();
+}
+
+// The registry entries of the model's types, in registration order.
+inline std::vector<platform::TypeEntry> modelEntries() {
+    const auto& types = model_lookup::types();
+    std::vector<platform::TypeEntry> list;
+    for (const auto& e : platform::RemClassRegistry().entries()) {
+        const bool ofModel =
+            (e.isClass() && types.contractIndex(static_cast<const platform::ClassInfo*>(e.info)) >= 0) ||
+            types.arrayIndex(e.info) >= 0 || types.enumIndex(e.info) >= 0;
+        if (ofModel)
+            list.push_back(e);
+    }
+    return list;
 }
 
 } // namespace tm_bindings
