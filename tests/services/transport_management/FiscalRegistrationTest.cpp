@@ -14,10 +14,14 @@ using namespace tm_bindings;
 
 namespace {
 
+// The transport-management port types in the invocation registry, in registration order (the
+// library's other services are left out).
 QStringList portNames() {
     QStringList names;
     for (const auto& port : InvRegistry().entries())
-        names << port.name;
+        for (const Binding* b : kAll)
+            if (port.name == QLatin1String(b->name))
+                names << port.name;
     return names;
 }
 
