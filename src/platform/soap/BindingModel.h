@@ -13,7 +13,10 @@ namespace platform {
 // an array type, of kind Enumeration to an enumeration; other kinds refer to nothing (-1).
 
 // Which base URI a namespace area stands on; the area's namespace is that URI followed by its path.
-enum class NamespaceBase : std::uint8_t { ContractRoot, Arrays, Message };
+// `Service` stands on the service namespace. An `Absolute` area's path is its whole namespace URI;
+// a `Setting` area's path names an outside-service namespace setting (OutsideServiceSettings)
+// whose value is the whole URI.
+enum class NamespaceBase : std::uint8_t { ContractRoot, Arrays, Message, Service, Absolute, Setting };
 
 struct ModelArea {
     const char* path;
@@ -55,6 +58,15 @@ struct ModelEnum {
     std::uint8_t bindings;
 };
 
+// A text type: a string registered under a name of its own (RegisterXSInfo) in the area's
+// namespace. An element or parameter of kind String with a reference >= 0 holds one.
+struct ModelText {
+    std::uint16_t area;
+    const char* xmlName;
+};
+
+// `elementClasses` false: each contract is one class (the type class, bearing the XML name), as in
+// rpc-style services; otherwise every contract has an element class beside its type class.
 struct DataModel {
     std::span<const ModelArea> areas;
     std::span<const ModelContract> contracts;
@@ -62,6 +74,8 @@ struct DataModel {
     std::span<const ModelArray> arrays;
     std::span<const ModelEnum> enums;
     std::span<const char* const> enumValues;
+    std::span<const ModelText> texts = {};
+    bool elementClasses = true;
 };
 
 // A parameter with flags < 0 is declared but not registered.
@@ -70,18 +84,24 @@ struct ModelParam {
     ValueKind kind;
     std::int16_t ref;
     std::int8_t flags;
+    ParamDirection direction = ParamDirection::In;
 };
 
+// An operation without result (`returnsValue` false) ignores resultKind and resultRef.
 struct ModelOperation {
     const char* name;
     std::uint16_t firstParam;
     std::uint8_t paramCount;
     ValueKind resultKind;
     std::int16_t resultRef;
+    bool returnsValue = true;
 };
 
-// A port type: registered in the service namespace, with `actionPattern` after the service
-// namespace as its default SOAPAction (none when null), document style when `document`.
+// A port type: registered in the service namespace, or in the namespace of the model area
+// `namespaceArea` where that is >= 0, with `actionPattern` after that namespace as its default
+// SOAPAction (none when null; the pattern alone, even empty, when `actionIsWhole`), document style
+// when `document`. With `operationInfo` false only the port type is registered: no method or
+// parameter information (operationFlags and resultFlags then go unused).
 struct ModelPortType {
     const char* name;
     const char* unit;
@@ -92,6 +112,9 @@ struct ModelPortType {
     std::uint8_t resultFlags;
     std::span<const ModelOperation> operations;
     std::span<const ModelParam> params;
+    std::int16_t namespaceArea = -1;
+    bool actionIsWhole = false;
+    bool operationInfo = true;
 };
 
 } // namespace platform

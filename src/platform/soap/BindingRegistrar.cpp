@@ -1,6 +1,7 @@
 #include "platform/soap/BindingRegistrar.h"
 
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/OutsideServiceSettings.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 
 #include <map>
@@ -24,7 +25,7 @@ class Reach {
 public:
     explicit Reach(const DataModel& model)
         : model_(model), contracts_(model.contracts.size()), arrays_(model.arrays.size()),
-          enums_(model.enums.size()) {}
+          enums_(model.enums.size()), texts_(model.texts.size()) {}
 
     void visit(ValueKind kind, int ref) {
         if (ref < 0)
@@ -32,6 +33,8 @@ public:
         const auto i = static_cast<std::size_t>(ref);
         if (kind == ValueKind::Enumeration) {
             enums_[i] = true;
+        } else if (kind == ValueKind::String) {
+            texts_[i] = true;
         } else if (kind == ValueKind::Array && !arrays_[i]) {
             arrays_[i] = true;
             visit(model_.arrays[i].itemKind, model_.arrays[i].itemRef);
@@ -45,7 +48,9 @@ public:
         }
     }
 
-    ReachedTypes result() const { return {indices(contracts_), indices(arrays_), indices(enums_)}; }
+    ReachedTypes result() const {
+        return {indices(contracts_), indices(arrays_), indices(enums_), indices(texts_)};
+    }
 
 private:
     static std::vector<int> indices(const std::vector<bool>& marks) {
@@ -57,16 +62,18 @@ private:
     }
 
     const DataModel& model_;
-    std::vector<bool> contracts_, arrays_, enums_;
+    std::vector<bool> contracts_, arrays_, enums_, texts_;
 };
 
 std::unique_ptr<InterfaceInfo> buildInterface(const ModelPortType& portType, const ModelTypes& types) {
     auto info = std::make_unique<InterfaceInfo>(text(portType.name), text(portType.unit));
     for (const auto& op : portType.operations) {
-        MethodInfo method{text(op.name), {}, types.valueType(op.resultKind, op.resultRef)};
+        MethodInfo method{text(op.name), {}, {}, op.returnsValue};
+        if (op.returnsValue)
+            method.result = types.valueType(op.resultKind, op.resultRef);
         for (std::size_t k = 0; k < op.paramCount; ++k) {
             const auto& p = portType.params[op.firstParam + k];
-            method.params.push_back(ParamInfo{text(p.name), types.valueType(p.kind, p.ref)});
+            method.params.push_back(ParamInfo{text(p.name), types.valueType(p.kind, p.ref), p.direction});
         }
         info->methods.push_back(std::move(method));
     }
@@ -95,7 +102,8 @@ ReachedTypes BindingRegistrar::reachedTypes() const {
             const auto& p = portType_.params[op.firstParam + k];
             reach.visit(p.kind, p.ref);
         }
-        reach.visit(op.resultKind, op.resultRef);
+        if (op.returnsValue)
+            reach.visit(op.resultKind, op.resultRef);
     }
     return reach.result();
 }
@@ -107,10 +115,20 @@ QString BindingRegistrar::areaNamespace(int area) const {
         return uris_.arraysNamespace + text(a.path);
     case NamespaceBase::Message:
         return uris_.messageNamespace + text(a.path);
+    case NamespaceBase::Service:
+        return uris_.serviceNamespace + text(a.path);
+    case NamespaceBase::Absolute:
+        return text(a.path);
+    case NamespaceBase::Setting:
+        return OutsideServiceSettings::namespaceUri(text(a.path));
     case NamespaceBase::ContractRoot:
         break;
     }
     return uris_.contractRoot + text(a.path);
+}
+
+QString BindingRegistrar::portTypeNamespace() const {
+    return portType_.namespaceArea >= 0 ? areaNamespace(portType_.namespaceArea) : uris_.serviceNamespace;
 }
 
 QString BindingRegistrar::itemXmlName(int array) const {
@@ -148,11 +166,20 @@ QString BindingRegistrar::namespaceText(ValueKind kind, int ref) const {
 
 void BindingRegistrar::registerPortType(const InterfaceInfo* info) const {
     auto& inv = InvRegistry();
-    inv.RegisterInterface(info, uris_.serviceNamespace, text(portType_.encoding), QString(), QString());
+    const QString nameSpace = portTypeNamespace();
+    inv.RegisterInterface(info, nameSpace, text(portType_.encoding), QString(), QString());
     if (portType_.actionPattern)
-        inv.RegisterDefaultSOAPAction(info, uris_.serviceNamespace + text(portType_.actionPattern));
+        inv.RegisterDefaultSOAPAction(info, portType_.actionIsWhole
+                                                ? text(portType_.actionPattern)
+                                                : nameSpace + text(portType_.actionPattern));
     if (portType_.document)
         inv.RegisterInvokeOptions(info, TIntfInvokeOption::ioDocument);
+    if (portType_.operationInfo)
+        registerOperations(info);
+}
+
+void BindingRegistrar::registerOperations(const InterfaceInfo* info) const {
+    auto& inv = InvRegistry();
     for (const auto& op : portType_.operations) {
         const QString name = text(op.name);
         const QString result = name + QStringLiteral("Result");
@@ -184,13 +211,20 @@ void BindingRegistrar::registerTypes(const ReachedTypes& reached) const {
         rem.RegisterXSInfo(info, areaNamespace(model_.enums[static_cast<std::size_t>(i)].area), info->name,
                            info->name == xml ? QString() : xml);
     }
+    for (int i : reached.texts) {
+        const auto* info = types_.textType(i);
+        const QString xml = text(model_.texts[static_cast<std::size_t>(i)].xmlName);
+        rem.RegisterXSInfo(info, areaNamespace(model_.texts[static_cast<std::size_t>(i)].area), info->name,
+                           info->name == xml ? QString() : xml);
+    }
     for (int i : reached.contracts) {
         const auto& c = model_.contracts[static_cast<std::size_t>(i)];
         const QString uri = areaNamespace(c.area);
         const QString xml = text(c.xmlName);
         for (const ClassInfo* cls : {types_.typeClass(i), types_.elementClass(i)})
-            rem.RegisterXSClass(cls, uri, cls->name, cls->name == xml ? QString() : xml, false,
-                                TObjMultiOptions::ocDefault);
+            if (cls)
+                rem.RegisterXSClass(cls, uri, cls->name, cls->name == xml ? QString() : xml, false,
+                                    TObjMultiOptions::ocDefault);
         for (std::size_t k = 0; k < c.elementCount; ++k) {
             const auto& e = model_.elements[c.firstElement + k];
             if (e.kind == ValueKind::Array)
@@ -214,9 +248,12 @@ void BindingRegistrar::unregisterAll() const {
         rem.UnRegisterXSInfo(types_.array(i));
     for (int i : reached.enums)
         rem.UnRegisterXSInfo(types_.enumeration(i));
+    for (int i : reached.texts)
+        rem.UnRegisterXSInfo(types_.textType(i));
     for (int i : reached.contracts) {
         rem.UnRegisterXSClass(types_.typeClass(i));
-        rem.UnRegisterXSClass(types_.elementClass(i));
+        if (types_.elementClass(i))
+            rem.UnRegisterXSClass(types_.elementClass(i));
     }
 }
 

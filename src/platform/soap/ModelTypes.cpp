@@ -32,8 +32,11 @@ private:
 } // namespace
 
 ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
-    std::vector<QString> elementNames, typeNames, arrayNames, enumNames;
-    makeNames(elementNames, typeNames, arrayNames, enumNames);
+    std::vector<QString> elementNames, typeNames, arrayNames, enumNames, textNames;
+    makeNames(elementNames, typeNames, arrayNames, enumNames, textNames);
+
+    for (const QString& name : textNames)
+        texts_.push_back(std::make_unique<SimpleTypeInfo>(name, ValueKind::String));
 
     for (std::size_t i = 0; i < model.enums.size(); ++i) {
         const auto& e = model.enums[i];
@@ -45,7 +48,9 @@ ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
     }
     for (std::size_t i = 0; i < model.contracts.size(); ++i) {
         typeClasses_.push_back(std::make_unique<ClassInfo>(typeNames[i], TRemotable::staticClassInfo()));
-        elementClasses_.push_back(std::make_unique<ClassInfo>(elementNames[i], typeClasses_.back().get()));
+        elementClasses_.push_back(
+            model.elementClasses ? std::make_unique<ClassInfo>(elementNames[i], typeClasses_.back().get())
+                                 : nullptr);
     }
     for (std::size_t i = 0; i < model.arrays.size(); ++i) {
         const auto& a = model.arrays[i];
@@ -63,19 +68,25 @@ ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
 }
 
 void ModelTypes::makeNames(std::vector<QString>& elementNames, std::vector<QString>& typeNames,
-                           std::vector<QString>& arrayNames, std::vector<QString>& enumNames) const {
+                           std::vector<QString>& arrayNames, std::vector<QString>& enumNames,
+                           std::vector<QString>& textNames) const {
     NameCounter names;
-    for (const auto& c : model_.contracts)
-        elementNames.push_back(names.next(text(c.xmlName)));
+    if (model_.elementClasses)
+        for (const auto& c : model_.contracts)
+            elementNames.push_back(names.next(text(c.xmlName)));
     for (const auto& a : model_.arrays)
         arrayNames.push_back(names.next(text(a.xmlName)));
     for (const auto& e : model_.enums)
         enumNames.push_back(names.next(text(e.xmlName)));
+    for (const auto& t : model_.texts)
+        textNames.push_back(names.next(text(t.xmlName)));
     for (const auto& c : model_.contracts)
         typeNames.push_back(names.next(text(c.xmlName)));
 }
 
 const TypeInfo* ModelTypes::typeOf(ValueKind kind, int ref) const {
+    if (kind == ValueKind::String && ref >= 0)
+        return textType(ref);
     switch (kind) {
     case ValueKind::Contract:
         return typeClass(ref);
@@ -94,7 +105,7 @@ const TypeInfo* ModelTypes::typeOf(ValueKind kind, int ref) const {
 
 int ModelTypes::contractIndex(const ClassInfo* cls) const {
     for (std::size_t i = 0; i < typeClasses_.size(); ++i)
-        if (typeClasses_[i].get() == cls || elementClasses_[i].get() == cls)
+        if (cls && (typeClasses_[i].get() == cls || elementClasses_[i].get() == cls))
             return static_cast<int>(i);
     return -1;
 }
@@ -109,6 +120,13 @@ int ModelTypes::arrayIndex(const TypeInfo* info) const {
 int ModelTypes::enumIndex(const TypeInfo* info) const {
     for (std::size_t i = 0; i < enums_.size(); ++i)
         if (enums_[i].get() == info)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ModelTypes::textIndex(const TypeInfo* info) const {
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].get() == info)
             return static_cast<int>(i);
     return -1;
 }

@@ -94,15 +94,21 @@ struct ArrayInfo : TypeInfo {
     ValueType itemType;
 };
 
+// How a parameter travels: sent only, sent and read back from the answer, or only read back.
+enum class ParamDirection : std::uint8_t { In, InOut, Out };
+
 struct ParamInfo {
     QString name;
     ValueType type;
+    ParamDirection direction = ParamDirection::In;
 };
 
+// `result` means nothing where `returnsValue` is false (a method without result).
 struct MethodInfo {
     QString name;
     std::vector<ParamInfo> params;
     ValueType result;
+    bool returnsValue = true;
 };
 
 struct InterfaceInfo : TypeInfo {

@@ -1,0 +1,139 @@
+// The document-style outside services as tables: the traceability upload, the invoice-data lookup
+// and the route planning. Only the port types and the invoice lookup's result types are
+// registered.
+#include "services/registered_only/RegisteredOnlyServices.h"
+#include "services/registered_only/ServiceUnit.h"
+
+namespace plant::services {
+
+namespace {
+
+using platform::ModelOperation;
+using platform::ModelParam;
+using platform::ModelPortType;
+using platform::NamespaceBase;
+using platform::ValueKind;
+
+enum Area : std::uint16_t { ServiceNamespace, TraceabilityNamespace };
+
+constexpr platform::ModelArea kAreas[] = {
+    {"", NamespaceBase::Service},
+    {"TraceabilityNamespace", NamespaceBase::Setting},
+};
+
+enum Text : std::int16_t { ObterDadosNFeResult, ObterListagemNFeResult };
+
+constexpr platform::ModelText kTexts[] = {
+    {ServiceNamespace, "ObterDadosNFeResult"},
+    {ServiceNamespace, "ObterListagemNFeResult"},
+};
+
+const platform::DataModel& documentStyleModel() {
+    static const platform::DataModel model{kAreas, {}, {}, {}, {}, {}, kTexts};
+    return model;
+}
+
+constexpr ModelParam string(const char* name) {
+    return {name, ValueKind::String, -1, -1};
+}
+
+// Parameters are not registered (flags -1); they make the port types' method descriptions.
+constexpr ModelParam kParams[] = {
+    // LeitorCarnesWS
+    string("xml"),
+    string("codigoEmpresa"),
+    string("senha"),
+    // InvoiceCareServicesSoap
+    string("userName"),
+    string("Password"),
+    string("chaveNFe"),
+    string("userName"),
+    string("Password"),
+    {"tipoNfe", ValueKind::Int, -1, -1},
+    string("PeriodoMesAno"),
+    // VisiLog_Rotas_PRO_WSSoap
+    string("SeacAut"),
+    string("Lote"),
+    string("status"),
+    string("codRota"),
+    string("date"),
+    string("SeacAut"),
+    string("Lote"),
+    string("Justificativa"),
+    string("SeacAut"),
+    string("Lote"),
+    string("status"),
+    string("codRota"),
+    string("dateI"),
+    string("dateF"),
+};
+
+constexpr ModelOperation kLeitorCarnesOperations[] = {
+    {"xml", 0, 3, ValueKind::String, -1},
+};
+
+constexpr ModelOperation kInvoiceCareOperations[] = {
+    {"ObterDadosNFe", 3, 3, ValueKind::String, ObterDadosNFeResult},
+    {"ObterListagemNFe", 6, 4, ValueKind::String, ObterListagemNFeResult},
+};
+
+constexpr ModelOperation kVisiLogOperations[] = {
+    {"getRotas", 10, 5, ValueKind::String, -1},
+    {"deletePedidosLote", 15, 3, ValueKind::String, -1},
+    {"getRotasPer", 18, 6, ValueKind::String, -1},
+};
+
+// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
+// parameters, namespace area, action is whole, operation information.
+const ModelPortType kLeitorCarnes{
+    "LeitorCarnesWS", "LeitorCarnesWS",      "UTF-8", "",   true, 0, 0, kLeitorCarnesOperations,
+    kParams,          TraceabilityNamespace, true,    false};
+const ModelPortType kInvoiceCare{"InvoiceCareServicesSoap",
+                                 "InvoiceCareServices",
+                                 "utf-8",
+                                 "%operationName%",
+                                 true,
+                                 0,
+                                 0,
+                                 kInvoiceCareOperations,
+                                 kParams,
+                                 ServiceNamespace,
+                                 false,
+                                 false};
+const ModelPortType kVisiLog{"VisiLog_Rotas_PRO_WSSoap",
+                             "VisiLog_Rotas_PRO_WS",
+                             "utf-8",
+                             "%operationName%",
+                             true,
+                             0,
+                             0,
+                             kVisiLogOperations,
+                             kParams,
+                             ServiceNamespace,
+                             false,
+                             false};
+
+ServiceUnit& unit() {
+    static ServiceUnit u(documentStyleModel(), {&kLeitorCarnes, &kInvoiceCare, &kVisiLog});
+    return u;
+}
+
+} // namespace
+
+void registerDocumentStyleServices() {
+    unit().registerOnce();
+}
+
+void finalizeDocumentStyleServices() {
+    unit().finalize();
+}
+
+void unregisterDocumentStyleServices() {
+    unit().unregister();
+}
+
+const platform::InterfaceInfo* documentStyleInterface(const QString& portTypeName) {
+    return unit().interfaceNamed(portTypeName);
+}
+
+} // namespace plant::services
