@@ -233,6 +233,18 @@ void TRemotable::setVariants(const QString& name, const QVariantList& items) {
     markSet(i);
 }
 
+void TRemotable::setDocument(const QString& name, XmlDocumentRef document) {
+    const int i = checkedIndex(name, [](const ValueType& t) { return t.kind == kXmlDocumentKind; });
+    slots_[static_cast<std::size_t>(i)].document = std::move(document);
+    markSet(i);
+}
+
+XmlDocumentRef TRemotable::document(const QString& name) const {
+    return slots_[static_cast<std::size_t>(
+                      checkedIndex(name, [](const ValueType& t) { return t.kind == kXmlDocumentKind; }))]
+        .document;
+}
+
 QString TRemotable::string(const QString& name) const {
     return slots_[static_cast<std::size_t>(
                       checkedIndex(name, [](const ValueType& t) { return t.kind == ValueKind::String; }))]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/soap/TypeInfo.h"
+#include "platform/soap/XmlDocument.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,8 @@ public:
     void setIntegers(const QString& name, const QList<int>& items);
     void setStrings(const QString& name, const QStringList& items);
     void setVariants(const QString& name, const QVariantList& items);
+    // XML document element: the contract keeps one reference to the document (no copy).
+    void setDocument(const QString& name, XmlDocumentRef document);
 
     QString string(const QString& name) const;
     qint64 integer(const QString& name) const;
@@ -81,6 +84,7 @@ public:
     QList<int> integers(const QString& name) const;
     QStringList strings(const QString& name) const;
     QVariantList variants(const QString& name) const;
+    XmlDocumentRef document(const QString& name) const;
 
     // The specified flag of an optional element (false for a required one, which has none).
     bool isSpecified(const QString& name) const;
@@ -92,6 +96,7 @@ private:
         QVariant plain;
         TRemotable* object = nullptr;
         QList<TRemotable*> objects;
+        XmlDocumentRef document;
     };
 
     int requireIndex(const QString& name) const;

@@ -1,6 +1,7 @@
 #include "platform/soap/SoapSettings.h"
 
 #include <QSettings>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -21,9 +22,45 @@ const Source kSources[] = {
     {&SoapBaseUris::messageNamespace, "soap/MessageNamespace", "PLANT_SOAP_MESSAGE_NS"},
 };
 
+struct HostSource {
+    SoapService service;
+    const char* iniKey;
+    const char* environment;
+    const char* fallback;
+};
+
+const HostSource kHostSources[] = {
+    {SoapService::TripMonitoring, "soap/TripMonitoringHost", "PLANT_SOAP_TRIP_MONITORING_HOST",
+     "http://tempuri.org"},
+    {SoapService::FreightPayment, "soap/FreightPaymentHost", "PLANT_SOAP_FREIGHT_PAYMENT_HOST",
+     "http://tempuri.org"},
+};
+
+using Hosts = std::map<SoapService, QString>;
+
+// A value of the sources: the ini file named by PLANT_SOAP_SETTINGS, then the environment.
+QString sourceValue(const char* iniKey, const char* environment) {
+    QString value;
+    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
+    if (!file.isEmpty())
+        value = QSettings(file, QSettings::IniFormat).value(QLatin1String(iniKey)).toString();
+    const QString fromEnvironment = qEnvironmentVariable(environment);
+    return fromEnvironment.isEmpty() ? value : fromEnvironment;
+}
+
+Hosts readHosts() {
+    Hosts hosts;
+    for (const auto& source : kHostSources) {
+        const QString value = sourceValue(source.iniKey, source.environment);
+        hosts[source.service] = value.isEmpty() ? QString::fromLatin1(source.fallback) : value;
+    }
+    return hosts;
+}
+
 struct State {
     std::mutex mutex;
     std::optional<SoapBaseUris> uris;
+    std::optional<Hosts> hosts;
 };
 
 State& state() {
@@ -68,15 +105,41 @@ SoapBaseUris SoapSettings::baseUris() {
 
 void SoapSettings::reload() {
     SoapBaseUris uris = read();
+    Hosts hosts = readHosts();
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.uris = std::move(uris);
+    s.hosts = std::move(hosts);
 }
 
 void SoapSettings::override(const SoapBaseUris& uris) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.uris = uris;
+}
+
+QString SoapSettings::defaultServiceHost(SoapService service) {
+    for (const auto& source : kHostSources)
+        if (source.service == service)
+            return QString::fromLatin1(source.fallback);
+    return QString();
+}
+
+QString SoapSettings::serviceHost(SoapService service) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.hosts)
+        s.hosts = readHosts();
+    const auto found = s.hosts->find(service);
+    return found == s.hosts->end() ? QString() : found->second;
+}
+
+void SoapSettings::overrideServiceHost(SoapService service, const QString& host) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.hosts)
+        s.hosts = readHosts();
+    (*s.hosts)[service] = host;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace platform {
 
@@ -31,6 +32,18 @@ struct SoapBaseUris {
     bool operator==(const SoapBaseUris&) const = default;
 };
 
+// The outside services whose namespaces do not stand on the transport-management base URIs but on a
+// host of their own. The host part (scheme and authority, such as "http://host:8080", without a
+// trailing slash) is a setting like the base URIs above, read from the same sources:
+//
+//   service            ini key ([soap])        environment variable               default
+//   trip monitoring    TripMonitoringHost      PLANT_SOAP_TRIP_MONITORING_HOST    "http://tempuri.org"
+//   freight payment    FreightPaymentHost      PLANT_SOAP_FREIGHT_PAYMENT_HOST    "http://tempuri.org"
+//
+// The binding puts the path the service publishes after the host (none for the freight-payment
+// service, whose namespace is the host alone).
+enum class SoapService : std::uint8_t { TransportManagement, TripMonitoring, FreightPayment };
+
 class SoapSettings {
 public:
     static SoapBaseUris defaults();
@@ -40,6 +53,12 @@ public:
     static void reload();
     // Puts the given base URIs in force, for tools that print registrations under chosen URIs.
     static void override(const SoapBaseUris& uris);
+
+    // The host in force of a service of its own (empty for the transport-management service).
+    static QString serviceHost(SoapService service);
+    static QString defaultServiceHost(SoapService service);
+    // Puts the given host in force for one service, for tools and tests.
+    static void overrideServiceHost(SoapService service, const QString& host);
 
 private:
     static SoapBaseUris read();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/soap/ServiceBinding.h"
+
+namespace plant::services {
+
+// The freight-payment service: the port type WSTransacional with its one generic operation
+// `execute`, the request `requestTO`, the key/value pair `fieldTO` and the answer `responseTO` (an
+// array of pairs), all in the namespace that the freight-payment host setting gives alone.
+const platform::ServiceModel& freightPaymentModel();
+
+} // namespace plant::services

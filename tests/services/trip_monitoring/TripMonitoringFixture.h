@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/RemotableTypeRegistry.h"
+#include "platform/soap/ServiceBinding.h"
+#include "services/trip_monitoring/TripMonitoringBinding.h"
+#include "services/trip_monitoring/TripMonitoringModel.h"
+
+#include <gtest/gtest.h>
+
+// Registers the trip-monitoring binding afresh under a chosen host, and gives the model's
+// descriptions by name.
+class TripMonitoringTest : public ::testing::Test {
+protected:
+    static constexpr const char* kHost = "http://monitor.example:8080";
+    static constexpr const char* kNamespace = "http://monitor.example:8080/sivirafull/Service.asmx";
+
+    void SetUp() override {
+        previousHost_ = platform::SoapSettings::serviceHost(platform::SoapService::TripMonitoring);
+        plant::services::unregisterTripMonitoring();
+        platform::SoapSettings::overrideServiceHost(platform::SoapService::TripMonitoring,
+                                                    QString::fromLatin1(kHost));
+        plant::services::registerTripMonitoring();
+    }
+
+    void TearDown() override {
+        plant::services::unregisterTripMonitoring();
+        platform::SoapSettings::overrideServiceHost(platform::SoapService::TripMonitoring, previousHost_);
+        plant::services::registerTripMonitoring();
+    }
+
+    static const platform::ServiceModel& model() { return plant::services::tripMonitoringModel(); }
+    static const platform::ServiceTypes& types() { return platform::ServiceTypes::of(model()); }
+
+    // Index of the first contract of that XML name.
+    static int contract(const char* xmlName) {
+        for (std::size_t i = 0; i < model().contracts.size(); ++i)
+            if (QLatin1String(model().contracts[i].xmlName) == QLatin1String(xmlName))
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no contract " << xmlName;
+        return 0;
+    }
+
+    static int array(const char* xmlName) {
+        for (std::size_t i = 0; i < model().arrays.size(); ++i)
+            if (QLatin1String(model().arrays[i].xmlName) == QLatin1String(xmlName))
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no array " << xmlName;
+        return 0;
+    }
+
+    static const platform::InterfaceInfo* portType(int index) { return types().interfaceInfo(index); }
+
+    static std::vector<platform::TypeEntry> serviceEntries() {
+        std::vector<platform::TypeEntry> list;
+        for (const auto& e : platform::RemClassRegistry().entries())
+            if (e.uri == QLatin1String(kNamespace))
+                list.push_back(e);
+        return list;
+    }
+
+private:
+    QString previousHost_;
+};
