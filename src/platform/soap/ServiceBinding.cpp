@@ -81,7 +81,7 @@ ServiceTypes::ServiceTypes(const ServiceModel& model) {
     for (const auto& p : model.portTypes) {
         auto info = std::make_unique<InterfaceInfo>(text(p.name), text(p.unit));
         for (const auto& op : p.operations) {
-            MethodInfo method{text(op.name), {}, {}};
+            MethodInfo method{text(op.name), {}, {}, op.returnsValue()};
             if (op.returnsValue())
                 method.result = valueType(op.resultKind, op.resultRef, p.elementForms);
             for (std::size_t k = 0; k < op.paramCount; ++k) {

@@ -58,8 +58,9 @@ TEST_F(TripMonitoringTest, OperationSignatures) {
                 return m;
         throw std::logic_error(name);
     };
-    EXPECT_EQ(find(soap, "GravarLog").result.ref, nullptr);
-    EXPECT_EQ(find(http, "GravarLog").result.ref, nullptr);
+    EXPECT_FALSE(find(soap, "GravarLog").returnsValue);
+    EXPECT_FALSE(find(http, "GravarLog").returnsValue);
+    EXPECT_TRUE(find(http, "Autenticar").returnsValue);
     // CancelarViagem takes Cnpj between Identificador and Anomalia; CancelarViagemPlanejada has none.
     QStringList names;
     for (const auto& p : find(soap, "CancelarViagem").params)
