@@ -4,8 +4,11 @@
 #include "core/CorePackageStandIns.h"
 #include "core/LibraryObjects.h"
 #include "platform/base/FormatSettings.h"
+#include "services/freight_payment/FreightPaymentBinding.h"
+#include "services/registered_only/RegisteredOnlyServices.h"
 #include "services/transport_management/CargasBinding.h"
 #include "services/transport_management/FiscalBindings.h"
+#include "services/trip_monitoring/TripMonitoringBinding.h"
 
 #include <mutex>
 #include <vector>
@@ -32,6 +35,12 @@ std::vector<StartupStep> startupTable() {
          &services::finalizeTransportManagementTransportDocuments},
         {"soap: transport-management manifests", &services::registerTransportManagementManifests,
          &services::finalizeTransportManagementManifests},
+        {"soap: trip monitoring", &services::registerTripMonitoring, &services::finalizeTripMonitoring},
+        {"soap: freight payment", &services::registerFreightPayment, &services::finalizeFreightPayment},
+        {"soap: document-style outside services", &services::registerDocumentStyleServices,
+         &services::finalizeDocumentStyleServices},
+        {"soap: rpc-style outside services", &services::registerRpcStyleServices,
+         &services::finalizeRpcStyleServices},
         {"bank classes", &boletos::registerBankClasses, nullptr},
         {"plant database stand-ins: core packages", &RegisterCorePackageStandIns, nullptr},
         {"library-wide objects", &StartLibraryObjects, &StopLibraryObjects},

@@ -4,6 +4,7 @@
 #include "platform/soap/Remotable.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/SoapSettings.h"
+#include "services/OtherServices.h"
 #include "services/transport_management/CargasBinding.h"
 #include "services/transport_management/FiscalBindings.h"
 
@@ -22,7 +23,7 @@ Registers the library's SOAP bindings under the base URIs given (the settings in
 those not given) and prints the invocation registry and then the remotable-type registry, one
 tab-separated line per item, in registration order. An empty text is an empty field. The
 bindings are registered in the order the library registers them at load: ICargas, INFe, ICTe,
-IMDFe; --port limits them to those named.
+IMDFe; --port limits them to those named. The library's other outside services are left out.
 
 Options:
   --port NAME           register the binding of port type NAME (repeatable; default all)
@@ -171,6 +172,7 @@ const Binding kBindings[] = {
 QStringList gPorts;
 
 void registerBindings() {
+    plant::services::unregisterOtherServices();
     for (const auto& b : kBindings)
         b.unregister();
     for (const auto& b : kBindings)

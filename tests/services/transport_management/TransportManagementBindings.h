@@ -4,6 +4,7 @@
 #include "platform/soap/BindingModel.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/TypeInfo.h"
+#include "services/OtherServices.h"
 #include "services/transport_management/CTePortType.h"
 #include "services/transport_management/CargasBinding.h"
 #include "services/transport_management/CargasPortType.h"
@@ -55,8 +56,10 @@ inline const Binding kManifests{"IMDFe",
 inline const Binding* const kAll[] = {&kLoads, &kInvoices, &kTransportDocuments, &kManifests};
 
 // Removes every binding's registrations (shared types go with the first binding removed, so all
-// four are removed), then registers the given bindings in the order given.
+// four are removed) and the library's other services, then registers the given bindings in the
+// order given.
 inline void registerOnly(std::initializer_list<const Binding*> bindings) {
+    plant::services::unregisterOtherServices();
     for (const Binding* b : kAll)
         b->unregister();
     for (const Binding* b : bindings)
