@@ -48,7 +48,8 @@ lines; the XML Schema types the registry knows from the start are not listed):
 
 "class" is a type class (it declares the elements), "element" its element class. Positions
 count from 1, elements in wire order, values in declaration order. The type word of an element
-is one of string, int, long, short, byte, boolean, double, decimal, date-time, variant, or
+is one of string, int, long, short, byte, boolean, double, decimal, date-time, variant,
+xml-document, or
 contract:<xml name>, array:<xml name>, enumeration:<xml name> of the type it holds. Flags are
 the decimal sum of the element-flag bits (1 optional, 2 unbounded, 4 nillable, 8 unqualified,
 128 reference to a schema element).
@@ -87,6 +88,8 @@ QString scalarWord(ValueKind kind) {
         return QStringLiteral("enumeration");
     case ValueKind::Array:
         return QStringLiteral("array");
+    case ValueKind::XmlDocument:
+        return QStringLiteral("xml-document");
     }
     return QString();
 }

@@ -234,14 +234,14 @@ void TRemotable::setVariants(const QString& name, const QVariantList& items) {
 }
 
 void TRemotable::setDocument(const QString& name, XmlDocumentRef document) {
-    const int i = checkedIndex(name, [](const ValueType& t) { return t.kind == kXmlDocumentKind; });
+    const int i = checkedIndex(name, [](const ValueType& t) { return t.kind == ValueKind::XmlDocument; });
     slots_[static_cast<std::size_t>(i)].document = std::move(document);
     markSet(i);
 }
 
 XmlDocumentRef TRemotable::document(const QString& name) const {
-    return slots_[static_cast<std::size_t>(
-                      checkedIndex(name, [](const ValueType& t) { return t.kind == kXmlDocumentKind; }))]
+    return slots_[static_cast<std::size_t>(checkedIndex(
+                      name, [](const ValueType& t) { return t.kind == ValueKind::XmlDocument; }))]
         .document;
 }
 

@@ -25,6 +25,7 @@ enum class ValueKind : std::uint8_t {
     Contract,
     Enumeration,
     Array,
+    XmlDocument, // an XML document held by reference (XmlDocumentRef)
 };
 
 // Bits of the element flags registered for elements, parameters and return values.

@@ -23,9 +23,4 @@ private:
 
 using XmlDocumentRef = std::shared_ptr<const XmlDocument>;
 
-// The kind of an element that holds an XmlDocumentRef (the contract's `setDocument`/`document`).
-// Kept outside the enumerators of ValueKind so that the exhaustive switches over those stay as
-// they are; it has no XML Schema simple type of its own.
-constexpr ValueKind kXmlDocumentKind = static_cast<ValueKind>(static_cast<int>(ValueKind::Array) + 1);
-
 } // namespace platform

@@ -236,8 +236,8 @@ constexpr platform::ServiceElement kElements[] = {
     {"Placa", ValueKind::String, -1, 1},
     {"IdViagem", ValueKind::Int, -1, 0},
     {"ItensDevolvidos", ValueKind::Array, 8, 1},  // ArrayOfItemDevolucao
-    {"schema", platform::kXmlDocumentKind, -1, 128},
-    {"schema", platform::kXmlDocumentKind, -1, 128},
+    {"schema", platform::ValueKind::XmlDocument, -1, 128},
+    {"schema", platform::ValueKind::XmlDocument, -1, 128},
     {"Identificador", ValueKind::String, -1, 1},
     {"Placa", ValueKind::String, -1, 1},
     {"Coordenadas", ValueKind::Array, 1, 1},  // ArrayOfCoordenadaRoteiro
