@@ -1,7 +1,8 @@
 #include "platform/soap/OutsideServiceSettings.h"
 
+#include "platform/soap/SoapSettings.h"
+
 #include <QHash>
-#include <QSettings>
 #include <mutex>
 #include <optional>
 
@@ -28,20 +29,11 @@ const Setting* find(const QString& key) {
 
 QHash<QString, QString> read() {
     QHash<QString, QString> values;
-    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
-    std::optional<QSettings> ini;
-    if (!file.isEmpty())
-        ini.emplace(file, QSettings::IniFormat);
     for (const auto& setting : kSettings) {
-        QString value = QString::fromUtf8(setting.defaultValue);
-        const QString fromIni =
-            ini ? ini->value(QStringLiteral("soap/") + QLatin1String(setting.key)).toString() : QString();
-        if (!fromIni.isEmpty())
-            value = fromIni;
-        const QString fromEnvironment = qEnvironmentVariable(setting.environment);
-        if (!fromEnvironment.isEmpty())
-            value = fromEnvironment;
-        values.insert(QLatin1String(setting.key), value);
+        const QByteArray iniKey = QByteArrayLiteral("soap/") + setting.key;
+        const QString value = SoapSettingSourceValue(iniKey.constData(), setting.environment);
+        values.insert(QLatin1String(setting.key),
+                      value.isEmpty() ? QString::fromUtf8(setting.defaultValue) : value);
     }
     return values;
 }

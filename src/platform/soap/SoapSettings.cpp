@@ -38,20 +38,10 @@ const HostSource kHostSources[] = {
 
 using Hosts = std::map<SoapService, QString>;
 
-// A value of the sources: the ini file named by PLANT_SOAP_SETTINGS, then the environment.
-QString sourceValue(const char* iniKey, const char* environment) {
-    QString value;
-    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
-    if (!file.isEmpty())
-        value = QSettings(file, QSettings::IniFormat).value(QLatin1String(iniKey)).toString();
-    const QString fromEnvironment = qEnvironmentVariable(environment);
-    return fromEnvironment.isEmpty() ? value : fromEnvironment;
-}
-
 Hosts readHosts() {
     Hosts hosts;
     for (const auto& source : kHostSources) {
-        const QString value = sourceValue(source.iniKey, source.environment);
+        const QString value = SoapSettingSourceValue(source.iniKey, source.environment);
         hosts[source.service] = value.isEmpty() ? QString::fromLatin1(source.fallback) : value;
     }
     return hosts;
@@ -69,6 +59,15 @@ State& state() {
 }
 
 } // namespace
+
+QString SoapSettingSourceValue(const char* iniKey, const char* environment) {
+    QString value;
+    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
+    if (!file.isEmpty())
+        value = QSettings(file, QSettings::IniFormat).value(QLatin1String(iniKey)).toString();
+    const QString fromEnvironment = qEnvironmentVariable(environment);
+    return fromEnvironment.isEmpty() ? value : fromEnvironment;
+}
 
 SoapBaseUris SoapSettings::defaults() {
     return {QStringLiteral("http://tempuri.org/"), QStringLiteral("http://schemas.datacontract.org/2004/07/"),

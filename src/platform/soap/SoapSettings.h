@@ -64,4 +64,9 @@ private:
     static SoapBaseUris read();
 };
 
+// The value of one setting from its sources: the ini file named by PLANT_SOAP_SETTINGS (key
+// "section/name"), overridden by the environment variable when that is set; empty when neither
+// has it.
+QString SoapSettingSourceValue(const char* iniKey, const char* environment);
+
 } // namespace platform
