@@ -1,5 +1,6 @@
 #include "core/LibraryStartup.h"
 
+#include "boletos/UDeDadosParaJSON.h"
 #include "boletos/blBancoRegistro.h"
 #include "core/CorePackageStandIns.h"
 #include "core/LibraryObjects.h"
@@ -42,6 +43,7 @@ std::vector<StartupStep> startupTable() {
         {"soap: rpc-style outside services", &services::registerRpcStyleServices,
          &services::finalizeRpcStyleServices},
         {"bank classes", &boletos::registerBankClasses, nullptr},
+        {"column maps", &boletos::BuildColumnMaps, &boletos::FreeColumnMaps},
         {"plant database stand-ins: core packages", &RegisterCorePackageStandIns, nullptr},
         {"library-wide objects", &StartLibraryObjects, &StopLibraryObjects},
         {"short date format", &setShortDateFormat, nullptr},
