@@ -21,7 +21,7 @@ QString FromUtf8(const QByteArray& bytes);
 
 enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 // Reads a text file's bytes: a byte-order mark decides (and is dropped); without one, bytes
-// that are valid UTF-8 with at least one multi-byte sequence are UTF-8, anything else ANSI.
+// that are valid UTF-8 are UTF-8 (plain ASCII reports Utf8), anything else ANSI.
 QString DecodeText(const QByteArray& bytes, TextEncoding* detected = nullptr);
 QByteArray EncodeText(const QString& text, TextEncoding encoding);
 
