@@ -1,6 +1,7 @@
 #include "core/U_VORKA.h"
 
 #include "framework/NumEdit.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <array>
+#include <cmath>
 
 namespace plant {
 
@@ -44,17 +46,30 @@ QVariant firstValue(platform::Query& q) {
 
 // The column of the IN-list table that holds a value of this type, or empty for a type it
 // cannot hold.
+// A date the calendar holds (an invalid date has no day to write).
+bool isCalendarDate(const QDate& date) {
+    return date.isValid() && platform::IsValidDate(date.year(), date.month(), date.day());
+}
+
+// The column line for a value; empty for a value the table cannot hold.
 QString clausulaInColumn(const QVariant& value) {
     switch (value.metaType().id()) {
-    case QMetaType::Short:
-    case QMetaType::Int:
     case QMetaType::Float:
     case QMetaType::Double:
+        if (!std::isfinite(value.toDouble()))
+            return {}; // NaN and infinity are not numbers of the column
+        [[fallthrough]];
+    case QMetaType::Short:
+    case QMetaType::Int:
     case QMetaType::UChar:
         return QStringLiteral("NUMERO ) ");
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return QStringLiteral("DATA )");
+        return isCalendarDate(value.toDate()) ? QStringLiteral("DATA )") : QString();
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() && isCalendarDate(dateTime.toLocalTime().date()) ? QStringLiteral("DATA )")
+                                                                                   : QString();
+    }
     case QMetaType::QString:
     case QMetaType::QByteArray:
         return QStringLiteral("CARACTER ) ");

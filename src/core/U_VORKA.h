@@ -60,7 +60,8 @@ bool RegistroAlterado(const platform::Query* Query);
 
 // The IN-list table VORKA.CLAUSULA_IN. Values by type: short, int, float, double and unsigned
 // 8-bit numbers go to NUMERO; QDate and QDateTime to DATA; QString and QByteArray to CARACTER;
-// anything else raises "Tipo de dado inválido!" and writes nothing. The value is bound as text
+// anything else, and a NaN or infinite number or a date that is invalid or outside the years
+// 1 to 9999, raises "Tipo de dado inválido!" and writes nothing. The value is bound as text
 // in the process format settings.
 void LimpaClausulaIn(int Chave);
 void InsereClausulaIn(int Chave, const QVariant& Valor);

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace plant;
 
@@ -119,6 +121,15 @@ TEST_F(VorkaTest, InsereClausulaInChoosesTheColumnByTheValuesType) {
         {QVariant(uint(5)), nullptr, nullptr},
         {QVariant(qulonglong(5)), nullptr, nullptr},
         {QVariant(), nullptr, nullptr},
+        // not numbers, and dates the calendar does not hold
+        {QVariant(std::nan("")), nullptr, nullptr},
+        {QVariant(HUGE_VAL), nullptr, nullptr},
+        {QVariant(-std::numeric_limits<float>::infinity()), nullptr, nullptr},
+        {QVariant(QDate()), nullptr, nullptr},
+        {QVariant(QDate(2026, 2, 30)), nullptr, nullptr},
+        {QVariant(QDate(10000, 1, 1)), nullptr, nullptr},
+        {QVariant(QDate(-1, 12, 31)), nullptr, nullptr},
+        {QVariant(QDateTime()), nullptr, nullptr},
     };
     for (const Case& c : cases) {
         log().clear();

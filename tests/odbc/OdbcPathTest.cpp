@@ -1,5 +1,6 @@
 // The path to the plant's Oracle database, proved through unixODBC against SQLite's ODBC
 // driver: texts go verbatim, the host's connection is used as it is.
+#include "core/U_VORKA.h"
 #include "platform/base/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/DatabaseError.h"
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Database;
@@ -24,6 +26,7 @@ class OdbcPathTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString file = QDir(dir.path()).filePath(QStringLiteral("plant.db"));
+    QString vorkaFile = QDir(dir.path()).filePath(QStringLiteral("vorka.db"));
     QString connectionString = QStringLiteral("DRIVER={SQLite3};Database=") + file;
     QSqlDatabase host;
     std::unique_ptr<Database> database;
@@ -39,6 +42,11 @@ protected:
         ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE CLAUSULA_IN (CHAVE INTEGER, NUMERO DOUBLE, "
                                                "DATA TIMESTAMP, CARACTER VARCHAR(100))")))
             << create.lastError().text().toStdString();
+        AttachVorka(host);
+        ASSERT_TRUE(
+            create.exec(QStringLiteral("CREATE TABLE VORKA.CLAUSULA_IN (CHAVE INTEGER, NUMERO DOUBLE, "
+                                       "DATA TIMESTAMP, CARACTER VARCHAR(100))")))
+            << create.lastError().text().toStdString();
         database = std::make_unique<Database>(QStringLiteral("Odbc_Base"));
         database->Attach(host);
         log.observe(*database);
@@ -46,9 +54,53 @@ protected:
 
     void TearDown() override {
         database.reset();
-        host.close();
+        if (host.isValid()) {
+            host.rollback();
+            host.close();
+        }
         host = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("odbc_host"));
+        if (QSqlDatabase::contains(QStringLiteral("odbc_other"))) {
+            QSqlDatabase::database(QStringLiteral("odbc_other"), false).close();
+            QSqlDatabase::removeDatabase(QStringLiteral("odbc_other"));
+        }
+    }
+
+    // The plant's schema VORKA, a database file of its own.
+    void AttachVorka(QSqlDatabase& connection) {
+        QSqlQuery attach(connection);
+        ASSERT_TRUE(attach.exec(QStringLiteral("ATTACH DATABASE '%1' AS VORKA").arg(vorkaFile)))
+            << attach.lastError().text().toStdString();
+    }
+
+    // Another session on the same database.
+    QSqlDatabase other() {
+        if (QSqlDatabase::contains(QStringLiteral("odbc_other")))
+            return QSqlDatabase::database(QStringLiteral("odbc_other"));
+        QSqlDatabase connection =
+            QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("odbc_other"));
+        connection.setDatabaseName(connectionString);
+        EXPECT_TRUE(connection.open()) << connection.lastError().text().toStdString();
+        AttachVorka(connection);
+        return connection;
+    }
+
+    // The rows of both tables as one session sees them: "m" main, "v" VORKA, key "=" text.
+    static QString State(const QSqlDatabase& connection) {
+        QSqlQuery q(connection);
+        if (!q.exec(QStringLiteral("SELECT GROUP_CONCAT(V, ',') FROM (SELECT 'm' || CHAVE || '=' || "
+                                   "IFNULL(CARACTER, '') V FROM CLAUSULA_IN UNION ALL SELECT 'v' || CHAVE || "
+                                   "'=' || IFNULL(CARACTER, '') FROM VORKA.CLAUSULA_IN ORDER BY 1)")) ||
+            !q.next())
+            return QStringLiteral("error: ") + q.lastError().text();
+        const QString state = q.value(0).toString();
+        q.finish();
+        return state;
+    }
+
+    void exec(const QString& text) {
+        QSqlQuery q(host);
+        ASSERT_TRUE(q.exec(text)) << q.lastError().text().toStdString();
     }
 
     int rows() {
@@ -135,6 +187,7 @@ TEST_F(OdbcPathTest, ARollbackLeavesNothing) {
 
 TEST_F(OdbcPathTest, AnOwnSecondConnectionWorks) {
     insert(5, QStringLiteral("committed"));
+    ASSERT_TRUE(host.commit());
     Database own(QStringLiteral("Odbc_Own"));
     own.SetDriverName(QStringLiteral("QODBC"));
     own.SetParams({QStringLiteral("SERVER NAME=") + connectionString, QStringLiteral("USER NAME=vorka"),
@@ -151,6 +204,50 @@ TEST_F(OdbcPathTest, AnOwnSecondConnectionWorks) {
     q.Close();
     own.Close();
     EXPECT_FALSE(own.Connected());
+}
+
+// As in the host's Oracle session, the library's writes outside a transaction wait for the
+// session's commit: the host's rollback undoes them, and another session sees them only after
+// the host's commit.
+TEST_F(OdbcPathTest, WritesOutsideATransactionWaitForTheSessionsCommit) {
+    struct Case {
+        const char* write;
+        std::function<void()> run;
+        const char* after; // the tables once the write is committed
+    };
+    Database library(QStringLiteral("Data_Base"));
+    library.Attach(host);
+    auto statement = [](const char* text) {
+        return [text] {
+            Query q(QStringLiteral("Odbc_Base"));
+            q.SQL().SetText(QString::fromUtf8(text));
+            if (q.ParamCount() > 0)
+                q.Params()[0].SetAsString(QStringLiteral("novo"));
+            q.ExecSQL();
+        };
+    };
+    const Case cases[] = {
+        {"INSERT", statement("INSERT INTO CLAUSULA_IN (CHAVE, CARACTER) VALUES (2, :C)"), "m1=base,m2=novo"},
+        {"UPDATE", statement("UPDATE CLAUSULA_IN SET CARACTER = :C WHERE CHAVE = 1"), "m1=novo"},
+        {"DELETE", statement("DELETE FROM CLAUSULA_IN WHERE CHAVE = 1"), ""},
+        {"InsereClausulaIn", [] { plant::InsereClausulaIn(5, QStringLiteral("x")); }, "m1=base,v5=x"},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM CLAUSULA_IN"));
+        exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+        exec(QStringLiteral("INSERT INTO CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, 'base')"));
+        ASSERT_EQ(State(other()), QStringLiteral("m1=base")) << c.write;
+
+        c.run();
+        EXPECT_EQ(State(host), QString::fromUtf8(c.after)) << c.write << ": the session sees its write";
+        EXPECT_EQ(State(other()), QStringLiteral("m1=base")) << c.write << ": committed by itself";
+        ASSERT_TRUE(host.rollback()) << c.write;
+        EXPECT_EQ(State(host), QStringLiteral("m1=base")) << c.write << ": not undone by the rollback";
+
+        c.run();
+        ASSERT_TRUE(host.commit()) << c.write;
+        EXPECT_EQ(State(other()), QString::fromUtf8(c.after)) << c.write << ": lost at the commit";
+    }
 }
 
 } // namespace

@@ -10,22 +10,34 @@ namespace {
 
 const QDate kEpoch(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86'400'000;
+// The calendar's days: 0001-01-01 to 9999-12-31.
+constexpr qint64 kFirstDay = -693'593;
+constexpr qint64 kLastDay = 2'958'465;
+
+[[noreturn]] void outsideCalendar(TDateTime value) {
+    throw EConvertError(QStringLiteral("Data inválida: %1").arg(value, 0, 'g', 17));
+}
 
 // Splits a day number into whole days from the epoch and milliseconds of the day, rounding
 // to the nearest millisecond. The time part of a negative day number counts forward too.
+// Raises EConvertError for a value that is not a day of the calendar (NaN included).
 void splitDayNumber(TDateTime value, qint64& days, qint64& msOfDay) {
+    if (!(value > static_cast<double>(kFirstDay - 1) && value < static_cast<double>(kLastDay + 1)))
+        outsideCalendar(value);
     if (value >= 0) {
         const qint64 total = std::llround(value * MSecsPerDay);
         days = total / kMsPerDay;
         msOfDay = total % kMsPerDay;
-        return;
+    } else {
+        days = static_cast<qint64>(std::trunc(value));
+        msOfDay = std::llround(std::fabs(value - static_cast<double>(days)) * MSecsPerDay);
+        if (msOfDay >= kMsPerDay) {
+            days -= 1;
+            msOfDay = 0;
+        }
     }
-    days = static_cast<qint64>(std::trunc(value));
-    msOfDay = std::llround(std::fabs(value - static_cast<double>(days)) * MSecsPerDay);
-    if (msOfDay >= kMsPerDay) {
-        days -= 1;
-        msOfDay = 0;
-    }
+    if (days < kFirstDay || days > kLastDay)
+        outsideCalendar(value); // rounded to the millisecond past the calendar's ends
 }
 
 TDateTime joinDayNumber(qint64 days, double timeFraction) {

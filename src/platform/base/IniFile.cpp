@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 namespace platform {
 
@@ -20,7 +22,12 @@ void IniFile::load() {
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString text = DecodeText(file.readAll(), &encoding_);
-    Section* current = nullptr;
+    // Sections and keys are found through indexes by folded name while reading, so a file of
+    // many keys loads in one pass.
+    QHash<QString, size_t> sectionIndex;
+    std::vector<QSet<QString>> keysRead; // per section, the folded keys already read
+    size_t current = 0;
+    bool inSection = false;
     for (QString line : text.split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -30,26 +37,26 @@ void IniFile::load() {
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
             const QString name = Trim(trimmed.mid(1, close < 0 ? -1 : close - 1));
-            current = findSection(name);
-            if (!current) {
+            const QString folded = name.toCaseFolded();
+            auto found = sectionIndex.constFind(folded);
+            if (found == sectionIndex.constEnd()) {
+                found = sectionIndex.insert(folded, sections_.size());
                 sections_.push_back({name, {}});
-                current = &sections_.back();
+                keysRead.emplace_back();
             }
+            current = *found;
+            inSection = true;
             continue;
         }
-        if (!current)
+        if (!inSection)
             continue;
         const qsizetype eq = trimmed.indexOf(u'=');
         const QString key = Trim(eq < 0 ? trimmed : trimmed.left(eq));
         const QString value = eq < 0 ? QString() : Trim(trimmed.mid(eq + 1));
-        bool replaced = false;
-        for (Entry& e : current->entries)
-            if (SameText(e.key, key)) {
-                replaced = true; // the first one wins, as on reading
-                break;
-            }
-        if (!replaced)
-            current->entries.push_back({key, value});
+        const auto before = keysRead[current].size();
+        keysRead[current].insert(key.toCaseFolded());
+        if (keysRead[current].size() != before) // the first one wins, as on reading
+            sections_[current].entries.push_back({key, value});
     }
 }
 

@@ -1,5 +1,6 @@
 // The path to the plant's Oracle database (QODBC): every text is sent as the system wrote it;
-// only the parameters become the driver's positional markers.
+// only the parameters become the driver's positional markers. Writes wait for a commit, as in
+// the host's Oracle session: before a write the connection leaves the driver's autocommit.
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlParameters.h"
@@ -7,9 +8,12 @@
 #include "platform/data/VariantConvert.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace platform {
 
@@ -45,6 +49,19 @@ QMetaType NullTypeOf(FieldType type) {
     }
 }
 
+// True while an ODBC connection commits each statement by itself (the driver's autocommit,
+// Qt's default). A connection of another driver answers false: its own mode is kept.
+bool CommitsEachStatement(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return false;
+    const auto hdbc = *static_cast<const SQLHANDLE*>(handle.constData());
+    SQLULEN mode = SQL_AUTOCOMMIT_ON;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(hdbc, SQL_ATTR_AUTOCOMMIT, &mode, 0, nullptr)))
+        return true;
+    return mode == SQL_AUTOCOMMIT_ON;
+}
+
 class OracleDialect final : public SqlDialect {
 public:
     std::shared_ptr<const Translation> translate(const QString& text) override { return cache().get(text); }
@@ -76,7 +93,12 @@ public:
     void beginTransaction(QSqlDatabase& connection) override { Check(connection, connection.transaction()); }
     void commitTransaction(QSqlDatabase& connection) override { Check(connection, connection.commit()); }
     void rollbackTransaction(QSqlDatabase& connection) override { Check(connection, connection.rollback()); }
-    void beginWrites(QSqlDatabase&) override {} // the Oracle session holds its writes itself
+    // The driver's transaction (autocommit off) lasts until the session's next commit or
+    // rollback, whoever makes it: the library, a COMMIT of a block, or the host.
+    void beginWrites(QSqlDatabase& connection) override {
+        if (CommitsEachStatement(connection))
+            Check(connection, connection.transaction());
+    }
 
 private:
     static void Check(QSqlDatabase& connection, bool ok) {

@@ -184,6 +184,15 @@ QVariant Concat(sqlite3_context*, const Arguments& args) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+// Oracle folds the case of every letter; SQLite's own UPPER and LOWER fold only ASCII ones.
+QVariant Upper(sqlite3_context*, const Arguments& args) {
+    return IsNull(args[0]) ? QVariant() : QVariant(TextOf(args[0]).toUpper());
+}
+
+QVariant Lower(sqlite3_context*, const Arguments& args) {
+    return IsNull(args[0]) ? QVariant() : QVariant(TextOf(args[0]).toLower());
+}
+
 QString SequenceKey(const QString& name) {
     return name.trimmed().toUpper();
 }
@@ -256,6 +265,8 @@ const Definition kDefinitions[] = {
     {"NEXTVAL", 1, 1, Call<NextVal>},
     {"CURRVAL", 1, 1, Call<CurrVal>},
     {"ORA_CONCAT", 1, -1, Call<Concat>},
+    {"UPPER", 1, 1, Call<Upper>},
+    {"LOWER", 1, 1, Call<Lower>},
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/data/OracleToSqlite.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SqlParameters.h"
 #include "platform/data/StandIns.h"
+
+#include <QHash>
 
 namespace platform::sql {
 
@@ -83,8 +86,14 @@ void AddDeleteFrom(Toks& toks) {
 
 // --- ORDER BY ------------------------------------------------------------------------------
 // Oracle sorts nulls as the largest values (last ascending, first descending); SQLite as
-// the smallest. Every ORDER BY item without its own NULLS clause gets Oracle's.
+// the smallest. Every ORDER BY item without its own NULLS clause gets Oracle's. The places
+// are found in one pass and the text is rebuilt once.
 void AddNullsOrdering(Toks& toks) {
+    struct Insertion {
+        size_t before; // index of the token the clause goes in front of
+        bool descending;
+    };
+    std::vector<Insertion> insertions;
     for (size_t i = 0; i < toks.size(); ++i) {
         if (!IsWord(toks[i], "ORDER"))
             continue;
@@ -95,19 +104,12 @@ void AddNullsOrdering(Toks& toks) {
         bool descending = false, hasNulls = false;
         size_t k = by + 1;
         auto close = [&](size_t at) {
-            if (!hasNulls) {
-                const Toks nulls{
-                    Space(),
-                    {TokenKind::Word, QStringLiteral("NULLS")},
-                    Space(),
-                    {TokenKind::Word, descending ? QStringLiteral("FIRST") : QStringLiteral("LAST")}};
-                size_t end = at;
-                while (end > by + 1 && toks[end - 1].kind == TokenKind::Space)
-                    --end;
-                toks.insert(toks.begin() + static_cast<std::ptrdiff_t>(end), nulls.begin(), nulls.end());
-                return at + nulls.size();
-            }
-            return at;
+            if (hasNulls)
+                return;
+            size_t end = at;
+            while (end > by + 1 && toks[end - 1].kind == TokenKind::Space)
+                --end;
+            insertions.push_back({end, descending});
         };
         for (; k < toks.size(); ++k) {
             if (IsSymbol(toks[k], "(")) {
@@ -116,7 +118,7 @@ void AddNullsOrdering(Toks& toks) {
                 if (depth-- == 0)
                     break;
             } else if (depth == 0 && IsSymbol(toks[k], ",")) {
-                k = close(k);
+                close(k);
                 descending = hasNulls = false;
             } else if (depth == 0 &&
                        (IsWord(toks[k], "UNION") || IsWord(toks[k], "INTERSECT") ||
@@ -128,119 +130,219 @@ void AddNullsOrdering(Toks& toks) {
                 hasNulls = true;
             }
         }
-        i = close(k);
+        close(k);
+        i = k;
     }
+    if (insertions.empty())
+        return;
+    Toks out;
+    out.reserve(toks.size() + insertions.size() * 4);
+    size_t next = 0;
+    for (size_t i = 0; i <= toks.size(); ++i) {
+        for (; next < insertions.size() && insertions[next].before == i; ++next) {
+            out.push_back(Space());
+            out.push_back({TokenKind::Word, QStringLiteral("NULLS")});
+            out.push_back(Space());
+            out.push_back({TokenKind::Word,
+                           insertions[next].descending ? QStringLiteral("FIRST") : QStringLiteral("LAST")});
+        }
+        if (i < toks.size())
+            out.push_back(std::move(toks[i]));
+    }
+    toks = std::move(out);
 }
 
 // --- "||" --------------------------------------------------------------------------------
 
-size_t OperandStart(const Toks& toks, size_t end) {
+constexpr size_t npos = std::string::npos;
+
+// For each "(" and ")", and each CASE and END, the index of its partner; npos when it has none.
+std::vector<size_t> Partners(const Toks& toks) {
+    std::vector<size_t> partner(toks.size(), npos);
+    std::vector<size_t> parens, cases;
+    auto pair = [&](std::vector<size_t>& open, size_t close) {
+        if (open.empty())
+            return;
+        partner[open.back()] = close;
+        partner[close] = open.back();
+        open.pop_back();
+    };
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (IsSymbol(toks[i], "("))
+            parens.push_back(i);
+        else if (IsSymbol(toks[i], ")"))
+            pair(parens, i);
+        else if (IsWord(toks[i], "CASE"))
+            cases.push_back(i);
+        else if (IsWord(toks[i], "END"))
+            pair(cases, i);
+    }
+    return partner;
+}
+
+bool IsName(const Tok& tok) {
+    return tok.kind == TokenKind::Word || tok.kind == TokenKind::QuotedIdentifier;
+}
+
+bool IsLiteral(const Tok& tok) {
+    return tok.kind == TokenKind::String || tok.kind == TokenKind::Number || tok.kind == TokenKind::Parameter;
+}
+
+// Words of the language that may stand before a parenthesis without calling it.
+bool IsKeywordBeforeParenthesis(const Tok& tok) {
+    static const char* const keywords[] = {
+        "SELECT", "FROM",     "WHERE",  "AND",    "OR",   "NOT",    "IN",        "ON",    "WHEN",    "THEN",
+        "ELSE",   "BY",       "VALUES", "EXISTS", "SET",  "AS",     "IS",        "LIKE",  "BETWEEN", "INTO",
+        "HAVING", "DISTINCT", "ALL",    "ANY",    "SOME", "UNION",  "INTERSECT", "MINUS", "CASE",    "END",
+        "RETURN", "PRIOR",    "WITH",   "USING",  "JOIN", "ESCAPE", "DEFAULT",   "NULL"};
+    for (const char* keyword : keywords)
+        if (IsWord(tok, keyword))
+            return true;
+    return false;
+}
+
+// The first token of the operand that ends at End, the left side of "||".
+size_t OperandStart(const Toks& toks, const std::vector<size_t>& partner, size_t end) {
     size_t k = end;
     if (IsSymbol(toks[k], ")")) {
-        int depth = 0;
-        for (;; --k) {
-            if (IsSymbol(toks[k], ")"))
-                ++depth;
-            else if (IsSymbol(toks[k], "(") && --depth == 0)
-                break;
-            if (k == 0)
-                Unsupported(QStringLiteral("||"));
-        }
+        if (partner[k] == npos)
+            Unsupported(QStringLiteral("|| after a ) without its ("));
+        k = partner[k];
         const size_t before = PreviousSignificant(toks, k);
-        if (before == std::string::npos || toks[before].kind != TokenKind::Word)
-            return k;
+        if (before == npos || toks[before].kind != TokenKind::Word ||
+            IsKeywordBeforeParenthesis(toks[before]))
+            return k; // a parenthesised expression, not a call
         k = before;
+    } else if (IsWord(toks[k], "END") && partner[k] != npos) {
+        return partner[k]; // CASE ... END
     }
-    if (toks[k].kind == TokenKind::Word || toks[k].kind == TokenKind::QuotedIdentifier) {
+    if (IsName(toks[k])) {
         for (;;) {
             const size_t dot = PreviousSignificant(toks, k);
-            if (dot == std::string::npos || !IsSymbol(toks[dot], "."))
+            if (dot == npos || !IsSymbol(toks[dot], "."))
                 return k;
             const size_t part = PreviousSignificant(toks, dot);
-            if (part == std::string::npos)
-                return k;
+            if (part == npos || !IsName(toks[part]))
+                Unsupported(QStringLiteral("|| after a name beginning with ."));
             k = part;
         }
     }
-    if (toks[k].kind == TokenKind::String || toks[k].kind == TokenKind::Number ||
-        toks[k].kind == TokenKind::Parameter)
+    if (IsLiteral(toks[k]))
         return k;
     Unsupported(QStringLiteral("|| after ") + toks[k].text);
 }
 
-size_t OperandEnd(const Toks& toks, size_t start) {
+// The last token of the operand that starts at Start, the right side of "||".
+size_t OperandEnd(const Toks& toks, const std::vector<size_t>& partner, size_t start) {
     size_t k = start;
+    while (k < toks.size() && (IsSymbol(toks[k], "-") || IsSymbol(toks[k], "+")))
+        k = NextSignificant(toks, k + 1);
     if (k >= toks.size())
-        Unsupported(QStringLiteral("||"));
-    if (IsSymbol(toks[k], "-") || IsSymbol(toks[k], "+"))
-        return OperandEnd(toks, NextSignificant(toks, k + 1));
-    if (IsSymbol(toks[k], "("))
-        return MatchingParen(toks, k);
-    if (IsWord(toks[k], "CASE")) {
-        int depth = 0;
-        for (; k < toks.size(); ++k) {
-            if (IsWord(toks[k], "CASE"))
-                ++depth;
-            else if (IsWord(toks[k], "END") && --depth == 0)
-                return k;
-        }
-        Unsupported(QStringLiteral("CASE without END"));
+        Unsupported(QStringLiteral("|| without an operand after it"));
+    if (IsSymbol(toks[k], "(")) {
+        if (partner[k] == npos)
+            Unsupported(QStringLiteral("|| before a ( without its )"));
+        return partner[k];
     }
-    if (toks[k].kind == TokenKind::Word || toks[k].kind == TokenKind::QuotedIdentifier) {
+    if (IsWord(toks[k], "CASE")) {
+        if (partner[k] == npos)
+            Unsupported(QStringLiteral("CASE without END"));
+        return partner[k];
+    }
+    if (IsName(toks[k])) {
         for (;;) {
-            const size_t dot = NextSignificant(toks, k + 1);
-            if (dot < toks.size() && IsSymbol(toks[dot], ".")) {
-                k = NextSignificant(toks, dot + 1);
+            const size_t next = NextSignificant(toks, k + 1);
+            if (next < toks.size() && IsSymbol(toks[next], ".")) {
+                k = NextSignificant(toks, next + 1);
+                if (k >= toks.size() || !IsName(toks[k]))
+                    Unsupported(QStringLiteral("|| before a name ending with ."));
                 continue;
             }
-            if (dot < toks.size() && IsSymbol(toks[dot], "("))
-                return MatchingParen(toks, dot);
+            if (next < toks.size() && IsSymbol(toks[next], "(")) {
+                if (partner[next] == npos)
+                    Unsupported(QStringLiteral("|| before a ( without its )"));
+                return partner[next];
+            }
             return k;
         }
     }
-    if (toks[k].kind == TokenKind::String || toks[k].kind == TokenKind::Number ||
-        toks[k].kind == TokenKind::Parameter)
+    if (IsLiteral(toks[k]))
         return k;
     Unsupported(QStringLiteral("|| before ") + toks[k].text);
 }
 
+// Each chain "a || b || c" becomes ORA_CONCAT(a,b,c). The chains are found on the text as it
+// is (a chain inside an operand is a chain of its own) and the text is rebuilt once.
 void RewriteConcat(Toks& toks) {
+    std::vector<size_t> partner;
+    std::vector<int> opens, closes;
+    std::vector<bool> dropped, separator;
     for (size_t i = 0; i < toks.size(); ++i) {
-        if (!IsSymbol(toks[i], "||"))
+        if (!IsSymbol(toks[i], "||") || (!separator.empty() && separator[i]))
             continue;
+        if (partner.empty()) {
+            partner = Partners(toks);
+            opens.assign(toks.size(), 0);
+            closes.assign(toks.size(), 0);
+            dropped.assign(toks.size(), false);
+            separator.assign(toks.size(), false);
+        }
         const size_t leftEnd = PreviousSignificant(toks, i);
-        if (leftEnd == std::string::npos)
-            Unsupported(QStringLiteral("||"));
-        const size_t start = OperandStart(toks, leftEnd);
-        std::vector<Toks> operands{Toks(toks.begin() + static_cast<std::ptrdiff_t>(start),
-                                        toks.begin() + static_cast<std::ptrdiff_t>(leftEnd) + 1)};
+        if (leftEnd == npos)
+            Unsupported(QStringLiteral("|| without an operand before it"));
+        ++opens[OperandStart(toks, partner, leftEnd)];
         size_t bar = i, end = leftEnd;
         while (bar < toks.size() && IsSymbol(toks[bar], "||")) {
             const size_t first = NextSignificant(toks, bar + 1);
-            end = OperandEnd(toks, first);
-            operands.emplace_back(toks.begin() + static_cast<std::ptrdiff_t>(first),
-                                  toks.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+            for (size_t k = end + 1; k < first && k < toks.size(); ++k)
+                dropped[k] = true; // the blanks around "||"
+            separator[bar] = true;
+            dropped[bar] = false;
+            end = OperandEnd(toks, partner, first);
             bar = NextSignificant(toks, end + 1);
         }
-        Toks call{{TokenKind::Word, QStringLiteral("ORA_CONCAT")}, {TokenKind::Symbol, QStringLiteral("(")}};
-        for (size_t n = 0; n < operands.size(); ++n) {
-            if (n > 0)
-                call.push_back({TokenKind::Symbol, QStringLiteral(",")});
-            call.insert(call.end(), operands[n].begin(), operands[n].end());
-        }
-        call.push_back({TokenKind::Symbol, QStringLiteral(")")});
-        toks.erase(toks.begin() + static_cast<std::ptrdiff_t>(start),
-                   toks.begin() + static_cast<std::ptrdiff_t>(end) + 1);
-        toks.insert(toks.begin() + static_cast<std::ptrdiff_t>(start), call.begin(), call.end());
-        i = start + 1;
+        ++closes[end];
     }
+    if (partner.empty())
+        return;
+    Toks out;
+    out.reserve(toks.size());
+    for (size_t i = 0; i < toks.size(); ++i) {
+        for (int n = 0; n < opens[i]; ++n) {
+            out.push_back({TokenKind::Word, QStringLiteral("ORA_CONCAT")});
+            out.push_back({TokenKind::Symbol, QStringLiteral("(")});
+        }
+        if (separator[i])
+            out.push_back({TokenKind::Symbol, QStringLiteral(",")});
+        else if (!dropped[i])
+            out.push_back(std::move(toks[i]));
+        for (int n = 0; n < closes[i]; ++n)
+            out.push_back({TokenKind::Symbol, QStringLiteral(")")});
+    }
+    toks = std::move(out);
 }
 
 // --- names, parameters and literals ---------------------------------------------------------
 
+// The declared parameters by name (without regard to case): the slot each occurrence binds.
+class ParameterSlots {
+public:
+    explicit ParameterSlots(QStringList names) : names_(std::move(names)) {
+        for (int n = 0; n < names_.size(); ++n)
+            index_.insert(ParameterKey(names_[n]), n);
+    }
+    const QStringList& Names() const { return names_; }
+    // The slot of a name, -1 when the text does not declare it.
+    int Of(const QString& name) const { return index_.value(ParameterKey(name), -1); }
+
+private:
+    QStringList names_;
+    QHash<QString, int> index_;
+};
+
 class Emitter {
 public:
-    Emitter(const Toks& toks, const QStringList& parameters) : toks_(toks), parameters_(parameters) {}
+    Emitter(const Toks& toks, const ParameterSlots& parameters) : toks_(toks), parameters_(parameters) {}
 
     DriverStatement Run() {
         DriverStatement statement;
@@ -278,12 +380,7 @@ private:
         }
     }
 
-    int SlotOf(const QString& name) const {
-        for (int n = 0; n < parameters_.size(); ++n)
-            if (parameters_[n].compare(name, Qt::CaseInsensitive) == 0)
-                return n;
-        return -1;
-    }
+    int SlotOf(const QString& name) const { return parameters_.Of(name); }
 
     // A dotted name: table or column, sequence, stand-in call, SYSDATE or USER.
     size_t EmitName(size_t i, DriverStatement& out) {
@@ -325,10 +422,10 @@ private:
     }
 
     const Toks& toks_;
-    const QStringList& parameters_;
+    const ParameterSlots& parameters_;
 };
 
-DriverStatement TranslateStatement(Toks toks, const QStringList& parameters) {
+DriverStatement TranslateStatement(Toks toks, const ParameterSlots& parameters) {
     RejectUnsupported(toks);
     RewriteOuterJoins(toks);
     AddDeleteFrom(toks);
@@ -380,7 +477,8 @@ QString DottedName(const Toks& piece, size_t& end) {
 const char* const kBlockKeywords[] = {"BEGIN",    "IF",    "LOOP",    "FOR",  "WHILE", "EXCEPTION", "RETURN",
                                       "ROLLBACK", "RAISE", "EXECUTE", "OPEN", "FETCH", "CLOSE",     "GOTO"};
 
-void AddBlockStatement(const Toks& piece, const QStringList& parameters, std::vector<DriverStatement>& out) {
+void AddBlockStatement(const Toks& piece, const ParameterSlots& parameters,
+                       std::vector<DriverStatement>& out) {
     const Tok& first = piece.front();
     if (IsWord(first, "COMMIT")) {
         out.push_back({DriverStatement::Kind::Commit, {}, {}, {}, {}});
@@ -471,7 +569,7 @@ Toks BindLoopColumns(Toks piece, const QString& name, QStringList& columns) {
 
 // The loop starting at Pieces[At] becomes one CursorLoop statement; returns the index of its
 // "END LOOP".
-size_t AddCursorLoop(const std::vector<Toks>& pieces, size_t at, const QStringList& parameters,
+size_t AddCursorLoop(const std::vector<Toks>& pieces, size_t at, const ParameterSlots& parameters,
                      std::vector<DriverStatement>& out) {
     LoopHeader header = ParseLoopHeader(pieces[at]);
     std::vector<Toks> body;
@@ -495,8 +593,8 @@ size_t AddCursorLoop(const std::vector<Toks>& pieces, size_t at, const QStringLi
             Unsupported(QStringLiteral("FOR inside a FOR loop"));
         piece = BindLoopColumns(std::move(piece), header.name, columns);
     }
-    const int declared = static_cast<int>(parameters.size());
-    const QStringList withColumns = parameters + columns;
+    const int declared = static_cast<int>(parameters.Names().size());
+    const ParameterSlots withColumns(parameters.Names() + columns);
     for (const Toks& piece : body)
         AddBlockStatement(piece, withColumns, loop.body);
     for (DriverStatement& statement : loop.body)
@@ -509,7 +607,7 @@ size_t AddCursorLoop(const std::vector<Toks>& pieces, size_t at, const QStringLi
     return end;
 }
 
-std::vector<DriverStatement> TranslateBlock(const Toks& toks, const QStringList& parameters) {
+std::vector<DriverStatement> TranslateBlock(const Toks& toks, const ParameterSlots& parameters) {
     // toks: "BEGIN" ... "END" [";"]
     Toks body(toks.begin() + 1, toks.end());
     body = Trimmed(std::move(body));
@@ -555,7 +653,8 @@ void Unsupported(const QString& form) {
     throw EDatabaseError(QStringLiteral("Oracle form not supported on SQLite: %1").arg(form));
 }
 
-std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const QStringList& parameters) {
+std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const QStringList& declared) {
+    const ParameterSlots parameters(declared);
     Toks toks = Trimmed(ToToks(text));
     if (toks.empty())
         return {};

@@ -1,6 +1,10 @@
 // Oracle's "(+)" outer joins as SQLite LEFT JOINs.
 #include "platform/data/OracleToSqlite.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
 namespace platform::sql {
 
 namespace {
@@ -138,11 +142,63 @@ Condition ReadCondition(Toks toks) {
     return condition;
 }
 
-bool Mentions(const Toks& toks, const QString& alias) {
+// The names a condition qualifies columns with ("A" of "A.X").
+QSet<QString> QualifiersOf(const Toks& toks) {
+    QSet<QString> names;
     for (size_t k = 0; k + 1 < toks.size(); ++k)
-        if (toks[k].kind == TokenKind::Word && toks[k].text.toUpper() == alias && IsSymbol(toks[k + 1], "."))
-            return true;
-    return false;
+        if (toks[k].kind == TokenKind::Word && IsSymbol(toks[k + 1], "."))
+            names.insert(toks[k].text.toUpper());
+    return names;
+}
+
+// The order in which the optional items are joined. An item waits for the optional items its
+// conditions name; the items are swept in their order, round after round, each joined as soon
+// as what it waits for is joined, and the last round joins whatever is left (items that wait
+// for each other) in their order. Computed as the round of each item: the round of an item it
+// waits for, one more when that item comes after it; the items are then sorted by round and
+// position.
+std::vector<size_t> JoinOrder(const std::vector<std::vector<size_t>>& waitsFor,
+                              const std::vector<bool>& optional) {
+    const size_t count = waitsFor.size();
+    const size_t lastRound = count == 0 ? 0 : count - 1;
+    enum class Mark { New, Open, Done };
+    std::vector<Mark> mark(count, Mark::New);
+    std::vector<size_t> round(count, 0);
+    std::vector<bool> forced(count, false); // waits, through others, for a circle of items
+    for (size_t root = 0; root < count; ++root) {
+        if (!optional[root] || mark[root] != Mark::New)
+            continue;
+        std::vector<std::pair<size_t, size_t>> stack{{root, 0}}; // item, next of its waits to visit
+        mark[root] = Mark::Open;
+        while (!stack.empty()) {
+            auto& [item, next] = stack.back();
+            if (next < waitsFor[item].size()) {
+                const size_t other = waitsFor[item][next++];
+                if (mark[other] == Mark::Open)
+                    forced[item] = true;
+                else if (mark[other] == Mark::New) {
+                    mark[other] = Mark::Open;
+                    stack.push_back({other, 0});
+                }
+                continue;
+            }
+            for (size_t other : waitsFor[item]) {
+                if (mark[other] != Mark::Done)
+                    continue; // a circle: already forced
+                forced[item] = forced[item] || forced[other];
+                round[item] = std::max(round[item], round[other] + (other > item ? 1 : 0));
+            }
+            mark[item] = Mark::Done;
+            stack.pop_back();
+        }
+    }
+    std::vector<size_t> order;
+    for (size_t n = 0; n < count; ++n)
+        if (optional[n])
+            order.push_back(n);
+    auto roundOf = [&](size_t n) { return forced[n] ? lastRound : std::min(round[n], lastRound); };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return roundOf(a) < roundOf(b); });
+    return order;
 }
 
 void Append(Toks& out, const Toks& part) {
@@ -152,9 +208,11 @@ void Append(Toks& out, TokenKind kind, const char* text) {
     out.push_back({kind, QString::fromLatin1(text)});
 }
 
-void RewriteSelect(Toks& toks, size_t select) {
+void RewriteSelect(Toks& toks, size_t select, size_t marker) {
     const std::vector<int> depths = Depths(toks);
     const Scope scope = ScopeOf(toks, depths, select);
+    if (marker <= scope.where || marker >= scope.whereEnd)
+        Unsupported(QStringLiteral("(+) outside the WHERE of its SELECT"));
     const int depth = depths[select];
     std::vector<Toks> items = Split(toks, depths, scope.from + 1, scope.where, depth, false);
     std::vector<Condition> conditions;
@@ -162,56 +220,62 @@ void RewriteSelect(Toks& toks, size_t select) {
         conditions.push_back(ReadCondition(std::move(part)));
 
     std::vector<QString> aliases;
-    for (const Toks& item : items)
-        aliases.push_back(AliasOfItem(item));
-    auto isOptional = [&](const QString& alias) {
-        for (const Condition& condition : conditions)
-            if (condition.optional == alias)
-                return true;
-        return false;
-    };
+    QHash<QString, std::vector<size_t>> itemsByAlias;
+    for (size_t n = 0; n < items.size(); ++n) {
+        aliases.push_back(AliasOfItem(items[n]));
+        itemsByAlias[aliases.back()].push_back(n);
+    }
+    QHash<QString, std::vector<size_t>> conditionsByAlias; // the conditions that make it optional
+    for (size_t c = 0; c < conditions.size(); ++c)
+        if (!conditions[c].optional.isEmpty())
+            conditionsByAlias[conditions[c].optional].push_back(c);
+    for (auto entry = conditionsByAlias.cbegin(); entry != conditionsByAlias.cend(); ++entry)
+        if (!itemsByAlias.contains(entry.key()))
+            Unsupported(QStringLiteral("(+) on %1, which is not in FROM").arg(entry.key()));
+    std::vector<bool> optional(items.size(), false);
+    for (size_t n = 0; n < items.size(); ++n)
+        optional[n] = conditionsByAlias.contains(aliases[n]);
+    std::vector<std::vector<size_t>> waitsFor(items.size());
+    for (auto entry = conditionsByAlias.cbegin(); entry != conditionsByAlias.cend(); ++entry) {
+        QSet<QString> named;
+        for (size_t c : entry.value())
+            named.unite(QualifiersOf(conditions[c].toks));
+        const std::vector<size_t> waiting = itemsByAlias.value(entry.key());
+        for (const QString& alias : named) {
+            if (!conditionsByAlias.contains(alias))
+                continue;
+            for (size_t n : waiting)
+                for (size_t other : itemsByAlias.value(alias))
+                    if (other != n)
+                        waitsFor[n].push_back(other);
+        }
+    }
 
     Toks from{{TokenKind::Space, QStringLiteral(" ")}};
     bool firstRequired = true;
     for (size_t n = 0; n < items.size(); ++n) {
-        if (isOptional(aliases[n]))
+        if (optional[n])
             continue;
         if (!firstRequired)
             Append(from, TokenKind::Symbol, ",");
         Append(from, items[n]);
         firstRequired = false;
     }
-    std::vector<bool> emitted(items.size(), false);
-    for (size_t round = 0; round < items.size(); ++round) {
-        for (size_t n = 0; n < items.size(); ++n) {
-            if (emitted[n] || !isOptional(aliases[n]))
-                continue;
-            bool ready = true;
-            for (size_t other = 0; other < items.size(); ++other)
-                for (const Condition& condition : conditions)
-                    if (other != n && !emitted[other] && condition.optional == aliases[n] &&
-                        isOptional(aliases[other]) && Mentions(condition.toks, aliases[other]))
-                        ready = ready && round + 1 == items.size();
-            if (!ready)
-                continue;
-            emitted[n] = true;
+    for (size_t n : JoinOrder(waitsFor, optional)) {
+        Append(from, TokenKind::Space, " ");
+        Append(from, TokenKind::Word, "LEFT JOIN");
+        Append(from, items[n]);
+        Append(from, TokenKind::Space, " ");
+        Append(from, TokenKind::Word, "ON");
+        bool firstOn = true;
+        for (size_t c : conditionsByAlias.value(aliases[n])) {
             Append(from, TokenKind::Space, " ");
-            Append(from, TokenKind::Word, "LEFT JOIN");
-            Append(from, items[n]);
-            Append(from, TokenKind::Space, " ");
-            Append(from, TokenKind::Word, "ON");
-            bool firstOn = true;
-            for (const Condition& condition : conditions) {
-                if (condition.optional != aliases[n])
-                    continue;
-                Append(from, TokenKind::Space, " ");
-                if (!firstOn)
-                    Append(from, TokenKind::Word, "AND ");
-                Append(from, TokenKind::Symbol, "(");
-                Append(from, condition.toks);
-                Append(from, TokenKind::Symbol, ")");
-                firstOn = false;
-            }
+            if (!firstOn)
+                Append(from, TokenKind::Word, "AND ");
+            Append(from, TokenKind::Symbol, "(");
+            Append(from, conditions[c].toks);
+            Append(from, TokenKind::Symbol, ")");
+            firstOn = false;
         }
     }
     Toks where;
@@ -233,15 +297,19 @@ void RewriteSelect(Toks& toks, size_t select) {
 } // namespace
 
 void RewriteOuterJoins(Toks& toks) {
+    // Markers before the SELECT just rewritten are gone, and so is its own list up to FROM.
+    size_t from = 0;
     for (;;) {
         size_t marker = npos;
-        for (size_t k = 0; k < toks.size() && marker == npos; ++k)
+        for (size_t k = from; k < toks.size() && marker == npos; ++k)
             if (IsSymbol(toks[k], "(+)"))
                 marker = k;
         if (marker == npos)
             return;
         const std::vector<int> depths = Depths(toks);
-        RewriteSelect(toks, OwningSelect(toks, depths, marker));
+        const size_t select = OwningSelect(toks, depths, marker);
+        RewriteSelect(toks, select, marker);
+        from = select;
     }
 }
 

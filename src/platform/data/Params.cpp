@@ -1,6 +1,7 @@
 #include "platform/data/Params.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SqlParameters.h"
 #include "platform/data/VariantConvert.h"
 
 namespace platform {
@@ -66,10 +67,8 @@ TDateTime Param::AsDateTime() const {
 }
 
 Param* Params::FindParam(const QString& name) {
-    for (Param& param : items_)
-        if (param.Name().compare(name, Qt::CaseInsensitive) == 0)
-            return &param;
-    return nullptr;
+    auto found = index_.constFind(sql::ParameterKey(name));
+    return found == index_.constEnd() ? nullptr : &items_[static_cast<size_t>(*found)];
 }
 
 const Param* Params::FindParam(const QString& name) const {
@@ -91,8 +90,10 @@ QStringList Params::Names() const {
 
 void Params::Redeclare(const QStringList& names) {
     std::vector<Param> next;
+    QHash<QString, int> index;
     next.reserve(static_cast<size_t>(names.size()));
     for (const QString& name : names) {
+        index.insert(sql::ParameterKey(name), static_cast<int>(next.size()));
         if (const Param* old = FindParam(name)) {
             Param kept = *old;
             next.push_back(std::move(kept));
@@ -101,6 +102,14 @@ void Params::Redeclare(const QStringList& names) {
         }
     }
     items_ = std::move(next);
+    index_ = std::move(index);
+}
+
+void Params::Declare(const QStringList& names, int from) {
+    for (qsizetype n = from; n < names.size(); ++n) {
+        index_.insert(sql::ParameterKey(names[n]), static_cast<int>(items_.size()));
+        items_.emplace_back(names[n]);
+    }
 }
 
 void Params::ClearValues() {

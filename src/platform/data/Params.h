@@ -3,6 +3,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/data/FieldType.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,6 +62,9 @@ public:
 
     // Takes the names of a new text: values of names kept by the new text stay bound.
     void Redeclare(const QStringList& names);
+    // Adds the names from index From of Names (the text grew; the names before From are the
+    // parameters already declared, in order).
+    void Declare(const QStringList& names, int from);
     void ClearValues();
 
     auto begin() { return items_.begin(); }
@@ -70,6 +74,7 @@ public:
 
 private:
     std::vector<Param> items_;
+    QHash<QString, int> index_; // case-folded name -> index in items_
 };
 
 } // namespace platform

@@ -79,7 +79,16 @@ Database& Query::GetDatabase() const {
 void Query::SqlChanged() {
     Close();
     unprepare();
-    params_.Redeclare(sql::ScanParameters(sql_.Text()).names);
+    // A text built line by line is read once: an added line declares only its own names.
+    const qsizetype grownFrom = sql_.GrownFrom();
+    if (grownFrom >= 0) {
+        const auto declared = static_cast<int>(parameterScanner_.Scan().names.size());
+        parameterScanner_.Append(QStringView(sql_.Text()).mid(grownFrom));
+        params_.Declare(parameterScanner_.Scan().names, declared);
+        return;
+    }
+    parameterScanner_.Reset(sql_.Text());
+    params_.Redeclare(parameterScanner_.Scan().names);
 }
 
 std::shared_ptr<const Translation> Query::translation() {

@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/SqlDialect.h"
+#include "platform/data/SqlParameters.h"
 #include "platform/data/SqlStrings.h"
 
 #include <QHash>
@@ -202,6 +203,7 @@ private:
     QString databaseName_;
     Database* database_ = nullptr; // where this query is registered
     SqlStrings sql_;
+    sql::ParameterScanner parameterScanner_; // the parameters of sql_'s text
     platform::Params params_;
     bool secret_ = false;
     std::shared_ptr<const Translation> translation_;

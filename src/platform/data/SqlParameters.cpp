@@ -1,34 +1,41 @@
 #include "platform/data/SqlParameters.h"
 
-#include "platform/data/SqlTokenizer.h"
-
 namespace platform::sql {
 
-namespace {
-
-int IndexOfName(const QStringList& names, QStringView name) {
-    for (int i = 0; i < names.size(); ++i)
-        if (QStringView(names[i]).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+QString ParameterKey(QStringView name) {
+    return name.toString().toCaseFolded();
 }
 
-} // namespace
+void ParameterScanner::Reset(QStringView text) {
+    scan_ = {};
+    index_.clear();
+    open_ = OpenToken::None;
+    Append(text);
+}
 
-ParameterScan ScanParameters(const QString& text) {
-    ParameterScan scan;
-    for (const Token& token : Tokenize(text)) {
+void ParameterScanner::Append(QStringView text) {
+    for (const Token& token : Tokenize(text, open_, &open_)) {
         if (token.kind != TokenKind::Parameter)
             continue;
-        const QStringView name = ParameterName(text, token);
-        int index = IndexOfName(scan.names, name);
-        if (index < 0) {
-            index = static_cast<int>(scan.names.size());
-            scan.names << name.toString();
+        const QStringView name = text.mid(token.begin + 1, token.length - 1);
+        const QString key = ParameterKey(name);
+        auto found = index_.constFind(key);
+        int index = 0;
+        if (found == index_.constEnd()) {
+            index = static_cast<int>(scan_.names.size());
+            scan_.names << name.toString();
+            index_.insert(key, index);
+        } else {
+            index = *found;
         }
-        scan.bindings.push_back(index);
+        scan_.bindings.push_back(index);
     }
-    return scan;
+}
+
+ParameterScan ScanParameters(const QString& text) {
+    ParameterScanner scanner;
+    scanner.Reset(text);
+    return scanner.Take();
 }
 
 QString WithPositionalMarkers(const QString& text) {

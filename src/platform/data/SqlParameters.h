@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/data/SqlTokenizer.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 namespace platform::sql {
@@ -13,7 +17,29 @@ struct ParameterScan {
     std::vector<int> bindings; // for each parameter occurrence in text order, its index in names
 };
 
+// The parameters of a text read piece by piece: a text that grows line by line is read once,
+// and a name is looked up in constant time.
+class ParameterScanner {
+public:
+    // Forgets what was read and reads Text.
+    void Reset(QStringView text);
+    // Reads the text that follows what was read so far; it starts with a line break unless
+    // nothing was read.
+    void Append(QStringView text);
+
+    const ParameterScan& Scan() const { return scan_; }
+    ParameterScan Take() { return std::move(scan_); }
+
+private:
+    ParameterScan scan_;
+    QHash<QString, int> index_; // case-folded name -> index in names
+    OpenToken open_ = OpenToken::None;
+};
+
 ParameterScan ScanParameters(const QString& text);
+
+// The key under which two parameter names that differ only in case are one.
+QString ParameterKey(QStringView name);
 
 // The text with each parameter occurrence replaced by the positional marker "?".
 QString WithPositionalMarkers(const QString& text);

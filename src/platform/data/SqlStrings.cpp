@@ -8,8 +8,14 @@ void SqlStrings::Clear() {
 }
 
 void SqlStrings::Add(const QString& line) {
+    // The text is the lines joined: an added line only extends it.
+    grownFrom_ = text_.size();
+    if (!lines_.isEmpty())
+        text_ += u'\n';
+    text_ += line;
     lines_.append(line);
-    Changed();
+    if (changed_)
+        changed_();
 }
 
 void SqlStrings::Insert(int index, const QString& line) {
@@ -42,6 +48,7 @@ void SqlStrings::Assign(const QStringList& lines) {
 }
 
 void SqlStrings::Changed() {
+    grownFrom_ = -1;
     text_ = lines_.join(u'\n');
     if (changed_)
         changed_();

@@ -17,6 +17,9 @@ public:
     const QString& operator[](int index) const { return lines_.at(index); }
     const QStringList& Lines() const { return lines_; }
     const QString& Text() const { return text_; }
+    // After a change that only added a line at the end: where the text grew (the old text's
+    // length); -1 after any other change.
+    qsizetype GrownFrom() const { return grownFrom_; }
 
     void Clear();
     void Add(const QString& line);
@@ -32,6 +35,7 @@ private:
 
     QStringList lines_;
     QString text_;
+    qsizetype grownFrom_ = -1;
     std::function<void()> changed_;
 };
 

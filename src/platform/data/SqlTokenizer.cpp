@@ -13,21 +13,57 @@ bool IsWordPart(QChar c) {
 
 class Scanner {
 public:
-    explicit Scanner(const QString& text) : text_(text) {}
+    Scanner(QStringView text, OpenToken start) : text_(text), open_(start) {}
 
     std::vector<Token> Run() {
         std::vector<Token> tokens;
+        if (pos_ < text_.size() && open_ != OpenToken::None)
+            tokens.push_back(Continue());
         while (pos_ < text_.size())
             tokens.push_back(Next());
         return tokens;
     }
+
+    // Open at the end of the text (None for an empty text that continues nothing).
+    OpenToken Open() const { return open_; }
 
 private:
     QChar At(qsizetype i) const { return i < text_.size() ? text_[i] : QChar(); }
 
     Token Make(TokenKind kind, qsizetype begin) const { return {kind, begin, pos_ - begin}; }
 
+    // The open token of the text before, going on from the start of this one.
+    Token Continue() {
+        switch (open_) {
+        case OpenToken::String:
+            return Quoted(u'\'', TokenKind::String, true);
+        case OpenToken::QuotedIdentifier:
+            return Quoted(u'"', TokenKind::QuotedIdentifier, true);
+        case OpenToken::BlockComment:
+            return BlockComment(0);
+        default:
+            return LineComment();
+        }
+    }
+
+    Token LineComment() {
+        const qsizetype begin = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u'\n')
+            ++pos_;
+        open_ = pos_ < text_.size() ? OpenToken::None : OpenToken::LineComment;
+        return Make(TokenKind::LineComment, begin);
+    }
+
+    Token BlockComment(qsizetype searchFrom) {
+        const qsizetype begin = pos_;
+        const qsizetype end = text_.indexOf(QStringLiteral("*/"), searchFrom);
+        pos_ = end < 0 ? text_.size() : end + 2;
+        open_ = end < 0 ? OpenToken::BlockComment : OpenToken::None;
+        return Make(TokenKind::BlockComment, begin);
+    }
+
     Token Next() {
+        open_ = OpenToken::None;
         const qsizetype begin = pos_;
         const QChar c = text_[pos_];
         if (c.isSpace()) {
@@ -35,18 +71,12 @@ private:
                 ++pos_;
             return Make(TokenKind::Space, begin);
         }
-        if (c == u'-' && At(pos_ + 1) == u'-') {
-            while (pos_ < text_.size() && text_[pos_] != u'\n')
-                ++pos_;
-            return Make(TokenKind::LineComment, begin);
-        }
-        if (c == u'/' && At(pos_ + 1) == u'*') {
-            const qsizetype end = text_.indexOf(QStringLiteral("*/"), pos_ + 2);
-            pos_ = end < 0 ? text_.size() : end + 2;
-            return Make(TokenKind::BlockComment, begin);
-        }
+        if (c == u'-' && At(pos_ + 1) == u'-')
+            return LineComment();
+        if (c == u'/' && At(pos_ + 1) == u'*')
+            return BlockComment(pos_ + 2);
         if (c == u'\'' || c == u'"')
-            return Quoted(c, c == u'\'' ? TokenKind::String : TokenKind::QuotedIdentifier);
+            return Quoted(c, c == u'\'' ? TokenKind::String : TokenKind::QuotedIdentifier, false);
         if (IsWordStart(c)) {
             while (pos_ < text_.size() && IsWordPart(text_[pos_]))
                 ++pos_;
@@ -59,8 +89,11 @@ private:
         return SymbolToken();
     }
 
-    Token Quoted(QChar quote, TokenKind kind) {
-        const qsizetype begin = pos_++;
+    Token Quoted(QChar quote, TokenKind kind, bool continued) {
+        const qsizetype begin = pos_;
+        if (!continued)
+            ++pos_;
+        open_ = kind == TokenKind::String ? OpenToken::String : OpenToken::QuotedIdentifier;
         while (pos_ < text_.size()) {
             if (text_[pos_] == quote) {
                 if (At(pos_ + 1) == quote) {
@@ -68,6 +101,7 @@ private:
                     continue;
                 }
                 ++pos_;
+                open_ = OpenToken::None;
                 break;
             }
             ++pos_;
@@ -127,14 +161,23 @@ private:
         return Make(TokenKind::Symbol, begin);
     }
 
-    const QString& text_;
+    QStringView text_;
     qsizetype pos_ = 0;
+    OpenToken open_;
 };
 
 } // namespace
 
 std::vector<Token> Tokenize(const QString& text) {
-    return Scanner(text).Run();
+    return Scanner(text, OpenToken::None).Run();
+}
+
+std::vector<Token> Tokenize(QStringView text, OpenToken start, OpenToken* end) {
+    Scanner scanner(text, start);
+    std::vector<Token> tokens = scanner.Run();
+    if (end)
+        *end = text.isEmpty() ? start : scanner.Open();
+    return tokens;
 }
 
 } // namespace platform::sql

@@ -28,6 +28,16 @@ struct Token {
 // quoted identifiers and comments run to the end of the text.
 std::vector<Token> Tokenize(const QString& text);
 
+// Where a text leaves the tokenizing at its end: between tokens, or inside a string, quoted
+// identifier or comment that it leaves open.
+enum class OpenToken { None, String, QuotedIdentifier, BlockComment, LineComment };
+
+// The tokens of Text read as the continuation of a text that ended in Start (the open token
+// goes on as the first token of Text), and in End the state Text ends in. The two texts must
+// not split a two-character token or delimiter between them (a line break at the start of
+// Text never does).
+std::vector<Token> Tokenize(QStringView text, OpenToken start, OpenToken* end);
+
 inline QStringView TokenText(const QString& text, const Token& token) {
     return QStringView(text).mid(token.begin, token.length);
 }

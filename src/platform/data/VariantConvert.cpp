@@ -1,5 +1,6 @@
 #include "platform/data/VariantConvert.h"
 
+#include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
@@ -14,6 +15,11 @@ namespace {
 bool IsTextual(const QVariant& value) {
     const int id = value.metaType().id();
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
+}
+
+// Byte strings of the database are in the plant's ANSI code page (Windows-1252).
+QString TextOf(const QVariant& value) {
+    return value.metaType().id() == QMetaType::QByteArray ? FromAnsi(value.toByteArray()) : value.toString();
 }
 
 bool IsTemporal(const QVariant& value) {
@@ -59,7 +65,7 @@ QString VariantAsString(const QVariant& value, FieldType type) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QByteArray:
-        return QString::fromLatin1(value.toByteArray());
+        return TextOf(value);
     default:
         return value.toString();
     }
@@ -69,7 +75,7 @@ qint64 VariantAsInteger(const QVariant& value) {
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
-        return StrToInt64(value.toString());
+        return StrToInt64(TextOf(value));
     if (IsTemporal(value))
         return static_cast<qint64>(TemporalToDayNumber(value));
     if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
@@ -84,7 +90,7 @@ double VariantAsFloat(const QVariant& value) {
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
-        return StrToFloat(value.toString());
+        return StrToFloat(TextOf(value));
     if (IsTemporal(value))
         return TemporalToDayNumber(value);
     return value.toDouble();
@@ -97,7 +103,7 @@ TDateTime VariantAsDateTime(const QVariant& value) {
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
-        return StrToDateTime(value.toString());
+        return StrToDateTime(TextOf(value));
     if (IsTemporal(value))
         return TemporalToDayNumber(value);
     return value.toDouble();

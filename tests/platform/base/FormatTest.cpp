@@ -4,6 +4,7 @@
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -88,6 +89,21 @@ TEST(FormatDateTime, DateOnlyValuesOmitTheTimeInC) {
     EXPECT_EQ(FormatDateTime("c", EncodeDate(2024, 3, 5)), "05/03/2024");
     EXPECT_EQ(DateToStr(EncodeDate(1999, 12, 31)), "31/12/1999");
     EXPECT_EQ(TimeToStr(EncodeTime(13, 5, 0, 0)), "13:05:00");
+}
+
+// A day number outside the calendar (years 1 to 9999) has no date to print: it is refused as
+// a conversion, whatever the mask; the calendar's ends print.
+TEST(FormatDateTime, RefusesDayNumbersOutsideTheCalendar) {
+    const double outside[] = {std::nan(""), HUGE_VAL,  -HUGE_VAL,         1e300,     -1e300,
+                              1e19,         2958466.0, 2958465.999999995, -693594.0, -693593.999999995};
+    for (const double value : outside) {
+        for (const char* mask : {"dd/mm/yyyy", "hh:nn", "c", "ddd"})
+            EXPECT_THROW(FormatDateTime(QString::fromLatin1(mask), value), EConvertError) << value << mask;
+        EXPECT_THROW(DecodeDate(value), EConvertError) << value;
+        EXPECT_THROW(DayOfWeek(value), EConvertError) << value;
+    }
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", 2958465.5), "31/12/9999 12:00");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", -693593.5), "01/01/0001 12:00");
 }
 
 class ParseTest : public ::testing::Test {

@@ -167,3 +167,21 @@ TEST_F(OwnConnectionTest, AFailingAfterConnectFailsTheConnection) {
 }
 
 } // namespace
+
+namespace {
+
+// Byte strings from the database are text in the plant's ANSI code page, Windows-1252.
+TEST_F(DataTest, ByteStringsReadAsWindows1252) {
+    struct Case {
+        const char* bytes; // SQLite blob literal
+        const char* text;
+    };
+    const Case cases[] = {{"X'80'", "€"}, {"X'93416794'", "“Ag”"}, {"X'E7E3'", "çã"}, {"X'8A9F'", "ŠŸ"}};
+    for (const Case& c : cases) {
+        auto q = query(QStringLiteral("SELECT %1 X FROM DUAL").arg(QString::fromLatin1(c.bytes)));
+        q->Open();
+        EXPECT_EQ(q->Fields(0).AsString(), QString::fromUtf8(c.text)) << c.bytes;
+    }
+}
+
+} // namespace

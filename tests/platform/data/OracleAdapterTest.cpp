@@ -54,7 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"SUBSTR('abc', 2, 0)", QVariant()}, ExpressionCase{"5 / 2", 2.5},
         ExpressionCase{"'a' || NULL || 'b'", "ab"}, ExpressionCase{"NULL || NULL", QVariant()},
         ExpressionCase{"'%' || UPPER('x') || '%'", "%X%"}, ExpressionCase{"'n' || 12", "n12"},
-        ExpressionCase{"''", QVariant()},
+        ExpressionCase{"''", QVariant()}, ExpressionCase{"(('a' || 'b') || 'c') || 'd'", "abcd"},
+        ExpressionCase{"'x' || CASE WHEN 1 = 1 THEN 'y' || 'z' END", "xyz"},
+        ExpressionCase{"CASE WHEN 1 = 1 THEN 'y' END || 'z'", "yz"},
+        ExpressionCase{"NVL(NULL, 'a' || 'b') || LPAD('c', 2, 'd' || 'e')", "abdc"},
+        ExpressionCase{"'a' || -1 || - -2", "a-12"}, ExpressionCase{"UPPER('ação')", "AÇÃO"},
+        ExpressionCase{"LOWER('ÁGUA Ç')", "água ç"}, ExpressionCase{"UPPER(NULL)", QVariant()},
+        ExpressionCase{"UPPER(1.5)", "1.5"},
         ExpressionCase{"CASE WHEN 'abc' LIKE 'A%' THEN 'insensitive' ELSE 'case-sensitive' END",
                        "case-sensitive"}));
 
@@ -162,7 +168,85 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"BEGIN X.PKG_DESCONHECIDO.P(1); END;", "procedure X.PKG_DESCONHECIDO.P"},
                       std::pair{"BEGIN IF 1 = 1 THEN NULL; END IF; END;", "IF"},
                       std::pair{"SELECT A FROM T1 A, T2 B WHERE A.K = B.K(+) OR A.X = 1", "OR"},
-                      std::pair{"SELECT A FROM T WHERE X = 1 FOR UPDATE", "FOR UPDATE"}));
+                      std::pair{"SELECT A FROM T WHERE X = 1 FOR UPDATE", "FOR UPDATE"},
+                      std::pair{"a||b.", "|| before a name ending with ."},
+                      std::pair{"G||(", "|| before a ( without its )"},
+                      std::pair{"SELECT A || B.", "|| before a name ending with ."},
+                      std::pair{"SELECT A ||", "|| without an operand after it"},
+                      std::pair{"SELECT X) || A FROM DUAL", "|| after a ) without its ("},
+                      std::pair{"SELECT 1 + .A || B FROM DUAL", "|| after a name beginning with ."},
+                      std::pair{"SELECT A || CASE WHEN 1 = 1 THEN 2 FROM DUAL", "CASE without END"},
+                      std::pair{"SELECT A.X(+) FROM A, B WHERE A.ID = B.ID", "(+) outside the WHERE"},
+                      std::pair{"SELECT A.X FROM A, B WHERE A.ID = B.ID ORDER BY B.X(+)",
+                                "(+) outside the WHERE"},
+                      std::pair{"SELECT A.X FROM A WHERE A.ID = C.ID(+)", "(+) on C, which is not in FROM"}));
+
+// Oracle's null ordering is added to every item of an ORDER BY list that has none.
+TEST(OracleTranslation, EveryOrderByItemGetsOraclesNullOrdering) {
+    struct Case {
+        const char* oracle;
+        const char* sqlite;
+    };
+    const Case cases[] = {
+        {"SELECT A FROM T ORDER BY A", "SELECT A FROM T ORDER BY A NULLS LAST"},
+        {"SELECT A FROM T ORDER BY A, B DESC, C NULLS FIRST, D",
+         "SELECT A FROM T ORDER BY A NULLS LAST, B DESC NULLS FIRST, C NULLS FIRST, D NULLS LAST"},
+        {"SELECT A FROM T ORDER BY NVL(A, 1) DESC , B\n",
+         "SELECT A FROM T ORDER BY NVL(A, 1) DESC NULLS FIRST , B NULLS LAST"},
+        {"SELECT X FROM (SELECT A X FROM T ORDER BY A DESC) ORDER BY X",
+         "SELECT X FROM (SELECT A X FROM T ORDER BY A DESC NULLS FIRST) ORDER BY X NULLS LAST"},
+    };
+    for (const Case& c : cases) {
+        const auto statements = platform::sql::TranslateOracleToSqlite(QString::fromUtf8(c.oracle), {});
+        ASSERT_EQ(statements.size(), 1u);
+        EXPECT_EQ(statements[0].text.simplified(), QString::fromUtf8(c.sqlite)) << c.oracle;
+    }
+}
+
+// Chained outer joins: a table joined through another optional one is joined after it,
+// whatever the order of the FROM list.
+TEST_F(DataTest, OuterJoinsThroughAnOptionalTableFollowIt) {
+    plant.exec(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES "
+                              "(1, 2, 'a'), (1, 9, 'z'), (2, 3, 'b'), (3, NULL, 'c')"));
+    const char* const fromLists[] = {"VORKA.CLAUSULA_IN A, VORKA.CLAUSULA_IN B, VORKA.CLAUSULA_IN C",
+                                     "VORKA.CLAUSULA_IN A, VORKA.CLAUSULA_IN C, VORKA.CLAUSULA_IN B",
+                                     "VORKA.CLAUSULA_IN C, VORKA.CLAUSULA_IN B, VORKA.CLAUSULA_IN A"};
+    for (const char* from : fromLists) {
+        auto q =
+            query(QStringLiteral("SELECT A.NUMERO, B.NUMERO NB, C.CARACTER FROM %1\n"
+                                 "WHERE C.CHAVE(+) = B.NUMERO AND B.CHAVE(+) = A.NUMERO AND A.CHAVE = 1\n"
+                                 "ORDER BY A.NUMERO")
+                      .arg(QString::fromUtf8(from)));
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 2) << from;
+        EXPECT_EQ(q->FieldByName(QStringLiteral("NB")).AsInteger(), 3) << from;
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CARACTER")).AsString(), QStringLiteral("c")) << from;
+        q->Next();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("NUMERO")).AsInteger(), 9) << from;
+        EXPECT_TRUE(q->FieldByName(QStringLiteral("NB")).IsNull()) << from;
+        EXPECT_TRUE(q->FieldByName(QStringLiteral("CARACTER")).IsNull()) << from;
+    }
+}
+
+// The default search compares the column in upper case with the typed text in upper case:
+// accented letters fold in the database as they do in the program.
+TEST_F(DataTest, UpperCaseSearchesFindAccentedText) {
+    plant.exec(QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES "
+                              "(1, 'Comercialização Ltda'), (2, 'Outra'), (3, 'ÁGUA BOA')"));
+    struct Case {
+        const char* typed;
+        int found;
+    };
+    const Case cases[] = {{"%ção%", 1}, {"%ÇÃO%", 1}, {"%água%", 3}, {"%outra%", 2}};
+    for (const Case& c : cases) {
+        auto q = query(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORKA_FIS.EMPRESA\n"
+                                      "WHERE UPPER(RAZAO_SOCIAL) LIKE :VALOR"));
+        q->ParamByName(QStringLiteral("VALOR")).SetAsString(QString::fromUtf8(c.typed).toUpper());
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 1) << c.typed;
+        EXPECT_EQ(q->Fields(0).AsInteger(), c.found) << c.typed;
+    }
+}
 
 TEST_F(DataTest, PackageStandInsRunOnTheSession) {
     auto set = query(QStringLiteral("BEGIN VORKA.PKG_VORKA.SET_EMPRESA(:empresa); END;"));

@@ -34,6 +34,37 @@ TEST_F(QueryTest, TheTextIsTheLinesJoinedByLineBreaks) {
     EXPECT_EQ(plant.log().texts().last(), QStringLiteral("SELECT 1\nFROM DUAL"));
 }
 
+// A statement built line by line, each line with its own parameter, declares each line's
+// parameters as it goes and runs with the values set between the lines.
+TEST_F(QueryTest, ParametersDeclaredLineByLineKeepTheirValues) {
+    platform::Query q;
+    q.SQL().Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM VORKA_FIS.EMPRESA"));
+    q.SQL().Add(QStringLiteral("WHERE CODIGO_EMPRESA IN (:C1, /* :NAO"));
+    q.ParamByName(QStringLiteral("c1")).SetAsInteger(1);
+    q.SQL().Add(QStringLiteral("*/ :C2,"));
+    q.ParamByName(QStringLiteral("C2")).SetAsInteger(3);
+    q.SQL().Add(QStringLiteral(":c1, :C3)"));
+    q.ParamByName(QStringLiteral("C3")).SetAsInteger(2);
+    EXPECT_EQ(q.Params().Names(), QStringList({"C1", "C2", "C3"}));
+    EXPECT_EQ(q.Params().FindParam(QStringLiteral("NAO")), nullptr);
+    EXPECT_EQ(q.ParamByName(QStringLiteral("C1")).AsInteger(), 1);
+    q.SQL().Add(QStringLiteral("ORDER BY CODIGO_EMPRESA DESC"));
+    q.Open();
+    EXPECT_EQ(q.Text(), QStringLiteral("SELECT CODIGO_EMPRESA FROM VORKA_FIS.EMPRESA\n"
+                                       "WHERE CODIGO_EMPRESA IN (:C1, /* :NAO\n*/ :C2,\n:c1, :C3)\n"
+                                       "ORDER BY CODIGO_EMPRESA DESC"));
+    QStringList codes;
+    for (; !q.Eof(); q.Next())
+        codes << q.Fields(0).AsString();
+    EXPECT_EQ(codes, QStringList({"3", "2", "1"}));
+    // Any other change reads the text again.
+    q.SQL().Set(1, QStringLiteral("WHERE CODIGO_EMPRESA IN (:C2, :C4)"));
+    q.SQL().Delete(2);
+    q.SQL().Delete(2);
+    EXPECT_EQ(q.Params().Names(), QStringList({"C2", "C4"}));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("C2")).AsInteger(), 3);
+}
+
 TEST_F(QueryTest, FieldsByNameWithoutRegardToCaseAndTheirTypes) {
     auto q = companies();
     EXPECT_EQ(q->FieldCount(), 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::sql::ParameterScanner;
 using platform::sql::ScanParameters;
 using platform::sql::WithPositionalMarkers;
 
@@ -35,6 +36,33 @@ TEST(ParameterScan, RepeatedNamesShareOneParameterBoundAtEveryOccurrence) {
     const auto scan = ScanParameters(QStringLiteral("SELECT :a, :B, :A FROM DUAL"));
     EXPECT_EQ(scan.names, QStringList({"a", "B"}));
     EXPECT_EQ(scan.bindings, std::vector<int>({0, 1, 0}));
+}
+
+// A text read line by line declares what the whole text declares: strings, quoted names and
+// comments left open by a line go on in the next.
+TEST(ParameterScan, ReadingLineByLineDeclaresWhatTheWholeTextDeclares) {
+    struct Case {
+        QStringList lines;
+        QStringList names;
+        std::vector<int> bindings;
+    };
+    const Case cases[] = {
+        {{"SELECT :A", "FROM T WHERE B = :b AND C = :a"}, {"A", "b"}, {0, 1, 0}},
+        {{"SELECT 'one", ":X still text' FROM T", "WHERE A = :Y"}, {"Y"}, {0}},
+        {{"SELECT \"a", ":X\" FROM T WHERE B = :Z"}, {"Z"}, {0}},
+        {{"SELECT A /* :X", ":W", "*/ FROM T WHERE :V = 1"}, {"V"}, {0}},
+        {{"SELECT A -- :X", ":U FROM T"}, {"U"}, {0}},
+        {{"SELECT 'it''", "''s' || :T FROM DUAL"}, {"T"}, {0}},
+        {{"", ":S", ""}, {"S"}, {0}},
+    };
+    for (const Case& c : cases) {
+        ParameterScanner scanner;
+        for (qsizetype n = 0; n < c.lines.size(); ++n)
+            scanner.Append(n == 0 ? c.lines[n] : QStringLiteral("\n") + c.lines[n]);
+        EXPECT_EQ(scanner.Scan().names, c.names) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(scanner.Scan().bindings, c.bindings) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(ScanParameters(c.lines.join(u'\n')).names, c.names) << c.lines.join(u'|').toStdString();
+    }
 }
 
 TEST(ParameterScan, PositionalMarkersReplaceOnlyParameters) {
