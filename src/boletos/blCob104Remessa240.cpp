@@ -25,32 +25,23 @@ QString tipoInscricaoSacado(TTipoInscricao tipo) {
     return QString::number(tipo == tiOutro ? 9 : static_cast<int>(tipo) + 1);
 }
 
+// Movement codes of segments P and Q.
+constexpr auto movimentos = std::to_array<CodigoOcorrencia>({
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaDispensarJuros, u"31"},
+    {toRemessaAlterarNomeEnderecoSacado, u"31"},
+});
+
 QString movimento(const Contexto& x) {
-    switch (Titulo(x).TipoOcorrencia) {
-    case toRemessaRegistrar:
-        return QStringLiteral("01");
-    case toRemessaBaixar:
-        return QStringLiteral("02");
-    case toRemessaConcederAbatimento:
-        return QStringLiteral("04");
-    case toRemessaCancelarAbatimento:
-        return QStringLiteral("05");
-    case toRemessaAlterarVencimento:
-        return QStringLiteral("06");
-    case toRemessaConcederDesconto:
-        return QStringLiteral("07");
-    case toRemessaCancelarDesconto:
-        return QStringLiteral("08");
-    case toRemessaProtestar:
-        return QStringLiteral("09");
-    case toRemessaCancelarInstrucaoProtesto:
-        return QStringLiteral("10");
-    case toRemessaDispensarJuros:
-    case toRemessaAlterarNomeEnderecoSacado:
-        return QStringLiteral("31");
-    default:
-        ErroOcorrenciaRemessa(x.titulo);
-    }
+    return CodigoDaOcorrencia(movimentos, Titulo(x));
 }
 
 QString emissao(const Contexto& x) {
@@ -67,37 +58,34 @@ QString emissao(const Contexto& x) {
     return QStringLiteral("52");
 }
 
+// Kinds of document of segment P.
+constexpr auto especies = std::to_array<CodigoEspecie>({
+    {edCheque, u"01"},
+    {edDuplicataMercantil, u"02"},
+    {edDuplicataMercantialIndicacao, u"03"},
+    {edDuplicataServico, u"04"},
+    {edDuplicataServicoIndicacao, u"05"},
+    {edDuplicataRural, u"06"},
+    {edLetraCambio, u"07"},
+    {edNotaCreditoComercial, u"08"},
+    {edNotaCreditoExportacao, u"09"},
+    {edNotaCreditoIndustrial, u"10"},
+    {edNotaCreditoRural, u"11"},
+    {edNotaPromissoria, u"12"},
+    {edNotaPromissoriaRural, u"13"},
+    {edTriplicataMercantil, u"14"},
+    {edTriplicataServico, u"15"},
+    {edNotaSeguro, u"16"},
+    {edRecibo, u"17"},
+    {edFatura, u"18"},
+    {edNotaDebito, u"19"},
+    {edApoliceSeguro, u"20"},
+    {edMensalidadeEscolar, u"21"},
+    {edParcelaConsorcio, u"22"},
+});
+
 QString especie(const Contexto& x) {
-    struct Codigo {
-        TEspecieDocumento especie;
-        int codigo;
-    };
-    static constexpr std::array<Codigo, 22> codigos = {{{edCheque, 1},
-                                                        {edDuplicataMercantil, 2},
-                                                        {edDuplicataMercantialIndicacao, 3},
-                                                        {edDuplicataServico, 4},
-                                                        {edDuplicataServicoIndicacao, 5},
-                                                        {edDuplicataRural, 6},
-                                                        {edLetraCambio, 7},
-                                                        {edNotaCreditoComercial, 8},
-                                                        {edNotaCreditoExportacao, 9},
-                                                        {edNotaCreditoIndustrial, 10},
-                                                        {edNotaCreditoRural, 11},
-                                                        {edNotaPromissoria, 12},
-                                                        {edNotaPromissoriaRural, 13},
-                                                        {edTriplicataMercantil, 14},
-                                                        {edTriplicataServico, 15},
-                                                        {edNotaSeguro, 16},
-                                                        {edRecibo, 17},
-                                                        {edFatura, 18},
-                                                        {edNotaDebito, 19},
-                                                        {edApoliceSeguro, 20},
-                                                        {edMensalidadeEscolar, 21},
-                                                        {edParcelaConsorcio, 22}}};
-    for (const auto& c : codigos)
-        if (c.especie == Titulo(x).EspecieDocumento)
-            return QStringLiteral("%1").arg(c.codigo, 2, 10, QChar(u'0'));
-    return QStringLiteral("99");
+    return CodigoDaEspecie(especies, Titulo(x).EspecieDocumento);
 }
 
 // Protest and write-off: the days from the due date to the instruction date, when it is later.

@@ -84,7 +84,7 @@ const auto cedente240 = std::to_array<CampoRetorno<TblCedente>>({
 const auto segmentoT = std::to_array<CampoRetorno<TblTitulo>>({
     {16, 17,
      [](TblTitulo& x, const QString& t) {
-         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias240, platform::StrToInt(t));
+         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias240, NumeroRetorno(t));
      }},
     {47, 56, [](TblTitulo& x, const QString& t) { x.NossoNumero = t; }},
     {59, 69, [](TblTitulo& x, const QString& t) { x.SeuNumero = t; }},
@@ -118,7 +118,7 @@ const auto detalhe400 = std::to_array<CampoRetorno<TblTitulo>>({
     {63, 72, [](TblTitulo& x, const QString& t) { x.NossoNumero = t; }},
     {80, 82,
      [](TblTitulo& x, const QString& t) {
-         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias400, platform::StrToInt(t));
+         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias400, NumeroRetorno(t));
          x.MotivoRejeicaoComando = t;
      }},
     {107, 108, [](TblTitulo& x, const QString& t) { x.Carteira = t; }},
@@ -133,10 +133,12 @@ const auto detalhe400 = std::to_array<CampoRetorno<TblTitulo>>({
     {325, 354, [](TblTitulo& x, const QString& t) { x.Sacado().Nome = t; }},
 });
 
-LinhaRetorno linha(const QStringList& retorno, qsizetype indice) {
-    static const QString vazia;
-    return {indice < retorno.size() ? retorno[indice] : vazia, static_cast<int>(indice) + 1};
-}
+// A CNAB240 return closes with the trailer of its lot and the trailer of the file (record types
+// 5 and 9 in column 8), after the file header and the lot header.
+constexpr auto trailers240 = std::to_array<TrailerRetorno>({
+    {8, u'5', u"trailer do lote"},
+    {8, u'9', u"trailer do arquivo"},
+});
 
 void verificarVazio(const QStringList& retorno) {
     if (retorno.isEmpty())
@@ -174,29 +176,35 @@ bool TblBanco104::LerRetornoCNAB240(TblCobranca& ACobranca, const QStringList& R
         erro(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
     TblCedente cedente;
-    LerRegistro(cedente240, linha(Retorno, 0), cedente);
+    LerRegistro(cedente240, LinhaDoRetorno(Retorno, 0), cedente);
 
-    const LinhaRetorno lote = linha(Retorno, 1);
+    const LinhaRetorno lote = LinhaDoRetorno(Retorno, 1);
     if (lote.texto.mid(8, 3) != QStringLiteral("T01"))
         erro(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    ACobranca.DataArquivo = DataRetorno(Colunas(lote, 192, 199));
-    ACobranca.NumeroArquivo = platform::StrToInt(trim(Colunas(lote, 184, 191)));
+    ACobranca.DataArquivo = CampoConvertido(lote, 192, 199, DataRetorno);
+    ACobranca.NumeroArquivo = CampoConvertido(lote, 184, 191, NumeroRetornoSemBrancos);
+    VerificarTamanhoRegistros(Retorno, 240);
+    VerificarTrailers(Retorno, 2, trailers240);
 
     // Each segment T opens a title of its own; the segment U right after it completes that
-    // title. Any other line, a U without its T included, is passed over.
+    // title. A segment U without its T still reports its amounts and credit date: it gives a title
+    // of its own, holding the beneficiary and what the U says. Other segments are passed over.
     const qsizetype fim = Retorno.size() - 2;
     qsizetype i = 2;
     while (i < fim) {
-        if (Coluna(Retorno[i], 14) != u'T') {
+        const QChar segmento = Coluna(Retorno[i], 14);
+        if (segmento != u'T' && segmento != u'U') {
             ++i;
             continue;
         }
         auto titulo = std::make_unique<TblTitulo>();
         titulo->Cedente().Assign(cedente);
-        LerRegistro(segmentoT, linha(Retorno, i), *titulo);
-        ++i;
+        if (segmento == u'T') {
+            LerRegistro(segmentoT, LinhaDoRetorno(Retorno, i), *titulo);
+            ++i;
+        }
         if (i < fim && Coluna(Retorno[i], 14) == u'U') {
-            LerRegistro(segmentoU, linha(Retorno, i), *titulo);
+            LerRegistro(segmentoU, LinhaDoRetorno(Retorno, i), *titulo);
             ++i;
         }
         acrescentar(ACobranca, std::move(titulo));
@@ -214,11 +222,13 @@ bool TblBanco104::LerRetornoCNAB400(TblCobranca& ACobranca, const QStringList& R
              QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
     if (cabecalho.mid(76, 3) != Codigo())
         erro(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(Codigo(), NomeBanco));
-    const LinhaRetorno primeira = linha(Retorno, 0);
+    const LinhaRetorno primeira = LinhaDoRetorno(Retorno, 0);
     const QString codigoBanco = Colunas(primeira, 77, 79);
     const QString nomeEmpresa = trim(Colunas(primeira, 47, 76));
-    ACobranca.DataArquivo = DataRetorno(Colunas(primeira, 95, 100));
-    ACobranca.NumeroArquivo = platform::StrToInt(trim(Colunas(primeira, 390, 394)));
+    ACobranca.DataArquivo = CampoConvertido(primeira, 95, 100, DataRetorno);
+    ACobranca.NumeroArquivo = CampoConvertido(primeira, 390, 394, NumeroRetornoSemBrancos);
+    VerificarTamanhoRegistros(Retorno, 400);
+    VerificarTrailers(Retorno, 1, Trailers400);
 
     for (qsizetype i = 1; i < Retorno.size() - 1; ++i) {
         if (Coluna(Retorno[i], 1) != u'1')
@@ -226,7 +236,7 @@ bool TblBanco104::LerRetornoCNAB400(TblCobranca& ACobranca, const QStringList& R
         auto titulo = std::make_unique<TblTitulo>();
         titulo->Cedente().ContaBancaria().Banco().setCodigo(codigoBanco);
         titulo->Cedente().Nome = nomeEmpresa;
-        LerRegistro(detalhe400, linha(Retorno, i), *titulo);
+        LerRegistro(detalhe400, LinhaDoRetorno(Retorno, i), *titulo);
         acrescentar(ACobranca, std::move(titulo));
     }
     return true;

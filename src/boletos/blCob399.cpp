@@ -11,6 +11,11 @@ bool registrada(const TblTitulo& titulo) {
     return titulo.CobrancaRegistrada != 0;
 }
 
+// The nosso número without its last three characters: nothing is left of a shorter one.
+QString semUltimosTres(const QString& nossoNumero) {
+    return nossoNumero.size() > 3 ? nossoNumero.left(nossoNumero.size() - 3) : QString();
+}
+
 // Through correspondent bank 637 an account digit of one character follows a 6-digit account.
 bool conta637(const CamposBanco& c) {
     return c.BC == QStringLiteral("637") && c.DConta.size() == 1;
@@ -30,8 +35,7 @@ public:
     QString GetCampoLivreCodigoBarra(const TblTitulo& ATitulo) const override {
         const CamposBanco c(ATitulo);
         if (!registrada(ATitulo))
-            return N(c.CC, 7) + N(c.NN.left(c.NN.size() - 3), 13) + N(ATitulo.DataJuliana, 4) +
-                   QStringLiteral("2");
+            return N(c.CC, 7) + N(semUltimosTres(c.NN), 13) + N(ATitulo.DataJuliana, 4) + QStringLiteral("2");
         QString parteConta;
         if (c.BC != QStringLiteral("637"))
             parteConta = N(c.Conta, 5) + N(c.DConta, 2);

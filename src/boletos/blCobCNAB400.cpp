@@ -13,59 +13,42 @@ namespace {
 using Contexto = ContextoRegistro;
 using Campo = CampoRegistro<Contexto>;
 
+// Movement codes of the detail.
+constexpr auto movimentos = std::to_array<CodigoOcorrencia>({
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtesto, u"18"},
+    {toRemessaDispensarJuros, u"47"},
+});
+
 QString movimento(const Contexto& x) {
-    switch (Titulo(x).TipoOcorrencia) {
-    case toRemessaRegistrar:
-        return QStringLiteral("01");
-    case toRemessaBaixar:
-        return QStringLiteral("02");
-    case toRemessaConcederAbatimento:
-        return QStringLiteral("04");
-    case toRemessaCancelarAbatimento:
-        return QStringLiteral("05");
-    case toRemessaAlterarVencimento:
-        return QStringLiteral("06");
-    case toRemessaAlterarNumeroControle:
-        return QStringLiteral("08");
-    case toRemessaProtestar:
-        return QStringLiteral("09");
-    case toRemessaCancelarInstrucaoProtesto:
-        return QStringLiteral("18");
-    case toRemessaDispensarJuros:
-        return QStringLiteral("47");
-    default:
-        ErroOcorrenciaRemessa(x.titulo);
-    }
+    return CodigoDaOcorrencia(movimentos, Titulo(x));
 }
 
+// Kinds of document of the detail.
+constexpr auto especies = std::to_array<CodigoEspecie>({
+    {edDuplicataMercantil, u"01"},
+    {edDuplicataMercantialIndicacao, u"01"},
+    {edNotaPromissoria, u"02"},
+    {edNotaPromissoriaRural, u"02"},
+    {edNotaSeguro, u"03"},
+    {edMensalidadeEscolar, u"04"},
+    {edRecibo, u"05"},
+    {edContrato, u"06"},
+    {edCosseguros, u"07"},
+    {edDuplicataServico, u"08"},
+    {edDuplicataServicoIndicacao, u"08"},
+    {edLetraCambio, u"09"},
+    {edNotaDebito, u"13"},
+});
+
 QString especie(const Contexto& x) {
-    switch (Titulo(x).EspecieDocumento) {
-    case edDuplicataMercantil:
-    case edDuplicataMercantialIndicacao:
-        return QStringLiteral("01");
-    case edNotaPromissoria:
-    case edNotaPromissoriaRural:
-        return QStringLiteral("02");
-    case edNotaSeguro:
-        return QStringLiteral("03");
-    case edMensalidadeEscolar:
-        return QStringLiteral("04");
-    case edRecibo:
-        return QStringLiteral("05");
-    case edContrato:
-        return QStringLiteral("06");
-    case edCosseguros:
-        return QStringLiteral("07");
-    case edDuplicataServico:
-    case edDuplicataServicoIndicacao:
-        return QStringLiteral("08");
-    case edLetraCambio:
-        return QStringLiteral("09");
-    case edNotaDebito:
-        return QStringLiteral("13");
-    default:
-        return QStringLiteral("99");
-    }
+    return CodigoDaEspecie(especies, Titulo(x).EspecieDocumento);
 }
 
 const auto cabecalho = std::to_array<Campo>({
@@ -167,18 +150,18 @@ TEspecieDocumento especieRetorno(const QString& texto) {
         int codigo;
         TEspecieDocumento especie;
     };
-    static constexpr auto especies = std::to_array<Especie>({{1, edDuplicataMercantil},
-                                                             {2, edNotaPromissoria},
-                                                             {3, edNotaSeguro},
-                                                             {4, edMensalidadeEscolar},
-                                                             {5, edRecibo},
-                                                             {6, edContrato},
-                                                             {7, edCosseguros},
-                                                             {8, edDuplicataServico},
-                                                             {9, edLetraCambio},
-                                                             {13, edNotaDebito}});
-    const int codigo = platform::StrToInt(texto);
-    for (const auto& e : especies)
+    static constexpr auto especiesRetorno = std::to_array<Especie>({{1, edDuplicataMercantil},
+                                                                    {2, edNotaPromissoria},
+                                                                    {3, edNotaSeguro},
+                                                                    {4, edMensalidadeEscolar},
+                                                                    {5, edRecibo},
+                                                                    {6, edContrato},
+                                                                    {7, edCosseguros},
+                                                                    {8, edDuplicataServico},
+                                                                    {9, edLetraCambio},
+                                                                    {13, edNotaDebito}});
+    const int codigo = NumeroRetorno(texto);
+    for (const auto& e : especiesRetorno)
         if (e.codigo == codigo)
             return e.especie;
     return edOutros;
@@ -203,7 +186,7 @@ const auto detalheRetorno = std::to_array<CampoRetorno<TblTitulo>>({
     {83, 85, [](TblTitulo& x, const QString& t) { x.Carteira = t; }},
     {109, 110,
      [](TblTitulo& x, const QString& t) {
-         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias, platform::StrToInt(t));
+         x.TipoOcorrencia = OcorrenciaDoCodigo(ocorrencias, NumeroRetorno(t));
      }},
     {153, 165, [](TblTitulo& x, const QString& t) { x.ValorDocumento = ValorRetorno(t); }},
     {174, 175, [](TblTitulo& x, const QString& t) { x.EspecieDocumento = especieRetorno(t); }},
@@ -252,8 +235,10 @@ bool TblBancoCNAB400::LerRetorno(TblCobranca& ACobranca, const QStringList& Reto
     const LinhaRetorno primeira{cabecalhoRetorno, 1};
     const QString codigoBanco = Colunas(primeira, 77, 79);
     const QString nomeEmpresa = platform::Trim(Colunas(primeira, 47, 76));
-    ACobranca.DataArquivo = DataRetorno(Colunas(primeira, 95, 100));
-    ACobranca.NumeroArquivo = platform::StrToInt(platform::Trim(Colunas(primeira, 109, 113)));
+    ACobranca.DataArquivo = CampoConvertido(primeira, 95, 100, DataRetorno);
+    ACobranca.NumeroArquivo = CampoConvertido(primeira, 109, 113, NumeroRetornoSemBrancos);
+    VerificarTamanhoRegistros(Retorno, 400);
+    VerificarTrailers(Retorno, 1, Trailers400);
 
     for (qsizetype i = 1; i < Retorno.size() - 1; ++i) {
         if (Coluna(Retorno[i], 1) != u'1')

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringBuilder>
+#include <algorithm>
 #include <array>
 
 namespace plant::boletos {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int AlturaImagem = 50;
 constexpr qint64 MaiorValorEmCentavos = 9'999'999'999;
+constexpr qsizetype TamanhoCampoLivre = 25;
 const QString TextoErro = QStringLiteral("Erro");
 
 // Narrow (0) and wide (1) elements of each digit.
@@ -53,6 +55,23 @@ QString parteValor(const TblTitulo& titulo) {
     for (qsizetype i = 9; i >= 0 && resto > 0; --i, resto /= 10)
         texto[i] = QChar(u'0' + static_cast<char16_t>(resto % 10));
     return texto;
+}
+
+// The free field fills positions 20 to 44 of the code: it must be exactly 25 digits, or the code
+// would not have its 44 digits.
+void verificarCampoLivre(const QString& banco, const QString& campoLivre, const TblTitulo& titulo) {
+    const bool digitos =
+        std::all_of(campoLivre.begin(), campoLivre.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (campoLivre.size() != TamanhoCampoLivre || !digitos)
+        throw platform::Exception(
+            QStringLiteral(
+                "O campo livre do código de barras do banco %1 deve ter %2 dígitos, mas ficou \"%3\" (%4 "
+                "caracteres): confira os dados da conta e do título - Nosso número: %5")
+                .arg(banco)
+                .arg(TamanhoCampoLivre)
+                .arg(campoLivre)
+                .arg(campoLivre.size())
+                .arg(titulo.NossoNumero));
 }
 
 QImage imagemErro() {
@@ -143,6 +162,7 @@ std::unique_ptr<TblCobCodBar> TblTitulo::CodigoBarra() {
     if (bradescoCorrespondente)
         parteBanco = QStringLiteral("237");
     const QString campoLivre = banco->GetCampoLivreCodigoBarra(*this);
+    verificarCampoLivre(parteBanco, campoLivre, *this);
 
     const QString semDigito = parteBanco % u'9' % fator % valor % campoLivre;
     ChaveASBACE = codigo == QStringLiteral("021") ? campoLivre : QString();

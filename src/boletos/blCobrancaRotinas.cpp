@@ -180,6 +180,8 @@ QString FormatarMascara(const QString& mask, const QString& value) {
 }
 
 QString CalcularFatorVencimento(platform::TDateTime date) {
+    if (date == 0)
+        return QStringLiteral("0000");
     auto dias = static_cast<qint64>(std::trunc(date - DataBaseFator));
     if (dias > FatorMaximo)
         dias = FatorReinicio + (dias - FatorMaximo - 1) % (FatorMaximo - FatorReinicio + 1);

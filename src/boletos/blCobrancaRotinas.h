@@ -48,7 +48,8 @@ inline QString CampoA(const QString& value, int width) {
 QString FormatarMascara(const QString& mask, const QString& value);
 
 // The due factor: whole days since 1997-10-07. After 9999 (2025-02-21) the factor starts again at
-// 1000, so 2025-02-22 gives "1000" and every factor from then on has four digits.
+// 1000, so 2025-02-22 gives "1000" and every factor from then on has four digits. No date (0)
+// gives "0000", the banks' factor of a title without a due date.
 QString CalcularFatorVencimento(platform::TDateTime date);
 
 // The digit value of one character of a digit computation; raises the conversion error otherwise.

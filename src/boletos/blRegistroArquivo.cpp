@@ -73,11 +73,15 @@ void ErroOcorrenciaRemessa(const TblTitulo* titulo) {
 }
 
 QString DataDDMMAAAA(platform::TDateTime data) {
+    if (data == 0)
+        return QStringLiteral("00000000");
     const auto d = platform::DecodeDate(data);
     return doisDigitos(d.day) + doisDigitos(d.month) + QStringLiteral("%1").arg(d.year, 4, 10, QChar(u'0'));
 }
 
 QString DataDDMMAA(platform::TDateTime data) {
+    if (data == 0)
+        return QStringLiteral("000000");
     const auto d = platform::DecodeDate(data);
     return doisDigitos(d.day) + doisDigitos(d.month) + doisDigitos(d.year % 100);
 }
@@ -116,6 +120,11 @@ QString TipoInscricao2(TTipoInscricao tipo) {
     return QStringLiteral("03");
 }
 
+LinhaRetorno LinhaDoRetorno(const QStringList& retorno, qsizetype indice) {
+    static const QString vazia;
+    return {indice < retorno.size() ? retorno[indice] : vazia, static_cast<int>(indice) + 1};
+}
+
 QString Colunas(const LinhaRetorno& linha, int de, int ate) {
     if (ate > linha.texto.size())
         throw platform::Exception(
@@ -131,19 +140,99 @@ QChar Coluna(const QString& linha, int coluna) {
     return coluna >= 1 && coluna <= linha.size() ? linha[coluna - 1] : QChar(u' ');
 }
 
+void ErroCampoRetorno(const LinhaRetorno& linha, int de, int ate, const QString& motivo) {
+    throw platform::EConvertError(
+        QStringLiteral("Campo inválido na linha %1, colunas %2 a %3, do arquivo retorno: %4")
+            .arg(linha.numero)
+            .arg(de)
+            .arg(ate)
+            .arg(motivo));
+}
+
+void VerificarTamanhoRegistros(const QStringList& retorno, int tamanho) {
+    for (qsizetype i = 0; i < retorno.size(); ++i)
+        if (retorno[i].size() != tamanho)
+            throw platform::Exception(
+                QStringLiteral(
+                    "A linha %1 do arquivo retorno tem %2 caracteres: os registros deste arquivo têm %3")
+                    .arg(i + 1)
+                    .arg(retorno[i].size())
+                    .arg(tamanho));
+}
+
+void VerificarTrailers(const QStringList& retorno, qsizetype primeiro,
+                       std::span<const TrailerRetorno> trailers) {
+    const qsizetype inicio = retorno.size() - static_cast<qsizetype>(trailers.size());
+    for (size_t k = 0; k < trailers.size(); ++k) {
+        const TrailerRetorno& trailer = trailers[k];
+        const qsizetype indice = inicio + static_cast<qsizetype>(k);
+        if (indice < primeiro)
+            throw platform::Exception(QStringLiteral("O arquivo retorno termina na linha %1 sem o %2")
+                                          .arg(retorno.size())
+                                          .arg(QString::fromUtf16(trailer.nome)));
+        if (Coluna(retorno[indice], trailer.coluna) != trailer.tipo)
+            throw platform::Exception(
+                QStringLiteral(
+                    "A linha %1 do arquivo retorno deveria ser o %2 (registro tipo %3 na coluna %4): "
+                    "o arquivo está incompleto")
+                    .arg(indice + 1)
+                    .arg(QString::fromUtf16(trailer.nome))
+                    .arg(trailer.tipo)
+                    .arg(trailer.coluna));
+    }
+}
+
+namespace {
+
+bool soDigitos(const QString& texto) {
+    if (texto.isEmpty())
+        return false;
+    for (QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The value of a field of decimal digits, at most Maximo of them; anything else is not a Tipo.
+qint64 digitos(const QString& texto, qsizetype maximo, const char* tipo) {
+    if (!soDigitos(texto) || texto.size() > maximo)
+        throw platform::EConvertError(
+            QStringLiteral("'%1' não é %2 (só algarismos)").arg(texto, QString::fromUtf8(tipo)));
+    qint64 valor = 0;
+    for (QChar c : texto)
+        valor = valor * 10 + (c.unicode() - u'0');
+    return valor;
+}
+
+} // namespace
+
 Currency ValorRetorno(const QString& texto) {
-    return Currency::fromRaw(std::llround(platform::StrToFloat(texto) * 100.0));
+    // The widest amount field has 15 digits of cents, far inside the fixed-point range.
+    return Currency::fromRaw(digitos(texto, 15, "um valor em centavos") * 100);
+}
+
+int NumeroRetorno(const QString& texto) {
+    return static_cast<int>(digitos(texto, 9, "um número"));
+}
+
+int NumeroRetornoSemBrancos(const QString& texto) {
+    return NumeroRetorno(platform::Trim(texto));
 }
 
 platform::TDateTime DataRetorno(const QString& texto) {
     if (semData(texto))
         return 0;
-    const int dia = platform::StrToInt(texto.mid(0, 2));
-    const int mes = platform::StrToInt(texto.mid(2, 2));
-    int ano = platform::StrToInt(texto.mid(4));
+    if ((texto.size() != 6 && texto.size() != 8) || !soDigitos(texto))
+        throw platform::EConvertError(QStringLiteral("'%1' não é uma data").arg(texto));
+    const int dia = NumeroRetorno(texto.mid(0, 2));
+    const int mes = NumeroRetorno(texto.mid(2, 2));
+    int ano = NumeroRetorno(texto.mid(4));
     if (texto.size() == 6)
         ano += ano > 69 ? 1900 : 2000;
-    return platform::EncodeDate(ano, mes, dia);
+    platform::TDateTime data = 0;
+    if (!platform::TryEncodeDate(ano, mes, dia, data))
+        throw platform::EConvertError(QStringLiteral("'%1' não é uma data").arg(texto));
+    return data;
 }
 
 TTipoInscricao TipoInscricaoRetorno(const QString& texto) {

@@ -3,11 +3,13 @@
 #include "boletos/blCobranca.h"
 #include "boletos/blCobrancaRotinas.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace plant::boletos {
@@ -89,7 +91,7 @@ QString MontarRegistro(const std::array<CampoRegistro<Contexto>, K>& campos, con
     return linha;
 }
 
-// Values of the record fields.
+// Values of the record fields. A date of 0 (no date) is written as zeros.
 QString DataDDMMAAAA(platform::TDateTime data);
 QString DataDDMMAA(platform::TDateTime data);
 QString HoraHHMMSS(platform::TDateTime data);
@@ -101,6 +103,35 @@ QString EnderecoCompleto(const TblEndereco& endereco);
 // The inscription type as "01", "02" or "03".
 QString TipoInscricao2(TTipoInscricao tipo);
 
+// A remittance occurrence and the movement code a bank writes for it.
+struct CodigoOcorrencia {
+    TTipoOcorrencia ocorrencia;
+    const char16_t* codigo;
+};
+// The bank's movement code for the title's occurrence; an occurrence the table does not hold
+// refuses the title.
+template <size_t K>
+QString CodigoDaOcorrencia(const std::array<CodigoOcorrencia, K>& tabela, const TblTitulo& titulo) {
+    for (const auto& linha : tabela)
+        if (linha.ocorrencia == titulo.TipoOcorrencia)
+            return QString::fromUtf16(linha.codigo);
+    ErroOcorrenciaRemessa(&titulo);
+}
+
+// A kind of document and the code a bank writes for it.
+struct CodigoEspecie {
+    TEspecieDocumento especie;
+    const char16_t* codigo;
+};
+// The bank's code for the kind of document; "99" for a kind the table does not hold.
+template <size_t K>
+QString CodigoDaEspecie(const std::array<CodigoEspecie, K>& tabela, TEspecieDocumento especie) {
+    for (const auto& linha : tabela)
+        if (linha.especie == especie)
+            return QString::fromUtf16(linha.codigo);
+    return QStringLiteral("99");
+}
+
 // ---- Reading fixed-width records -----------------------------------------------------------------
 
 // A line of a return file with its number in the file (1-based), for the messages.
@@ -109,11 +140,30 @@ struct LinhaRetorno {
     int numero;
 };
 
+// The line of a return at Indice (from 0), numbered for the messages.
+LinhaRetorno LinhaDoRetorno(const QStringList& retorno, qsizetype indice);
+
 // The text of columns De to Ate (1-based, inclusive). A line that does not reach them raises an
 // error naming the line and the columns.
 QString Colunas(const LinhaRetorno& linha, int de, int ate);
 // One character column, blank when the line does not reach it (for telling records apart).
 QChar Coluna(const QString& linha, int coluna);
+
+// Raises EConvertError naming the line and the columns of a field that does not convert, with the
+// conversion's own message.
+[[noreturn]] void ErroCampoRetorno(const LinhaRetorno& linha, int de, int ate, const QString& motivo);
+
+// Columns De to Ate of the line through Converter; a conversion error becomes the error naming the
+// line and the columns.
+template <class Converter>
+auto CampoConvertido(const LinhaRetorno& linha, int de, int ate, Converter&& converter) {
+    const QString texto = Colunas(linha, de, ate);
+    try {
+        return converter(texto);
+    } catch (const platform::EConvertError& e) {
+        ErroCampoRetorno(linha, de, ate, e.message());
+    }
+}
 
 // One field of a return record and what to do with its text.
 template <class Alvo>
@@ -123,16 +173,42 @@ struct CampoRetorno {
     void (*ler)(Alvo&, const QString&);
 };
 
+// Reads every field of the table from the line into Alvo. A field that does not convert raises
+// EConvertError naming the line and its columns.
 template <class Alvo, size_t K>
 void LerRegistro(const std::array<CampoRetorno<Alvo>, K>& campos, const LinhaRetorno& linha, Alvo& alvo) {
     for (const auto& campo : campos)
-        campo.ler(alvo, Colunas(linha, campo.de, campo.ate));
+        CampoConvertido(linha, campo.de, campo.ate, [&](const QString& texto) { campo.ler(alvo, texto); });
 }
 
-// An amount field: the decimal text in cents.
+// Every line of the return holds one record of Tamanho characters: a shorter or longer line (a
+// record cut, or two records run together) raises an error naming the line.
+void VerificarTamanhoRegistros(const QStringList& retorno, int tamanho);
+
+// A record a return closes with: its record type at column Coluna, and its name for the messages.
+struct TrailerRetorno {
+    int coluna;
+    QChar tipo;
+    const char16_t* nome;
+};
+// The last lines of the return are the trailers, in order, none of them before the line at index
+// Primeiro (from 0). A file that ends without them (cut short) raises an error naming the line.
+void VerificarTrailers(const QStringList& retorno, qsizetype primeiro,
+                       std::span<const TrailerRetorno> trailers);
+
+// The trailer a CNAB400 return closes with: record type 9 in column 1.
+inline constexpr std::array<TrailerRetorno, 1> Trailers400 = {{{1, u'9', u"trailer do arquivo"}}};
+
+// An amount field: decimal digits only, read as cents. Signs, exponents, separators and blanks
+// raise EConvertError.
 Currency ValorRetorno(const QString& texto);
+// A number or code field: decimal digits only. Anything else raises EConvertError.
+int NumeroRetorno(const QString& texto);
+// A number field that may carry blanks around its digits.
+int NumeroRetornoSemBrancos(const QString& texto);
 // A date field "ddmmyyyy" or "ddmmyy" (two-digit years above 69 are 19yy, the others 20yy). A field
-// of zeros or blanks is no date (0); anything else that is not a date raises the platform's error.
+// of zeros or blanks is no date (0); any other field must be digits forming a real date, or it
+// raises EConvertError.
 platform::TDateTime DataRetorno(const QString& texto);
 // An inscription type written "1"/"01", "2"/"02"; anything else is tiOutro.
 TTipoInscricao TipoInscricaoRetorno(const QString& texto);

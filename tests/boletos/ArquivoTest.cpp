@@ -4,30 +4,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace plant::boletos {
 namespace {
 
-using teste::BoletosTest;
+using teste::CabecalhoRetorno400;
+using teste::CobrancaTest;
 using teste::Col;
 using teste::MensagemDe;
-using teste::PreencherSacado;
-using teste::TituloPadrao;
+using teste::Registro;
+using teste::Retorno400;
 
-class ArquivoTest : public BoletosTest {
+class ArquivoTest : public CobrancaTest {
 protected:
     void SetUp() override {
-        BoletosTest::SetUp();
+        CobrancaTest::SetUp();
         ASSERT_TRUE(pasta.isValid());
         cobranca.NomeArquivo = pasta.filePath("arquivo.txt");
         cobranca.DataArquivo = platform::EncodeDate(2024, 3, 1);
-    }
-
-    void adicionar(const QString& banco, const QString& nossoNumero = "1") {
-        auto t = TituloPadrao(banco);
-        t->NossoNumero = nossoNumero;
-        PreencherSacado(*t);
-        cobranca.Titulos().Add(*t);
     }
 
     void gravar(const QByteArray& bytes) {
@@ -42,7 +37,6 @@ protected:
     }
 
     QTemporaryDir pasta;
-    TblCobranca cobranca;
 };
 
 TEST_F(ArquivoTest, RemessaGravadaELidaDeVoltaNosTresBancos) {
@@ -56,8 +50,8 @@ TEST_F(ArquivoTest, RemessaGravadaELidaDeVoltaNosTresBancos) {
         SCOPED_TRACE(c.banco);
         cobranca.Titulos().Clear();
         cobranca.LayoutArquivo = c.layout;
-        adicionar(c.banco, "11");
-        adicionar(c.banco, "22");
+        adicionar("11", c.banco);
+        adicionar("22", c.banco);
         ASSERT_TRUE(cobranca.GerarRemessa());
         EXPECT_EQ(cobranca.TipoMovimento, tmRemessa);
 
@@ -77,8 +71,42 @@ TEST_F(ArquivoTest, RemessaGravadaELidaDeVoltaNosTresBancos) {
     }
 }
 
+TEST_F(ArquivoTest, DatasNaoDefinidasSaoZerosNosRegistros) {
+    struct Campo {
+        int linha; // from 0
+        int de, ate;
+    };
+    struct Caso {
+        const char* banco;
+        TLayoutArquivo layout;
+        std::vector<Campo> campos;
+    };
+    const Caso casos[] = {
+        {"104", laCNAB240, {{0, 144, 157}, {1, 192, 199}, {2, 78, 85}, {2, 110, 117}, {2, 143, 150}}},
+        {"104", laCNAB400, {{0, 95, 100}, {1, 121, 126}, {1, 151, 156}}},
+        {"341", laCNAB400, {{0, 95, 100}, {1, 121, 126}, {1, 151, 156}, {1, 174, 179}}},
+        {"653", laCNAB400, {{0, 95, 100}, {1, 121, 126}, {1, 151, 156}, {1, 174, 179}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        codigoBanco = c.banco;
+        cobranca.Titulos().Clear();
+        cobranca.LayoutArquivo = c.layout;
+        cobranca.DataArquivo = 0;
+        TblTitulo& t = adicionar("1");
+        t.DataVencimento = 0;
+        t.DataDocumento = 0;
+        t.ValorDesconto = 1;
+        t.DataDesconto = 0;
+        const QStringList linhas = gerar();
+        for (const Campo& campo : c.campos)
+            EXPECT_EQ(Col(linhas[campo.linha], campo.de, campo.ate), QString(campo.ate - campo.de + 1, u'0'))
+                << campo.linha << ":" << campo.de;
+    }
+}
+
 TEST_F(ArquivoTest, RemessaDeTesteContinuaDeTeste) {
-    adicionar("104");
+    adicionar("1", "104");
     cobranca.LayoutArquivo = laCNAB240;
     cobranca.TipoMovimento = tmRemessaTeste;
     ASSERT_TRUE(cobranca.GerarRemessa());
@@ -90,27 +118,27 @@ TEST_F(ArquivoTest, RemessaRecusadaNaoGravaNada) {
     EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
               "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
     gravar("anterior");
-    adicionar("041");
+    adicionar("1", "041");
     EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
               "Processamento de arquivos remessa / retorno para o banco 041 não está disponível");
     cobranca.Titulos().Clear();
-    adicionar("001");
+    adicionar("1", "001");
     EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
               "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA");
     cobranca.Titulos().Clear();
-    adicionar("341");
-    adicionar("104", "2"); // written by the first title's bank, which refuses the other
+    adicionar("1", "341");
+    adicionar("2", "104"); // written by the first title's bank, which refuses the other
     EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }),
               "Titulo não pertence ao banco 341 - Banco Itaú S.A.");
     cobranca.Titulos().Clear();
-    adicionar("104");
+    adicionar("1", "104");
     cobranca.LayoutArquivo = laOutro;
     EXPECT_FALSE(cobranca.GerarRemessa());
     EXPECT_EQ(conteudo(), "anterior");
 }
 
 TEST_F(ArquivoTest, RemessaEmPastaInexistenteLevantaErroDeEntradaESaida) {
-    adicionar("341");
+    adicionar("1", "341");
     cobranca.NomeArquivo = pasta.filePath("nao/existe/arquivo.txt");
     EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
 }
@@ -149,15 +177,12 @@ TEST_F(ArquivoTest, LeituraComMarcaEQualquerFimDeLinha) {
 
 // A return of bank 104 of three records, written with the given line end and prefix.
 QByteArray retornoCaixa400(const QByteArray& fimDeLinha, const QByteArray& prefixo = {}) {
-    QByteArray cabecalho = "02RETORNO01COBRANCA" + QByteArray(381, ' ');
-    cabecalho.replace(76, 3, "104");
-    cabecalho.replace(94, 6, "010324");
-    cabecalho.replace(389, 5, "00001");
-    QByteArray detalhe = "1" + QByteArray(399, '0');
-    detalhe.replace(62, 10, "0000000042");
-    detalhe.replace(79, 3, "021");
-    QByteArray trailer = "9" + QByteArray(399, ' ');
-    return prefixo + cabecalho + fimDeLinha + detalhe + fimDeLinha + trailer + fimDeLinha;
+    const QStringList linhas = Retorno400(CabecalhoRetorno400("104", {{95, "010324"}, {390, "00001"}}),
+                                          {Registro(400, u'0', {{1, "1"}, {63, "0000000042"}, {80, "021"}})});
+    QByteArray bytes = prefixo;
+    for (const QString& linha : linhas)
+        bytes += linha.toLatin1() + fimDeLinha;
+    return bytes;
 }
 
 TEST_F(ArquivoTest, RetornoComMarcaOuSoLF) {

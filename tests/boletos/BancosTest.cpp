@@ -383,6 +383,18 @@ TEST_F(BoletosTest, Banco399RegistradoENaoRegistrado) {
     EXPECT_EQ(b.agenciaCodigo, "IN");
     EXPECT_EQ(b.especie, "");
 
+    // Without its last three characters nothing is left of a nosso número of three or fewer.
+    const std::pair<const char*, const char*> curtos[] = {{"", "0000000000000"},
+                                                          {"1", "0000000000000"},
+                                                          {"12", "0000000000000"},
+                                                          {"123", "0000000000000"},
+                                                          {"1234", "0000000000001"}};
+    for (const auto& [nossoNumero, parte] : curtos) {
+        t->NossoNumero = nossoNumero;
+        EXPECT_EQ(banco->GetCampoLivreCodigoBarra(*t), "0112233" + QString(parte) + "0754" + "2")
+            << nossoNumero;
+    }
+
     EXPECT_TRUE(banco->Publica(OperacaoBanco::DataJuliano));
     EXPECT_EQ(banco->DataJuliano(platform::EncodeDate(2024, 2, 1)), 324);
     EXPECT_EQ(banco->DataJuliano(platform::EncodeDate(2023, 12, 31)), 3653);

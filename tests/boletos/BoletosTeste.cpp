@@ -50,4 +50,63 @@ void PreencherSacado(TblTitulo& titulo) {
     sacado.Endereco().Estado = "SC";
 }
 
+namespace {
+
+void sobrepor(QString& linha, CamposRegistro campos) {
+    for (const auto& [coluna, texto] : campos) {
+        if (coluna < 1 || coluna - 1 + texto.size() > linha.size())
+            ADD_FAILURE() << "text at column " << coluna << " runs past a record of " << linha.size();
+        linha.replace(coluna - 1, texto.size(), texto);
+    }
+}
+
+} // namespace
+
+QString Registro(int tamanho, QChar fundo, CamposRegistro campos) {
+    QString linha(tamanho, fundo);
+    sobrepor(linha, campos);
+    return linha;
+}
+
+QString CabecalhoRetorno400(const QString& banco, CamposRegistro campos) {
+    QString cabecalho =
+        Registro(400, u' ', {{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO SAO JORGE LTDA"}, {77, banco}});
+    sobrepor(cabecalho, campos);
+    return cabecalho;
+}
+
+QStringList Retorno400(const QString& cabecalho, const QStringList& detalhes) {
+    QStringList linhas = {cabecalho};
+    linhas << detalhes << Registro(400, u' ', {{1, "9"}});
+    return linhas;
+}
+
+TblTitulo& CobrancaTest::adicionar(const QString& nossoNumero, const QString& banco) {
+    auto t = TituloPadrao(banco.isEmpty() ? codigoBanco : banco);
+    t->NossoNumero = nossoNumero;
+    PreencherSacado(*t);
+    return cobranca.Titulos().Items(cobranca.Titulos().Add(*t));
+}
+
+QStringList CobrancaTest::gerar() {
+    QStringList linhas;
+    const auto banco = InstanciarBanco(codigoBanco, OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
+    EXPECT_TRUE(banco->GerarRemessa(cobranca, linhas));
+    return linhas;
+}
+
+QString CobrancaTest::erroAoGerar(QStringList& linhas) {
+    const auto banco = InstanciarBanco(codigoBanco, OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
+    return MensagemDe([&] { banco->GerarRemessa(cobranca, linhas); });
+}
+
+bool CobrancaTest::ler(const QStringList& linhas) {
+    const auto banco = InstanciarBanco(codigoBanco, OperacaoBanco::LerRetorno, despacho::LerRetorno);
+    return banco->LerRetorno(cobranca, linhas);
+}
+
+QString CobrancaTest::erroAoLer(const QStringList& linhas) {
+    return MensagemDe([&] { ler(linhas); });
+}
+
 } // namespace plant::boletos::teste

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 // Texts in the failure messages of the tests.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -47,5 +49,38 @@ QString MensagemDe(F&& chamada) {
 inline QString Col(const QString& linha, int de, int ate) {
     return linha.mid(de - 1, ate - de + 1);
 }
+
+// Texts laid at their columns (1-based).
+using CamposRegistro = std::initializer_list<std::pair<int, QString>>;
+
+// A record of Tamanho characters on a background, with texts laid over it at their columns; a
+// text that would run past the record fails the test.
+QString Registro(int tamanho, QChar fundo, CamposRegistro campos);
+
+// The header of a CNAB400 return of the bank (company FRIGORIFICO SAO JORGE LTDA), with more
+// texts laid over it.
+QString CabecalhoRetorno400(const QString& banco, CamposRegistro campos);
+// A CNAB400 return: the header, the details and the trailer.
+QStringList Retorno400(const QString& cabecalho, const QStringList& detalhes);
+
+// A collection of titles written and read by one bank's files.
+class CobrancaTest : public BoletosTest {
+protected:
+    // Adds a title (TituloPadrao with the payer filled) of Banco, or of the bank of the test when
+    // Banco is empty, with the nosso número; answers the stored copy.
+    TblTitulo& adicionar(const QString& nossoNumero, const QString& banco = QString());
+    // The remittance the bank of the test writes for the collection (a refusal fails the test).
+    QStringList gerar();
+    // The message with which the bank of the test refuses to write Linhas.
+    QString erroAoGerar(QStringList& linhas);
+    // The bank of the test reads the return lines into the collection.
+    bool ler(const QStringList& linhas);
+    // The message with which the bank of the test refuses the return lines.
+    QString erroAoLer(const QStringList& linhas);
+    const TblTitulo& titulo(int i) const { return cobranca.Titulos().Items(i); }
+
+    QString codigoBanco = QStringLiteral("104");
+    TblCobranca cobranca;
+};
 
 } // namespace plant::boletos::teste

@@ -6,43 +6,18 @@
 namespace plant::boletos {
 namespace {
 
-using teste::BoletosTest;
+using teste::CobrancaTest;
 using teste::Col;
-using teste::MensagemDe;
-using teste::PreencherSacado;
-using teste::TituloPadrao;
 
-class Caixa240Test : public BoletosTest {
+class Caixa240Test : public CobrancaTest {
 protected:
     void SetUp() override {
-        BoletosTest::SetUp();
+        CobrancaTest::SetUp();
         cobranca.LayoutArquivo = laCNAB240;
         cobranca.TipoMovimento = tmRemessa;
         cobranca.NumeroArquivo = 42;
         cobranca.DataArquivo = platform::EncodeDateTime(2024, 3, 1, 14, 5, 9, 0);
     }
-
-    // Adds a title of bank 104 with the payer filled; answers the stored copy.
-    TblTitulo& adicionar(const QString& nossoNumero, const QString& banco = "104") {
-        auto t = TituloPadrao(banco);
-        t->NossoNumero = nossoNumero;
-        PreencherSacado(*t);
-        return cobranca.Titulos().Items(cobranca.Titulos().Add(*t));
-    }
-
-    QStringList gerar() {
-        QStringList linhas;
-        const auto banco = InstanciarBanco("104", OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
-        EXPECT_TRUE(banco->GerarRemessa(cobranca, linhas));
-        return linhas;
-    }
-
-    QString erroAoGerar(QStringList& linhas) {
-        const auto banco = InstanciarBanco("104", OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
-        return MensagemDe([&] { banco->GerarRemessa(cobranca, linhas); });
-    }
-
-    TblCobranca cobranca;
 };
 
 TEST_F(Caixa240Test, TresTitulosDezRegistros) {

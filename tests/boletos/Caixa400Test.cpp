@@ -5,35 +5,16 @@
 namespace plant::boletos {
 namespace {
 
-using teste::BoletosTest;
+using teste::CobrancaTest;
 using teste::Col;
-using teste::MensagemDe;
-using teste::PreencherSacado;
-using teste::TituloPadrao;
 
-class Caixa400Test : public BoletosTest {
+class Caixa400Test : public CobrancaTest {
 protected:
     void SetUp() override {
-        BoletosTest::SetUp();
+        CobrancaTest::SetUp();
         cobranca.NumeroArquivo = 1234567;
         cobranca.DataArquivo = platform::EncodeDate(2024, 3, 1);
-    }
-
-    TblTitulo& adicionar(const QString& nossoNumero, const QString& banco = "104") {
-        auto t = TituloPadrao(banco);
-        t->NossoNumero = nossoNumero;
-        PreencherSacado(*t);
-        return cobranca.Titulos().Items(cobranca.Titulos().Add(*t));
-    }
-
-    QStringList gerar() {
-        QStringList linhas;
-        const auto banco = InstanciarBanco("104", OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
-        EXPECT_TRUE(banco->GerarRemessa(cobranca, linhas));
-        return linhas;
-    }
-
-    TblCobranca cobranca; // layout CNAB400 by default
+    } // layout CNAB400 by default
 };
 
 TEST_F(Caixa400Test, DoisTitulosQuatroRegistros) {
@@ -109,9 +90,7 @@ TEST_F(Caixa400Test, TituloDeOutroBanco) {
     adicionar("1");
     adicionar("2", "341");
     QStringList linhas;
-    const auto banco = InstanciarBanco("104", OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
-    EXPECT_EQ(MensagemDe([&] { banco->GerarRemessa(cobranca, linhas); }),
-              "Titulo não pertence ao banco 104 - Caixa Econ. Federal");
+    EXPECT_EQ(erroAoGerar(linhas), "Titulo não pertence ao banco 104 - Caixa Econ. Federal");
     EXPECT_EQ(linhas.size(), 2);
 }
 

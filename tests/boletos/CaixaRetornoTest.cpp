@@ -1,25 +1,18 @@
 #include "BoletosTeste.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <utility>
 
 namespace plant::boletos {
 namespace {
 
-using teste::BoletosTest;
-using teste::MensagemDe;
-
-// A record of Tamanho characters on a background, with texts at their columns (1-based).
-QString registro(int tamanho, QChar fundo, std::initializer_list<std::pair<int, QString>> campos) {
-    QString linha(tamanho, fundo);
-    for (const auto& [coluna, texto] : campos)
-        linha.replace(coluna - 1, texto.size(), texto);
-    return linha;
-}
+using teste::CabecalhoRetorno400;
+using teste::CobrancaTest;
+using teste::Registro;
+using teste::Retorno400;
 
 QString cabecalho240(const QString& banco = "104") {
-    return registro(240, u' ',
+    return Registro(240, u' ',
                     {{1, banco},
                      {4, "0000"},
                      {8, "0"},
@@ -35,11 +28,11 @@ QString cabecalho240(const QString& banco = "104") {
 }
 
 QString lote240() {
-    return registro(240, u' ', {{1, "1040001"}, {8, "1"}, {9, "T01"}, {184, "00000321"}, {192, "15032024"}});
+    return Registro(240, u' ', {{1, "1040001"}, {8, "1"}, {9, "T01"}, {184, "00000321"}, {192, "15032024"}});
 }
 
 QString segmentoT(const QString& nossoNumero, const QString& ocorrencia = "06") {
-    return registro(240, u'0',
+    return Registro(240, u'0',
                     {{14, "T"},
                      {15, " "},
                      {16, ocorrencia},
@@ -55,7 +48,7 @@ QString segmentoT(const QString& nossoNumero, const QString& ocorrencia = "06") 
 }
 
 QString segmentoU(const QString& juros, const QString& credito = "16032024") {
-    return registro(240, u'0',
+    return Registro(240, u'0',
                     {{14, "U"},
                      {15, " "},
                      {18, juros},
@@ -67,23 +60,11 @@ QString segmentoU(const QString& juros, const QString& credito = "16032024") {
 QStringList retorno240(const QStringList& detalhes) {
     QStringList linhas = {cabecalho240(), lote240()};
     linhas << detalhes;
-    linhas << registro(240, u' ', {{1, "10400015"}}) << registro(240, u' ', {{1, "10499999"}});
+    linhas << Registro(240, u' ', {{1, "10400015"}}) << Registro(240, u' ', {{1, "10499999"}});
     return linhas;
 }
 
-class CaixaRetornoTest : public BoletosTest {
-protected:
-    bool ler(const QStringList& linhas) {
-        const auto banco = InstanciarBanco("104", OperacaoBanco::LerRetorno, despacho::LerRetorno);
-        return banco->LerRetorno(cobranca, linhas);
-    }
-    QString erroAoLer(const QStringList& linhas) {
-        return MensagemDe([&] { ler(linhas); });
-    }
-    const TblTitulo& titulo(int i) const { return cobranca.Titulos().Items(i); }
-
-    TblCobranca cobranca;
-};
+using CaixaRetornoTest = CobrancaTest;
 
 TEST_F(CaixaRetornoTest, Cnab240ParesTU) {
     ASSERT_TRUE(ler(retorno240({segmentoT("0000000001"), segmentoU("000000000000150"),
@@ -130,14 +111,130 @@ TEST_F(CaixaRetornoTest, Cnab240SegmentoTSozinhoComecaDoZero) {
 }
 
 TEST_F(CaixaRetornoTest, Cnab240SegmentosDesconhecidosSaoPulados) {
-    const QString segmentoY = registro(240, u'0', {{14, "Y"}});
-    ASSERT_TRUE(ler(retorno240({segmentoY, segmentoU("000000000000999"), segmentoT("0000000001"), segmentoY,
-                                segmentoU("000000000000150"), "", segmentoT("0000000002"),
-                                segmentoU("000000000000300"), "lixo"})));
+    const QString segmentoY = Registro(240, u'0', {{14, "Y"}});
+    ASSERT_TRUE(ler(retorno240({segmentoY, segmentoT("0000000001"), segmentoY, segmentoT("0000000002"),
+                                segmentoU("000000000000300"), segmentoY})));
     ASSERT_EQ(cobranca.Titulos().Count(), 2);
     EXPECT_EQ(titulo(0).NossoNumero, "0000000001");
-    EXPECT_EQ(titulo(0).ValorMoraJuros, Currency()); // its U came after another segment
+    EXPECT_EQ(titulo(0).ValorMoraJuros, Currency());
+    EXPECT_EQ(titulo(1).NossoNumero, "0000000002");
     EXPECT_EQ(titulo(1).ValorMoraJuros, Currency(3));
+}
+
+TEST_F(CaixaRetornoTest, Cnab240SegmentoUSemOSeuTTemTituloProprio) {
+    // A U at the start, and one after another segment: neither follows its T, and neither loses
+    // its interest, amounts and credit date.
+    const QString segmentoY = Registro(240, u'0', {{14, "Y"}});
+    ASSERT_TRUE(ler(
+        retorno240({segmentoU("000000000000999", "01022024"), segmentoT("0000000001"), segmentoY,
+                    segmentoU("000000000000150"), segmentoT("0000000002"), segmentoU("000000000000300")})));
+    ASSERT_EQ(cobranca.Titulos().Count(), 4);
+    const TblTitulo& sozinho = titulo(0);
+    EXPECT_EQ(sozinho.NossoNumero, "");
+    EXPECT_EQ(sozinho.ValorDocumento, Currency());
+    EXPECT_EQ(sozinho.ValorMoraJuros, Currency(9.99));
+    EXPECT_EQ(sozinho.ValorOutrasDespesas, Currency(1));
+    EXPECT_EQ(sozinho.ValorOutrosCreditos, Currency(2));
+    EXPECT_EQ(sozinho.DataCredito, platform::EncodeDate(2024, 2, 1));
+    EXPECT_EQ(sozinho.Cedente().Nome, "FRIGORIFICO SAO JORGE LTDA");
+    EXPECT_EQ(sozinho.Cedente().ContaBancaria().Banco().Codigo(), "104");
+    EXPECT_EQ(titulo(1).NossoNumero, "0000000001");
+    EXPECT_EQ(titulo(1).ValorMoraJuros, Currency()); // its U came after another segment
+    EXPECT_EQ(titulo(2).NossoNumero, "");
+    EXPECT_EQ(titulo(2).ValorMoraJuros, Currency(1.5));
+    EXPECT_EQ(titulo(2).DataCredito, platform::EncodeDate(2024, 3, 16));
+    EXPECT_EQ(titulo(3).NossoNumero, "0000000002");
+    EXPECT_EQ(titulo(3).ValorMoraJuros, Currency(3));
+}
+
+// A return the reader refuses, and the message it refuses it with.
+struct CasoRecusa {
+    const char* nome;
+    QStringList linhas;
+    QString mensagem;
+};
+
+TEST_F(CaixaRetornoTest, Cnab240SemTrailersOuComRegistroMalFormadoEhRecusado) {
+    const QStringList completo = retorno240({segmentoT("0000000001"), segmentoU("000000000000150")});
+    const CasoRecusa casos[] = {
+        {"cut before the file trailer", completo.mid(0, 5),
+         "A linha 4 do arquivo retorno deveria ser o trailer do lote (registro tipo 5 na coluna 8): o "
+         "arquivo "
+         "está incompleto"},
+        {"cut before both trailers", completo.mid(0, 4),
+         "A linha 3 do arquivo retorno deveria ser o trailer do lote (registro tipo 5 na coluna 8): o "
+         "arquivo "
+         "está incompleto"},
+        {"trailers swapped", completo.mid(0, 4) << completo[5] << completo[4],
+         "A linha 5 do arquivo retorno deveria ser o trailer do lote (registro tipo 5 na coluna 8): o "
+         "arquivo "
+         "está incompleto"},
+        {"file trailer missing after the lot trailer", completo.mid(0, 5) << segmentoT("0000000002"),
+         "A linha 6 do arquivo retorno deveria ser o trailer do arquivo (registro tipo 9 na coluna 8): o "
+         "arquivo está incompleto"},
+        {"headers alone", completo.mid(0, 2), "O arquivo retorno termina na linha 2 sem o trailer do lote"},
+        {"two records on one line",
+         QStringList(completo.mid(0, 2)) << completo[2] + completo[3] << completo.mid(4),
+         "A linha 3 do arquivo retorno tem 480 caracteres: os registros deste arquivo têm 240"},
+        {"an empty line", QStringList(completo.mid(0, 4)) << "" << completo.mid(4),
+         "A linha 5 do arquivo retorno tem 0 caracteres: os registros deste arquivo têm 240"},
+        {"a trailer cut short", QStringList(completo.mid(0, 5)) << completo[5].left(239),
+         "A linha 6 do arquivo retorno tem 239 caracteres: os registros deste arquivo têm 240"},
+    };
+    for (const CasoRecusa& c : casos)
+        EXPECT_EQ(erroAoLer(c.linhas), c.mensagem) << c.nome;
+}
+
+// A field of a return that does not convert: the record, the columns and the bad text.
+struct CampoRuim {
+    int linha;
+    int de;
+    const char* texto;
+};
+
+// Expected: "Campo inválido na linha L, colunas D a A, do arquivo retorno: ..." and nothing read
+// from the bad record on.
+void esperarCampoRuim(const QString& mensagem, const CampoRuim& c) {
+    const QString campo = QString::fromUtf8(c.texto);
+    // Fields read trimmed name the text without its blanks.
+    EXPECT_TRUE(mensagem.startsWith(
+        QStringLiteral("Campo inválido na linha %1, colunas %2 a %3, do arquivo retorno: ")
+            .arg(c.linha)
+            .arg(c.de)
+            .arg(c.de + campo.size() - 1)))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains("'" + campo + "'") || mensagem.contains("'" + campo.trimmed() + "'"))
+        << mensagem.toStdString();
+}
+
+TEST_F(CaixaRetornoTest, Cnab240CamposSoComAlgarismosEDatasReais) {
+    const CampoRuim casos[] = {
+        {3, 82, "0000000001E+300"}, // amount with an exponent
+        {3, 82, "-00000000012345"}, // with a sign
+        {3, 82, "+00000000012345"},
+        {3, 82, "000000000123,45"}, // with a comma
+        {3, 82, "00000000012345 "}, // with a blank
+        {3, 82, "0x0000000012345"},
+        {3, 16, "+6"}, // occurrence code
+        {3, 16, " 6"},
+        {3, 74, "31022024"}, // no such day
+        {3, 74, "1503202A"},
+        {3, 74, "15 32024"},
+        {3, 74, "-1032024"},
+        {4, 18, "0000000000001.5"}, // segment U interest
+        {4, 146, "16/03/24"},       // credit date
+        {2, 192, "150324  "},       // file date in the lot header
+        {2, 184, "0000032x"},       // file number
+    };
+    for (const CampoRuim& c : casos) {
+        QStringList linhas = retorno240({segmentoT("0000000001"), segmentoU("000000000000150")});
+        linhas[c.linha - 1].replace(c.de - 1, static_cast<qsizetype>(std::strlen(c.texto)),
+                                    QString::fromUtf8(c.texto));
+        const QString mensagem = erroAoLer(linhas);
+        SCOPED_TRACE(c.texto);
+        esperarCampoRuim(mensagem, c);
+        EXPECT_THROW(ler(linhas), platform::EConvertError);
+    }
 }
 
 TEST_F(CaixaRetornoTest, Cnab240DataZeradaOuEmBrancoNaoEhData) {
@@ -157,9 +254,9 @@ TEST_F(CaixaRetornoTest, Cnab240DataInvalidaParaNaqueleDetalhe) {
 
 TEST_F(CaixaRetornoTest, Cnab240LinhaCurtaEhRecusadaComOsNumeros) {
     EXPECT_EQ(erroAoLer(retorno240({segmentoT("0000000001").left(150)})),
-              "A linha 3 do arquivo retorno tem 150 caracteres: faltam as colunas 149 a 188");
+              "A linha 3 do arquivo retorno tem 150 caracteres: os registros deste arquivo têm 240");
     EXPECT_EQ(erroAoLer(retorno240({segmentoT("0000000001"), segmentoU("000000000000150").left(20)})),
-              "A linha 4 do arquivo retorno tem 20 caracteres: faltam as colunas 18 a 32");
+              "A linha 4 do arquivo retorno tem 20 caracteres: os registros deste arquivo têm 240");
 }
 
 TEST_F(CaixaRetornoTest, Cnab240Recusas) {
@@ -200,16 +297,11 @@ TEST_F(CaixaRetornoTest, OcorrenciasCnab240) {
 }
 
 QString cabecalho400(const QString& banco = "104") {
-    return registro(400, u' ',
-                    {{1, "02RETORNO01COBRANCA"},
-                     {47, "FRIGORIFICO SAO JORGE LTDA"},
-                     {77, banco},
-                     {95, "150399"},
-                     {390, "  777"}});
+    return CabecalhoRetorno400(banco, {{95, "150399"}, {390, "  777"}});
 }
 
 QString detalhe400(const QString& nossoNumero, const QString& ocorrencia, const QString& credito = "010170") {
-    return registro(400, u'0',
+    return Registro(400, u'0',
                     {{1, "1"},
                      {2, "02"},
                      {18, "0123"},
@@ -227,15 +319,13 @@ QString detalhe400(const QString& nossoNumero, const QString& ocorrencia, const 
 }
 
 QStringList retorno400(const QStringList& detalhes) {
-    QStringList linhas = {cabecalho400()};
-    linhas << detalhes << registro(400, u' ', {{1, "9"}});
-    return linhas;
+    return Retorno400(cabecalho400(), detalhes);
 }
 
 TEST_F(CaixaRetornoTest, Cnab400TresDetalhes) {
     ASSERT_TRUE(
         ler(retorno400({detalhe400("0000000001", "006"), detalhe400("0000000002", "021", "010199"),
-                        registro(400, u' ', {{1, "5"}}), detalhe400("0000000003", "099", "311269")})));
+                        Registro(400, u' ', {{1, "5"}}), detalhe400("0000000003", "099", "311269")})));
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
     EXPECT_EQ(cobranca.NumeroArquivo, 777);
     EXPECT_EQ(cobranca.DataArquivo, platform::EncodeDate(1999, 3, 15));
@@ -268,7 +358,40 @@ TEST_F(CaixaRetornoTest, Cnab400Recusas) {
     linhas[0].replace(76, 3, "001");
     EXPECT_EQ(erroAoLer(linhas), "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal");
     EXPECT_EQ(erroAoLer(retorno400({detalhe400("1", "006").left(300)})),
-              "A linha 2 do arquivo retorno tem 300 caracteres: faltam as colunas 325 a 354");
+              "A linha 2 do arquivo retorno tem 300 caracteres: os registros deste arquivo têm 400");
+}
+
+TEST_F(CaixaRetornoTest, Cnab400SemTrailerOuComRegistroMalFormadoEhRecusado) {
+    const QStringList completo =
+        retorno400({detalhe400("0000000001", "006"), detalhe400("0000000002", "021")});
+    const CasoRecusa casos[] = {
+        {"cut before the trailer", completo.mid(0, 3),
+         "A linha 3 do arquivo retorno deveria ser o trailer do arquivo (registro tipo 9 na coluna 1): o "
+         "arquivo está incompleto"},
+        {"header alone", completo.mid(0, 1), "O arquivo retorno termina na linha 1 sem o trailer do arquivo"},
+        {"two records on one line", QStringList(completo[0]) << completo[1] + completo[2] << completo[3],
+         "A linha 2 do arquivo retorno tem 800 caracteres: os registros deste arquivo têm 400"},
+        {"a blank line before the trailer", QStringList(completo.mid(0, 3)) << "" << completo[3],
+         "A linha 4 do arquivo retorno tem 0 caracteres: os registros deste arquivo têm 400"},
+    };
+    for (const CasoRecusa& c : casos)
+        EXPECT_EQ(erroAoLer(c.linhas), c.mensagem) << c.nome;
+}
+
+TEST_F(CaixaRetornoTest, Cnab400CamposSoComAlgarismosEDatasReais) {
+    const CampoRuim casos[] = {
+        {2, 153, "00000001E+300"}, {2, 153, "-000000012345"}, {2, 153, "0000000123,45"},
+        {2, 153, "            1"}, {2, 280, "         1.00"}, {2, 80, "+06"},
+        {2, 294, "300299"},        {2, 294, "01 170"},        {1, 95, "15O399"},
+        {1, 390, "  7x7"},
+    };
+    for (const CampoRuim& c : casos) {
+        QStringList linhas = retorno400({detalhe400("0000000001", "006")});
+        linhas[c.linha - 1].replace(c.de - 1, static_cast<qsizetype>(std::strlen(c.texto)),
+                                    QString::fromUtf8(c.texto));
+        SCOPED_TRACE(c.texto);
+        esperarCampoRuim(erroAoLer(linhas), c);
+    }
 }
 
 } // namespace

@@ -1,47 +1,35 @@
 #include "BoletosTeste.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace plant::boletos {
 namespace {
 
-using teste::BoletosTest;
+using teste::CabecalhoRetorno400;
+using teste::CobrancaTest;
 using teste::Col;
 using teste::MensagemDe;
-using teste::PreencherSacado;
-using teste::TituloPadrao;
+using teste::Registro;
+using teste::Retorno400;
 
 // The shared writer and reader of banks 341 and 653, run for both.
-class Cnab400ItauTest : public BoletosTest, public ::testing::WithParamInterface<const char*> {
+class Cnab400ItauTest : public CobrancaTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        BoletosTest::SetUp();
+        CobrancaTest::SetUp();
+        codigoBanco = GetParam();
         cobranca.LayoutArquivo = laCNAB240; // ignored: always CNAB400
         cobranca.DataArquivo = platform::EncodeDate(2024, 3, 1);
     }
 
     QString codigo() const { return GetParam(); }
 
-    TblTitulo& adicionar(const QString& nossoNumero, const QString& banco = QString()) {
-        auto t = TituloPadrao(banco.isEmpty() ? codigo() : banco);
-        t->NossoNumero = nossoNumero;
-        PreencherSacado(*t);
-        return cobranca.Titulos().Items(cobranca.Titulos().Add(*t));
-    }
-
     std::unique_ptr<TblBancoClasse> banco() const {
         return InstanciarBanco(codigo(), OperacaoBanco::GerarRemessa, despacho::GerarRemessa);
     }
 
-    QStringList gerar() {
-        QStringList linhas;
-        EXPECT_TRUE(banco()->GerarRemessa(cobranca, linhas));
-        return linhas;
-    }
-
     QString nomeBanco() const { return banco()->GetNomeBanco(); }
-
-    TblCobranca cobranca;
 };
 
 TEST_P(Cnab400ItauTest, Registros) {
@@ -158,36 +146,29 @@ TEST_P(Cnab400ItauTest, TituloDeOutroBanco) {
 
 // A CNAB400 return of the bank with the given details.
 QStringList retorno(const QString& banco, const QStringList& detalhes) {
-    QString cabecalho = "02RETORNO01COBRANCA" + QString(381, u' ');
-    cabecalho.replace(46, 30, QStringLiteral("FRIGORIFICO SAO JORGE LTDA    "));
-    cabecalho.replace(76, 3, banco);
-    cabecalho.replace(94, 6, "150324");
-    cabecalho.replace(108, 5, "  321");
-    QStringList linhas = {cabecalho};
-    linhas << detalhes;
-    linhas << "9" + QString(399, u' ');
-    return linhas;
+    return Retorno400(CabecalhoRetorno400(banco, {{95, "150324"}, {109, "  321"}}), detalhes);
 }
 
 QString detalheRetorno(const QString& nossoNumero, const QString& ocorrencia, const QString& especie) {
-    QString d = "1" + QString(399, u'0');
-    d.replace(1, 2, "02");
-    d.replace(23, 6, "567890");
-    d.replace(37, 25, QStringLiteral("NF1234").leftJustified(25));
-    d.replace(62, 8, nossoNumero);
-    d.replace(82, 3, "109");
-    d.replace(108, 2, ocorrencia);
-    d.replace(152, 13, "0000000012345");
-    d.replace(173, 2, especie);
-    d.replace(279, 13, "        12345");
-    d.replace(295, 6, "010199");
-    d.replace(324, 30, QStringLiteral("JOSE ARAUJO").leftJustified(30));
-    return d;
+    return Registro(400, u'0',
+                    {{1, "1"},
+                     {2, "02"},
+                     {24, "567890"},
+                     {38, QStringLiteral("NF1234").leftJustified(25)},
+                     {63, nossoNumero.rightJustified(8, u'0')},
+                     {83, "109"},
+                     {109, ocorrencia},
+                     {153, "0000000012345"},
+                     {174, especie},
+                     {280, "        12345"},
+                     {296, "010199"},
+                     {325, QStringLiteral("JOSE ARAUJO").leftJustified(30)}});
 }
 
 TEST_P(Cnab400ItauTest, RetornoLido) {
-    const QStringList linhas = retorno(codigo(), {detalheRetorno("00000001", "06", "13"), "2 ignorada",
-                                                  detalheRetorno("00000002", "53", "  ")});
+    const QStringList linhas =
+        retorno(codigo(), {detalheRetorno("00000001", "06", "13"), Registro(400, u' ', {{1, "2"}}),
+                           detalheRetorno("00000002", "53", "  ")});
     const auto b = InstanciarBanco(codigo(), OperacaoBanco::LerRetorno, despacho::LerRetorno);
     ASSERT_TRUE(b->LerRetorno(cobranca, linhas));
     EXPECT_EQ(cobranca.NumeroArquivo, 321);
@@ -248,6 +229,39 @@ TEST_P(Cnab400ItauTest, RetornoRecusado) {
     EXPECT_EQ(
         MensagemDe([&] { b->LerRetorno(cobranca, retorno(outro, {})); }),
         QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo(), nomeBanco()));
+}
+
+TEST_P(Cnab400ItauTest, RetornoCortadoOuComCampoRuimEhRecusado) {
+    const QStringList completo = retorno(codigo(), {detalheRetorno("00000001", "06", "13")});
+    EXPECT_EQ(erroAoLer(completo.mid(0, 2)), "A linha 2 do arquivo retorno deveria ser o trailer do arquivo "
+                                             "(registro tipo 9 na coluna 1): o arquivo está incompleto");
+    EXPECT_EQ(erroAoLer(QStringList(completo[0]) << completo[1] + completo[2]),
+              "A linha 2 do arquivo retorno tem 800 caracteres: os registros deste arquivo têm 400");
+    struct Caso {
+        int de;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {153, "00000001E+300",
+         "Campo inválido na linha 2, colunas 153 a 165, do arquivo retorno: '00000001E+300' não é um valor "
+         "em "
+         "centavos (só algarismos)"},
+        {267, "-000000000150",
+         "Campo inválido na linha 2, colunas 267 a 279, do arquivo retorno: '-000000000150' não é um valor "
+         "em "
+         "centavos (só algarismos)"},
+        {174, "1 ",
+         "Campo inválido na linha 2, colunas 174 a 175, do arquivo retorno: '1 ' não é um número (só "
+         "algarismos)"},
+        {296, "290223",
+         "Campo inválido na linha 2, colunas 296 a 301, do arquivo retorno: '290223' não é uma data"},
+    };
+    for (const Caso& c : casos) {
+        QStringList linhas = completo;
+        linhas[1].replace(c.de - 1, static_cast<qsizetype>(std::strlen(c.texto)), QString::fromUtf8(c.texto));
+        EXPECT_EQ(erroAoLer(linhas), QString::fromUtf8(c.mensagem)) << c.texto;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Cnab400ItauTest, ::testing::Values("341", "653"));

@@ -135,6 +135,34 @@ TEST_F(BoletosTest, PartesDoCodigo) {
         t->DataVencimento = platform::EncodeDate(c.ano, c.mes, c.dia);
         EXPECT_EQ(t->CodigoBarra()->Codigo.mid(5, 4), c.fator) << c.ano;
     }
+    t->DataVencimento = 0; // no due date
+    EXPECT_EQ(t->CodigoBarra()->Codigo.mid(5, 4), "0000");
+}
+
+TEST_F(BoletosTest, CampoLivreQueNaoTem25DigitosEhRecusado) {
+    // Bank 399 registered through correspondent 637 joins the account digit as it stands.
+    struct Caso {
+        const char* digitoConta;
+        int tamanho;
+    };
+    for (const Caso& c : {Caso{"", 23}, Caso{"123", 26}, Caso{"1234", 27}}) {
+        auto t = TituloPadrao("399");
+        t->Cedente().ContaBancaria().BancoCorrespondente = "637";
+        t->Cedente().ContaBancaria().DigitoConta = c.digitoConta;
+        t->ChaveASBACE = "antes";
+        const QString mensagem = MensagemDe([&] { t->CodigoBarra(); });
+        EXPECT_TRUE(mensagem.startsWith("O campo livre do código de barras do banco 399 deve ter 25 dígitos"))
+            << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("(%1 caracteres)").arg(c.tamanho)))
+            << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.endsWith("Nosso número: 12345678")) << mensagem.toStdString();
+        EXPECT_EQ(t->ChaveASBACE, "antes");
+    }
+    // A one-character digit makes the 25 digits and a 44-digit code.
+    auto t = TituloPadrao("399");
+    t->Cedente().ContaBancaria().BancoCorrespondente = "637";
+    t->Cedente().ContaBancaria().DigitoConta = "5";
+    EXPECT_EQ(t->CodigoBarra()->Codigo.size(), 44);
 }
 
 TEST_F(BoletosTest, DigitoGeralZeroViraUm) {

@@ -113,6 +113,8 @@ TEST(CalcularFatorVencimento, DiasDesdeABaseComReinicioEm1000) {
             << c.ano << "-" << c.mes << "-" << c.dia;
     // The time of day does not count.
     EXPECT_EQ(CalcularFatorVencimento(platform::EncodeDate(2025, 2, 22) + 0.75), "1000");
+    // No due date: the banks' factor "0000", not the days since 1899-12-30.
+    EXPECT_EQ(CalcularFatorVencimento(0), "0000");
 }
 
 TEST(FormatarMascara, MascarasDoSistema) {
