@@ -11,12 +11,6 @@
 
 namespace plant {
 
-namespace {
-
-const QString Diversos = QStringLiteral("DIVERSOS");
-
-} // namespace
-
 FixedColumnPage::FixedColumnPage(TF_CertificadoInspecao*& Form, Componente Componente)
     : form_(Form), componente_(Componente) {}
 
@@ -188,17 +182,11 @@ QString FixedColumnPage::QuantityTotal(const QString& Formato, int Largura) cons
 }
 
 QString FixedColumnPage::Consignee() const {
-    const TF_CertificadoInspecao& form = Form();
-    if (!form.edit_consignatario->text().isEmpty())
-        return form.edit_consignatario->text();
-    return form.ImprimeDiversos ? Diversos : ConsignatarioInicial;
+    return Form().ConsigneeOrDiversos(ConsignatarioInicial);
 }
 
 QString FixedColumnPage::Destination() const {
-    const TF_CertificadoInspecao& form = Form();
-    if (!form.edit_destino->text().isEmpty())
-        return form.edit_destino->text();
-    return form.ImprimeDiversos ? Diversos : form.Campo(QStringLiteral("DESTINO"));
+    return Form().DestinationOrDiversos();
 }
 
 QString FixedColumnPage::Origin() const {
