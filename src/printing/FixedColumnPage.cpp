@@ -3,6 +3,7 @@
 #include "core/Rotinas.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
+#include "platform/base/Services.h"
 #include "platform/base/Text.h"
 
 #include <QCheckBox>
@@ -61,6 +62,11 @@ QString FixedColumnPage::TypedOrColumn(const QLineEdit* Edit, const QString& Col
     if (platform::Trim(digitado).isEmpty())
         return Form().Campo(Coluna);
     return Rule == Typed::Trimmed ? platform::Trim(digitado) : digitado;
+}
+
+platform::TDateTime FixedColumnPage::IssueDate() const {
+    const platform::TDateTime digitada = Form().DataEmissao();
+    return digitada > 0 ? digitada : platform::DateOf(platform::clock().Now());
 }
 
 void FixedColumnPage::ImprimeItem(const ItemColumns& Colunas) {

@@ -73,10 +73,14 @@ public:
     double QuantidadePagina = 0;
     double PesoPagina = 0;
     int UltimaLinhaItem = 0;
-    // Values kept for the call.
+    // Values kept for the call: the edible flag, the header values taken from the first row or
+    // the typed edits before the item loop, and the observation text still to print.
     int Comestivel = 0;
     QString ConsignatarioInicial;
     QString DestinoInicial;
+    QString RemetenteInicial;
+    QString EmbarcadorInicial;
+    platform::TDateTime DataEmissao = 0;
     QString TextoObservacao;
 
     // The page break of the layout: its block printer and where "CONTINUA..." goes.
@@ -108,6 +112,8 @@ public:
     // The edit's text when it is not blank, else the column of the current row; Trimmed
     // returns the typed text trimmed.
     QString TypedOrColumn(const QLineEdit* Edit, const QString& Coluna, Typed Rule) const;
+    // The date of edit_data_emissao when above 0, else today's date of the computer.
+    platform::TDateTime IssueDate() const;
 
     // The item line of the current row at Linha; adds to the page totals. Does not move Linha.
     void ImprimeItem(const ItemColumns& Colunas);

@@ -150,6 +150,16 @@ TEST_F(Engine, TypedHeaderValues) {
     }
 }
 
+// The issue date: the typed date when one is given, else today (2026-03-05) without the time.
+TEST_F(Engine, IssueDateTypedOrToday) {
+    open(1);
+    FixedColumnPage p(host.formVariable());
+    host.form().SetDataEmissao(0);
+    EXPECT_EQ(p.IssueDate(), platform::EncodeDate(2026, 3, 5));
+    host.form().SetDataEmissao(platform::EncodeDate(2026, 2, 27));
+    EXPECT_EQ(p.IssueDate(), platform::EncodeDate(2026, 2, 27));
+}
+
 // Item columns: the description at its column, the other three shifted by DeslocamentoItem, all
 // after ColunaBase; the quantity right-aligned to the layout's width. A page that never breaks
 // takes every line; the filler of another layout's character stops at the page's last item line.
