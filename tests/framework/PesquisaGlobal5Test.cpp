@@ -75,16 +75,10 @@ TEST_F(PesquisaTest, OpenWrapsTheSqlAndReturnsTheResultColumnOfTheChosenRow) {
 // SQL and the quote cannot close the name.
 TEST_F(PesquisaTest, OrderFieldWithADoubleQuoteStaysOneIdentifier) {
     testsupport::ScriptedModals modals;
-    QStringList lines;
-    modals.onForm([&lines](platform::Form& form) {
-        auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
-        lines = f.Query.SQL().Lines();
-        f.B_OK->click();
-        return platform::mrNone;
-    });
+    modals.answerForm(platform::mrOk);
     const QString sql = QStringLiteral("select codigo \"Cod\"\"igo\" from vorka.pesquisa_teste");
     EXPECT_EQ(dialog().Open(sql, 1, 1, 3, pgStyle::pgWordSearch, "Cod\"igo").toInt(), 10);
-    EXPECT_EQ(lines.value(5), "ORDER BY \"Cod\"\"igo\"");
+    EXPECT_EQ(dialog().Query.SQL().Lines().value(5), "ORDER BY \"Cod\"\"igo\"");
 }
 
 TEST_F(PesquisaTest, CancelAndEscAnswerNull) {
