@@ -1,5 +1,6 @@
 #include "framework/C_Global_Form5.h"
 
+#include "framework/ToolButton.h"
 #include "platform/ui/Application.h"
 
 #include <QAction>
@@ -52,9 +53,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* owner, const QString& name)
 }
 
 QToolButton* TF_Global_Form5::AddButton(const QString& name, const QString& caption, const QString& hint) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(name);
-    button->setText(caption);
+    QToolButton* button = NewToolButton(ToolBar1, name, caption);
     button->setToolTip(hint);
     button->setMinimumSize(70, 26);
     button->setFocusPolicy(Qt::NoFocus);

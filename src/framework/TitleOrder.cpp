@@ -1,19 +1,11 @@
 #include "framework/TitleOrder.h"
 
+#include "framework/WaitCursor.h"
+#include "platform/data/Query.h"
+
+#include <algorithm>
+
 namespace plant {
-
-int LastMarkerLine(const QStringList& lines, const QString& marker) {
-    for (qsizetype i = lines.size() - 1; i > 0; --i)
-        if (lines.at(i).contains(marker))
-            return static_cast<int>(i);
-    return -1;
-}
-
-QString QuotedName(const QString& name) {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 QStringList OrderByColumn(QStringList lines, const QString& fieldName, WhereMarkerRule rule,
                           const QString& direction) {
@@ -32,25 +24,6 @@ QStringList OrderByColumn(QStringList lines, const QString& fieldName, WhereMark
     lines << kOrderByMarker << ordering;
     return lines;
 }
-
-} // namespace plant
-
-#include "platform/data/Query.h"
-
-#include <QApplication>
-
-namespace plant {
-
-namespace {
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 void ApplyTitleOrder(platform::Query& query, const QString& fieldName, WhereMarkerRule rule,
                      const QString& direction) {

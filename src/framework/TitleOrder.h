@@ -1,16 +1,10 @@
 #pragma once
 
+#include "framework/QueryMarkers.h"
+
 #include <QStringList>
 
 namespace plant {
-
-// The marker lines of the list queries: searches and filters replace what follows the first,
-// title clicks what follows the second.
-inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-
-// The last line holding Marker, or -1; a marker on the first line does not count.
-int LastMarkerLine(const QStringList& lines, const QString& marker);
 
 // How a title click adds the WHERE marker when the text has no ordering yet: always (consult
 // and detail forms) or only when the text holds no WHERE marker at all (list forms).
@@ -21,9 +15,6 @@ enum class WhereMarkerRule { Always, WhenMissing };
 // is given) end the text. A double quote inside the field name is doubled.
 QStringList OrderByColumn(QStringList lines, const QString& fieldName, WhereMarkerRule rule,
                           const QString& direction = {});
-
-// A name between double quotes, inner quotes doubled.
-QString QuotedName(const QString& name);
 
 } // namespace plant
 

@@ -1,5 +1,6 @@
 #include "framework/U_Erro.h"
 
+#include "framework/ToolButton.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
@@ -67,9 +68,7 @@ TF_Erro::TF_Erro(QWidget* owner) : platform::Form(owner, QStringLiteral("F_Erro"
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setStyleSheet(QStringLiteral("color: navy; background: white;"));
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1 = NewToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
     platform::OnSignal(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
     // The memo's popup menu. Enter is handled by the form's key handler, so the shortcut is

@@ -1,6 +1,7 @@
 #include "framework/U_FiltroGlobal2.h"
 
-#include "framework/TitleOrder.h"
+#include "framework/QueryMarkers.h"
+#include "framework/ToolButton.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -142,12 +143,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     scroll->setWidget(rowsPanel_);
     ClientLayout()->addWidget(scroll, 1);
     auto* navigator = new QHBoxLayout;
-    DBNavigator1Insert = new QToolButton(ClientArea());
-    DBNavigator1Insert->setObjectName(QStringLiteral("DBNavigator1Insert"));
-    DBNavigator1Insert->setText(QStringLiteral("+"));
-    DBNavigator1Delete = new QToolButton(ClientArea());
-    DBNavigator1Delete->setObjectName(QStringLiteral("DBNavigator1Delete"));
-    DBNavigator1Delete->setText(QStringLiteral("-"));
+    DBNavigator1Insert =
+        NewToolButton(ClientArea(), QStringLiteral("DBNavigator1Insert"), QStringLiteral("+"));
+    DBNavigator1Delete =
+        NewToolButton(ClientArea(), QStringLiteral("DBNavigator1Delete"), QStringLiteral("-"));
     navigator->addWidget(DBNavigator1Insert);
     navigator->addWidget(DBNavigator1Delete);
     navigator->addStretch();

@@ -1,5 +1,6 @@
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 
+#include "framework/ToolButton.h"
 #include "platform/ui/Application.h"
 
 #include <QAction>
@@ -17,10 +18,7 @@ TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem = nullptr;
 namespace {
 
 QToolButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolButton* button = NewToolButton(parent, name, caption);
     button->setMinimumSize(90, 30);
     return button;
 }

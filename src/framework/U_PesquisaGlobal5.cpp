@@ -1,10 +1,12 @@
 #include "framework/U_PesquisaGlobal5.h"
 
+#include "framework/TitleOrder.h"
+#include "framework/ToolButton.h"
+#include "framework/WaitCursor.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,42 +23,10 @@ namespace plant {
 namespace {
 
 // No namespace-scope objects with constructors here: the form is created at load time.
-constexpr QLatin1StringView kMarcaWhere("/* Clausula WHERE */");
-constexpr QLatin1StringView kMarcaOrderBy("/* Clausula ORDER BY */");
-
 QStringList operadores() {
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
             QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-}
-
-// The database-wait cursor for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-QString quotedIdentifier(const QString& name) {
-    QString inner = name;
-    inner.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
-
-// The last line (0-based) that contains Marker, or -1.
-int lastLineWith(const platform::SqlStrings& sql, const QString& marker) {
-    for (int i = sql.Count() - 1; i >= 0; --i)
-        if (sql[i].contains(marker))
-            return i;
-    return -1;
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
 }
 
 // Menu items show their shortcuts; the keys themselves reach the form's key handler.
@@ -83,12 +53,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     // Toolbar.
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
-    B_OK = toolButton(toolbar, QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = toolButton(toolbar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Localiza = toolButton(toolbar, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
+    B_OK = NewToolButton(toolbar, QStringLiteral("B_OK"), QStringLiteral("&OK"));
+    B_Cancela = NewToolButton(toolbar, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_Localiza = NewToolButton(toolbar, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
     B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
     B_Localiza->setEnabled(false);
-    B_Tabela = toolButton(toolbar, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    B_Tabela = NewToolButton(toolbar, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
     B_Tabela->setVisible(false);
     Panel2 = new QWidget(toolbar);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -182,10 +152,10 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
                                   pgStyle Style, const QString& OrderField) {
     ResultField = ResultField_;
     Query.Close();
-    QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kMarcaWhere,
-                         kMarcaOrderBy};
+    QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker,
+                         kOrderByMarker};
     if (!OrderField.isEmpty())
-        lines << QStringLiteral("ORDER BY ") + u'"' + platform::Trim(OrderField) + u'"';
+        lines << QStringLiteral("ORDER BY ") + QuotedName(platform::Trim(OrderField));
     Query.SQL().Assign(lines);
     Reopen();
 
@@ -249,15 +219,15 @@ QString TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& pa
 void TF_PesquisaGlobal5::B_LocalizaClick() {
     WaitCursor wait;
     platform::SqlStrings& sql = Query.SQL();
-    const int where = lastLineWith(sql, kMarcaWhere);
-    const int orderBy = lastLineWith(sql, kMarcaOrderBy);
+    QStringList lines = sql.Lines();
+    const int where = LastMarkerLine(lines, kWhereMarker);
+    const int orderBy = LastMarkerLine(lines, kOrderByMarker);
     if (where < 0 || orderBy < 0)
         return;
-    QStringList lines = sql.Lines();
     if (orderBy > where)
         lines.erase(lines.begin() + where, lines.begin() + orderBy);
 
-    QString coluna = quotedIdentifier(ComboBox1->currentText());
+    QString coluna = QuotedName(ComboBox1->currentText());
     QString palavra = Word_Search->text();
     if (RadioMaiuscula->isChecked()) {
         coluna = QStringLiteral("Upper(") + coluna + u')';
@@ -269,7 +239,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
     QString valor;
     const QString predicado = Predicado(ComboBox2->currentText(), platform::Trim(palavra), valor);
     lines.insert(where, QStringLiteral("WHERE ") + coluna + u' ' + predicado);
-    lines.insert(where, kMarcaWhere);
+    lines.insert(where, kWhereMarker);
     Query.Close();
     sql.Assign(lines);
     Query.ParamByName(kParametroPesquisa).SetAsString(valor);
@@ -284,11 +254,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString& fieldName) {
     WaitCursor wait;
-    QStringList lines = Query.SQL().Lines();
-    const int orderBy = lastLineWith(Query.SQL(), kMarcaOrderBy);
-    if (orderBy >= 0)
-        lines.erase(lines.begin() + orderBy, lines.end());
-    lines << kMarcaOrderBy << QStringLiteral("ORDER BY ") + quotedIdentifier(fieldName);
+    // The text always holds both markers (Open writes them), so no WHERE marker is added.
+    const QStringList lines = OrderByColumn(Query.SQL().Lines(), fieldName, WhereMarkerRule::WhenMissing);
     // The bound search word survives the new text: parameters kept by the text keep their values.
     Query.Close();
     Query.SQL().Assign(lines);

@@ -5,6 +5,7 @@
 #include "framework/Traducao.h"
 #include "framework/U_Preview.h"
 #include "framework/U_RelatorioExportar.h"
+#include "framework/WaitCursor.h"
 #include "framework/XlsxWorkbook.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -44,13 +45,6 @@ constexpr ComponentTranslation kTranslations[] = {
     {"B_Envia", Property::Hint, {"Enviar E-mail", "Enviar correo", "Send E-mail"}},
     {"B_Sair", Property::Caption, {"&Sair", "&Salir", "E&xit"}},
     {"B_Sair", Property::Hint, {"Fechar a janela", "Cierre la ventana", "Close the window"}},
-};
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // Writes one field's value as the cell type of its field.

@@ -1,5 +1,6 @@
 #include "framework/U_RelatorioExportar.h"
 
+#include "framework/ToolButton.h"
 #include "framework/U_Print_Form5.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -29,9 +30,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner)
     Label1->setObjectName(QStringLiteral("Label1"));
     caminho = new QLineEdit(ClientArea());
     caminho->setObjectName(QStringLiteral("caminho"));
-    b_arquivo = new QToolButton(ClientArea());
-    b_arquivo->setObjectName(QStringLiteral("b_arquivo"));
-    b_arquivo->setText(QStringLiteral("..."));
+    b_arquivo = NewToolButton(ClientArea(), QStringLiteral("b_arquivo"), QStringLiteral("..."));
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(caminho, 1);
     pathRow->addWidget(b_arquivo);

@@ -71,6 +71,16 @@ TEST_F(PesquisaTest, OpenWrapsTheSqlAndReturnsTheResultColumnOfTheChosenRow) {
     EXPECT_FALSE(dialog().Query.Active());
 }
 
+// An order field is an identifier: a double quote inside it is doubled, so the text stays valid
+// SQL and the quote cannot close the name.
+TEST_F(PesquisaTest, OrderFieldWithADoubleQuoteStaysOneIdentifier) {
+    testsupport::ScriptedModals modals;
+    modals.answerForm(platform::mrOk);
+    const QString sql = QStringLiteral("select codigo \"Cod\"\"igo\" from vorka.pesquisa_teste");
+    EXPECT_EQ(dialog().Open(sql, 1, 1, 3, pgStyle::pgWordSearch, "Cod\"igo").toInt(), 10);
+    EXPECT_EQ(dialog().Query.SQL().Lines().value(5), "ORDER BY \"Cod\"\"igo\"");
+}
+
 TEST_F(PesquisaTest, CancelAndEscAnswerNull) {
     testsupport::ScriptedModals modals;
     modals.onForm([](platform::Form& form) {

@@ -51,13 +51,13 @@ void TF_CertificadoInspecao::ImprimeBloco(int linha, int coluna, const QString& 
     RDprint1->ImpF(linha, coluna + DeslocamentoColuna, texto, estilo, platform::CorPadrao);
 }
 
-QString TF_CertificadoInspecao::ConsignatarioBloco() const {
+QString TF_CertificadoInspecao::ConsigneeOrDiversos(const QString& Held) const {
     if (!edit_consignatario->text().isEmpty())
         return edit_consignatario->text();
-    return ImprimeDiversos ? Diversos : ConsignatarioAnterior;
+    return ImprimeDiversos ? Diversos : Held;
 }
 
-QString TF_CertificadoInspecao::DestinoBloco() const {
+QString TF_CertificadoInspecao::DestinationOrDiversos() const {
     if (!edit_destino->text().isEmpty())
         return edit_destino->text();
     return ImprimeDiversos ? Diversos : Campo(QStringLiteral("DESTINO"));
@@ -122,7 +122,7 @@ void TF_CertificadoInspecao::ImprimeDadosGuia(const BlocoGuia& p) {
     at(p.pontoEmbarque, ValorDesdobramento(edtPontoEmbarque, QStringLiteral("PONTO_EMBARQUE")));
     at(p.remetente, ValorDesdobramento(edtRemetente, QStringLiteral("REMETENTE")));
     at(p.marca, ValorDesdobramento(edtMarca, QStringLiteral("MARCA")));
-    at(p.consignatario, ConsignatarioBloco());
+    at(p.consignatario, ConsigneeOrDiversos(ConsignatarioAnterior));
     if (CheckBox2->isChecked()) {
         at(p.origem, edtEstabelecimentoOrigem->text());
     } else if (!MetodoC()) {
@@ -141,7 +141,7 @@ void TF_CertificadoInspecao::ImprimeDadosGuia(const BlocoGuia& p) {
     }
     at(p.embarcador, ValorDesdobramento(edtEmbarcador, QStringLiteral("EMBARCADOR")));
     at(p.meioTransporte, Campo(QStringLiteral("MEIO_TRANSPORTE")));
-    at(p.destino, DestinoBloco());
+    at(p.destino, DestinationOrDiversos());
     at(p.numeroLacre, Campo(QStringLiteral("NUMERO_LACRE")));
     at(p.horaLacre, HoraLacreTexto());
     at(MetodoC() ? p.viasMetodoC : p.vias, platform::FormatFloat(QStringLiteral("00"), edVias->Value()));
@@ -162,12 +162,12 @@ void TF_CertificadoInspecao::ImprimeDadosGuiaFixo(const BlocoGuiaFixo& p) {
     at(p.pontoEmbarque, Campo(QStringLiteral("PONTO_EMBARQUE")));
     at(p.remetente, Campo(QStringLiteral("REMETENTE")));
     at(p.marca, !p.marcaFixa.isEmpty() ? p.marcaFixa : ValorDesdobramento(edtMarca, QStringLiteral("MARCA")));
-    at(p.consignatario, ConsignatarioBloco());
+    at(p.consignatario, ConsigneeOrDiversos(ConsignatarioAnterior));
     const QString origem = Campo(QStringLiteral("ESTABELECIMENTO_ORIGEM"));
     at(p.origem, !origem.isEmpty() ? origem : p.prefixoOrigem + QStringLiteral(" - S.I.F ") + sif);
     at(p.embarcador, Campo(QStringLiteral("EMBARCADOR")));
     at(p.meioTransporte, Campo(QStringLiteral("MEIO_TRANSPORTE")));
-    at(p.destino, DestinoBloco());
+    at(p.destino, DestinationOrDiversos());
     at(p.horaLacreCarga, Campo(QStringLiteral("HORA_LACRE")));
     at(p.horaLacre, HoraLacreTexto());
     at(p.lacre, Campo(QStringLiteral("NUMERO_LACRE")) + QStringLiteral(" / S.I.F ") + sif);

@@ -114,6 +114,11 @@ public:
     QString Campo(const QString& coluna) const;
     QString TextoOuCampo(const QLineEdit* edit, const QString& coluna) const;
     QString ValorDesdobramento(const QLineEdit* edit, const QString& coluna) const;
+    // What an information block prints as consignee: edit_consignatario when filled, else
+    // "DIVERSOS" under ImprimeDiversos, else Held (the consignee the block's printer holds).
+    QString ConsigneeOrDiversos(const QString& Held) const;
+    // The destination likewise: edit_destino, "DIVERSOS", or DESTINO of the current row.
+    QString DestinationOrDiversos() const;
     // The configuration value "calculo_faturamento" equals "METODO_C" (read anew each time).
     static bool MetodoC();
 
@@ -135,8 +140,6 @@ private:
     void ImprimeListaSIF(int linha, int coluna, const QString& prefixo);
     void ImprimeObservacaoGuia(int linhaPrimeira, int linhaSegunda, int coluna);
     void ImprimeBloco(int linha, int coluna, const QString& texto, quint16 estilo = 64);
-    QString ConsignatarioBloco() const;
-    QString DestinoBloco() const;
     QString HoraLacreTexto() const;
 };
 

@@ -4,128 +4,81 @@
 #include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
-#include "printing/certificates/ImpressaoCertificado.h"
+#include "printing/FixedColumnPage.h"
 #include "printing/certificates/ProdutosLotes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <functional>
+#include <vector>
 
 namespace plant::U_ImpressaoCertificadoSanitarioTrisell {
 
 namespace {
 
-struct Geometria {
-    int primeiraLinha;
-    int linhasPorPagina;
-    int deslocamentoItem;
-    int colunaBase;
-};
-constexpr Geometria GeometriaComestivel{15, 10, -4, -1};
-constexpr Geometria GeometriaNaoComestivel{12, 12, 0, -1};
+using Pagina = FixedColumnPage;
 
-enum class Quando { Sempre, Comestivel, HoraLacre };
+constexpr Pagina::Geometry GeometriaComestivel{15, 10, -1, -4};
+constexpr Pagina::Geometry GeometriaNaoComestivel{12, 12, -1, 0};
+constexpr Pagina::ItemColumns Colunas{5, 77, 97, 114, 9};
+// Observation and filler lines: their width and column.
+constexpr int LarguraObservacao = 132;
+constexpr int ColunaObservacao = 5;
+constexpr int ColunaContinua = 125;
 
-// One line of the information block: its line counted from the block's first line, its
-// column, whether the item shift applies, when it prints and what.
-struct ItemBloco {
-    int linha;
-    int coluna;
-    bool deslocado;
-    Quando quando;
-    std::function<QString(const TImpressaoCertificado&)> texto;
-};
+// Table columns: line from the block's first line, column, shifted by DeslocamentoItem, style,
+// when it prints, text.
+constexpr bool Deslocado = true;
+constexpr bool Fixo = false;
+constexpr quint16 Normal = 64;
+constexpr auto Sempre = nullptr;
 
-QString Campo(const TImpressaoCertificado& p, const char* coluna) {
+QString Campo(const Pagina& p, const char* coluna) {
     return p.Form().Campo(QString::fromLatin1(coluna));
 }
 
-QString Origem(const TImpressaoCertificado& p) {
-    const TF_CertificadoInspecao& form = p.Form();
-    if (form.CheckBox2->isChecked())
-        return form.edtEstabelecimentoOrigem->text();
-    const QString origem = Campo(p, "ESTABELECIMENTO_ORIGEM");
-    return !origem.isEmpty() ? origem : Campo(p, "MARCA") + QStringLiteral(" - S.I.F ") + Campo(p, "SIF");
-}
-
-QString Consignatario(const TImpressaoCertificado& p) {
-    const TF_CertificadoInspecao& form = p.Form();
-    if (!form.edit_consignatario->text().isEmpty())
-        return form.edit_consignatario->text();
-    return form.ImprimeDiversos ? QStringLiteral("DIVERSOS") : p.ConsignatarioInicial;
-}
-
-QString Destino(const TImpressaoCertificado& p) {
-    const TF_CertificadoInspecao& form = p.Form();
-    if (!form.edit_destino->text().isEmpty())
-        return form.edit_destino->text();
-    return form.ImprimeDiversos ? QStringLiteral("DIVERSOS") : Campo(p, "DESTINO");
-}
-
-const std::vector<ItemBloco>& Bloco() {
-    using P = const TImpressaoCertificado&;
-    static const std::vector<ItemBloco> itens = {
-        {0, 23, false, Quando::Sempre,
+// The information block at the foot of every page, but for its place-and-date line.
+const std::vector<Pagina::BlockField>& Bloco() {
+    using P = const Pagina&;
+    static const std::vector<Pagina::BlockField> campos = {
+        {0, 23, Fixo, Normal, Sempre,
          [](P p) { return p.Form().TextoOuCampo(p.Form().edit_notas, QStringLiteral("NOTAS")); }},
-        {0, 56, false, Quando::Sempre, [](P p) { return p.Form().edSerie->text(); }},
-        {0, 77, true, Quando::Sempre,
-         [](P p) {
-             return AlinhaDireita(platform::FormatFloat(QStringLiteral(",0.000"), p.PesoPagina), 15);
-         }},
-        {0, 97, true, Quando::Sempre,
-         [](P p) {
-             return AlinhaDireita(platform::FormatFloat(QStringLiteral(",0.000"), p.QuantidadePagina), 9);
-         }},
-        {0, 114, true, Quando::Sempre,
-         [](P p) { return p.Form().edGrau1->text() + u' ' + p.Form().edGrau2->text(); }},
-        {2, 34, false, Quando::Comestivel,
+        {0, 56, Fixo, Normal, Sempre, [](P p) { return p.Form().edSerie->text(); }},
+        {0, 77, Deslocado, Normal, Sempre, [](P p) { return p.WeightTotal(); }},
+        {0, 97, Deslocado, Normal, Sempre, [](P p) { return p.QuantityTotal(QStringLiteral(",0.000"), 9); }},
+        {0, 114, Deslocado, Normal, Sempre, [](P p) { return p.Degrees(); }},
+        {2, 34, Fixo, Normal, Pagina::Edible,
          [](P p) {
              return p.Form().ValorDesdobramento(p.Form().edtPontoEmbarque, QStringLiteral("PONTO_EMBARQUE"));
          }},
-        {3, 34, false, Quando::Comestivel,
+        {3, 34, Fixo, Normal, Pagina::Edible,
          [](P p) { return p.Form().ValorDesdobramento(p.Form().edtMarca, QStringLiteral("MARCA")); }},
-        {4, 34, false, Quando::Comestivel, Origem},
-        {5, 34, false, Quando::Comestivel,
+        {4, 34, Fixo, Normal, Pagina::Edible, [](P p) { return p.Origin(); }},
+        {5, 34, Fixo, Normal, Pagina::Edible,
          [](P p) { return QStringLiteral("RODOVIARIO - ") + Campo(p, "PLACA_VEICULO"); }},
-        {6, 34, false, Quando::HoraLacre, [](P p) { return platform::TimeToStr(p.Form().HoraLacre()); }},
-        {6, 90, false, Quando::Sempre, [](P p) { return Campo(p, "NUMERO_LACRE"); }},
-        {2, 90, false, Quando::Sempre,
+        {6, 34, Fixo, Normal, Pagina::SealTimeSet, [](P p) { return p.SealTime(); }},
+        {6, 90, Fixo, Normal, Sempre, [](P p) { return Campo(p, "NUMERO_LACRE"); }},
+        {2, 90, Fixo, Normal, Sempre,
          [](P p) { return p.Form().ValorDesdobramento(p.Form().edtRemetente, QStringLiteral("REMETENTE")); }},
-        {3, 90, false, Quando::Sempre, Consignatario},
-        {4, 90, false, Quando::Sempre,
+        {3, 90, Fixo, Normal, Sempre, [](P p) { return p.Consignee(); }},
+        {4, 90, Fixo, Normal, Sempre,
          [](P p) {
              return p.Form().ValorDesdobramento(p.Form().edtEmbarcador, QStringLiteral("EMBARCADOR"));
          }},
-        {5, 90, false, Quando::Sempre, Destino},
-        {8, 72, false, Quando::Comestivel,
+        {5, 90, Fixo, Normal, Sempre, [](P p) { return p.Destination(); }},
+        {8, 72, Fixo, Normal, Pagina::Edible,
          [](P p) { return platform::FormatFloat(QStringLiteral("00"), p.Form().edVias->Value()); }},
     };
-    return itens;
-}
-
-bool Imprimir(Quando quando, const TImpressaoCertificado& p) {
-    switch (quando) {
-    case Quando::Sempre:
-        return true;
-    case Quando::Comestivel:
-        return p.Comestivel == 1;
-    case Quando::HoraLacre:
-        return p.Form().HoraLacre() != 0;
-    }
-    return false;
+    return campos;
 }
 
 // The information block at the foot of every page.
-void ImprimeCabecalho(TImpressaoCertificado& p) {
+void ImprimeCabecalho(Pagina& p) {
     if (p.Comestivel == 0)
         ++p.Linha;
     const int b = p.Linha;
-    for (const ItemBloco& item : Bloco()) {
-        if (Imprimir(item.quando, p))
-            p.Imprime(b + item.linha, item.coluna + (item.deslocado ? p.DeslocamentoItem : 0), item.texto(p));
-    }
-    TImpressaoCertificado::LocalData local;
+    p.PrintBlock(Bloco(), b);
+    Pagina::LocalData local;
     local.Linha = b + 10;
     if (p.Comestivel == 1) {
         local.Cidade =
@@ -145,27 +98,22 @@ void ImprimeCabecalho(TImpressaoCertificado& p) {
 } // namespace
 
 void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
-    TImpressaoCertificado p(Form, &TF_CertificadoInspecao::RDprint1);
+    Pagina p(Form, &TF_CertificadoInspecao::RDprint1);
     p.Comestivel = VerificaComestivel(QStringLiteral("/*PRG#8641*/"));
-    const Geometria& g = p.Comestivel == 1 ? GeometriaComestivel : GeometriaNaoComestivel;
-    p.PrimeiraLinha = g.primeiraLinha;
-    p.LinhasPorPagina = g.linhasPorPagina;
-    p.DeslocamentoItem = g.deslocamentoItem;
-    p.ColunaBase = g.colunaBase;
-    p.Linha = p.PrimeiraLinha;
+    p.SetGeometry(p.Comestivel == 1 ? GeometriaComestivel : GeometriaNaoComestivel);
     p.BlocoPagina = [&p] { ImprimeCabecalho(p); };
-    p.ColunaContinua = 125;
-    p.PosicaoContinua = TImpressaoCertificado::LinhaContinua::Atual;
+    p.ColunaContinua = ColunaContinua;
+    p.PosicaoContinua = Pagina::LinhaContinua::Atual;
 
     p.PrimeiraLinhaRelatorio();
     if (!Form->Q_Relatorio.IsEmpty())
         MarcaLotesEntrada(*Form, QString(), TipoDocumento(*Form));
-    p.ImprimeItens([&p] { p.ImprimeItem(5, 77, 97, 114, 9); });
+    p.PrintItems([&p] { p.ImprimeItem(Colunas); });
 
-    p.TextoObservacao = TImpressaoCertificado::MontaObservacao(
+    p.TextoObservacao = Pagina::MontaObservacao(
         {Form->edObsGeral->text(), Form->Memo1->toPlainText(), Form->DBMemo1->toPlainText()}, QString());
-    p.ImprimeObservacao(132, 5);
-    p.CompletaPagina(132, 5);
+    p.ImprimeObservacao(LarguraObservacao, ColunaObservacao);
+    p.CompletaPagina(LarguraObservacao, ColunaObservacao);
     ImprimeCabecalho(p);
 }
 

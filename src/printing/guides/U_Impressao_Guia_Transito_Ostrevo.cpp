@@ -2,8 +2,8 @@
 
 #include "core/U_VORKA.h"
 #include "platform/base/Text.h"
+#include "printing/FixedColumnPage.h"
 #include "printing/certificates/ProdutosLotes.h"
-#include "printing/guides/ImpressaoGuia.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,30 +15,24 @@ namespace {
 // Item and observation lines run from line 15 down to line 26; the information block starts
 // at line 27. When they need more lines the page is closed with the block and the lines go on
 // from line 15 of the next page, so that no line lands under the block.
-constexpr int PrimeiraLinha = 15;
-constexpr int LinhasPorPagina = 12;
-constexpr int ColunaBase = -5;
+constexpr FixedColumnPage::Geometry Geometria{15, 12, -5, 0};
 // Columns before the base: the texts land at 7, 80, 101, 117 and 6.
-constexpr int ColDescricao = 12;
-constexpr int ColPeso = 85;
-constexpr int ColQuantidade = 106;
-constexpr int ColNatureza = 122;
-constexpr int ColObservacao = 11;
+constexpr FixedColumnPage::ItemColumns Colunas{12, 85, 106, 122, 9};
+constexpr int ColunaObservacao = 11;
+// The separator: its width, and the item count under which it prints without observations.
+constexpr int LarguraSeparador = 73;
+constexpr int ItensSemSeparador = 9;
 
 } // namespace
 
 void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
-    TImpressaoGuia g(Form);
-    g.F = PrimeiraLinha;
-    g.L = g.F;
-    g.B = ColunaBase;
-    g.N = LinhasPorPagina;
+    FixedColumnPage g(Form, &TF_CertificadoInspecao::RDprint1);
+    g.SetGeometry(Geometria);
     g.BlocoPagina = [&Form] { Form->ImprimeDadosGuiaOstrevo(); };
 
     g.PrimeiraLinhaRelatorio();
-    const QString digitado = platform::Trim(Form->edit_consignatario->text());
-    g.Consignatario = !digitado.isEmpty() ? digitado : Form->Campo(QStringLiteral("CONSIGNATARIO"));
-    g.Destino = Form->Campo(QStringLiteral("DESTINO"));
+    g.ConsignatarioInicial = g.TypedOrColumn(Form->edit_consignatario, QStringLiteral("CONSIGNATARIO"),
+                                             FixedColumnPage::Typed::Trimmed);
 
     const QString memoOriginal = JuntaLinhas(Form->Memo1->toPlainText());
     const QString observacao = Form->Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
@@ -49,9 +43,9 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
 
     if (!Form->Q_Relatorio.IsEmpty())
         MarcaLotesEntrada(*Form, QString(), TipoDocumento(*Form));
-    g.ImprimeItens(ColDescricao, ColPeso, ColQuantidade, ColNatureza);
-    g.ImprimeSeparador(ColObservacao, 73, 9);
-    g.ImprimeObservacoesMemo(ColObservacao);
+    g.PrintItems([&g] { g.ImprimeItem(Colunas); });
+    g.PrintSeparator(ColunaObservacao, LarguraSeparador, ItensSemSeparador);
+    g.PrintMemoObservations(ColunaObservacao);
     Form->ImprimeDadosGuiaOstrevo();
     Form->Memo1->setPlainText(JuntaLinhas(memoOriginal));
 }
