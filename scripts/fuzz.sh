@@ -37,7 +37,9 @@ for seeds in tests/fuzz/corpus/*/; do
         # Fixed seed and run count: the same inputs every time, so the smoke run cannot flake.
         runs=3000
         case $name in ini_file | return_file) runs=400 ;; esac # each run writes a file
-        "$target" "${common[@]}" -seed=1 -runs=$runs "$seeds" >"$dir/findings/$name.log" 2>&1 || {
+        # A fresh copy of the seeds each time: the fuzzer adds what it finds to its corpus folder.
+        rm -rf "$dir/smoke/$name" && mkdir -p "$dir/smoke" && cp -r "$seeds" "$dir/smoke/$name"
+        "$target" "${common[@]}" -seed=1 -runs=$runs "$dir/smoke/$name" >"$dir/findings/$name.log" 2>&1 || {
             status=1
             tail -40 "$dir/findings/$name.log"
         }
