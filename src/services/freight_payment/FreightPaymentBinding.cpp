@@ -1,34 +1,33 @@
 #include "services/freight_payment/FreightPaymentBinding.h"
 
+#include "platform/soap/BindingRegistrar.h"
 #include "services/freight_payment/FreightPaymentModel.h"
-
-#include <mutex>
 
 namespace plant::services {
 
 namespace {
 
-std::mutex gGuardMutex;
-int gInitCount = 0;
+platform::BindingUnit& unit() {
+    static platform::BindingUnit u(freightPaymentBinding());
+    return u;
+}
 
 } // namespace
 
 void registerFreightPayment() {
-    std::lock_guard lock(gGuardMutex);
-    if (gInitCount++ != 0)
-        return;
-    platform::registerServiceBinding(freightPaymentModel());
+    unit().registerOnce();
 }
 
 void finalizeFreightPayment() {
-    std::lock_guard lock(gGuardMutex);
-    gInitCount = 0;
+    unit().finalize();
 }
 
 void unregisterFreightPayment() {
-    std::lock_guard lock(gGuardMutex);
-    platform::unregisterServiceBinding(freightPaymentModel());
-    gInitCount = 0;
+    unit().unregister();
+}
+
+const platform::InterfaceInfo* freightPaymentInterface(const QString& portTypeName) {
+    return unit().interfaceNamed(portTypeName);
 }
 
 } // namespace plant::services

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/soap/TypeInfo.h"
+
+#include <QString>
+
 namespace plant::services {
 
 // Registers the freight-payment port type WSTransacional and its three types in the invocation and
@@ -10,5 +14,8 @@ void registerFreightPayment();
 void finalizeFreightPayment();
 // Removes the registrations and restores the guard, so that tests and tools can register again.
 void unregisterFreightPayment();
+
+// The type description of a port type of the service by name; null for any other name.
+const platform::InterfaceInfo* freightPaymentInterface(const QString& portTypeName);
 
 } // namespace plant::services

@@ -1,8 +1,8 @@
 // The document-style outside services as tables: the traceability upload, the invoice-data lookup
 // and the route planning. Only the port types and the invoice lookup's result types are
 // registered.
+#include "platform/soap/BindingRegistrar.h"
 #include "services/registered_only/RegisteredOnlyServices.h"
-#include "services/registered_only/ServiceUnit.h"
 
 namespace plant::services {
 
@@ -11,14 +11,15 @@ namespace {
 using platform::ModelOperation;
 using platform::ModelParam;
 using platform::ModelPortType;
-using platform::NamespaceBase;
+using platform::OperationInfo;
+using platform::SoapSetting;
 using platform::ValueKind;
 
 enum Area : std::uint16_t { ServiceNamespace, TraceabilityNamespace };
 
 constexpr platform::ModelArea kAreas[] = {
-    {"", NamespaceBase::Service},
-    {"TraceabilityNamespace", NamespaceBase::Setting},
+    {"", SoapSetting::ServiceNamespace},
+    {"", SoapSetting::TraceabilityNamespace},
 };
 
 enum Text : std::int16_t { ObterDadosNFeResult, ObterListagemNFeResult };
@@ -34,10 +35,10 @@ const platform::DataModel& documentStyleModel() {
 }
 
 constexpr ModelParam string(const char* name) {
-    return {name, ValueKind::String, -1, -1};
+    return {name, ValueKind::String, -1, platform::flags::NotRegistered};
 }
 
-// Parameters are not registered (flags -1); they make the port types' method descriptions.
+// Parameters are not registered; they make the port types' method descriptions.
 constexpr ModelParam kParams[] = {
     // LeitorCarnesWS
     string("xml"),
@@ -49,7 +50,7 @@ constexpr ModelParam kParams[] = {
     string("chaveNFe"),
     string("userName"),
     string("Password"),
-    {"tipoNfe", ValueKind::Int, -1, -1},
+    {"tipoNfe", ValueKind::Int, -1, platform::flags::NotRegistered},
     string("PeriodoMesAno"),
     // VisiLog_Rotas_PRO_WSSoap
     string("SeacAut"),
@@ -85,36 +86,46 @@ constexpr ModelOperation kVisiLogOperations[] = {
 
 // name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
 // parameters, namespace area, action is whole, operation information.
-const ModelPortType kLeitorCarnes{
-    "LeitorCarnesWS", "LeitorCarnesWS",      "UTF-8", "",   true, 0, 0, kLeitorCarnesOperations,
-    kParams,          TraceabilityNamespace, true,    false};
+const ModelPortType kLeitorCarnes{"LeitorCarnesWS",
+                                  "LeitorCarnesWS",
+                                  "UTF-8",
+                                  "",
+                                  true,
+                                  platform::flags::None,
+                                  platform::flags::None,
+                                  kLeitorCarnesOperations,
+                                  kParams,
+                                  TraceabilityNamespace,
+                                  true,
+                                  OperationInfo::None};
 const ModelPortType kInvoiceCare{"InvoiceCareServicesSoap",
                                  "InvoiceCareServices",
                                  "utf-8",
                                  "%operationName%",
                                  true,
-                                 0,
-                                 0,
+                                 platform::flags::None,
+                                 platform::flags::None,
                                  kInvoiceCareOperations,
                                  kParams,
                                  ServiceNamespace,
                                  false,
-                                 false};
+                                 OperationInfo::None};
 const ModelPortType kVisiLog{"VisiLog_Rotas_PRO_WSSoap",
                              "VisiLog_Rotas_PRO_WS",
                              "utf-8",
                              "%operationName%",
                              true,
-                             0,
-                             0,
+                             platform::flags::None,
+                             platform::flags::None,
                              kVisiLogOperations,
                              kParams,
                              ServiceNamespace,
                              false,
-                             false};
+                             OperationInfo::None};
 
-ServiceUnit& unit() {
-    static ServiceUnit u(documentStyleModel(), {&kLeitorCarnes, &kInvoiceCare, &kVisiLog});
+platform::BindingUnit& unit() {
+    static const ModelPortType* const portTypes[] = {&kLeitorCarnes, &kInvoiceCare, &kVisiLog};
+    static platform::BindingUnit u({documentStyleModel(), portTypes});
     return u;
 }
 

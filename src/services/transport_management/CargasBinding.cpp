@@ -4,41 +4,32 @@
 #include "services/transport_management/CargasPortType.h"
 #include "services/transport_management/TransportManagementModel.h"
 
-#include <mutex>
-
 namespace plant::services {
 
 namespace {
 
-std::mutex gGuardMutex;
-int gInitCount = 0;
-
-platform::BindingRegistrar registrar() {
-    return platform::BindingRegistrar(transportManagementModel(), cargasPortType());
+platform::BindingUnit& unit() {
+    static const platform::ModelPortType* const portTypes[] = {&cargasPortType()};
+    static platform::BindingUnit u({transportManagementModel(), portTypes});
+    return u;
 }
 
 } // namespace
 
 void registerTransportManagementLoads() {
-    std::lock_guard lock(gGuardMutex);
-    if (gInitCount++ != 0)
-        return;
-    registrar().registerAll();
+    unit().registerOnce();
 }
 
 void finalizeTransportManagementLoads() {
-    std::lock_guard lock(gGuardMutex);
-    gInitCount = 0;
+    unit().finalize();
 }
 
 void unregisterTransportManagementLoads() {
-    std::lock_guard lock(gGuardMutex);
-    registrar().unregisterAll();
-    gInitCount = 0;
+    unit().unregister();
 }
 
 const platform::InterfaceInfo* cargasInterface() {
-    return registrar().interfaceInfo();
+    return unit().interfaceInfo(0);
 }
 
 } // namespace plant::services

@@ -6,60 +6,28 @@
 #include "services/transport_management/NFePortType.h"
 #include "services/transport_management/TransportManagementModel.h"
 
-#include <mutex>
-
 namespace plant::services {
 
 namespace {
 
-// One port type's registration behind its once-per-load guard.
-class GuardedBinding {
-public:
-    explicit GuardedBinding(const platform::ModelPortType& (*portType)()) : portType_(portType) {}
-
-    void registerOnce() {
-        std::lock_guard lock(mutex_);
-        if (initCount_++ != 0)
-            return;
-        registrar().registerAll();
-    }
-
-    void finalize() {
-        std::lock_guard lock(mutex_);
-        initCount_ = 0;
-    }
-
-    void unregister() {
-        std::lock_guard lock(mutex_);
-        registrar().unregisterAll();
-        initCount_ = 0;
-    }
-
-    const platform::InterfaceInfo* interfaceInfo() const { return registrar().interfaceInfo(); }
-
-private:
-    platform::BindingRegistrar registrar() const {
-        return platform::BindingRegistrar(transportManagementModel(), portType_());
-    }
-
-    const platform::ModelPortType& (*portType_)();
-    std::mutex mutex_;
-    int initCount_ = 0;
-};
-
-GuardedBinding& invoices() {
-    static GuardedBinding binding(&nfePortType);
-    return binding;
+// One fiscal port type's binding, over the transport-management model.
+template <const platform::ModelPortType& (*portType)()>
+platform::BindingUnit& unitOf() {
+    static const platform::ModelPortType* const portTypes[] = {&portType()};
+    static platform::BindingUnit u({transportManagementModel(), portTypes});
+    return u;
 }
 
-GuardedBinding& transportDocuments() {
-    static GuardedBinding binding(&ctePortType);
-    return binding;
+platform::BindingUnit& invoices() {
+    return unitOf<&nfePortType>();
 }
 
-GuardedBinding& manifests() {
-    static GuardedBinding binding(&mdfePortType);
-    return binding;
+platform::BindingUnit& transportDocuments() {
+    return unitOf<&ctePortType>();
+}
+
+platform::BindingUnit& manifests() {
+    return unitOf<&mdfePortType>();
 }
 
 } // namespace
@@ -101,15 +69,15 @@ void unregisterTransportManagementManifests() {
 }
 
 const platform::InterfaceInfo* nfeInterface() {
-    return invoices().interfaceInfo();
+    return invoices().interfaceInfo(0);
 }
 
 const platform::InterfaceInfo* cteInterface() {
-    return transportDocuments().interfaceInfo();
+    return transportDocuments().interfaceInfo(0);
 }
 
 const platform::InterfaceInfo* mdfeInterface() {
-    return manifests().interfaceInfo();
+    return manifests().interfaceInfo(0);
 }
 
 } // namespace plant::services

@@ -1,34 +1,33 @@
 #include "services/trip_monitoring/TripMonitoringBinding.h"
 
+#include "platform/soap/BindingRegistrar.h"
 #include "services/trip_monitoring/TripMonitoringModel.h"
-
-#include <mutex>
 
 namespace plant::services {
 
 namespace {
 
-std::mutex gGuardMutex;
-int gInitCount = 0;
+platform::BindingUnit& unit() {
+    static platform::BindingUnit u(tripMonitoringBinding());
+    return u;
+}
 
 } // namespace
 
 void registerTripMonitoring() {
-    std::lock_guard lock(gGuardMutex);
-    if (gInitCount++ != 0)
-        return;
-    platform::registerServiceBinding(tripMonitoringModel());
+    unit().registerOnce();
 }
 
 void finalizeTripMonitoring() {
-    std::lock_guard lock(gGuardMutex);
-    gInitCount = 0;
+    unit().finalize();
 }
 
 void unregisterTripMonitoring() {
-    std::lock_guard lock(gGuardMutex);
-    platform::unregisterServiceBinding(tripMonitoringModel());
-    gInitCount = 0;
+    unit().unregister();
+}
+
+const platform::InterfaceInfo* tripMonitoringInterface(const QString& portTypeName) {
+    return unit().interfaceNamed(portTypeName);
 }
 
 } // namespace plant::services

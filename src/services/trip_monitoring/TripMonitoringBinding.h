@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/soap/TypeInfo.h"
+
+#include <QString>
+
 namespace plant::services {
 
 // Registers the trip-monitoring port types and data contracts in the invocation and
@@ -10,5 +14,8 @@ void registerTripMonitoring();
 void finalizeTripMonitoring();
 // Removes the registrations and restores the guard, so that tests and tools can register again.
 void unregisterTripMonitoring();
+
+// The type description of a port type of the service by name; null for any other name.
+const platform::InterfaceInfo* tripMonitoringInterface(const QString& portTypeName);
 
 } // namespace plant::services
