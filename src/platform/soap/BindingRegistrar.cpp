@@ -274,32 +274,37 @@ void BindingRegistrar::unregisterAll() const {
     unregisterTypes(reachedTypes());
 }
 
-void registerBinding(const ModelBinding& binding) {
+namespace {
+
+// The one walk of a binding, registering or removing: each port type, with the types it reaches or,
+// for a binding of the whole model, followed by every type of the model.
+void walkBinding(const ModelBinding& binding, bool add) {
     const bool reached = binding.types == TypeScope::Reached;
     for (const ModelPortType* portType : binding.portTypes) {
         const BindingRegistrar registrar(binding.model, *portType);
-        if (reached)
-            registrar.registerAll();
-        else
+        if (add)
             registrar.registerPortType();
+        else
+            registrar.unregisterPortType();
+        if (reached)
+            add ? registrar.registerTypes(registrar.reachedTypes())
+                : registrar.unregisterTypes(registrar.reachedTypes());
     }
-    if (!reached && !binding.portTypes.empty())
-        BindingRegistrar(binding.model, *binding.portTypes.front())
-            .registerTypes(BindingRegistrar::wholeModel(binding.model));
+    if (reached || binding.portTypes.empty())
+        return;
+    const BindingRegistrar registrar(binding.model, *binding.portTypes.front());
+    const ReachedTypes all = BindingRegistrar::wholeModel(binding.model);
+    add ? registrar.registerTypes(all) : registrar.unregisterTypes(all);
+}
+
+} // namespace
+
+void registerBinding(const ModelBinding& binding) {
+    walkBinding(binding, true);
 }
 
 void unregisterBinding(const ModelBinding& binding) {
-    const bool reached = binding.types == TypeScope::Reached;
-    for (const ModelPortType* portType : binding.portTypes) {
-        const BindingRegistrar registrar(binding.model, *portType);
-        if (reached)
-            registrar.unregisterAll();
-        else
-            registrar.unregisterPortType();
-    }
-    if (!reached && !binding.portTypes.empty())
-        BindingRegistrar(binding.model, *binding.portTypes.front())
-            .unregisterTypes(BindingRegistrar::wholeModel(binding.model));
+    walkBinding(binding, false);
 }
 
 void BindingUnit::registerOnce() {
