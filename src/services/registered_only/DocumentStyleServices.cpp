@@ -1,7 +1,6 @@
 // The document-style outside services as tables: the traceability upload, the invoice-data lookup
 // and the route planning. Only the port types and the invoice lookup's result types are
 // registered.
-#include "platform/soap/BindingRegistrar.h"
 #include "services/registered_only/RegisteredOnlyServices.h"
 
 namespace plant::services {
@@ -123,28 +122,12 @@ const ModelPortType kVisiLog{"VisiLog_Rotas_PRO_WSSoap",
                              false,
                              OperationInfo::None};
 
-platform::BindingUnit& unit() {
-    static const ModelPortType* const portTypes[] = {&kLeitorCarnes, &kInvoiceCare, &kVisiLog};
-    static platform::BindingUnit u({documentStyleModel(), portTypes});
-    return u;
-}
+constexpr const ModelPortType* kPortTypes[] = {&kLeitorCarnes, &kInvoiceCare, &kVisiLog};
 
 } // namespace
 
-void registerDocumentStyleServices() {
-    unit().registerOnce();
-}
-
-void finalizeDocumentStyleServices() {
-    unit().finalize();
-}
-
-void unregisterDocumentStyleServices() {
-    unit().unregister();
-}
-
-const platform::InterfaceInfo* documentStyleInterface(const QString& portTypeName) {
-    return unit().interfaceNamed(portTypeName);
+platform::ModelBinding documentStyleBinding() {
+    return {documentStyleModel(), kPortTypes};
 }
 
 } // namespace plant::services

@@ -1,7 +1,6 @@
 // The rpc-style outside services as tables: the postal-code and received-invoice lookups of the
 // ERP maker's application server and the cargo-insurance endorsement. Only the port types and the
 // record types of the lookups' answers are registered.
-#include "platform/soap/BindingRegistrar.h"
 #include "services/registered_only/RegisteredOnlyServices.h"
 
 #include <algorithm>
@@ -296,28 +295,12 @@ const ModelPortType kAtm{
     "ATMWebSvrPortType",   "ATMWebSvr",    "ISO-8859-1", "#%operationName%", false, platform::flags::None,
     platform::flags::None, kAtmOperations, kAtmParams,   AtmPortNamespace,   false, OperationInfo::None};
 
-platform::BindingUnit& unit() {
-    static const ModelPortType* const portTypes[] = {&kCep, &kQjw, &kAtm};
-    static platform::BindingUnit u({rpcStyleModel(), portTypes});
-    return u;
-}
+constexpr const ModelPortType* kPortTypes[] = {&kCep, &kQjw, &kAtm};
 
 } // namespace
 
-void registerRpcStyleServices() {
-    unit().registerOnce();
-}
-
-void finalizeRpcStyleServices() {
-    unit().finalize();
-}
-
-void unregisterRpcStyleServices() {
-    unit().unregister();
-}
-
-const platform::InterfaceInfo* rpcStyleInterface(const QString& portTypeName) {
-    return unit().interfaceNamed(portTypeName);
+platform::ModelBinding rpcStyleBinding() {
+    return {rpcStyleModel(), kPortTypes};
 }
 
 } // namespace plant::services
