@@ -165,6 +165,17 @@ struct ModelPortType {
     std::span<const ModelRegistration> registrations = {};
 };
 
+// A port type registered without operation information (its operations and parameters only make
+// its interface description).
+constexpr ModelPortType portTypeOnly(const char* name, const char* unit, const char* encoding,
+                                     const char* actionPattern, bool document,
+                                     std::span<const ModelOperation> operations,
+                                     std::span<const ModelParam> params, std::int16_t namespaceArea,
+                                     bool actionIsWhole = false) {
+    return {name,        unit,       encoding, actionPattern, document,      flags::None,
+            flags::None, operations, params,   namespaceArea, actionIsWhole, OperationInfo::None};
+}
+
 // Which types a binding registers: those each port type reaches, after that port type; or every
 // type of the model, after all its port types.
 enum class TypeScope : std::uint8_t { Reached, WholeModel };

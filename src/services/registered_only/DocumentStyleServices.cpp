@@ -10,7 +10,6 @@ namespace {
 using platform::ModelOperation;
 using platform::ModelParam;
 using platform::ModelPortType;
-using platform::OperationInfo;
 using platform::SoapSetting;
 using platform::ValueKind;
 
@@ -83,44 +82,17 @@ constexpr ModelOperation kVisiLogOperations[] = {
     {"getRotasPer", 18, 6, ValueKind::String, -1},
 };
 
-// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
-// parameters, namespace area, action is whole, operation information.
-const ModelPortType kLeitorCarnes{"LeitorCarnesWS",
-                                  "LeitorCarnesWS",
-                                  "UTF-8",
-                                  "",
-                                  true,
-                                  platform::flags::None,
-                                  platform::flags::None,
-                                  kLeitorCarnesOperations,
-                                  kParams,
-                                  TraceabilityNamespace,
-                                  true,
-                                  OperationInfo::None};
-const ModelPortType kInvoiceCare{"InvoiceCareServicesSoap",
-                                 "InvoiceCareServices",
-                                 "utf-8",
-                                 "%operationName%",
-                                 true,
-                                 platform::flags::None,
-                                 platform::flags::None,
-                                 kInvoiceCareOperations,
-                                 kParams,
-                                 ServiceNamespace,
-                                 false,
-                                 OperationInfo::None};
-const ModelPortType kVisiLog{"VisiLog_Rotas_PRO_WSSoap",
-                             "VisiLog_Rotas_PRO_WS",
-                             "utf-8",
-                             "%operationName%",
-                             true,
-                             platform::flags::None,
-                             platform::flags::None,
-                             kVisiLogOperations,
-                             kParams,
-                             ServiceNamespace,
-                             false,
-                             OperationInfo::None};
+// name, unit, encoding, action pattern, document, operations, parameters, namespace area, action
+// is whole.
+const ModelPortType kLeitorCarnes =
+    platform::portTypeOnly("LeitorCarnesWS", "LeitorCarnesWS", "UTF-8", "", true, kLeitorCarnesOperations,
+                           kParams, TraceabilityNamespace, true);
+const ModelPortType kInvoiceCare =
+    platform::portTypeOnly("InvoiceCareServicesSoap", "InvoiceCareServices", "utf-8", "%operationName%", true,
+                           kInvoiceCareOperations, kParams, ServiceNamespace);
+const ModelPortType kVisiLog =
+    platform::portTypeOnly("VisiLog_Rotas_PRO_WSSoap", "VisiLog_Rotas_PRO_WS", "utf-8", "%operationName%",
+                           true, kVisiLogOperations, kParams, ServiceNamespace);
 
 constexpr const ModelPortType* kPortTypes[] = {&kLeitorCarnes, &kInvoiceCare, &kVisiLog};
 

@@ -13,7 +13,6 @@ namespace {
 using platform::ModelOperation;
 using platform::ModelParam;
 using platform::ModelPortType;
-using platform::OperationInfo;
 using platform::ParamDirection;
 using platform::TypeForms;
 using platform::ValueKind;
@@ -265,35 +264,15 @@ constexpr auto kAtmParams = atmParams();
 constexpr auto kAtmOperations = atmOperations();
 static_assert(kAtmParams.size() == 3 * 7 + 4 + 46 + 7);
 
-// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
-// parameters, namespace area, action is whole, operation information.
-const ModelPortType kCep{"IQJWCep",
-                         "U_QJW",
-                         "utf-8",
-                         "#%operationName%",
-                         false,
-                         platform::flags::None,
-                         platform::flags::None,
-                         kCepOperations,
-                         kLookupParams,
-                         CepPortNamespace,
-                         false,
-                         OperationInfo::None};
-const ModelPortType kQjw{"IQJW",
-                         "U_QJW",
-                         "utf-8",
-                         "#%operationName%",
-                         false,
-                         platform::flags::None,
-                         platform::flags::None,
-                         kQjwOperations,
-                         kLookupParams,
-                         QjwPortNamespace,
-                         false,
-                         OperationInfo::None};
-const ModelPortType kAtm{
-    "ATMWebSvrPortType",   "ATMWebSvr",    "ISO-8859-1", "#%operationName%", false, platform::flags::None,
-    platform::flags::None, kAtmOperations, kAtmParams,   AtmPortNamespace,   false, OperationInfo::None};
+// name, unit, encoding, action pattern, document, operations, parameters, namespace area, action
+// is whole.
+const ModelPortType kCep = platform::portTypeOnly("IQJWCep", "U_QJW", "utf-8", "#%operationName%", false,
+                                                  kCepOperations, kLookupParams, CepPortNamespace);
+const ModelPortType kQjw = platform::portTypeOnly("IQJW", "U_QJW", "utf-8", "#%operationName%", false,
+                                                  kQjwOperations, kLookupParams, QjwPortNamespace);
+const ModelPortType kAtm =
+    platform::portTypeOnly("ATMWebSvrPortType", "ATMWebSvr", "ISO-8859-1", "#%operationName%", false,
+                           kAtmOperations, kAtmParams, AtmPortNamespace);
 
 constexpr const ModelPortType* kPortTypes[] = {&kCep, &kQjw, &kAtm};
 
