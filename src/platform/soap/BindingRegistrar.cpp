@@ -269,11 +269,6 @@ void BindingRegistrar::registerAll() const {
     registerTypes(reachedTypes());
 }
 
-void BindingRegistrar::unregisterAll() const {
-    unregisterPortType();
-    unregisterTypes(reachedTypes());
-}
-
 namespace {
 
 // The one walk of a binding, registering or removing: each port type, with the types it reaches or,

@@ -41,8 +41,6 @@ public:
 
     // The port type's registrations (1, 2) and those of the types it reaches (3).
     void registerAll() const;
-    // Removes the port type's and its types' entries (for tools and tests that start afresh).
-    void unregisterAll() const;
     // The port type's registrations alone (1, 2), or its entry alone.
     void registerPortType() const;
     void unregisterPortType() const;

@@ -178,10 +178,6 @@ int ModelTypes::enumIndex(const TypeInfo* info) const {
     return indexIn(enums_, decltype(enums_){}, info);
 }
 
-int ModelTypes::textIndex(const TypeInfo* info) const {
-    return indexIn(texts_, decltype(texts_){}, info);
-}
-
 const ModelTypes& ModelTypes::of(const DataModel& model) {
     static std::mutex mutex;
     static std::map<const DataModel*, std::unique_ptr<ModelTypes>> built;

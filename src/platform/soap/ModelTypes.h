@@ -46,12 +46,11 @@ public:
         return {kind, typeOf(kind, ref, elementForm)};
     }
 
-    // Index of the contract, array type, enumeration or text type that a descriptor stands for
+    // Index of the contract, array type or enumeration that a descriptor stands for
     // (either form); -1 for any other descriptor.
     int contractIndex(const ClassInfo* cls) const;
     int arrayIndex(const TypeInfo* info) const;
     int enumIndex(const TypeInfo* info) const;
-    int textIndex(const TypeInfo* info) const;
 
     // The interface description of a port type over this model, built on first use and kept.
     const InterfaceInfo* interfaceInfo(const ModelPortType& portType) const;

@@ -34,8 +34,8 @@ constexpr platform::ModelContract kContracts[] = {
 
 // The array elements of the answer name their items "fields", not after the item type.
 constexpr platform::ModelArray kArrays[] = {
-    {kService, "responseTO", "responseTO", ValueKind::Contract, kField, kNoBindings, ItemName::Given, "fields",
-     TypeForms::One},
+    {kService, "responseTO", "responseTO", ValueKind::Contract, kField, kNoBindings, ItemName::Given,
+     "fields", TypeForms::One},
 };
 
 constexpr platform::ModelParam kParams[] = {
@@ -56,9 +56,20 @@ constexpr platform::ModelRegistration kRegistrations[] = {
 
 // name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
 // parameters, namespace area, action is whole, operation information, element forms, registrations.
-constexpr platform::ModelPortType kWSTransacional{
-    "WSTransacional", "WSTransacional", "",    "",    true, flags::None, flags::None, kOperations, kParams,
-    kService,         true,             OperationInfo::Given, false, kRegistrations};
+constexpr platform::ModelPortType kWSTransacional{"WSTransacional",
+                                                  "WSTransacional",
+                                                  "",
+                                                  "",
+                                                  true,
+                                                  flags::None,
+                                                  flags::None,
+                                                  kOperations,
+                                                  kParams,
+                                                  kService,
+                                                  true,
+                                                  OperationInfo::Given,
+                                                  false,
+                                                  kRegistrations};
 
 constexpr const platform::ModelPortType* kPortTypes[] = {&kWSTransacional};
 
