@@ -4,12 +4,15 @@
 #include "platform/soap/Remotable.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/SoapSettings.h"
-#include "services/OtherServices.h"
+#include "services/freight_payment/FreightPaymentBinding.h"
+#include "services/registered_only/RegisteredOnlyServices.h"
 #include "services/transport_management/CargasBinding.h"
 #include "services/transport_management/FiscalBindings.h"
+#include "services/trip_monitoring/TripMonitoringBinding.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -22,11 +25,14 @@ const char* const kUsage = R"(usage: soap_registry_listing [options]
 Registers the library's SOAP bindings under the base URIs given (the settings in force for
 those not given) and prints the invocation registry and then the remotable-type registry, one
 tab-separated line per item, in registration order. An empty text is an empty field. The
-bindings are registered in the order the library registers them at load: ICargas, INFe, ICTe,
-IMDFe; --port limits them to those named. The library's other outside services are left out.
+bindings are registered in the order the library registers them at load. Without --port the
+four transport-management port types are listed (ICargas, INFe, ICTe, IMDFe) and the library's
+other outside services are left out. --port names the port types to list instead: the binding
+that registers each is registered (with the other port types of its binding, whose lines are
+left out), in the library's order.
 
 Options:
-  --port NAME           register the binding of port type NAME (repeatable; default all)
+  --port NAME           list port type NAME (repeatable; any port type the library registers)
   --service-ns URI      the service namespace
   --contract-root URI   the data-contract root
   --arrays-ns URI       the arrays namespace
@@ -119,8 +125,13 @@ QString entryKind(const TypeEntry& e) {
     }
 }
 
+// Whether the lines of a port type are printed (see kBindings below).
+bool portListed(const QString& name);
+
 void printPortTypes() {
     for (const auto& port : InvRegistry().entries()) {
+        if (!portListed(port.name))
+            continue;
         QString options = port.invokeOptions.contains(TIntfInvokeOption::ioDocument)
                               ? QStringLiteral("ioDocument")
                               : QStringLiteral("-");
@@ -153,39 +164,91 @@ void printTypeEntry(const TypeEntry& e) {
         line({QStringLiteral("prop"), e.uri, xml, internal, external});
 }
 
+// The port types of one binding, registered together by its start-up step.
+using PortNames = std::array<const char*, 3>;
+
 struct Binding {
-    const char* port;
+    PortNames ports;
+    bool listedByDefault;
     void (*registerOnce)();
     void (*unregister)();
 };
 
 // In the order of the library's start-up.
 const Binding kBindings[] = {
-    {"ICargas", &plant::services::registerTransportManagementLoads,
+    {{"ICargas"},
+     true,
+     &plant::services::registerTransportManagementLoads,
      &plant::services::unregisterTransportManagementLoads},
-    {"INFe", &plant::services::registerTransportManagementInvoices,
+    {{"INFe"},
+     true,
+     &plant::services::registerTransportManagementInvoices,
      &plant::services::unregisterTransportManagementInvoices},
-    {"ICTe", &plant::services::registerTransportManagementTransportDocuments,
+    {{"ICTe"},
+     true,
+     &plant::services::registerTransportManagementTransportDocuments,
      &plant::services::unregisterTransportManagementTransportDocuments},
-    {"IMDFe", &plant::services::registerTransportManagementManifests,
+    {{"IMDFe"},
+     true,
+     &plant::services::registerTransportManagementManifests,
      &plant::services::unregisterTransportManagementManifests},
+    {{"SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet", "SiviraFullWebServiceHttpPost"},
+     false,
+     &plant::services::registerTripMonitoring,
+     &plant::services::unregisterTripMonitoring},
+    {{"WSTransacional"},
+     false,
+     &plant::services::registerFreightPayment,
+     &plant::services::unregisterFreightPayment},
+    {{"LeitorCarnesWS", "InvoiceCareServicesSoap", "VisiLog_Rotas_PRO_WSSoap"},
+     false,
+     &plant::services::registerDocumentStyleServices,
+     &plant::services::unregisterDocumentStyleServices},
+    {{"IQJWCep", "IQJW", "ATMWebSvrPortType"},
+     false,
+     &plant::services::registerRpcStyleServices,
+     &plant::services::unregisterRpcStyleServices},
 };
 
-// Ports chosen with --port; none chosen means all.
+// Ports chosen with --port; none chosen means the bindings listed by default.
 QStringList gPorts;
 
+bool hasPort(const Binding& b, const char* name) {
+    for (const char* port : b.ports)
+        if (port && std::strcmp(port, name) == 0)
+            return true;
+    return false;
+}
+
+bool listed(const Binding& b) {
+    if (gPorts.isEmpty())
+        return b.listedByDefault;
+    for (const QString& port : gPorts)
+        if (hasPort(b, port.toLatin1().constData()))
+            return true;
+    return false;
+}
+
+bool portListed(const QString& name) {
+    if (!gPorts.isEmpty())
+        return gPorts.contains(name);
+    for (const auto& b : kBindings)
+        if (b.listedByDefault && hasPort(b, name.toLatin1().constData()))
+            return true;
+    return false;
+}
+
 void registerBindings() {
-    plant::services::unregisterOtherServices();
     for (const auto& b : kBindings)
         b.unregister();
     for (const auto& b : kBindings)
-        if (gPorts.isEmpty() || gPorts.contains(QLatin1String(b.port)))
+        if (listed(b))
             b.registerOnce();
 }
 
 bool choosePort(const char* name) {
     for (const auto& b : kBindings)
-        if (std::strcmp(b.port, name) == 0) {
+        if (hasPort(b, name)) {
             gPorts << QString::fromLatin1(name);
             return true;
         }

@@ -1,12 +1,7 @@
 #include "platform/soap/BindingRegistrar.h"
 
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/OutsideServiceSettings.h"
 #include "platform/soap/RemotableTypeRegistry.h"
-
-#include <map>
-#include <memory>
-#include <mutex>
 
 namespace platform {
 
@@ -65,34 +60,31 @@ private:
     std::vector<bool> contracts_, arrays_, enums_, texts_;
 };
 
-std::unique_ptr<InterfaceInfo> buildInterface(const ModelPortType& portType, const ModelTypes& types) {
-    auto info = std::make_unique<InterfaceInfo>(text(portType.name), text(portType.unit));
-    for (const auto& op : portType.operations) {
-        MethodInfo method{text(op.name), {}, {}, op.returnsValue};
-        if (op.returnsValue)
-            method.result = types.valueType(op.resultKind, op.resultRef);
-        for (std::size_t k = 0; k < op.paramCount; ++k) {
-            const auto& p = portType.params[op.firstParam + k];
-            method.params.push_back(ParamInfo{text(p.name), types.valueType(p.kind, p.ref), p.direction});
-        }
-        info->methods.push_back(std::move(method));
-    }
-    return info;
+std::vector<int> allOf(std::size_t count) {
+    std::vector<int> list(count);
+    for (std::size_t i = 0; i < count; ++i)
+        list[i] = static_cast<int>(i);
+    return list;
+}
+
+// The type form and, where it is another descriptor, the element form, in that order.
+template <typename Info>
+std::vector<const Info*> forms(const Info* typeForm, const Info* elementForm) {
+    if (elementForm == typeForm)
+        return {typeForm};
+    return {typeForm, elementForm};
 }
 
 } // namespace
 
 BindingRegistrar::BindingRegistrar(const DataModel& model, const ModelPortType& portType)
-    : model_(model), portType_(portType), types_(ModelTypes::of(model)), uris_(SoapSettings::baseUris()) {}
+    : model_(model), portType_(portType), types_(ModelTypes::of(model)) {
+    for (std::size_t i = 0; i < settings_.size(); ++i)
+        settings_[i] = SoapSettings::value(static_cast<SoapSetting>(i));
+}
 
 const InterfaceInfo* BindingRegistrar::interfaceInfo() const {
-    static std::mutex mutex;
-    static std::map<const ModelPortType*, std::unique_ptr<InterfaceInfo>> built;
-    std::lock_guard lock(mutex);
-    auto& slot = built[&portType_];
-    if (!slot)
-        slot = buildInterface(portType_, types_);
-    return slot.get();
+    return types_.interfaceInfo(portType_);
 }
 
 ReachedTypes BindingRegistrar::reachedTypes() const {
@@ -108,27 +100,20 @@ ReachedTypes BindingRegistrar::reachedTypes() const {
     return reach.result();
 }
 
+ReachedTypes BindingRegistrar::wholeModel(const DataModel& model) {
+    return {allOf(model.contracts.size()), allOf(model.arrays.size()), allOf(model.enums.size()),
+            allOf(model.texts.size())};
+}
+
 QString BindingRegistrar::areaNamespace(int area) const {
     const auto& a = model_.areas[static_cast<std::size_t>(area)];
-    switch (a.base) {
-    case NamespaceBase::Arrays:
-        return uris_.arraysNamespace + text(a.path);
-    case NamespaceBase::Message:
-        return uris_.messageNamespace + text(a.path);
-    case NamespaceBase::Service:
-        return uris_.serviceNamespace + text(a.path);
-    case NamespaceBase::Absolute:
-        return text(a.path);
-    case NamespaceBase::Setting:
-        return OutsideServiceSettings::namespaceUri(text(a.path));
-    case NamespaceBase::ContractRoot:
-        break;
-    }
-    return uris_.contractRoot + text(a.path);
+    const QString path = text(a.path);
+    return a.base ? settings_[static_cast<std::size_t>(*a.base)] + path : path;
 }
 
 QString BindingRegistrar::portTypeNamespace() const {
-    return portType_.namespaceArea >= 0 ? areaNamespace(portType_.namespaceArea) : uris_.serviceNamespace;
+    return portType_.namespaceArea >= 0 ? areaNamespace(portType_.namespaceArea)
+                                        : settings_[static_cast<std::size_t>(SoapSetting::ServiceNamespace)];
 }
 
 QString BindingRegistrar::itemXmlName(int array) const {
@@ -164,7 +149,21 @@ QString BindingRegistrar::namespaceText(ValueKind kind, int ref) const {
     return textOut + QLatin1Char(']');
 }
 
-void BindingRegistrar::registerPortType(const InterfaceInfo* info) const {
+QString BindingRegistrar::itemNameText(int array) const {
+    const auto& a = model_.arrays[static_cast<std::size_t>(array)];
+    switch (a.itemName) {
+    case ItemName::ItemXmlName:
+        return QStringLiteral("[ArrayItemName=") + quoted(itemXmlName(array)) + QLatin1Char(']');
+    case ItemName::Given:
+        return QStringLiteral("[ArrayItemName=") + quoted(text(a.givenItemName)) + QLatin1Char(']');
+    case ItemName::None:
+        break;
+    }
+    return QString();
+}
+
+void BindingRegistrar::registerPortType() const {
+    const InterfaceInfo* info = interfaceInfo();
     auto& inv = InvRegistry();
     const QString nameSpace = portTypeNamespace();
     inv.RegisterInterface(info, nameSpace, text(portType_.encoding), QString(), QString());
@@ -174,8 +173,25 @@ void BindingRegistrar::registerPortType(const InterfaceInfo* info) const {
                                                 : nameSpace + text(portType_.actionPattern));
     if (portType_.document)
         inv.RegisterInvokeOptions(info, TIntfInvokeOption::ioDocument);
-    if (portType_.operationInfo)
+    switch (portType_.operationInfo) {
+    case OperationInfo::Conventional:
         registerOperations(info);
+        break;
+    case OperationInfo::Given:
+        for (const auto& r : portType_.registrations) {
+            if (r.param)
+                inv.RegisterParamInfo(info, text(r.method), text(r.param), QString(), text(r.text), r.flags);
+            else
+                inv.RegisterMethodInfo(info, text(r.method), QString(), text(r.text), r.flags);
+        }
+        break;
+    case OperationInfo::None:
+        break;
+    }
+}
+
+void BindingRegistrar::unregisterPortType() const {
+    InvRegistry().UnRegisterInterface(interfaceInfo());
 }
 
 void BindingRegistrar::registerOperations(const InterfaceInfo* info) const {
@@ -188,7 +204,7 @@ void BindingRegistrar::registerOperations(const InterfaceInfo* info) const {
                                portType_.operationFlags);
         for (std::size_t k = 0; k < op.paramCount; ++k) {
             const auto& p = portType_.params[op.firstParam + k];
-            if (p.flags >= 0)
+            if (p.flags != flags::NotRegistered)
                 inv.RegisterParamInfo(info, name, text(p.name), QString(), namespaceText(p.kind, p.ref),
                                       p.flags);
         }
@@ -199,62 +215,115 @@ void BindingRegistrar::registerOperations(const InterfaceInfo* info) const {
 
 void BindingRegistrar::registerTypes(const ReachedTypes& reached) const {
     auto& rem = RemClassRegistry();
+    const auto registerInfo = [&](const TypeInfo* info, int area, const char* xmlName) {
+        const QString xml = text(xmlName);
+        rem.RegisterXSInfo(info, areaNamespace(area), info->name, info->name == xml ? QString() : xml);
+    };
     for (int i : reached.arrays) {
-        const auto* info = types_.array(i);
-        const QString xml = text(model_.arrays[static_cast<std::size_t>(i)].xmlName);
-        rem.RegisterXSInfo(info, areaNamespace(model_.arrays[static_cast<std::size_t>(i)].area), info->name,
-                           info->name == xml ? QString() : xml);
+        const auto& a = model_.arrays[static_cast<std::size_t>(i)];
+        for (const ArrayInfo* info : forms(types_.array(i), types_.elementArray(i)))
+            registerInfo(info, a.area, a.xmlName);
     }
     for (int i : reached.enums) {
-        const auto* info = types_.enumeration(i);
-        const QString xml = text(model_.enums[static_cast<std::size_t>(i)].xmlName);
-        rem.RegisterXSInfo(info, areaNamespace(model_.enums[static_cast<std::size_t>(i)].area), info->name,
-                           info->name == xml ? QString() : xml);
+        const auto& e = model_.enums[static_cast<std::size_t>(i)];
+        registerInfo(types_.enumeration(i), e.area, e.xmlName);
     }
     for (int i : reached.texts) {
-        const auto* info = types_.textType(i);
-        const QString xml = text(model_.texts[static_cast<std::size_t>(i)].xmlName);
-        rem.RegisterXSInfo(info, areaNamespace(model_.texts[static_cast<std::size_t>(i)].area), info->name,
-                           info->name == xml ? QString() : xml);
+        const auto& t = model_.texts[static_cast<std::size_t>(i)];
+        registerInfo(types_.textType(i), t.area, t.xmlName);
     }
     for (int i : reached.contracts) {
         const auto& c = model_.contracts[static_cast<std::size_t>(i)];
         const QString uri = areaNamespace(c.area);
         const QString xml = text(c.xmlName);
-        for (const ClassInfo* cls : {types_.typeClass(i), types_.elementClass(i)})
-            if (cls)
-                rem.RegisterXSClass(cls, uri, cls->name, cls->name == xml ? QString() : xml, false,
-                                    TObjMultiOptions::ocDefault);
+        for (const ClassInfo* cls : forms(types_.typeClass(i), types_.elementClass(i)))
+            rem.RegisterXSClass(cls, uri, cls->name, cls->name == xml ? QString() : xml, false,
+                                TObjMultiOptions::ocDefault);
         for (std::size_t k = 0; k < c.elementCount; ++k) {
             const auto& e = model_.elements[c.firstElement + k];
-            if (e.kind == ValueKind::Array)
-                rem.RegisterExternalPropName(types_.typeClass(i), text(e.name),
-                                             QStringLiteral("[ArrayItemName=") + quoted(itemXmlName(e.ref)) +
-                                                 QLatin1Char(']'));
+            if (e.kind != ValueKind::Array)
+                continue;
+            const QString itemName = itemNameText(e.ref);
+            if (!itemName.isEmpty())
+                rem.RegisterExternalPropName(types_.typeClass(i), text(e.name), itemName);
         }
     }
 }
 
-void BindingRegistrar::registerAll() const {
-    registerPortType(interfaceInfo());
-    registerTypes(reachedTypes());
-}
-
-void BindingRegistrar::unregisterAll() const {
-    InvRegistry().UnRegisterInterface(interfaceInfo());
+void BindingRegistrar::unregisterTypes(const ReachedTypes& reached) const {
     auto& rem = RemClassRegistry();
-    const ReachedTypes reached = reachedTypes();
     for (int i : reached.arrays)
-        rem.UnRegisterXSInfo(types_.array(i));
+        for (const ArrayInfo* info : forms(types_.array(i), types_.elementArray(i)))
+            rem.UnRegisterXSInfo(info);
     for (int i : reached.enums)
         rem.UnRegisterXSInfo(types_.enumeration(i));
     for (int i : reached.texts)
         rem.UnRegisterXSInfo(types_.textType(i));
-    for (int i : reached.contracts) {
-        rem.UnRegisterXSClass(types_.typeClass(i));
-        if (types_.elementClass(i))
-            rem.UnRegisterXSClass(types_.elementClass(i));
+    for (int i : reached.contracts)
+        for (const ClassInfo* cls : forms(types_.typeClass(i), types_.elementClass(i)))
+            rem.UnRegisterXSClass(cls);
+}
+
+void BindingRegistrar::registerAll() const {
+    registerPortType();
+    registerTypes(reachedTypes());
+}
+
+namespace {
+
+// The one walk of a binding, registering or removing: each port type, with the types it reaches or,
+// for a binding of the whole model, followed by every type of the model.
+void walkBinding(const ModelBinding& binding, bool add) {
+    const bool reached = binding.types == TypeScope::Reached;
+    for (const ModelPortType* portType : binding.portTypes) {
+        const BindingRegistrar registrar(binding.model, *portType);
+        if (add)
+            registrar.registerPortType();
+        else
+            registrar.unregisterPortType();
+        if (reached)
+            add ? registrar.registerTypes(registrar.reachedTypes())
+                : registrar.unregisterTypes(registrar.reachedTypes());
     }
+    if (reached || binding.portTypes.empty())
+        return;
+    const BindingRegistrar registrar(binding.model, *binding.portTypes.front());
+    const ReachedTypes all = BindingRegistrar::wholeModel(binding.model);
+    add ? registrar.registerTypes(all) : registrar.unregisterTypes(all);
+}
+
+} // namespace
+
+void registerBinding(const ModelBinding& binding) {
+    walkBinding(binding, true);
+}
+
+void unregisterBinding(const ModelBinding& binding) {
+    walkBinding(binding, false);
+}
+
+void BindingUnit::registerOnce() {
+    guard_.run([this] { registerBinding(binding_); });
+}
+
+void BindingUnit::finalize() {
+    guard_.reset();
+}
+
+void BindingUnit::unregister() {
+    guard_.undo([this] { unregisterBinding(binding_); });
+}
+
+const InterfaceInfo* BindingUnit::interfaceInfo(int portType) const {
+    return ModelTypes::of(binding_.model)
+        .interfaceInfo(*binding_.portTypes[static_cast<std::size_t>(portType)]);
+}
+
+const InterfaceInfo* BindingUnit::interfaceNamed(const QString& name) const {
+    for (std::size_t i = 0; i < binding_.portTypes.size(); ++i)
+        if (name == QLatin1String(binding_.portTypes[i]->name))
+            return interfaceInfo(static_cast<int>(i));
+    return nullptr;
 }
 
 } // namespace platform

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/base/OncePerLoad.h"
 #include "platform/soap/BindingModel.h"
 #include "platform/soap/ModelTypes.h"
-#include "platform/soap/SoapSettings.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace platform {
 
 // The types a port type's binding registers: every type its operations reach through their
-// parameters and results, directly or through nested elements and array items, in model order.
+// parameters and results, directly or through nested elements and array items, in model order;
+// or every type of the model.
 struct ReachedTypes {
     std::vector<int> contracts;
     std::vector<int> arrays;
@@ -18,38 +20,36 @@ struct ReachedTypes {
     std::vector<int> texts;
 };
 
-// The registration loop shared by every binding that is described by tables. For one port type:
+// The one registration loop of the bindings described by tables. For one port type:
 //
 //   1. RegisterInterface in the port type's namespace (the service namespace unless the port type
 //      names an area) with the port type's encoding, empty documentation and external name;
 //      RegisterDefaultSOAPAction with that namespace followed by the pattern (or the pattern
 //      alone), where the port type has one; RegisterInvokeOptions(ioDocument) for a
 //      document-style port type.
-//   2. Unless the port type registers no operation information, each operation in declaration
-//      order: RegisterMethodInfo (empty external name, the text
-//      [ReturnName="<operation>Result"], the operation flags); RegisterParamInfo for each
+//   2. Its operation information: none; or the given registrations in table order; or by the
+//      conventions, each operation in declaration order: RegisterMethodInfo (empty external name,
+//      the text [ReturnName="<operation>Result"], the operation flags); RegisterParamInfo for each
 //      registered parameter in order, then for the result "<operation>Result" with the result
 //      flags. A namespace text names the namespace in which the parameter's type is registered:
 //      [Namespace="<uri>"], for an array [Namespace="<uri>", ArrayItemName="<item>"]; empty
 //      for a scalar.
-//   3. RegisterXSInfo for each reached array type, then each reached enumeration, then each
-//      reached text type; RegisterXSClass for each reached contract's type class and then its
-//      element class (where the model has them), followed by
-//      RegisterExternalPropName ([ArrayItemName="<item>"]) for each array element of the contract.
-
+//   3. Its types (see registerTypes).
 class BindingRegistrar {
 public:
     BindingRegistrar(const DataModel& model, const ModelPortType& portType);
 
+    // The port type's registrations (1, 2) and those of the types it reaches (3).
     void registerAll() const;
-    // Removes the port type's and its types' entries (for tools and tests that start afresh).
-    void unregisterAll() const;
+    // The port type's registrations alone (1, 2), or its entry alone.
+    void registerPortType() const;
+    void unregisterPortType() const;
 
     // The port type's type description, built once per port type.
     const InterfaceInfo* interfaceInfo() const;
     ReachedTypes reachedTypes() const;
 
-    // Namespace URI of a model area, with the base URIs in force.
+    // Namespace URI of a model area, with the settings in force.
     QString areaNamespace(int area) const;
     // Namespace URI in which the port type is registered.
     QString portTypeNamespace() const;
@@ -57,15 +57,50 @@ public:
     QString itemXmlName(int array) const;
     QString namespaceText(ValueKind kind, int ref) const;
 
+    // RegisterXSInfo for each array type (type form, then element form), then each enumeration,
+    // then each text type; RegisterXSClass for each contract's type class and then its element
+    // class, followed by RegisterExternalPropName ([ArrayItemName="<item>"]) for each array
+    // element of the contract whose array type names its items.
+    void registerTypes(const ReachedTypes& types) const;
+    void unregisterTypes(const ReachedTypes& types) const;
+    // Every type of the model.
+    static ReachedTypes wholeModel(const DataModel& model);
+
 private:
-    void registerPortType(const InterfaceInfo* info) const;
     void registerOperations(const InterfaceInfo* info) const;
-    void registerTypes(const ReachedTypes& reached) const;
+    QString itemNameText(int array) const;
 
     const DataModel& model_;
     const ModelPortType& portType_;
     const ModelTypes& types_;
-    SoapBaseUris uris_;
+    std::array<QString, kSoapSettingCount> settings_;
+};
+
+// Registers a binding: each port type with the types it reaches, or each port type and then every
+// type of the model (TypeScope).
+void registerBinding(const ModelBinding& binding);
+// Removes the entries registerBinding made (for tests and tools that start afresh).
+void unregisterBinding(const ModelBinding& binding);
+
+// A binding as one start-up step: registered once per load behind its guard.
+class BindingUnit {
+public:
+    explicit BindingUnit(ModelBinding binding) : binding_(binding) {}
+
+    // Registers the binding the first time; later calls return at once.
+    void registerOnce();
+    // The counterpart at unload: restores the guard only; the registrations stay.
+    void finalize();
+    // Removes the registrations and restores the guard, so that tests and tools can register again.
+    void unregister();
+    // The type description of a port type of the binding, by position or by name; null for a name
+    // the binding does not have.
+    const InterfaceInfo* interfaceInfo(int portType) const;
+    const InterfaceInfo* interfaceNamed(const QString& name) const;
+
+private:
+    ModelBinding binding_;
+    OncePerLoad guard_;
 };
 
 } // namespace platform

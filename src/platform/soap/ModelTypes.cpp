@@ -20,22 +20,44 @@ QString text(const char* s) {
 // Hands out the names of one XML name: bare first, then numbered from 2.
 class NameCounter {
 public:
-    QString next(const QString& xmlName) {
-        const int n = ++used_[xmlName];
-        return n == 1 ? xmlName : xmlName + QString::number(n);
+    QString next(const char* xmlName) {
+        const QString name = text(xmlName);
+        const int n = ++used_[name];
+        return n == 1 ? name : name + QString::number(n);
     }
 
 private:
     QHash<QString, int> used_;
 };
 
+bool twoForms(TypeForms forms) {
+    return forms == TypeForms::TypeAndElement;
+}
+
 } // namespace
 
-ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
-    std::vector<QString> elementNames, typeNames, arrayNames, enumNames, textNames;
-    makeNames(elementNames, typeNames, arrayNames, enumNames, textNames);
+ModelTypes::Names ModelTypes::names() const {
+    NameCounter counter;
+    Names n;
+    for (const auto& c : model_.contracts)
+        n.elementClasses.push_back(counter.next(c.xmlName));
+    for (const auto& a : model_.arrays)
+        n.elementArrays.push_back(counter.next(a.xmlName));
+    for (const auto& e : model_.enums)
+        n.enums.push_back(counter.next(e.xmlName));
+    for (const auto& t : model_.texts)
+        n.texts.push_back(counter.next(t.xmlName));
+    for (const auto& c : model_.contracts)
+        n.typeClasses.push_back(twoForms(c.forms) ? counter.next(c.xmlName) : QString());
+    for (const auto& a : model_.arrays)
+        n.typeArrays.push_back(twoForms(a.forms) ? counter.next(a.xmlName) : QString());
+    return n;
+}
 
-    for (const QString& name : textNames)
+ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
+    const Names n = names();
+
+    for (const QString& name : n.texts)
         texts_.push_back(std::make_unique<SimpleTypeInfo>(name, ValueKind::String));
 
     for (std::size_t i = 0; i < model.enums.size(); ++i) {
@@ -44,17 +66,29 @@ ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
         values.reserve(e.valueCount);
         for (std::size_t v = 0; v < e.valueCount; ++v)
             values << text(model.enumValues[e.firstValue + v]);
-        enums_.push_back(std::make_unique<EnumInfo>(enumNames[i], values));
+        enums_.push_back(std::make_unique<EnumInfo>(n.enums[i], values));
     }
     for (std::size_t i = 0; i < model.contracts.size(); ++i) {
-        typeClasses_.push_back(std::make_unique<ClassInfo>(typeNames[i], TRemotable::staticClassInfo()));
+        if (!twoForms(model.contracts[i].forms)) {
+            typeClasses_.push_back(
+                std::make_unique<ClassInfo>(n.elementClasses[i], TRemotable::staticClassInfo()));
+            elementClasses_.push_back(nullptr);
+            continue;
+        }
+        typeClasses_.push_back(std::make_unique<ClassInfo>(n.typeClasses[i], TRemotable::staticClassInfo()));
         elementClasses_.push_back(
-            model.elementClasses ? std::make_unique<ClassInfo>(elementNames[i], typeClasses_.back().get())
-                                 : nullptr);
+            std::make_unique<ClassInfo>(n.elementClasses[i], typeClasses_.back().get()));
     }
     for (std::size_t i = 0; i < model.arrays.size(); ++i) {
         const auto& a = model.arrays[i];
-        arrays_.push_back(std::make_unique<ArrayInfo>(arrayNames[i], valueType(a.itemKind, a.itemRef)));
+        const ValueType item = valueType(a.itemKind, a.itemRef);
+        if (!twoForms(a.forms)) {
+            arrays_.push_back(std::make_unique<ArrayInfo>(n.elementArrays[i], item));
+            elementArrays_.push_back(nullptr);
+            continue;
+        }
+        arrays_.push_back(std::make_unique<ArrayInfo>(n.typeArrays[i], item));
+        elementArrays_.push_back(std::make_unique<ArrayInfo>(n.elementArrays[i], item));
     }
     for (std::size_t i = 0; i < model.contracts.size(); ++i) {
         const auto& c = model.contracts[i];
@@ -67,31 +101,24 @@ ModelTypes::ModelTypes(const DataModel& model) : model_(model) {
     }
 }
 
-void ModelTypes::makeNames(std::vector<QString>& elementNames, std::vector<QString>& typeNames,
-                           std::vector<QString>& arrayNames, std::vector<QString>& enumNames,
-                           std::vector<QString>& textNames) const {
-    NameCounter names;
-    if (model_.elementClasses)
-        for (const auto& c : model_.contracts)
-            elementNames.push_back(names.next(text(c.xmlName)));
-    for (const auto& a : model_.arrays)
-        arrayNames.push_back(names.next(text(a.xmlName)));
-    for (const auto& e : model_.enums)
-        enumNames.push_back(names.next(text(e.xmlName)));
-    for (const auto& t : model_.texts)
-        textNames.push_back(names.next(text(t.xmlName)));
-    for (const auto& c : model_.contracts)
-        typeNames.push_back(names.next(text(c.xmlName)));
+const ClassInfo* ModelTypes::elementClass(int contract) const {
+    const auto* cls = elementClasses_[at(contract)].get();
+    return cls ? cls : typeClass(contract);
 }
 
-const TypeInfo* ModelTypes::typeOf(ValueKind kind, int ref) const {
+const ArrayInfo* ModelTypes::elementArray(int index) const {
+    const auto* info = elementArrays_[at(index)].get();
+    return info ? info : array(index);
+}
+
+const TypeInfo* ModelTypes::typeOf(ValueKind kind, int ref, bool elementForm) const {
     if (kind == ValueKind::String && ref >= 0)
         return textType(ref);
     switch (kind) {
     case ValueKind::Contract:
-        return typeClass(ref);
+        return elementForm ? elementClass(ref) : typeClass(ref);
     case ValueKind::Array:
-        return array(ref);
+        return elementForm ? elementArray(ref) : array(ref);
     case ValueKind::Enumeration:
         return enumeration(ref);
     case ValueKind::Decimal:
@@ -103,32 +130,52 @@ const TypeInfo* ModelTypes::typeOf(ValueKind kind, int ref) const {
     }
 }
 
-int ModelTypes::contractIndex(const ClassInfo* cls) const {
-    for (std::size_t i = 0; i < typeClasses_.size(); ++i)
-        if (cls && (typeClasses_[i].get() == cls || elementClasses_[i].get() == cls))
+const InterfaceInfo* ModelTypes::interfaceInfo(const ModelPortType& portType) const {
+    std::lock_guard lock(interfacesMutex_);
+    auto& slot = interfaces_[&portType];
+    if (slot)
+        return slot.get();
+    slot = std::make_unique<InterfaceInfo>(text(portType.name), text(portType.unit));
+    for (const auto& op : portType.operations) {
+        MethodInfo method{text(op.name), {}, {}, op.returnsValue};
+        if (op.returnsValue)
+            method.result = valueType(op.resultKind, op.resultRef, portType.elementForms);
+        for (std::size_t k = 0; k < op.paramCount; ++k) {
+            const auto& p = portType.params[op.firstParam + k];
+            method.params.push_back(
+                ParamInfo{text(p.name), valueType(p.kind, p.ref, portType.elementForms), p.direction});
+        }
+        slot->methods.push_back(std::move(method));
+    }
+    return slot.get();
+}
+
+namespace {
+
+// Index of the descriptor in either list of forms; -1 where it is in neither.
+template <typename Info>
+int indexIn(const std::vector<std::unique_ptr<Info>>& typeForms,
+            const std::vector<std::unique_ptr<Info>>& elementForms, const TypeInfo* info) {
+    if (!info)
+        return -1;
+    for (std::size_t i = 0; i < typeForms.size(); ++i)
+        if (typeForms[i].get() == info || (i < elementForms.size() && elementForms[i].get() == info))
             return static_cast<int>(i);
     return -1;
+}
+
+} // namespace
+
+int ModelTypes::contractIndex(const ClassInfo* cls) const {
+    return indexIn(typeClasses_, elementClasses_, cls);
 }
 
 int ModelTypes::arrayIndex(const TypeInfo* info) const {
-    for (std::size_t i = 0; i < arrays_.size(); ++i)
-        if (arrays_[i].get() == info)
-            return static_cast<int>(i);
-    return -1;
+    return indexIn(arrays_, elementArrays_, info);
 }
 
 int ModelTypes::enumIndex(const TypeInfo* info) const {
-    for (std::size_t i = 0; i < enums_.size(); ++i)
-        if (enums_[i].get() == info)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int ModelTypes::textIndex(const TypeInfo* info) const {
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        if (texts_[i].get() == info)
-            return static_cast<int>(i);
-    return -1;
+    return indexIn(enums_, decltype(enums_){}, info);
 }
 
 const ModelTypes& ModelTypes::of(const DataModel& model) {

@@ -1,7 +1,7 @@
 #include "platform/soap/SoapSettings.h"
 
 #include <QSettings>
-#include <map>
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -9,48 +9,78 @@ namespace platform {
 
 namespace {
 
-struct Source {
-    QString SoapBaseUris::*field;
+struct SettingRow {
+    SoapSetting setting;
+    const char* key;
     const char* iniKey;
     const char* environment;
+    const char* defaultValue;
 };
 
-const Source kSources[] = {
-    {&SoapBaseUris::serviceNamespace, "soap/ServiceNamespace", "PLANT_SOAP_SERVICE_NS"},
-    {&SoapBaseUris::contractRoot, "soap/ContractRoot", "PLANT_SOAP_CONTRACT_ROOT"},
-    {&SoapBaseUris::arraysNamespace, "soap/ArraysNamespace", "PLANT_SOAP_ARRAYS_NS"},
-    {&SoapBaseUris::messageNamespace, "soap/MessageNamespace", "PLANT_SOAP_MESSAGE_NS"},
+constexpr SettingRow kSettings[] = {
+    {SoapSetting::ServiceNamespace, "ServiceNamespace", "soap/ServiceNamespace", "PLANT_SOAP_SERVICE_NS",
+     "http://tempuri.org/"},
+    {SoapSetting::ContractRoot, "ContractRoot", "soap/ContractRoot", "PLANT_SOAP_CONTRACT_ROOT",
+     "http://schemas.datacontract.org/2004/07/"},
+    {SoapSetting::ArraysNamespace, "ArraysNamespace", "soap/ArraysNamespace", "PLANT_SOAP_ARRAYS_NS",
+     "http://schemas.microsoft.com/2003/10/Serialization/Arrays"},
+    {SoapSetting::MessageNamespace, "MessageNamespace", "soap/MessageNamespace", "PLANT_SOAP_MESSAGE_NS",
+     "http://schemas.microsoft.com/Message"},
+    {SoapSetting::TripMonitoringHost, "TripMonitoringHost", "soap/TripMonitoringHost",
+     "PLANT_SOAP_TRIP_MONITORING_HOST", "http://tempuri.org"},
+    {SoapSetting::FreightPaymentHost, "FreightPaymentHost", "soap/FreightPaymentHost",
+     "PLANT_SOAP_FREIGHT_PAYMENT_HOST", "http://tempuri.org"},
+    {SoapSetting::TraceabilityNamespace, "TraceabilityNamespace", "soap/TraceabilityNamespace",
+     "PLANT_SOAP_TRACEABILITY_NS", "http://tempuri.org/"},
 };
 
-struct HostSource {
-    SoapService service;
-    const char* iniKey;
-    const char* environment;
-    const char* fallback;
-};
+static_assert(std::size(kSettings) == kSoapSettingCount);
 
-const HostSource kHostSources[] = {
-    {SoapService::TripMonitoring, "soap/TripMonitoringHost", "PLANT_SOAP_TRIP_MONITORING_HOST",
-     "http://tempuri.org"},
-    {SoapService::FreightPayment, "soap/FreightPaymentHost", "PLANT_SOAP_FREIGHT_PAYMENT_HOST",
-     "http://tempuri.org"},
-};
+using Values = std::array<QString, kSoapSettingCount>;
 
-using Hosts = std::map<SoapService, QString>;
+std::size_t indexOf(SoapSetting setting) {
+    return static_cast<std::size_t>(setting);
+}
 
-Hosts readHosts() {
-    Hosts hosts;
-    for (const auto& source : kHostSources) {
-        const QString value = SoapSettingSourceValue(source.iniKey, source.environment);
-        hosts[source.service] = value.isEmpty() ? QString::fromLatin1(source.fallback) : value;
+const SettingRow* rowOf(const QString& key) {
+    for (const auto& row : kSettings)
+        if (key == QLatin1String(row.key))
+            return &row;
+    return nullptr;
+}
+
+// The one reader: every setting from the default, the ini file and the environment.
+Values read() {
+    Values values;
+    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
+    std::optional<QSettings> ini;
+    if (!file.isEmpty())
+        ini.emplace(file, QSettings::IniFormat);
+    for (const auto& row : kSettings) {
+        QString value = QString::fromUtf8(row.defaultValue);
+        if (ini) {
+            const QString fromFile = ini->value(QLatin1String(row.iniKey)).toString();
+            if (!fromFile.isEmpty())
+                value = fromFile;
+        }
+        const QString fromEnvironment = qEnvironmentVariable(row.environment);
+        if (!fromEnvironment.isEmpty())
+            value = fromEnvironment;
+        values[indexOf(row.setting)] = value;
     }
-    return hosts;
+    return values;
 }
 
 struct State {
     std::mutex mutex;
-    std::optional<SoapBaseUris> uris;
-    std::optional<Hosts> hosts;
+    std::optional<Values> values;
+
+    // Call with the mutex held.
+    Values& inForce() {
+        if (!values)
+            values = read();
+        return *values;
+    }
 };
 
 State& state() {
@@ -60,85 +90,54 @@ State& state() {
 
 } // namespace
 
-QString SoapSettingSourceValue(const char* iniKey, const char* environment) {
-    QString value;
-    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
-    if (!file.isEmpty())
-        value = QSettings(file, QSettings::IniFormat).value(QLatin1String(iniKey)).toString();
-    const QString fromEnvironment = qEnvironmentVariable(environment);
-    return fromEnvironment.isEmpty() ? value : fromEnvironment;
-}
-
-SoapBaseUris SoapSettings::defaults() {
-    return {QStringLiteral("http://tempuri.org/"), QStringLiteral("http://schemas.datacontract.org/2004/07/"),
-            QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays"),
-            QStringLiteral("http://schemas.microsoft.com/Message")};
-}
-
-SoapBaseUris SoapSettings::read() {
-    SoapBaseUris uris = defaults();
-    const QString file = qEnvironmentVariable("PLANT_SOAP_SETTINGS");
-    if (!file.isEmpty()) {
-        const QSettings ini(file, QSettings::IniFormat);
-        for (const auto& source : kSources) {
-            const QString value = ini.value(QLatin1String(source.iniKey)).toString();
-            if (!value.isEmpty())
-                uris.*source.field = value;
-        }
-    }
-    for (const auto& source : kSources) {
-        const QString value = qEnvironmentVariable(source.environment);
-        if (!value.isEmpty())
-            uris.*source.field = value;
-    }
-    return uris;
-}
-
-SoapBaseUris SoapSettings::baseUris() {
+QString SoapSettings::value(SoapSetting setting) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.uris)
-        s.uris = read();
-    return *s.uris;
+    return s.inForce()[indexOf(setting)];
+}
+
+QString SoapSettings::value(const QString& key) {
+    const SettingRow* row = rowOf(key);
+    return row ? value(row->setting) : QString();
+}
+
+QString SoapSettings::defaultValue(SoapSetting setting) {
+    return QString::fromUtf8(kSettings[indexOf(setting)].defaultValue);
+}
+
+QString SoapSettings::defaultValue(const QString& key) {
+    const SettingRow* row = rowOf(key);
+    return row ? QString::fromUtf8(row->defaultValue) : QString();
 }
 
 void SoapSettings::reload() {
-    SoapBaseUris uris = read();
-    Hosts hosts = readHosts();
+    Values values = read();
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.uris = std::move(uris);
-    s.hosts = std::move(hosts);
+    s.values = std::move(values);
+}
+
+void SoapSettings::override(SoapSetting setting, const QString& value) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.inForce()[indexOf(setting)] = value;
+}
+
+SoapBaseUris SoapSettings::baseUris() {
+    return {value(SoapSetting::ServiceNamespace), value(SoapSetting::ContractRoot),
+            value(SoapSetting::ArraysNamespace), value(SoapSetting::MessageNamespace)};
 }
 
 void SoapSettings::override(const SoapBaseUris& uris) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.uris = uris;
+    override(SoapSetting::ServiceNamespace, uris.serviceNamespace);
+    override(SoapSetting::ContractRoot, uris.contractRoot);
+    override(SoapSetting::ArraysNamespace, uris.arraysNamespace);
+    override(SoapSetting::MessageNamespace, uris.messageNamespace);
 }
 
-QString SoapSettings::defaultServiceHost(SoapService service) {
-    for (const auto& source : kHostSources)
-        if (source.service == service)
-            return QString::fromLatin1(source.fallback);
-    return QString();
-}
-
-QString SoapSettings::serviceHost(SoapService service) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    if (!s.hosts)
-        s.hosts = readHosts();
-    const auto found = s.hosts->find(service);
-    return found == s.hosts->end() ? QString() : found->second;
-}
-
-void SoapSettings::overrideServiceHost(SoapService service, const QString& host) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    if (!s.hosts)
-        s.hosts = readHosts();
-    (*s.hosts)[service] = host;
+SoapBaseUris SoapSettings::defaults() {
+    return {defaultValue(SoapSetting::ServiceNamespace), defaultValue(SoapSetting::ContractRoot),
+            defaultValue(SoapSetting::ArraysNamespace), defaultValue(SoapSetting::MessageNamespace)};
 }
 
 } // namespace platform

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "services/SoapBindings.h"
+
+#include <QString>
+
 namespace plant::services {
 
-// Registers the freight-payment port type WSTransacional and its three types in the invocation and
-// remotable-type registries. Runs once per load from the library's ordered start-up; later calls
-// return at once.
-void registerFreightPayment();
-// The counterpart at unload: restores the guard only; the registrations stay.
-void finalizeFreightPayment();
-// Removes the registrations and restores the guard, so that tests and tools can register again.
-void unregisterFreightPayment();
+// The freight-payment port type WSTransacional and its three types, registered in the invocation
+// and remotable-type registries once per load from the library's ordered start-up (see
+// SoapBindings.h for the three step functions).
+inline constexpr void (&registerFreightPayment)() = registerSoapBinding<SoapBinding::FreightPayment>;
+inline constexpr void (&finalizeFreightPayment)() = finalizeSoapBinding<SoapBinding::FreightPayment>;
+inline constexpr void (&unregisterFreightPayment)() = unregisterSoapBinding<SoapBinding::FreightPayment>;
+
+// The type description of a port type of the service by name; null for any other name.
+inline const platform::InterfaceInfo* freightPaymentInterface(const QString& portTypeName) {
+    return soapBinding(SoapBinding::FreightPayment).interfaceNamed(portTypeName);
+}
 
 } // namespace plant::services

@@ -4,55 +4,85 @@ namespace plant::services {
 
 namespace {
 
+using platform::ItemName;
+using platform::OperationInfo;
+using platform::TypeForms;
 using platform::ValueKind;
-namespace xo = platform::xo;
+namespace flags = platform::flags;
 
-constexpr std::uint8_t kOptionalUnqualified = xo::Optional | xo::Unqualified;
+// The service's one namespace: the host setting alone.
+constexpr std::uint16_t kService = 0;
+constexpr platform::ModelArea kAreas[] = {{"", platform::SoapSetting::FreightPaymentHost}};
+
+constexpr std::uint8_t kNoBindings = 0;
 
 constexpr int kRequest = 0;
 constexpr int kField = 1;
 constexpr int kResponse = 0;
 
-constexpr platform::ServiceElement kElements[] = {
-    {"context", ValueKind::String, -1, kOptionalUnqualified},
-    {"fields", ValueKind::Array, kResponse, xo::Optional | xo::Unbounded | xo::Nillable | xo::Unqualified},
-    {"key", ValueKind::String, -1, kOptionalUnqualified},
-    {"value", ValueKind::String, -1, kOptionalUnqualified},
+constexpr platform::ModelElement kElements[] = {
+    {"context", ValueKind::String, -1, flags::OptionalUnqualified},
+    {"fields", ValueKind::Array, kResponse, flags::OptionalUnboundedNillableUnqualified},
+    {"key", ValueKind::String, -1, flags::OptionalUnqualified},
+    {"value", ValueKind::String, -1, flags::OptionalUnqualified},
 };
 
-constexpr platform::ServiceContract kContracts[] = {
-    {"requestTO", 0, 2, false},
-    {"fieldTO", 2, 2, false},
+constexpr platform::ModelContract kContracts[] = {
+    {kService, "requestTO", "requestTO", 0, 2, kNoBindings, TypeForms::One},
+    {kService, "fieldTO", "fieldTO", 2, 2, kNoBindings, TypeForms::One},
 };
 
-constexpr platform::ServiceArray kArrays[] = {
-    {"responseTO", kField, "fields", false},
+// The array elements of the answer name their items "fields", not after the item type.
+constexpr platform::ModelArray kArrays[] = {
+    {kService, "responseTO", "responseTO", ValueKind::Contract, kField, kNoBindings, ItemName::Given,
+     "fields", TypeForms::One},
 };
 
-constexpr platform::ServiceParam kParams[] = {
-    {"arg0", ValueKind::Contract, kRequest},
+constexpr platform::ModelParam kParams[] = {
+    {"arg0", ValueKind::Contract, kRequest, flags::NotRegistered},
 };
 
-constexpr platform::ServiceOperation kOperations[] = {
+constexpr platform::ModelOperation kOperations[] = {
     {"execute", 0, 1, ValueKind::Array, kResponse},
 };
 
-constexpr platform::ServiceRegistration kRegistrations[] = {
-    {"execute", nullptr, "[ReturnName=\"return\"]", kOptionalUnqualified},
-    {"execute", "arg0", "", xo::Unqualified},
-    {"execute", "return", "[ArrayItemName=\"fields\"]", xo::Unqualified},
+// The operation information as the service publishes it, not by the transport-management
+// conventions.
+constexpr platform::ModelRegistration kRegistrations[] = {
+    {"execute", nullptr, "[ReturnName=\"return\"]", flags::OptionalUnqualified},
+    {"execute", "arg0", "", flags::Unqualified},
+    {"execute", "return", "[ArrayItemName=\"fields\"]", flags::Unqualified},
 };
 
-constexpr platform::ServicePortType kPortTypes[] = {
-    {"WSTransacional", "WSTransacional", "", nullptr, true, false, kOperations, kParams, kRegistrations},
-};
+// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
+// parameters, namespace area, action is whole, operation information, element forms, registrations.
+constexpr platform::ModelPortType kWSTransacional{"WSTransacional",
+                                                  "WSTransacional",
+                                                  "",
+                                                  "",
+                                                  true,
+                                                  flags::None,
+                                                  flags::None,
+                                                  kOperations,
+                                                  kParams,
+                                                  kService,
+                                                  true,
+                                                  OperationInfo::Given,
+                                                  false,
+                                                  kRegistrations};
+
+constexpr const platform::ModelPortType* kPortTypes[] = {&kWSTransacional};
+
+constexpr platform::DataModel kModel{kAreas, kContracts, kElements, kArrays, {}, {}};
 
 } // namespace
 
-const platform::ServiceModel& freightPaymentModel() {
-    static const platform::ServiceModel model{
-        platform::SoapService::FreightPayment, "", kContracts, kElements, kArrays, kPortTypes};
-    return model;
+const platform::DataModel& freightPaymentModel() {
+    return kModel;
+}
+
+platform::ModelBinding freightPaymentBinding() {
+    return {kModel, kPortTypes, platform::TypeScope::WholeModel};
 }
 
 } // namespace plant::services

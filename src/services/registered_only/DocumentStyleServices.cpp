@@ -2,7 +2,6 @@
 // and the route planning. Only the port types and the invoice lookup's result types are
 // registered.
 #include "services/registered_only/RegisteredOnlyServices.h"
-#include "services/registered_only/ServiceUnit.h"
 
 namespace plant::services {
 
@@ -11,14 +10,14 @@ namespace {
 using platform::ModelOperation;
 using platform::ModelParam;
 using platform::ModelPortType;
-using platform::NamespaceBase;
+using platform::SoapSetting;
 using platform::ValueKind;
 
 enum Area : std::uint16_t { ServiceNamespace, TraceabilityNamespace };
 
 constexpr platform::ModelArea kAreas[] = {
-    {"", NamespaceBase::Service},
-    {"TraceabilityNamespace", NamespaceBase::Setting},
+    {"", SoapSetting::ServiceNamespace},
+    {"", SoapSetting::TraceabilityNamespace},
 };
 
 enum Text : std::int16_t { ObterDadosNFeResult, ObterListagemNFeResult };
@@ -34,10 +33,10 @@ const platform::DataModel& documentStyleModel() {
 }
 
 constexpr ModelParam string(const char* name) {
-    return {name, ValueKind::String, -1, -1};
+    return {name, ValueKind::String, -1, platform::flags::NotRegistered};
 }
 
-// Parameters are not registered (flags -1); they make the port types' method descriptions.
+// Parameters are not registered; they make the port types' method descriptions.
 constexpr ModelParam kParams[] = {
     // LeitorCarnesWS
     string("xml"),
@@ -49,7 +48,7 @@ constexpr ModelParam kParams[] = {
     string("chaveNFe"),
     string("userName"),
     string("Password"),
-    {"tipoNfe", ValueKind::Int, -1, -1},
+    {"tipoNfe", ValueKind::Int, -1, platform::flags::NotRegistered},
     string("PeriodoMesAno"),
     // VisiLog_Rotas_PRO_WSSoap
     string("SeacAut"),
@@ -83,57 +82,24 @@ constexpr ModelOperation kVisiLogOperations[] = {
     {"getRotasPer", 18, 6, ValueKind::String, -1},
 };
 
-// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
-// parameters, namespace area, action is whole, operation information.
-const ModelPortType kLeitorCarnes{
-    "LeitorCarnesWS", "LeitorCarnesWS",      "UTF-8", "",   true, 0, 0, kLeitorCarnesOperations,
-    kParams,          TraceabilityNamespace, true,    false};
-const ModelPortType kInvoiceCare{"InvoiceCareServicesSoap",
-                                 "InvoiceCareServices",
-                                 "utf-8",
-                                 "%operationName%",
-                                 true,
-                                 0,
-                                 0,
-                                 kInvoiceCareOperations,
-                                 kParams,
-                                 ServiceNamespace,
-                                 false,
-                                 false};
-const ModelPortType kVisiLog{"VisiLog_Rotas_PRO_WSSoap",
-                             "VisiLog_Rotas_PRO_WS",
-                             "utf-8",
-                             "%operationName%",
-                             true,
-                             0,
-                             0,
-                             kVisiLogOperations,
-                             kParams,
-                             ServiceNamespace,
-                             false,
-                             false};
+// name, unit, encoding, action pattern, document, operations, parameters, namespace area, action
+// is whole.
+const ModelPortType kLeitorCarnes =
+    platform::portTypeOnly("LeitorCarnesWS", "LeitorCarnesWS", "UTF-8", "", true, kLeitorCarnesOperations,
+                           kParams, TraceabilityNamespace, true);
+const ModelPortType kInvoiceCare =
+    platform::portTypeOnly("InvoiceCareServicesSoap", "InvoiceCareServices", "utf-8", "%operationName%", true,
+                           kInvoiceCareOperations, kParams, ServiceNamespace);
+const ModelPortType kVisiLog =
+    platform::portTypeOnly("VisiLog_Rotas_PRO_WSSoap", "VisiLog_Rotas_PRO_WS", "utf-8", "%operationName%",
+                           true, kVisiLogOperations, kParams, ServiceNamespace);
 
-ServiceUnit& unit() {
-    static ServiceUnit u(documentStyleModel(), {&kLeitorCarnes, &kInvoiceCare, &kVisiLog});
-    return u;
-}
+constexpr const ModelPortType* kPortTypes[] = {&kLeitorCarnes, &kInvoiceCare, &kVisiLog};
 
 } // namespace
 
-void registerDocumentStyleServices() {
-    unit().registerOnce();
-}
-
-void finalizeDocumentStyleServices() {
-    unit().finalize();
-}
-
-void unregisterDocumentStyleServices() {
-    unit().unregister();
-}
-
-const platform::InterfaceInfo* documentStyleInterface(const QString& portTypeName) {
-    return unit().interfaceNamed(portTypeName);
+platform::ModelBinding documentStyleBinding() {
+    return {documentStyleModel(), kPortTypes};
 }
 
 } // namespace plant::services

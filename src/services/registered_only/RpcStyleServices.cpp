@@ -2,7 +2,6 @@
 // ERP maker's application server and the cargo-insurance endorsement. Only the port types and the
 // record types of the lookups' answers are registered.
 #include "services/registered_only/RegisteredOnlyServices.h"
-#include "services/registered_only/ServiceUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -14,42 +13,41 @@ namespace {
 using platform::ModelOperation;
 using platform::ModelParam;
 using platform::ModelPortType;
-using platform::NamespaceBase;
 using platform::ParamDirection;
+using platform::TypeForms;
 using platform::ValueKind;
 
 enum Area : std::uint16_t { CepPortNamespace, QjwPortNamespace, AtmPortNamespace, ActionWebService, Qjw };
 
 constexpr platform::ModelArea kAreas[] = {
-    {"urn:U_QJW-IQJWCep", NamespaceBase::Absolute}, {"urn:U_QJW-IQJW", NamespaceBase::Absolute},
-    {"urn:ATMWebSvr", NamespaceBase::Absolute},     {"urn:ActionWebService", NamespaceBase::Absolute},
-    {"urn:U_QJW", NamespaceBase::Absolute},
+    {"urn:U_QJW-IQJWCep", std::nullopt},    {"urn:U_QJW-IQJW", std::nullopt}, {"urn:ATMWebSvr", std::nullopt},
+    {"urn:ActionWebService", std::nullopt}, {"urn:U_QJW", std::nullopt},
 };
 
 // Record elements are plain values, always written: no flags.
 constexpr platform::ModelElement kElements[] = {
     // CepStruct
-    {"cod_munic", ValueKind::String, -1, 0},
-    {"cep", ValueKind::String, -1, 0},
-    {"endereco", ValueKind::String, -1, 0},
-    {"uf", ValueKind::String, -1, 0},
-    {"nome_munic", ValueKind::String, -1, 0},
-    {"bairro", ValueKind::String, -1, 0},
+    {"cod_munic", ValueKind::String, -1, platform::flags::None},
+    {"cep", ValueKind::String, -1, platform::flags::None},
+    {"endereco", ValueKind::String, -1, platform::flags::None},
+    {"uf", ValueKind::String, -1, platform::flags::None},
+    {"nome_munic", ValueKind::String, -1, platform::flags::None},
+    {"bairro", ValueKind::String, -1, platform::flags::None},
     // NFeStruct
-    {"chave", ValueKind::String, -1, 0},
-    {"situacao", ValueKind::String, -1, 0},
-    {"serie", ValueKind::String, -1, 0},
-    {"dtautorizacao", ValueKind::String, -1, 0},
-    {"dtemissao", ValueKind::String, -1, 0},
-    {"dtcancelamento", ValueKind::String, -1, 0},
-    {"docdestinatario", ValueKind::String, -1, 0},
-    {"nomedestinatario", ValueKind::String, -1, 0},
-    {"cnpj", ValueKind::String, -1, 0},
-    {"nnf", ValueKind::Int, -1, 0},
-    {"codnf", ValueKind::Int, -1, 0},
-    {"xmldestinatario", ValueKind::String, -1, 0},
-    {"eventos", ValueKind::Int, -1, 0},
-    {"email", ValueKind::String, -1, 0},
+    {"chave", ValueKind::String, -1, platform::flags::None},
+    {"situacao", ValueKind::String, -1, platform::flags::None},
+    {"serie", ValueKind::String, -1, platform::flags::None},
+    {"dtautorizacao", ValueKind::String, -1, platform::flags::None},
+    {"dtemissao", ValueKind::String, -1, platform::flags::None},
+    {"dtcancelamento", ValueKind::String, -1, platform::flags::None},
+    {"docdestinatario", ValueKind::String, -1, platform::flags::None},
+    {"nomedestinatario", ValueKind::String, -1, platform::flags::None},
+    {"cnpj", ValueKind::String, -1, platform::flags::None},
+    {"nnf", ValueKind::Int, -1, platform::flags::None},
+    {"codnf", ValueKind::Int, -1, platform::flags::None},
+    {"xmldestinatario", ValueKind::String, -1, platform::flags::None},
+    {"eventos", ValueKind::Int, -1, platform::flags::None},
+    {"email", ValueKind::String, -1, platform::flags::None},
 };
 
 enum Contract : std::int16_t { CepStruct, NFeStruct };
@@ -57,8 +55,8 @@ enum Array : std::int16_t { CepStructArray, NFeStructArray };
 enum PortBit : std::uint8_t { CepBit = 1, QjwBit = 2 };
 
 constexpr platform::ModelContract kContracts[] = {
-    {ActionWebService, "CepStruct", "CepStruct", 0, 6, CepBit},
-    {Qjw, "NFeStruct", "NFeStruct", 6, 14, QjwBit},
+    {ActionWebService, "CepStruct", "CepStruct", 0, 6, CepBit, TypeForms::One},
+    {Qjw, "NFeStruct", "NFeStruct", 6, 14, QjwBit, TypeForms::One},
 };
 
 constexpr platform::ModelArray kArrays[] = {
@@ -67,13 +65,13 @@ constexpr platform::ModelArray kArrays[] = {
 };
 
 const platform::DataModel& rpcStyleModel() {
-    static const platform::DataModel model{kAreas, kContracts, kElements, kArrays, {}, {}, {}, false};
+    static const platform::DataModel model{kAreas, kContracts, kElements, kArrays, {}, {}};
     return model;
 }
 
 constexpr ModelParam param(const char* name, ValueKind kind = ValueKind::String,
                            ParamDirection direction = ParamDirection::In) {
-    return {name, kind, -1, -1, direction};
+    return {name, kind, -1, platform::flags::NotRegistered, direction};
 }
 
 constexpr auto kVariant = ValueKind::Variant;
@@ -81,7 +79,7 @@ constexpr auto kInt = ValueKind::Int;
 constexpr auto kInOut = ParamDirection::InOut;
 constexpr auto kOut = ParamDirection::Out;
 
-// Parameters are not registered (flags -1); they make the port types' method descriptions.
+// Parameters are not registered; they make the port types' method descriptions.
 constexpr ModelParam kLookupParams[] = {
     // the application-server operations of both lookups
     param("ProviderName"),
@@ -266,46 +264,22 @@ constexpr auto kAtmParams = atmParams();
 constexpr auto kAtmOperations = atmOperations();
 static_assert(kAtmParams.size() == 3 * 7 + 4 + 46 + 7);
 
-// name, unit, encoding, action pattern, document, operation and result flags (unused), operations,
-// parameters, namespace area, action is whole, operation information.
-const ModelPortType kCep{"IQJWCep", "U_QJW",        "utf-8",       "#%operationName%", false, 0,
-                         0,         kCepOperations, kLookupParams, CepPortNamespace,   false, false};
-const ModelPortType kQjw{"IQJW", "U_QJW",        "utf-8",       "#%operationName%", false, 0,
-                         0,      kQjwOperations, kLookupParams, QjwPortNamespace,   false, false};
-const ModelPortType kAtm{"ATMWebSvrPortType",
-                         "ATMWebSvr",
-                         "ISO-8859-1",
-                         "#%operationName%",
-                         false,
-                         0,
-                         0,
-                         kAtmOperations,
-                         kAtmParams,
-                         AtmPortNamespace,
-                         false,
-                         false};
+// name, unit, encoding, action pattern, document, operations, parameters, namespace area, action
+// is whole.
+const ModelPortType kCep = platform::portTypeOnly("IQJWCep", "U_QJW", "utf-8", "#%operationName%", false,
+                                                  kCepOperations, kLookupParams, CepPortNamespace);
+const ModelPortType kQjw = platform::portTypeOnly("IQJW", "U_QJW", "utf-8", "#%operationName%", false,
+                                                  kQjwOperations, kLookupParams, QjwPortNamespace);
+const ModelPortType kAtm =
+    platform::portTypeOnly("ATMWebSvrPortType", "ATMWebSvr", "ISO-8859-1", "#%operationName%", false,
+                           kAtmOperations, kAtmParams, AtmPortNamespace);
 
-ServiceUnit& unit() {
-    static ServiceUnit u(rpcStyleModel(), {&kCep, &kQjw, &kAtm});
-    return u;
-}
+constexpr const ModelPortType* kPortTypes[] = {&kCep, &kQjw, &kAtm};
 
 } // namespace
 
-void registerRpcStyleServices() {
-    unit().registerOnce();
-}
-
-void finalizeRpcStyleServices() {
-    unit().finalize();
-}
-
-void unregisterRpcStyleServices() {
-    unit().unregister();
-}
-
-const platform::InterfaceInfo* rpcStyleInterface(const QString& portTypeName) {
-    return unit().interfaceNamed(portTypeName);
+platform::ModelBinding rpcStyleBinding() {
+    return {rpcStyleModel(), kPortTypes};
 }
 
 } // namespace plant::services

@@ -7,123 +7,124 @@ namespace plant::services {
 namespace {
 
 using platform::ValueKind;
+namespace flags = platform::flags;
 
 constexpr platform::ModelParam kParams[] = {
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"token", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoOcorrencia", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"nossoNumeroBoleto", ValueKind::String, -1, 4},
-    {"numeroBanco", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"dataInicial", ValueKind::String, -1, 4},
-    {"dataFinal", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoTipoOperacao", ValueKind::String, -1, 4},
-    {"situacao", ValueKind::String, -1, 4},
-    {"dataInicial", ValueKind::String, -1, 4},
-    {"dataFinal", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoTipoOperacao", ValueKind::String, -1, 4},
-    {"situacao", ValueKind::String, -1, 4},
-    {"token", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"codificarUTF8", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"camposCCe", ValueKind::Contract, 144, 4},  // CamposCCe
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"cce", ValueKind::Contract, 145, 4},  // CCe
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"dataPrevisaoPagamento", ValueKind::String, -1, 4},
-    {"observacao", ValueKind::String, -1, 4},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"dataPagamento", ValueKind::String, -1, 4},
-    {"observacao", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"dataInicial", ValueKind::String, -1, 4},
-    {"dataFinal", ValueKind::String, -1, 4},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"statusCTe", ValueKind::String, -1, 4},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"dataInicial", ValueKind::String, -1, 4},
-    {"dataFinal", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoTitulo", ValueKind::Int, -1, -1},
-    {"dataPagamento", ValueKind::String, -1, 4},
-    {"observacao", ValueKind::String, -1, 4},
-    {"valorAcrescimo", ValueKind::Decimal, -1, -1},
-    {"valorDesconto", ValueKind::Decimal, -1, -1},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"chaveNFe", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"chavesCTe", ValueKind::Array, 106, 4},  // ArrayOfstring
-    {"arquivo", ValueKind::Array, 108, 0},  // StreamBody
-    {"protocoloCTe", ValueKind::Int, -1, -1},
-    {"dataEventoDesacordo", ValueKind::String, -1, 4},
-    {"valorCTeSustituicao", ValueKind::Decimal, -1, -1},
-    {"cnpjTomador", ValueKind::String, -1, 4},
-    {"observacaoCTeAnulacao", ValueKind::String, -1, 4},
-    {"observacaoCTeSustituicao", ValueKind::String, -1, 4},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"Ctes", ValueKind::Array, 9, 4},  // Embarcador.CTe.ArrayOfCTe
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"TokensXMLCtes", ValueKind::Array, 13, 4},  // ArrayOfTokenCte
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"retornoIntegracaoPagamento", ValueKind::Contract, 78, 4},  // RetornoIntegracaoPagamento
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"cte", ValueKind::Contract, 11, 4},  // Embarcador.CTe.CTe
-    {"numeroCarga", ValueKind::String, -1, 4},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"numeroOS", ValueKind::String, -1, 4},
-    {"dadosAverbacao", ValueKind::Contract, 23, 4},  // DadosAverbacao
-    {"numeroCarga", ValueKind::String, -1, 4},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"numeroOS", ValueKind::String, -1, 4},
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"dadosDoMercante", ValueKind::Contract, 149, 4},  // DadosDoMercante
-    {"dadosCtes", ValueKind::Contract, 148, 4},  // DadosCTes
-    {"requestAnulacao", ValueKind::Contract, 152, 4},  // RequestAnulacaoGerencial
-    {"cte", ValueKind::Contract, 11, 4},  // Embarcador.CTe.CTe
-    {"protocoloCarga", ValueKind::Int, -1, -1},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"token", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoOcorrencia", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"nossoNumeroBoleto", ValueKind::String, -1, flags::Nillable},
+    {"numeroBanco", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataFinal", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoTipoOperacao", ValueKind::String, -1, flags::Nillable},
+    {"situacao", ValueKind::String, -1, flags::Nillable},
+    {"dataInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataFinal", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoTipoOperacao", ValueKind::String, -1, flags::Nillable},
+    {"situacao", ValueKind::String, -1, flags::Nillable},
+    {"token", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"codificarUTF8", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"camposCCe", ValueKind::Contract, 144, flags::Nillable},  // CamposCCe
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"cce", ValueKind::Contract, 145, flags::Nillable},  // CCe
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataPrevisaoPagamento", ValueKind::String, -1, flags::Nillable},
+    {"observacao", ValueKind::String, -1, flags::Nillable},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataPagamento", ValueKind::String, -1, flags::Nillable},
+    {"observacao", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataFinal", ValueKind::String, -1, flags::Nillable},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"statusCTe", ValueKind::String, -1, flags::Nillable},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataFinal", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoTitulo", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataPagamento", ValueKind::String, -1, flags::Nillable},
+    {"observacao", ValueKind::String, -1, flags::Nillable},
+    {"valorAcrescimo", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"valorDesconto", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"chaveNFe", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"chavesCTe", ValueKind::Array, 106, flags::Nillable},  // ArrayOfstring
+    {"arquivo", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"protocoloCTe", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataEventoDesacordo", ValueKind::String, -1, flags::Nillable},
+    {"valorCTeSustituicao", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"cnpjTomador", ValueKind::String, -1, flags::Nillable},
+    {"observacaoCTeAnulacao", ValueKind::String, -1, flags::Nillable},
+    {"observacaoCTeSustituicao", ValueKind::String, -1, flags::Nillable},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"Ctes", ValueKind::Array, 9, flags::Nillable},  // Embarcador.CTe.ArrayOfCTe
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"TokensXMLCtes", ValueKind::Array, 13, flags::Nillable},  // ArrayOfTokenCte
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"retornoIntegracaoPagamento", ValueKind::Contract, 78, flags::Nillable},  // RetornoIntegracaoPagamento
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"cte", ValueKind::Contract, 11, flags::Nillable},  // Embarcador.CTe.CTe
+    {"numeroCarga", ValueKind::String, -1, flags::Nillable},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"numeroOS", ValueKind::String, -1, flags::Nillable},
+    {"dadosAverbacao", ValueKind::Contract, 23, flags::Nillable},  // DadosAverbacao
+    {"numeroCarga", ValueKind::String, -1, flags::Nillable},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"numeroOS", ValueKind::String, -1, flags::Nillable},
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"dadosDoMercante", ValueKind::Contract, 149, flags::Nillable},  // DadosDoMercante
+    {"dadosCtes", ValueKind::Contract, 148, flags::Nillable},  // DadosCTes
+    {"requestAnulacao", ValueKind::Contract, 152, flags::Nillable},  // RequestAnulacaoGerencial
+    {"cte", ValueKind::Contract, 11, flags::Nillable},  // Embarcador.CTe.CTe
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
 };
 
 constexpr platform::ModelOperation kOperations[] = {
@@ -175,7 +176,7 @@ constexpr platform::ModelOperation kOperations[] = {
 
 const platform::ModelPortType& ctePortType() {
     static const platform::ModelPortType portType{
-        "ICTe", "CTe", "utf-8", "ICTe/%operationName%", true, 5, 4, kOperations, kParams};
+        "ICTe", "CTe", "utf-8", "ICTe/%operationName%", true, platform::flags::OptionalNillable, platform::flags::Nillable, kOperations, kParams};
     return portType;
 }
 

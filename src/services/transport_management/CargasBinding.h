@@ -1,20 +1,22 @@
 #pragma once
 
-#include "platform/soap/TypeInfo.h"
+#include "services/SoapBindings.h"
 
 namespace plant::services {
 
-// Registers the load port type ICargas, its operations, parameters and results, and every type
-// they reach, in the invocation and remotable-type registries. Runs once per load from the
-// library's ordered start-up; later calls return at once.
-void registerTransportManagementLoads();
-// The counterpart at unload: restores the guard only; the registrations stay.
-void finalizeTransportManagementLoads();
-// Removes the registrations made by registerTransportManagementLoads and restores the guard, so
-// that tests and tools can register again (for instance under other base URIs).
-void unregisterTransportManagementLoads();
+// The load port type ICargas, its operations, parameters and results, and every type they reach,
+// registered in the invocation and remotable-type registries once per load from the library's
+// ordered start-up (see SoapBindings.h for the three step functions).
+inline constexpr void (&registerTransportManagementLoads)() =
+    registerSoapBinding<SoapBinding::TransportManagementLoads>;
+inline constexpr void (&finalizeTransportManagementLoads)() =
+    finalizeSoapBinding<SoapBinding::TransportManagementLoads>;
+inline constexpr void (&unregisterTransportManagementLoads)() =
+    unregisterSoapBinding<SoapBinding::TransportManagementLoads>;
 
 // The type description of ICargas, under which the invocation registry keeps its entry.
-const platform::InterfaceInfo* cargasInterface();
+inline const platform::InterfaceInfo* cargasInterface() {
+    return soapBinding(SoapBinding::TransportManagementLoads).interfaceInfo(0);
+}
 
 } // namespace plant::services

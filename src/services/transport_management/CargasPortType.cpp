@@ -7,165 +7,166 @@ namespace plant::services {
 namespace {
 
 using platform::ValueKind;
+namespace flags = platform::flags;
 
 constexpr platform::ModelParam kParams[] = {
-    {"carregamentoIntegracao", ValueKind::Contract, 207, 4},  // WebService.Carregamento.EncaixeRetira.Carregamento
-    {"postagensCorreios", ValueKind::Array, 81, 4},  // ArrayOfPostagemCorreios
-    {"booking", ValueKind::Contract, 168, 4},  // Booking
-    {"cargaIntegracaoPreCalculo", ValueKind::Contract, 183, 4},  // CargaPreCalculoFrete
-    {"rotaFrete", ValueKind::Contract, 185, 4},  // CargaRotaFrete
-    {"integracaoValePedagio", ValueKind::Contract, 195, 4},  // WebService.Carga.ValePedagio
-    {"dadosTransporte", ValueKind::Contract, 188, 4},  // DadosTransporte
-    {"embarqueContainer", ValueKind::Contract, 189, 4},  // EmbarqueContainer
-    {"carregamento", ValueKind::Contract, 58, 4},  // Embarcador.Carga.Carregamento
-    {"ajusteDatasPedido", ValueKind::Contract, 167, 4},  // AjusteDatasPedido
-    {"retornoBooking", ValueKind::Contract, 192, 4},  // RetornoBooking
-    {"documentoTransporte", ValueKind::Contract, 222, 4},  // DocumentoTransporte
-    {"cargaIntegracaoCompleta", ValueKind::Contract, 182, 4},  // CargaIntegracaoCompleta
-    {"envioCancelamentoCarga", ValueKind::Contract, 203, 4},  // EnvioCancelamentoCarga
-    {"cargaDocumentos", ValueKind::Contract, 180, 4},  // CargaDocumentos
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"percentualSeparacao", ValueKind::Int, -1, -1},
-    {"separacaoMercadoriaConfirmada", ValueKind::Boolean, -1, -1},
-    {"viagem", ValueKind::Contract, 69, 4},  // Viagem
-    {"novaQuantidade", ValueKind::Int, -1, -1},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"naoRetornarCargasComplementares", ValueKind::Boolean, -1, 4},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"ObservacaoEncerramento", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"numeroCarga", ValueKind::String, -1, 4},
-    {"dadosIntegracao", ValueKind::Contract, 156, 4},  // CargaIntegracao
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocoloPedido", ValueKind::Int, -1, -1},
-    {"cargaIntegracao", ValueKind::Contract, 156, 4},  // CargaIntegracao
-    {"Agrupador", ValueKind::Contract, 196, 4},  // Agrupador
-    {"ProtocoloCargas", ValueKind::Array, 105, 4},  // ArrayOfint
-    {"cargaIntegracao", ValueKind::Contract, 156, 4},  // CargaIntegracao
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"valorFrete", ValueKind::Contract, 85, 4},  // FreteValor
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"etapas", ValueKind::Array, 94, 4},  // ArrayOfAtualizacaoStatusEtapa
-    {"cargaAtualizacaoRolagem", ValueKind::Contract, 179, 4},  // CargaAtualizacaoRolagem
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"ListaProtocoloCarga", ValueKind::Array, 105, 4},  // ArrayOfint
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Contract, 77, 4},  // Embarcador.Documentos.Protocolos
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoIntegracaoTipoOperacao", ValueKind::String, -1, 4},
-    {"codigoIntegracaoFilial", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"cargaIntegracao", ValueKind::Contract, 156, 4},  // CargaIntegracao
-    {"protocoloOriginal", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocoloFinal", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"codigoBooking", ValueKind::Int, -1, -1},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"codigoOrdemServico", ValueKind::Int, -1, -1},
-    {"numeroOrgemServico", ValueKind::String, -1, 4},
-    {"forma", ValueKind::Enumeration, 3, 0},  // FormaAverbacaoCTE
-    {"novoValorMercadoria", ValueKind::Decimal, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"codigoBooking", ValueKind::Int, -1, -1},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"codigoOrdemServico", ValueKind::Int, -1, -1},
-    {"numeroOrgemServico", ValueKind::String, -1, 4},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"codigoBooking", ValueKind::Int, -1, -1},
-    {"numeroBooking", ValueKind::String, -1, 4},
-    {"codigoOrdemServico", ValueKind::Int, -1, -1},
-    {"numeroOrgemServico", ValueKind::String, -1, 4},
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"motivoDoCancelamento", ValueKind::String, -1, 4},
-    {"usuarioERPSolicitouCancelamento", ValueKind::String, -1, 4},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"motivoDoCancelamento", ValueKind::String, -1, 4},
-    {"usuarioERPSolicitouCancelamento", ValueKind::String, -1, 4},
-    {"protocoloIntegracaoPedido", ValueKind::Int, -1, -1},
-    {"motivoDoCancelamento", ValueKind::String, -1, 4},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"codigosIntegracao", ValueKind::Contract, 187, 4},  // CodigosIntegracao
-    {"codigosIntegracao", ValueKind::Contract, 187, 4},  // CodigosIntegracao
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloPreCarga", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocolos", ValueKind::Array, 75, 4},  // WebService.Carga.ArrayOfProtocolos
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"emails", ValueKind::String, -1, 4},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"numeroCarga", ValueKind::String, -1, 4},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"numeroCarga", ValueKind::String, -1, 4},
-    {"protocoloPedido", ValueKind::Int, -1, -1},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"dataHora", ValueKind::String, -1, 4},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"alteracaoPedido", ValueKind::Contract, 220, 4},  // AlteracaoPedido
-    {"modeloVeicular", ValueKind::Contract, 43, 4},  // ModeloVeicular
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoIntegracao", ValueKind::String, -1, 4},
-    {"descricao", ValueKind::String, -1, 4},
-    {"faixaInicial", ValueKind::Decimal, -1, -1},
-    {"faixaFinal", ValueKind::Decimal, -1, -1},
-    {"codigoIntegracao", ValueKind::String, -1, 4},
-    {"descricao", ValueKind::String, -1, 4},
-    {"faixaInicial", ValueKind::Decimal, -1, 4},
-    {"faixaFinal", ValueKind::Decimal, -1, 4},
-    {"dataHoraInicio", ValueKind::String, -1, 4},
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocolosIntegracaoPedido", ValueKind::Array, 105, 4},  // ArrayOfint
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"pedidos", ValueKind::Array, 83, 4},  // WebService.Carga.ArrayOfPedido
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"produto", ValueKind::Contract, 112, 4},  // Embarcador.Pedido.Produto
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"dataInicioViagem", ValueKind::String, -1, 4},
-    {"nomeEmpurrador", ValueKind::String, -1, 4},
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"dataFinalViagem", ValueKind::String, -1, 4},
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"dataPrevisaoEntrega", ValueKind::String, -1, 4},
+    {"carregamentoIntegracao", ValueKind::Contract, 207, flags::Nillable},  // WebService.Carregamento.EncaixeRetira.Carregamento
+    {"postagensCorreios", ValueKind::Array, 81, flags::Nillable},  // ArrayOfPostagemCorreios
+    {"booking", ValueKind::Contract, 168, flags::Nillable},  // Booking
+    {"cargaIntegracaoPreCalculo", ValueKind::Contract, 183, flags::Nillable},  // CargaPreCalculoFrete
+    {"rotaFrete", ValueKind::Contract, 185, flags::Nillable},  // CargaRotaFrete
+    {"integracaoValePedagio", ValueKind::Contract, 195, flags::Nillable},  // WebService.Carga.ValePedagio
+    {"dadosTransporte", ValueKind::Contract, 188, flags::Nillable},  // DadosTransporte
+    {"embarqueContainer", ValueKind::Contract, 189, flags::Nillable},  // EmbarqueContainer
+    {"carregamento", ValueKind::Contract, 58, flags::Nillable},  // Embarcador.Carga.Carregamento
+    {"ajusteDatasPedido", ValueKind::Contract, 167, flags::Nillable},  // AjusteDatasPedido
+    {"retornoBooking", ValueKind::Contract, 192, flags::Nillable},  // RetornoBooking
+    {"documentoTransporte", ValueKind::Contract, 222, flags::Nillable},  // DocumentoTransporte
+    {"cargaIntegracaoCompleta", ValueKind::Contract, 182, flags::Nillable},  // CargaIntegracaoCompleta
+    {"envioCancelamentoCarga", ValueKind::Contract, 203, flags::Nillable},  // EnvioCancelamentoCarga
+    {"cargaDocumentos", ValueKind::Contract, 180, flags::Nillable},  // CargaDocumentos
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"percentualSeparacao", ValueKind::Int, -1, flags::NotRegistered},
+    {"separacaoMercadoriaConfirmada", ValueKind::Boolean, -1, flags::NotRegistered},
+    {"viagem", ValueKind::Contract, 69, flags::Nillable},  // Viagem
+    {"novaQuantidade", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"naoRetornarCargasComplementares", ValueKind::Boolean, -1, flags::Nillable},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"ObservacaoEncerramento", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroCarga", ValueKind::String, -1, flags::Nillable},
+    {"dadosIntegracao", ValueKind::Contract, 156, flags::Nillable},  // CargaIntegracao
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloPedido", ValueKind::Int, -1, flags::NotRegistered},
+    {"cargaIntegracao", ValueKind::Contract, 156, flags::Nillable},  // CargaIntegracao
+    {"Agrupador", ValueKind::Contract, 196, flags::Nillable},  // Agrupador
+    {"ProtocoloCargas", ValueKind::Array, 105, flags::Nillable},  // ArrayOfint
+    {"cargaIntegracao", ValueKind::Contract, 156, flags::Nillable},  // CargaIntegracao
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"valorFrete", ValueKind::Contract, 85, flags::Nillable},  // FreteValor
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"etapas", ValueKind::Array, 94, flags::Nillable},  // ArrayOfAtualizacaoStatusEtapa
+    {"cargaAtualizacaoRolagem", ValueKind::Contract, 179, flags::Nillable},  // CargaAtualizacaoRolagem
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"ListaProtocoloCarga", ValueKind::Array, 105, flags::Nillable},  // ArrayOfint
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Contract, 77, flags::Nillable},  // Embarcador.Documentos.Protocolos
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoIntegracaoTipoOperacao", ValueKind::String, -1, flags::Nillable},
+    {"codigoIntegracaoFilial", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"cargaIntegracao", ValueKind::Contract, 156, flags::Nillable},  // CargaIntegracao
+    {"protocoloOriginal", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocoloFinal", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoBooking", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"codigoOrdemServico", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroOrgemServico", ValueKind::String, -1, flags::Nillable},
+    {"forma", ValueKind::Enumeration, 3, flags::None},  // FormaAverbacaoCTE
+    {"novoValorMercadoria", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoBooking", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"codigoOrdemServico", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroOrgemServico", ValueKind::String, -1, flags::Nillable},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoBooking", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroBooking", ValueKind::String, -1, flags::Nillable},
+    {"codigoOrdemServico", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroOrgemServico", ValueKind::String, -1, flags::Nillable},
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"motivoDoCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"usuarioERPSolicitouCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"motivoDoCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"usuarioERPSolicitouCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"protocoloIntegracaoPedido", ValueKind::Int, -1, flags::NotRegistered},
+    {"motivoDoCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"codigosIntegracao", ValueKind::Contract, 187, flags::Nillable},  // CodigosIntegracao
+    {"codigosIntegracao", ValueKind::Contract, 187, flags::Nillable},  // CodigosIntegracao
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloPreCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolos", ValueKind::Array, 75, flags::Nillable},  // WebService.Carga.ArrayOfProtocolos
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"emails", ValueKind::String, -1, flags::Nillable},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroCarga", ValueKind::String, -1, flags::Nillable},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"numeroCarga", ValueKind::String, -1, flags::Nillable},
+    {"protocoloPedido", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataHora", ValueKind::String, -1, flags::Nillable},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"alteracaoPedido", ValueKind::Contract, 220, flags::Nillable},  // AlteracaoPedido
+    {"modeloVeicular", ValueKind::Contract, 43, flags::Nillable},  // ModeloVeicular
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoIntegracao", ValueKind::String, -1, flags::Nillable},
+    {"descricao", ValueKind::String, -1, flags::Nillable},
+    {"faixaInicial", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"faixaFinal", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"codigoIntegracao", ValueKind::String, -1, flags::Nillable},
+    {"descricao", ValueKind::String, -1, flags::Nillable},
+    {"faixaInicial", ValueKind::Decimal, -1, flags::Nillable},
+    {"faixaFinal", ValueKind::Decimal, -1, flags::Nillable},
+    {"dataHoraInicio", ValueKind::String, -1, flags::Nillable},
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolosIntegracaoPedido", ValueKind::Array, 105, flags::Nillable},  // ArrayOfint
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"pedidos", ValueKind::Array, 83, flags::Nillable},  // WebService.Carga.ArrayOfPedido
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"produto", ValueKind::Contract, 112, flags::Nillable},  // Embarcador.Pedido.Produto
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"dataInicioViagem", ValueKind::String, -1, flags::Nillable},
+    {"nomeEmpurrador", ValueKind::String, -1, flags::Nillable},
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"dataFinalViagem", ValueKind::String, -1, flags::Nillable},
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"dataPrevisaoEntrega", ValueKind::String, -1, flags::Nillable},
 };
 
 constexpr platform::ModelOperation kOperations[] = {
@@ -276,7 +277,7 @@ constexpr platform::ModelOperation kOperations[] = {
 
 const platform::ModelPortType& cargasPortType() {
     static const platform::ModelPortType portType{
-        "ICargas", "Cargas", "utf-8", "ICargas/%operationName%", true, 5, 4, kOperations, kParams};
+        "ICargas", "Cargas", "utf-8", "ICargas/%operationName%", true, platform::flags::OptionalNillable, platform::flags::Nillable, kOperations, kParams};
     return portType;
 }
 

@@ -7,38 +7,39 @@ namespace plant::services {
 namespace {
 
 using platform::ValueKind;
+namespace flags = platform::flags;
 
 constexpr platform::ModelParam kParams[] = {
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"dataInicial", ValueKind::String, -1, 4},
-    {"dataFinal", ValueKind::String, -1, 4},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloMDFe", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"arquivo", ValueKind::Array, 108, 0},  // StreamBody
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"mdfeManual", ValueKind::Contract, 213, 4},  // MDFeManual
-    {"protocoloIntegracaoMDFeManual", ValueKind::Int, -1, -1},
-    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, 0},  // TipoDocumentoRetorno
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"mdfeAquaviario", ValueKind::Contract, 212, 4},  // MDFeAquaviario
-    {"chaveMDFe", ValueKind::String, -1, 4},
-    {"statusMDFe", ValueKind::Enumeration, 7, 0},  // StatusMDFe
-    {"protocolo", ValueKind::String, -1, 4},
-    {"dataEvento", ValueKind::DateTime, -1, -1},
-    {"mensagemRetornoSefaz", ValueKind::String, -1, 4},
-    {"motivo", ValueKind::String, -1, 4},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"dataInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataFinal", ValueKind::String, -1, flags::Nillable},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloMDFe", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"arquivo", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"mdfeManual", ValueKind::Contract, 213, flags::Nillable},  // MDFeManual
+    {"protocoloIntegracaoMDFeManual", ValueKind::Int, -1, flags::NotRegistered},
+    {"tipoDocumentoRetorno", ValueKind::Enumeration, 70, flags::None},  // TipoDocumentoRetorno
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"mdfeAquaviario", ValueKind::Contract, 212, flags::Nillable},  // MDFeAquaviario
+    {"chaveMDFe", ValueKind::String, -1, flags::Nillable},
+    {"statusMDFe", ValueKind::Enumeration, 7, flags::None},  // StatusMDFe
+    {"protocolo", ValueKind::String, -1, flags::Nillable},
+    {"dataEvento", ValueKind::DateTime, -1, flags::NotRegistered},
+    {"mensagemRetornoSefaz", ValueKind::String, -1, flags::Nillable},
+    {"motivo", ValueKind::String, -1, flags::Nillable},
 };
 
 constexpr platform::ModelOperation kOperations[] = {
@@ -59,7 +60,7 @@ constexpr platform::ModelOperation kOperations[] = {
 
 const platform::ModelPortType& mdfePortType() {
     static const platform::ModelPortType portType{
-        "IMDFe", "MDFe", "utf-8", "IMDFe/%operationName%", true, 5, 4, kOperations, kParams};
+        "IMDFe", "MDFe", "utf-8", "IMDFe/%operationName%", true, platform::flags::OptionalNillable, platform::flags::Nillable, kOperations, kParams};
     return portType;
 }
 

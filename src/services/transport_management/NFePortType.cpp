@@ -7,84 +7,85 @@ namespace plant::services {
 namespace {
 
 using platform::ValueKind;
+namespace flags = platform::flags;
 
 constexpr platform::ModelParam kParams[] = {
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocoloPedido", ValueKind::Int, -1, -1},
-    {"chaveCTe", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"imagem", ValueKind::Array, 108, 0},  // StreamBody
-    {"usuario", ValueKind::Int, -1, -1},
-    {"tokenImagem", ValueKind::String, -1, 4},
-    {"latitude", ValueKind::String, -1, 4},
-    {"longitude", ValueKind::String, -1, 4},
-    {"usuario", ValueKind::Int, -1, -1},
-    {"canhoto", ValueKind::Int, -1, -1},
-    {"tokenImagem", ValueKind::String, -1, 4},
-    {"dataEntregaNotaCliente", ValueKind::DateTime, -1, 4},
-    {"chaveNFe", ValueKind::String, -1, 4},
-    {"numeroNota", ValueKind::Int, -1, -1},
-    {"serieNota", ValueKind::Int, -1, -1},
-    {"cnpjCpfEmissor", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"codigoTipoOperacao", ValueKind::String, -1, 4},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"arquivo", ValueKind::Array, 108, 0},  // StreamBody
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"TokensXMLNotasFiscais", ValueKind::Array, 53, 4},  // ArrayOfTokenNF
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"TokensXMLNotasFiscais", ValueKind::Array, 53, 4},  // ArrayOfTokenNF
-    {"Averbacao", ValueKind::Contract, 47, 4},  // Averbacao
-    {"ValePedagio", ValueKind::Contract, 132, 4},  // MDFe.ValePedagio
-    {"tokenXML", ValueKind::Contract, 111, 4},  // TokenNF
-    {"protocoloNFe", ValueKind::Int, -1, -1},
-    {"Pedido", ValueKind::Contract, 166, 4},  // WebService.Carga.Pedido
-    {"TokenXMLNotaFiscal", ValueKind::Contract, 111, 4},  // TokenNF
-    {"protocoloCarga", ValueKind::Int, -1, -1},
-    {"protocoloIntegracaoCarga", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocoloNFe", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"chaveNFe", ValueKind::String, -1, 4},
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"protocoloNotaFiscal", ValueKind::Int, -1, -1},
-    {"notaFiscal", ValueKind::Contract, 165, 4},  // WebService.Carga.NotaFiscal
-    {"notasFiscais", ValueKind::Array, 49, 4},  // Embarcador.NFe.ArrayOfNotaFiscal
-    {"NumeroControle", ValueKind::String, -1, 4},
-    {"notasFiscais", ValueKind::Array, 49, 4},  // Embarcador.NFe.ArrayOfNotaFiscal
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"notasFiscais", ValueKind::Array, 49, 4},  // Embarcador.NFe.ArrayOfNotaFiscal
-    {"imagem", ValueKind::Array, 108, 0},  // StreamBody
-    {"canhotoIntegracao", ValueKind::Contract, 103, 4},  // Canhoto
-    {"usuario", ValueKind::Int, -1, -1},
-    {"ocorrencia", ValueKind::Int, -1, -1},
-    {"tokenImagem", ValueKind::String, -1, 4},
-    {"inicio", ValueKind::Int, -1, -1},
-    {"limite", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"protocolo", ValueKind::Int, -1, -1},
-    {"chaveNFe", ValueKind::String, -1, 4},
-    {"protocoloIntegracaoPedido", ValueKind::Int, -1, -1},
-    {"motivoDoCancelamento", ValueKind::String, -1, 4},
-    {"numeroOS", ValueKind::String, -1, 4},
-    {"numeroContainer", ValueKind::String, -1, 4},
-    {"taraContainer", ValueKind::Decimal, -1, -1},
-    {"listaLacres", ValueKind::Array, 106, 4},  // ArrayOfstring
-    {"listaChaves", ValueKind::Array, 106, 4},  // ArrayOfstring
-    {"numerosCarga", ValueKind::Array, 106, 4},  // ArrayOfstring
-    {"dataCriacaoCargaInicial", ValueKind::String, -1, 4},
-    {"dataCriacaoCargaFinal", ValueKind::String, -1, 4},
-    {"codigoIntegracaoFilial", ValueKind::String, -1, 4},
-    {"destinatario", ValueKind::String, -1, 4},
-    {"codigoTipoOperacao", ValueKind::String, -1, 4},
-    {"arquivo", ValueKind::Array, 108, 0},  // StreamBody
-    {"protocolo", ValueKind::Contract, 164, 4},  // WebService.Carga.Protocolos
-    {"listaNotasFiscaisChaves", ValueKind::Array, 52, 4},  // ArrayOfNotaFiscalChave
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloPedido", ValueKind::Int, -1, flags::NotRegistered},
+    {"chaveCTe", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"imagem", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"usuario", ValueKind::Int, -1, flags::NotRegistered},
+    {"tokenImagem", ValueKind::String, -1, flags::Nillable},
+    {"latitude", ValueKind::String, -1, flags::Nillable},
+    {"longitude", ValueKind::String, -1, flags::Nillable},
+    {"usuario", ValueKind::Int, -1, flags::NotRegistered},
+    {"canhoto", ValueKind::Int, -1, flags::NotRegistered},
+    {"tokenImagem", ValueKind::String, -1, flags::Nillable},
+    {"dataEntregaNotaCliente", ValueKind::DateTime, -1, flags::Nillable},
+    {"chaveNFe", ValueKind::String, -1, flags::Nillable},
+    {"numeroNota", ValueKind::Int, -1, flags::NotRegistered},
+    {"serieNota", ValueKind::Int, -1, flags::NotRegistered},
+    {"cnpjCpfEmissor", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"codigoTipoOperacao", ValueKind::String, -1, flags::Nillable},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"arquivo", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"TokensXMLNotasFiscais", ValueKind::Array, 53, flags::Nillable},  // ArrayOfTokenNF
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"TokensXMLNotasFiscais", ValueKind::Array, 53, flags::Nillable},  // ArrayOfTokenNF
+    {"Averbacao", ValueKind::Contract, 47, flags::Nillable},  // Averbacao
+    {"ValePedagio", ValueKind::Contract, 132, flags::Nillable},  // MDFe.ValePedagio
+    {"tokenXML", ValueKind::Contract, 111, flags::Nillable},  // TokenNF
+    {"protocoloNFe", ValueKind::Int, -1, flags::NotRegistered},
+    {"Pedido", ValueKind::Contract, 166, flags::Nillable},  // WebService.Carga.Pedido
+    {"TokenXMLNotaFiscal", ValueKind::Contract, 111, flags::Nillable},  // TokenNF
+    {"protocoloCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloIntegracaoCarga", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocoloNFe", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"chaveNFe", ValueKind::String, -1, flags::Nillable},
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"protocoloNotaFiscal", ValueKind::Int, -1, flags::NotRegistered},
+    {"notaFiscal", ValueKind::Contract, 165, flags::Nillable},  // WebService.Carga.NotaFiscal
+    {"notasFiscais", ValueKind::Array, 49, flags::Nillable},  // Embarcador.NFe.ArrayOfNotaFiscal
+    {"NumeroControle", ValueKind::String, -1, flags::Nillable},
+    {"notasFiscais", ValueKind::Array, 49, flags::Nillable},  // Embarcador.NFe.ArrayOfNotaFiscal
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"notasFiscais", ValueKind::Array, 49, flags::Nillable},  // Embarcador.NFe.ArrayOfNotaFiscal
+    {"imagem", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"canhotoIntegracao", ValueKind::Contract, 103, flags::Nillable},  // Canhoto
+    {"usuario", ValueKind::Int, -1, flags::NotRegistered},
+    {"ocorrencia", ValueKind::Int, -1, flags::NotRegistered},
+    {"tokenImagem", ValueKind::String, -1, flags::Nillable},
+    {"inicio", ValueKind::Int, -1, flags::NotRegistered},
+    {"limite", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"protocolo", ValueKind::Int, -1, flags::NotRegistered},
+    {"chaveNFe", ValueKind::String, -1, flags::Nillable},
+    {"protocoloIntegracaoPedido", ValueKind::Int, -1, flags::NotRegistered},
+    {"motivoDoCancelamento", ValueKind::String, -1, flags::Nillable},
+    {"numeroOS", ValueKind::String, -1, flags::Nillable},
+    {"numeroContainer", ValueKind::String, -1, flags::Nillable},
+    {"taraContainer", ValueKind::Decimal, -1, flags::NotRegistered},
+    {"listaLacres", ValueKind::Array, 106, flags::Nillable},  // ArrayOfstring
+    {"listaChaves", ValueKind::Array, 106, flags::Nillable},  // ArrayOfstring
+    {"numerosCarga", ValueKind::Array, 106, flags::Nillable},  // ArrayOfstring
+    {"dataCriacaoCargaInicial", ValueKind::String, -1, flags::Nillable},
+    {"dataCriacaoCargaFinal", ValueKind::String, -1, flags::Nillable},
+    {"codigoIntegracaoFilial", ValueKind::String, -1, flags::Nillable},
+    {"destinatario", ValueKind::String, -1, flags::Nillable},
+    {"codigoTipoOperacao", ValueKind::String, -1, flags::Nillable},
+    {"arquivo", ValueKind::Array, 108, flags::None},  // StreamBody
+    {"protocolo", ValueKind::Contract, 164, flags::Nillable},  // WebService.Carga.Protocolos
+    {"listaNotasFiscaisChaves", ValueKind::Array, 52, flags::Nillable},  // ArrayOfNotaFiscalChave
 };
 
 constexpr platform::ModelOperation kOperations[] = {
@@ -128,7 +129,7 @@ constexpr platform::ModelOperation kOperations[] = {
 
 const platform::ModelPortType& nfePortType() {
     static const platform::ModelPortType portType{
-        "INFe", "NFe", "utf-8", "INFe/%operationName%", true, 5, 4, kOperations, kParams};
+        "INFe", "NFe", "utf-8", "INFe/%operationName%", true, platform::flags::OptionalNillable, platform::flags::Nillable, kOperations, kParams};
     return portType;
 }
 

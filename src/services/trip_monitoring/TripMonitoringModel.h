@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/soap/ServiceBinding.h"
+#include "platform/soap/BindingModel.h"
 
 namespace plant::services {
 
@@ -9,6 +9,8 @@ namespace plant::services {
 // all in the namespace made of the trip-monitoring host setting and "/sivirafull/Service.asmx".
 // `ReturnDataset` is two contracts of one XML name, one for each programme result that holds it;
 // its `schema` element holds the dataset's schema document by shared reference.
-const platform::ServiceModel& tripMonitoringModel();
+const platform::DataModel& tripMonitoringModel();
+// The three port types over the model, registering every type of the model after them.
+platform::ModelBinding tripMonitoringBinding();
 
 } // namespace plant::services

@@ -1,7 +1,8 @@
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/ModelTypes.h"
 #include "platform/soap/Remotable.h"
 #include "platform/soap/RemotableTypeRegistry.h"
-#include "platform/soap/ServiceBinding.h"
+#include "platform/soap/SoapSettings.h"
 #include "services/freight_payment/FreightPaymentBinding.h"
 #include "services/freight_payment/FreightPaymentModel.h"
 
@@ -19,20 +20,22 @@ enum Contract { Request, Field };
 class FreightPaymentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousHost_ = SoapSettings::serviceHost(SoapService::FreightPayment);
+        previousHost_ = SoapSettings::value(SoapSetting::FreightPaymentHost);
         plant::services::unregisterFreightPayment();
-        SoapSettings::overrideServiceHost(SoapService::FreightPayment, QString::fromLatin1(kHost));
+        SoapSettings::override(SoapSetting::FreightPaymentHost, QString::fromLatin1(kHost));
         plant::services::registerFreightPayment();
     }
 
     void TearDown() override {
         plant::services::unregisterFreightPayment();
-        SoapSettings::overrideServiceHost(SoapService::FreightPayment, previousHost_);
+        SoapSettings::override(SoapSetting::FreightPaymentHost, previousHost_);
         plant::services::registerFreightPayment();
     }
 
-    static const ServiceTypes& types() { return ServiceTypes::of(plant::services::freightPaymentModel()); }
-    static const InterfaceInfo* port() { return types().interfaceInfo(0); }
+    static const ModelTypes& types() { return ModelTypes::of(plant::services::freightPaymentModel()); }
+    static const InterfaceInfo* port() {
+        return plant::services::freightPaymentInterface(QStringLiteral("WSTransacional"));
+    }
 
 private:
     QString previousHost_;

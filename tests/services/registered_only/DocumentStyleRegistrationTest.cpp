@@ -1,5 +1,4 @@
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/OutsideServiceSettings.h"
 #include "platform/soap/RemotableTypeRegistry.h"
 #include "platform/soap/SoapSettings.h"
 #include "services/registered_only/RegisteredOnlyServices.h"
@@ -30,7 +29,7 @@ TEST_F(DocumentStyleRegistration, PortTypesWithoutOperationInformation) {
         QString action;
     };
     const Row rows[] = {
-        {"LeitorCarnesWS", OutsideServiceSettings::namespaceUri(kTraceability), "UTF-8", QString()},
+        {"LeitorCarnesWS", SoapSettings::value(kTraceability), "UTF-8", QString()},
         {"InvoiceCareServicesSoap", service(), "utf-8", service() + QStringLiteral("%operationName%")},
         {"VisiLog_Rotas_PRO_WSSoap", service(), "utf-8", service() + QStringLiteral("%operationName%")},
     };
@@ -170,26 +169,24 @@ TEST_F(DocumentStyleRegistration, RepeatedRegistrationLeavesOneEntry) {
 }
 
 TEST_F(DocumentStyleRegistration, TraceabilityNamespaceIsASetting) {
-    EXPECT_EQ(OutsideServiceSettings::defaultNamespaceUri(kTraceability),
-              QStringLiteral("http://tempuri.org/"));
-    EXPECT_TRUE(OutsideServiceSettings::namespaceUri(QStringLiteral("NoSuchSetting")).isEmpty());
+    EXPECT_EQ(SoapSettings::defaultValue(kTraceability), QStringLiteral("http://tempuri.org/"));
+    EXPECT_TRUE(SoapSettings::value(QStringLiteral("NoSuchSetting")).isEmpty());
 
     const QString vendor = QStringLiteral("http://traceability.example/ws/");
-    OutsideServiceSettings::override(kTraceability, vendor);
+    SoapSettings::override(SoapSetting::TraceabilityNamespace, vendor);
     plant::services::unregisterDocumentStyleServices();
     plant::services::registerDocumentStyleServices();
     EXPECT_EQ(entry("LeitorCarnesWS").nameSpace, vendor);
     EXPECT_TRUE(InvRegistry().GetActionURIOfInfo(info("LeitorCarnesWS"), QStringLiteral("xml")).isEmpty());
 
     qputenv("PLANT_SOAP_TRACEABILITY_NS", "http://from.environment/");
-    OutsideServiceSettings::reload();
-    EXPECT_EQ(OutsideServiceSettings::namespaceUri(kTraceability),
-              QStringLiteral("http://from.environment/"));
+    SoapSettings::reload();
+    EXPECT_EQ(SoapSettings::value(kTraceability), QStringLiteral("http://from.environment/"));
     qunsetenv("PLANT_SOAP_TRACEABILITY_NS");
-    OutsideServiceSettings::reload();
+    SoapSettings::reload();
     plant::services::unregisterDocumentStyleServices();
     plant::services::registerDocumentStyleServices();
-    EXPECT_EQ(entry("LeitorCarnesWS").nameSpace, OutsideServiceSettings::defaultNamespaceUri(kTraceability));
+    EXPECT_EQ(entry("LeitorCarnesWS").nameSpace, SoapSettings::defaultValue(kTraceability));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/ModelTypes.h"
 #include "platform/soap/RemotableTypeRegistry.h"
-#include "platform/soap/ServiceBinding.h"
+#include "platform/soap/SoapSettings.h"
 #include "services/trip_monitoring/TripMonitoringBinding.h"
 #include "services/trip_monitoring/TripMonitoringModel.h"
 
@@ -16,21 +17,21 @@ protected:
     static constexpr const char* kNamespace = "http://monitor.example:8080/sivirafull/Service.asmx";
 
     void SetUp() override {
-        previousHost_ = platform::SoapSettings::serviceHost(platform::SoapService::TripMonitoring);
+        previousHost_ = platform::SoapSettings::value(platform::SoapSetting::TripMonitoringHost);
         plant::services::unregisterTripMonitoring();
-        platform::SoapSettings::overrideServiceHost(platform::SoapService::TripMonitoring,
-                                                    QString::fromLatin1(kHost));
+        platform::SoapSettings::override(platform::SoapSetting::TripMonitoringHost,
+                                         QString::fromLatin1(kHost));
         plant::services::registerTripMonitoring();
     }
 
     void TearDown() override {
         plant::services::unregisterTripMonitoring();
-        platform::SoapSettings::overrideServiceHost(platform::SoapService::TripMonitoring, previousHost_);
+        platform::SoapSettings::override(platform::SoapSetting::TripMonitoringHost, previousHost_);
         plant::services::registerTripMonitoring();
     }
 
-    static const platform::ServiceModel& model() { return plant::services::tripMonitoringModel(); }
-    static const platform::ServiceTypes& types() { return platform::ServiceTypes::of(model()); }
+    static const platform::DataModel& model() { return plant::services::tripMonitoringModel(); }
+    static const platform::ModelTypes& types() { return platform::ModelTypes::of(model()); }
 
     // Index of the first contract of that XML name.
     static int contract(const char* xmlName) {
@@ -49,7 +50,16 @@ protected:
         return 0;
     }
 
-    static const platform::InterfaceInfo* portType(int index) { return types().interfaceInfo(index); }
+    static const platform::InterfaceInfo* portType(int index) {
+        static const char* const names[] = {"SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
+                                            "SiviraFullWebServiceHttpPost"};
+        return plant::services::tripMonitoringInterface(QLatin1String(names[index]));
+    }
+
+    // The namespace in which the service's port types are registered.
+    static QString serviceNamespace(const platform::DataModel&) {
+        return platform::InvRegistry().GetInterfaceEntry(portType(0))->nameSpace;
+    }
 
     static std::vector<platform::TypeEntry> serviceEntries() {
         std::vector<platform::TypeEntry> list;

@@ -185,6 +185,6 @@ TEST_F(TripMonitoringTest, RegistrationRunsOncePerLoad) {
 
 TEST_F(TripMonitoringTest, HostIsASetting) {
     EXPECT_EQ(serviceNamespace(model()), QLatin1String(kNamespace));
-    EXPECT_EQ(SoapSettings::defaultServiceHost(SoapService::TripMonitoring),
+    EXPECT_EQ(SoapSettings::defaultValue(SoapSetting::TripMonitoringHost),
               QStringLiteral("http://tempuri.org"));
 }
