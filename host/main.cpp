@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -109,7 +110,10 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
 
 int run(QApplication& app, const Options& options) {
     out() << "host: loading " << options.libraryPath << Qt::endl;
-    void* handle = dlopen(options.libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    // Once loaded, the library stays in the process until it ends, as in the ERP: what it made
+    // for the life of the process (its SOAP class descriptions) is not freed by an unload.
+    void* handle =
+        dlopen(options.libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         out() << "host: the library did not load: " << dlerror() << Qt::endl;
         return 1;
@@ -175,6 +179,19 @@ int run(QApplication& app, const Options& options) {
     return status;
 }
 
+// The library beside the host: in the installed library folder, else in the build's src/, else
+// the name alone for the system's search.
+QString defaultLibrary() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const char* folder : {PLANT_INSTALLED_LIBRARY_DIR, PLANT_BUILT_LIBRARY_DIR}) {
+        const QString path =
+            QDir(here.filePath(QLatin1String(folder))).filePath(QStringLiteral(PLANT_LIBRARY_NAME));
+        if (QFileInfo::exists(path))
+            return QDir::cleanPath(path);
+    }
+    return QStringLiteral(PLANT_LIBRARY_NAME);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +206,7 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption libraryOption("library",
                                      "Path of the library to load (default: the library beside the host).",
-                                     "path", PLANT_LIBRARY_NAME);
+                                     "path", defaultLibrary());
     parser.addOption(libraryOption);
     QCommandLineOption scriptedOption(
         "scripted", "Print a certificate and a guide as text and end, even with a display.");

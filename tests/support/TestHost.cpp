@@ -30,7 +30,9 @@ Function* linkedExport(const char* name) {
 } // namespace
 
 TestHost::TestHost() {
-    library_.handle = dlopen(libraryPath().constData(), RTLD_NOW | RTLD_LOCAL);
+    // Loaded once for the whole program, as a host that keeps it: the objects the library makes
+    // for the life of the process stay reachable.
+    library_.handle = dlopen(libraryPath().constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library_.handle)
         throw std::runtime_error(std::string("the library did not load: ") + dlerror());
 }

@@ -50,7 +50,7 @@ public:
     void LibExit();
 
 private:
-    // The loaded library, unloaded after the host's connection is closed: the library's SQL
+    // The loaded library, let go after the host's connection is closed: the library's SQL
     // functions live in that connection until then.
     struct LoadedLibrary {
         void* handle = nullptr;
