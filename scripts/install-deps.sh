@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  build-essential cmake ninja-build pkg-config clang-format
+  # toolchain, and the Debian package tools (CPack's DEB generator, dpkg-deb, nm)
+  build-essential cmake ninja-build pkg-config clang-format dpkg-dev binutils file
   # Qt 6 platform: Core, Gui, Widgets, Sql (SQLite, ODBC), SerialPort, Network, PrintSupport
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
   libqt6sql6-sqlite libqt6sql6-odbc libqt6opengl6-dev
