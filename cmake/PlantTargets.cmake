@@ -7,6 +7,14 @@ function(plant_collect_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Links a program to the library's insides (the internal library made of the same objects, a
+# copy apart from the shipped library that a test host loads) and makes sure the shipped
+# library is built first.
+function(plant_link_internals target)
+    target_link_libraries(${target} PRIVATE plant_internals)
+    add_dependencies(${target} Z41907_QX55210)
+endfunction()
+
 # One test program per directory below tests/, labelled by its subsystem (the first
 # directory under tests/). Every test case is registered with CTest on its own.
 function(plant_add_test_directory dir)
@@ -22,6 +30,7 @@ function(plant_add_test_directory dir)
     file(GLOB all_sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
     add_executable(${target} ${all_sources})
     target_link_libraries(${target} PRIVATE plant_test_support)
+    plant_link_internals(${target})
     gtest_discover_tests(${target}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         DISCOVERY_TIMEOUT 60

@@ -1,23 +1,22 @@
-// Demo host: plays the part of the plant ERP. It builds the embedded plant database with its
-// demo data, opens its own connection to it, writes its session parameters, loads the library
-// at run time, attaches the session with DBSync, reports what the library took from it and
-// commits the session. Then it prints through the library's inspection form: with a display,
-// on the inspection screen (preview and PDF); without one (or with --scripted), a certificate
-// and a guide of the demo orders as text, with their PDFs, and it ends by itself.
+// Demo host: plays the part of the plant ERP. It loads the library at run time, builds the
+// embedded plant database with its demo data from the scripts the library carries, opens its
+// own connection to it, writes its session parameters, attaches the session with DBSync,
+// reports what the library took from it and commits the session. Then it prints through the library's
+// inspection form: with a display, on the inspection screen (preview and PDF); without one (or with
+// --scripted), a certificate and a guide of the demo orders as text, with their PDFs, and it ends by itself.
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "InspectionScreen.h"
 #include "ScriptedRun.h"
-#include "core/U_Datamodule_Library.h"
-#include "core/U_VORKA.h"
-#include "core/Z41907_QX55210.h"
+#include "Z41907_QX55210.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Format.h"
+#include "platform/data/Database.h"
 #include "platform/data/PlantSchema.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -62,22 +61,10 @@ bool writeSessionRows(QSqlDatabase& connection, const QString& serverName) {
     return true;
 }
 
-// What the library took from the session. The password is never shown.
-void reportSession() {
-    plant::TDataModule_Library* dataModule = plant::DataModule_Library();
-    if (!dataModule)
-        return;
-    const platform::Database& database = dataModule->Database1;
-    const int language = dataModule->siLangDispatcher_Main->ActiveLanguage();
-    out() << "host: session attached: language " << language << " ("
-          << dataModule->siLangDispatcher_Main->LangNames().value(language - 1) << ")" << Qt::endl;
-    const double company = platform::StrToFloatDef(database.ParamValue(QStringLiteral("DEFAULT COMPANY")), 1);
-    out() << "host: company " << company << " " << plant::NomeEmpresa(company) << Qt::endl;
-    for (const QString& line : database.Params()) {
-        if (line.section(u'=', 0, 0).compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0)
-            continue;
-        out() << "host:   " << line << Qt::endl;
-    }
+int sessionRows(QSqlDatabase& connection) {
+    QSqlQuery count(connection);
+    count.exec(QStringLiteral("SELECT COUNT(*) FROM VORKA.VORKA_SESSION"));
+    return count.next() ? count.value(0).toInt() : -1;
 }
 
 struct Options {
@@ -122,15 +109,11 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
 }
 
 int run(QApplication& app, const Options& options) {
-    QTemporaryDir folder;
-    platform::BuildPlantDatabase(folder.path(), QStringLiteral(PLANT_DB_DIR), true);
-    QSqlDatabase connection = platform::OpenPlantDatabase(folder.path(), QStringLiteral("plant_demo_host"));
-    out() << "host: embedded plant database with its demo data in " << folder.path() << Qt::endl;
-    if (!writeSessionRows(connection, folder.filePath(QStringLiteral("plant.db"))))
-        return 1;
-
     out() << "host: loading " << options.libraryPath << Qt::endl;
-    void* handle = dlopen(options.libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    // Once loaded, the library stays in the process until it ends, as in the ERP: what it made
+    // for the life of the process (its SOAP class descriptions) is not freed by an unload.
+    void* handle =
+        dlopen(options.libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         out() << "host: the library did not load: " << dlerror() << Qt::endl;
         return 1;
@@ -142,16 +125,39 @@ int run(QApplication& app, const Options& options) {
         dlclose(handle);
         return 1;
     }
+    Dl_info loaded{};
+    if (dladdr(reinterpret_cast<void*>(dbSync), &loaded) && loaded.dli_fname)
+        out() << "host: library is " << QDir(QString::fromLocal8Bit(loaded.dli_fname)).absolutePath()
+              << Qt::endl;
     out() << "host: library is up (platform " << QApplication::platformName() << ")" << Qt::endl;
+
+    // The plant database scripts come with the loaded library.
+    const QString scripts = platform::DefaultScriptRoot();
+    if (!QDir(scripts).exists()) {
+        out() << "host: the library carries no plant database scripts (" << scripts << ")" << Qt::endl;
+        dlclose(handle);
+        return 1;
+    }
+    QTemporaryDir folder;
+    platform::BuildPlantDatabase(folder.path(), scripts, true);
+    QSqlDatabase connection = platform::OpenPlantDatabase(folder.path(), QStringLiteral("plant_demo_host"));
+    out() << "host: embedded plant database with its demo data in " << folder.path() << Qt::endl;
+    // The host's own database component, on which its inspection form's queries run.
+    platform::Database hostDatabase(QStringLiteral("Data_Base"));
+    hostDatabase.Attach(connection);
+    if (!writeSessionRows(connection, folder.filePath(QStringLiteral("plant.db")))) {
+        dlclose(handle);
+        return 1;
+    }
+    const int written = sessionRows(connection);
 
     int status = 0;
     try {
         dbSync(nullptr, &connection, nullptr);
-        reportSession();
-        QSqlQuery left(connection);
-        left.exec(QStringLiteral("SELECT COUNT(*) FROM VORKA.VORKA_SESSION"));
-        out() << "host: session rows left: " << (left.next() ? left.value(0).toInt() : -1) << Qt::endl;
-        left.finish();
+        const int left = sessionRows(connection);
+        out() << "host: session attached: the library took " << written - left << " parameter row(s)"
+              << Qt::endl;
+        out() << "host: session rows left: " << left << Qt::endl;
         if (host::CommitSession(connection))
             out() << "host: session committed" << Qt::endl;
         else
@@ -163,12 +169,27 @@ int run(QApplication& app, const Options& options) {
     }
     app.processEvents();
     libExit();
-    dlclose(handle);
+    // The library's SQL functions live in the connection: close it before unloading.
+    hostDatabase.Close();
     connection.close();
     connection = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("plant_demo_host"));
+    dlclose(handle);
     out() << "host: library unloaded, done" << Qt::endl;
     return status;
+}
+
+// The library beside the host: in the installed library folder, else in the build's src/, else
+// the name alone for the system's search.
+QString defaultLibrary() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const char* folder : {PLANT_INSTALLED_LIBRARY_DIR, PLANT_BUILT_LIBRARY_DIR}) {
+        const QString path =
+            QDir(here.filePath(QLatin1String(folder))).filePath(QStringLiteral(PLANT_LIBRARY_NAME));
+        if (QFileInfo::exists(path))
+            return QDir::cleanPath(path);
+    }
+    return QStringLiteral(PLANT_LIBRARY_NAME);
 }
 
 } // namespace
@@ -183,7 +204,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Demo host of the plant extension library");
     parser.addHelpOption();
-    QCommandLineOption libraryOption("library", "Path of the library to load.", "path", PLANT_LIBRARY_PATH);
+    QCommandLineOption libraryOption("library",
+                                     "Path of the library to load (default: the library beside the host).",
+                                     "path", defaultLibrary());
     parser.addOption(libraryOption);
     QCommandLineOption scriptedOption(
         "scripted", "Print a certificate and a guide as text and end, even with a display.");

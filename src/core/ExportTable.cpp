@@ -1,7 +1,7 @@
 #include "core/ExportTable.h"
 
 #include "core/PrintExports.h"
-#include "core/Z41907_QX55210.h"
+#include "Z41907_QX55210.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The library's entry points: DBSync attaches the host's session, LibExit shuts the library
 // down. The export table lists them with their ordinals (ExportTable.cpp).
-#include "core/Z41907_QX55210.h"
+#include "Z41907_QX55210.h"
 
 #include "core/LibraryObjects.h"
 #include "core/LibraryStartup.h"

@@ -13,7 +13,9 @@
 #include "support/ScriptedModals.h"
 #include "support/TestHost.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -164,8 +166,17 @@ TEST(Library, StartUpRunsItsStepsInOrderAndSetsTheShortDateFormat) {
 TEST(Library, EveryExportOfTheTableIsExportedUnderItsNameWithAUniqueOrdinal) {
     testsupport::TestHost host;
     std::set<int> ordinals;
+    std::set<void*> routines;
     for (const ExportEntry& entry : ExportTable()) {
-        EXPECT_EQ(host.symbol(entry.name), reinterpret_cast<void*>(entry.address)) << entry.name;
+        // The shipped library's symbol of that name is its own function of that name.
+        void* shipped = host.symbol(entry.name);
+        Dl_info info{};
+        ASSERT_NE(dladdr(shipped, &info), 0) << entry.name;
+        EXPECT_STREQ(info.dli_sname, entry.name);
+        EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath(),
+                  QFileInfo(QStringLiteral(PLANT_LIBRARY_PATH)).canonicalFilePath());
+        EXPECT_TRUE(routines.insert(shipped).second) << entry.name;
+        EXPECT_EQ(ExportByName(entry.name), &entry);
         EXPECT_TRUE(ordinals.insert(entry.ordinal).second) << entry.name;
         EXPECT_EQ(ExportByOrdinal(entry.ordinal), &entry);
     }

@@ -1,9 +1,9 @@
 #include "support/TestHost.h"
 
+#include "core/ExportTable.h"
 #include "core/LibraryObjects.h"
 #include "core/LibraryStartup.h"
 #include "core/U_Datamodule_Library.h"
-#include "core/Z41907_QX55210.h"
 
 #include <dlfcn.h>
 #include <stdexcept>
@@ -18,11 +18,22 @@ QByteArray libraryPath() {
     return fromEnvironment.isEmpty() ? QByteArray(PLANT_LIBRARY_PATH) : fromEnvironment;
 }
 
+// The linked copy's export of that name.
+template <class Function>
+Function* linkedExport(const char* name) {
+    const plant::ExportEntry* entry = plant::ExportByName(name);
+    if (!entry)
+        throw std::runtime_error(std::string(name) + " is not in the export table");
+    return reinterpret_cast<Function*>(entry->address);
+}
+
 } // namespace
 
 TestHost::TestHost() {
-    handle_ = dlopen(libraryPath().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_)
+    // Loaded once for the whole program, as a host that keeps it: the objects the library makes
+    // for the life of the process stay reachable.
+    library_.handle = dlopen(libraryPath().constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library_.handle)
         throw std::runtime_error(std::string("the library did not load: ") + dlerror());
 }
 
@@ -32,12 +43,15 @@ TestHost::~TestHost() {
     if (plant::LibraryObjectsCreated())
         if (plant::TDataModule_Library* dataModule = plant::DataModule_Library())
             dataModule->Database1.Close();
-    if (handle_)
-        dlclose(handle_);
+}
+
+TestHost::LoadedLibrary::~LoadedLibrary() {
+    if (handle)
+        dlclose(handle);
 }
 
 void* TestHost::symbol(const char* name) const {
-    return dlsym(handle_, name);
+    return dlsym(library_.handle, name);
 }
 
 void TestHost::writeSessionParameters(const QList<QPair<QString, QString>>& parameters) {
@@ -65,17 +79,11 @@ void TestHost::DBSync() {
         libraryDatabase();
     } catch (...) {
     }
-    auto* dbSync = reinterpret_cast<DBSyncProc>(symbol("DBSync"));
-    if (!dbSync)
-        throw std::runtime_error("DBSync is not exported");
-    dbSync(nullptr, &plant_.host(), nullptr);
+    linkedExport<void(void*, QSqlDatabase*, void*)>("DBSync")(nullptr, &plant_.host(), nullptr);
 }
 
 void TestHost::LibExit() {
-    auto* libExit = reinterpret_cast<LibExitProc>(symbol("LibExit"));
-    if (!libExit)
-        throw std::runtime_error("LibExit is not exported");
-    libExit();
+    linkedExport<void()>("LibExit")();
 }
 
 } // namespace testsupport

@@ -13,10 +13,14 @@ class Database;
 
 namespace testsupport {
 
-// Plays the plant ERP around the built library: loads it with dlopen (PLANT_LIBRARY_PATH),
-// keeps a plant database connection of its own (the host's session), writes the session rows
-// the library reads, and calls the exports by name. Test programs are also linked to the
-// library: dlopen hands back that same loaded library.
+// Plays the plant ERP around the library: keeps a plant database connection of its own (the
+// host's session), writes the session rows the library reads and calls the exports.
+//
+// The shipped library is loaded with dlopen (PLANT_LIBRARY_PATH) and symbol() looks its exports
+// up by name, as the ERP does. A test program is also linked to the library's objects, which
+// are a copy apart from the loaded library: DBSync() and LibExit() call that linked copy, the
+// one whose library-wide objects and database a test inspects. To run the shipped library
+// itself, call what symbol() returns.
 class TestHost {
 public:
     TestHost();
@@ -27,8 +31,10 @@ public:
     PlantDatabase& plant() { return plant_; }
     QSqlDatabase& host() { return plant_.host(); }
 
-    // The address of an export, or nullptr when the library has no such name.
+    // The address of an export of the shipped library, or nullptr when it has no such name.
     void* symbol(const char* name) const;
+    // The loaded shipped library (a dlopen handle).
+    void* library() const { return library_.handle; }
 
     // Writes the host's parameter rows into vorka.vorka_session: "*BDE*" + name, the order,
     // the value. Rows of other names can be written with writeSessionRow.
@@ -39,12 +45,18 @@ public:
     // host's statement log observing it.
     platform::Database& libraryDatabase();
 
-    // The exports, looked up by name.
+    // The exports of the linked copy, found by name in its export table.
     void DBSync();
     void LibExit();
 
 private:
-    void* handle_ = nullptr;
+    // The loaded library, let go after the host's connection is closed: the library's SQL
+    // functions live in that connection until then.
+    struct LoadedLibrary {
+        void* handle = nullptr;
+        ~LoadedLibrary();
+    };
+    LoadedLibrary library_;
     PlantDatabase plant_;
     int nextOrder_ = 1;
 };

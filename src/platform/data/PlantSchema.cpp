@@ -39,7 +39,7 @@ void Exec(QSqlDatabase& connection, const QString& text) {
 } // namespace
 
 QString DefaultScriptRoot() {
-    return QStringLiteral(PLANT_SOURCE_DIR "/db");
+    return QStringLiteral(":/plant/db");
 }
 
 void RunSqliteScript(QSqlDatabase& connection, const QString& script, const QString& scriptName) {

@@ -9,7 +9,9 @@ namespace platform {
 // sequences, the list of schemas) and one file per Oracle schema ("VORKA.db", ...), which
 // every connection attaches under the schema's name.
 //
-// The scripts live in ScriptRoot ("db" of the source tree by default):
+// The scripts live in ScriptRoot: by default the copy of the source tree's "db" folder compiled
+// into the library as resources (":/plant/db"), so that an installed library needs no other
+// file. Any folder of the same shape can stand in:
 //   schema/main/*.sql         the main file, first
 //   schema/<SCHEMA>/*.sql     the tables of one schema, in file-name order
 //   demo/*.sql                demo data, in file-name order (optional)

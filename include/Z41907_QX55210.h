@@ -2,11 +2,11 @@
 // Public header of libZ41907_QX55210.so for the host program (the plant ERP).
 //
 // Loading. The host creates its QApplication first, then loads the library (dlopen, or links
-// it). Loading runs the library's ordered start-up: registrations, then the library-wide
-// objects (search dialogs, error form, data module), then the short date format "dd/mm/yyyy"
-// in the process format settings. A program that loads the library before it has a
-// QApplication (a test program linked to the library) gets the library-wide objects on its
-// first export call instead.
+// it). The library exports the functions below and nothing else. Loading runs the library's ordered start-up:
+// registrations, then the library-wide objects (search dialogs, error form, data module), then the short date
+// format "dd/mm/yyyy" in the process format settings. A program that loads the library before it has a
+// QApplication gets the library-wide objects on its first export call instead. The loaded
+// library also carries the plant database scripts as Qt resources under ":/plant/db".
 //
 // Threads. Every export runs on the thread that calls it, which must be the host's Qt GUI
 // thread; the library's windows and device events then run on that thread's event loop.
@@ -15,7 +15,7 @@
 // case-sensitive) and the one x86-64 calling convention; none returns a value. The argument
 // positions of the original register convention are kept: arguments the library ignores are
 // still passed. Ordinals have no meaning to the ELF loader; the library keeps them in its
-// export table (43 DBSync, 44 LibExit, 4 Ex_F_Recepcao_Produto, 5 to 42 the print exports).
+// export table (43 DBSync, 44 LibExit, and one per print export below).
 //
 // Errors. C++ exceptions raised by a call cross the export unchanged (platform::Exception and
 // its subclasses, database errors among them); the host catches them. Exceptions raised later
@@ -40,21 +40,22 @@ void DBSync(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
 
 // Frees the library-wide objects in their creation order and undoes the start-up. The host
 // calls it before unloading the library. A later export call starts the library again.
+// On a SQLite connection the library installs SQL functions of its own (the plant's package
+// procedures and functions); the host closes such a connection before it unloads the library.
 void LibExit();
 
-// The receiving screen: Ex_F_Recepcao_Produto(void* Ignored, bool Modal) opens a new receiving
-// list, modally (returns when it closes) or not (returns at once).
-//
-// The print exports (one per client layout of the sanitary certificate and the transit guide)
-// take one argument: the address of the host's variable that holds its inspection form
-// (TF_CertificadoInspecao* or TF_CertificadoInspecaoAvulsa*, classes the library declares and
-// the host fills). The host opens the report of the form's text-mode report components before
-// the call and closes it after; the library prints into them and never assigns the variable.
+// The print exports: one per client layout of the sanitary certificate and the transit guide.
+// Each takes the address of the host's variable that holds its inspection form
+// (TF_CertificadoInspecao*, a class the library declares and the host fills; the host builds
+// its form from that same declaration, so that both sides agree on its layout). The host opens
+// the report of the form's text-mode report components before the call and closes it after; the
+// library prints into them and never assigns the variable. Ordinals: 38 and 11.
+void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
+void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 
 } // extern "C"
 
 // Types of the exports, for hosts that look them up with dlsym.
 using DBSyncProc = void (*)(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
 using LibExitProc = void (*)();
-using Ex_F_Recepcao_ProdutoProc = void (*)(void* Ignored, bool Modal);
 using PrintExportProc = void (*)(void* FormVariable);
