@@ -2,9 +2,9 @@
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace plant::boletos {
 
@@ -50,10 +50,7 @@ void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas) {
         texto += linha;
         texto += QStringLiteral("\r\n");
     }
-    QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(paraAnsi(texto)) < 0 || !arquivo.commit())
-        throw platform::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                        .arg(nomeArquivo, arquivo.errorString()));
+    platform::WriteFileReplacing(nomeArquivo, paraAnsi(texto));
 }
 
 QStringList CarregarLinhas(const QString& nomeArquivo) {

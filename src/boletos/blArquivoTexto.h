@@ -6,8 +6,8 @@
 namespace plant::boletos {
 
 // Writes the lines to the file, each followed by CR LF (the last one too), in Windows-1252 without
-// byte-order mark. The file is replaced only once every line is written. Raises EInOutError when
-// the file cannot be written.
+// byte-order mark. The file is replaced only once every line is on the disk; a file that cannot be
+// written whole (a full disk, a read-only folder) raises EInOutError and leaves the old one.
 void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas);
 
 // Reads the lines of a text file: a byte-order mark selects its encoding, otherwise Windows-1252;

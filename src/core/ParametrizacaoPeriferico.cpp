@@ -30,6 +30,7 @@ enum class Rule {
     Integer,    // null gives 0
     Text,       // null gives the empty text
     Upper,      // text in upper case
+    PortName,   // a port name in upper case ("com3" is "COM3"); a device path as written
     FirstChar,  // the first character of the text
     Equals1,    // true when the number is 1
     Fraction,   // a floating number
@@ -57,7 +58,7 @@ const Column columns[] = {
     {"ARMAZENA_BUFFER", IS, Rule::Equals1, &P::ArmazenaBuffer},
     {"BALANCA", Source::Expression, Rule::Upper, &P::Balanca, "NVL(B.NOME_MODELO_BALANCA, P.BALANCA)"},
     {"ROTINA", Source::Expression, Rule::Upper, &P::TipoRotinaBalanca, "NVL(B.ROTINA, 'G')"},
-    {"PORTA", IS, Rule::Upper, &P::PortaComunicacao},
+    {"PORTA", IS, Rule::PortName, &P::PortaComunicacao},
     {"SLEEP", IS, Rule::Integer, &P::TempoEspera},
     {"CARACTER_ESTAB", IS, Rule::FirstChar, &P::CaracterEstab},
     {"CARACTER_ZERADA", IS, Rule::FirstChar, &P::CaracterOsc},
@@ -79,7 +80,7 @@ const Column columns[] = {
     {"PARIDADE", IS, Rule::Parity, &P::Paridade},
     {"CONTROLE_FLUXO", IS, Rule::Flow, &P::ControleFluxo},
     {"INTERVALO_PESO", IS, Rule::Integer, &P::IntervaloPeso},
-    {"PORTA_LEITOR", ST, Rule::Upper, &P::PortaComunicacaoLeitor},
+    {"PORTA_LEITOR", ST, Rule::PortName, &P::PortaComunicacaoLeitor},
     {"TIPO_LEITOR", ST, Rule::Text, &P::TipoLeitor},
     {"STRING_INICIO_LEITOR", ST, Rule::Text, &P::StringInicioLeitor},
     {"STRING_FIM_LEITOR", ST, Rule::Text, &P::StringFimLeitor},
@@ -93,7 +94,7 @@ const Column columns[] = {
     {"POSICAO_INICIO_SEQ_PESAGEM", IM, Rule::Integer, &P::PosicaoInicioIndicadorPesagem},
     {"TAMANHO_SEQ_PESAGEM", IM, Rule::Integer, &P::TamanhoIndicadorPesagem},
     {"ATIVA_LEITOR_2", ST, Rule::Integer, &P::AtivaLeitor2},
-    {"PORTA_LEITOR_2", ST, Rule::Upper, &P::PortaComunicacaoLeitor2},
+    {"PORTA_LEITOR_2", ST, Rule::PortName, &P::PortaComunicacaoLeitor2},
     {"TIPO_LEITOR_2", ST, Rule::Text, &P::TipoLeitor2},
     {"STRING_INICIO_LEITOR_2", ST, Rule::Text, &P::StringInicioLeitor2},
     {"STRING_FIM_LEITOR_2", ST, Rule::Text, &P::StringFimLeitor2},
@@ -103,7 +104,7 @@ const Column columns[] = {
     {"PARIDADE_LEITOR_2", ST, Rule::Parity, &P::ParidadeLeitor2},
     {"CONTROLE_FLUXO_LEITOR_2", ST, Rule::Flow, &P::ControleFluxoLeitor2},
     {"ENV_FEEDBACK_LEITOR_SERIAL_2", ST, Rule::Integer, &P::EnviarFeedBackLeitorSerial2},
-    {"PORTA_LEITOR_PH", ST, Rule::Upper, &P::PortaComunicacaoLeitorPH},
+    {"PORTA_LEITOR_PH", ST, Rule::PortName, &P::PortaComunicacaoLeitorPH},
     {"TIPO_LEITOR_PH", ST, Rule::Text, &P::TipoLeitorPH},
     {"BITS_SEGUNDOS_LEITOR_PH", ST, Rule::Integer, &P::BitsSegundosLeitorPH},
     {"BITS_DADOS_LEITOR_PH", ST, Rule::Integer, &P::BitsDadosLeitorPH},
@@ -122,7 +123,7 @@ const Column columns[] = {
     {"EQUIP_CLAS_CONFIRMACAO_AUTO", ST, Rule::Equals1, &P::EquipClasConfirmacaoAuto},
     {"EQUIP_CLAS_CARC_INI_STR", ST, Rule::Text, &P::EquipClasCarcIniStr},
     {"EQUIP_CLAS_CARC_FIM_STR", ST, Rule::Text, &P::EquipClasCarcFimStr},
-    {"EQUIP_CLAS_PORTA", ST, Rule::Upper, &P::EquipClasPortaComunicacao},
+    {"EQUIP_CLAS_PORTA", ST, Rule::PortName, &P::EquipClasPortaComunicacao},
     {"EQUIP_CLAS_BITS_SEGUNDOS", ST, Rule::Integer, &P::EquipClasBitsSegundos},
     {"EQUIP_CLAS_BITS_DADOS", ST, Rule::Integer, &P::EquipClasBitsDados},
     {"EQUIP_CLAS_BITS_PARADA", ST, Rule::Whole, &P::EquipClasBitsParada},
@@ -201,6 +202,11 @@ QVariant converted(Rule rule, const QVariant& value) {
         return asText(value);
     case Rule::Upper:
         return platform::AnsiUpperCase(asText(value));
+    case Rule::PortName: {
+        // Device paths are case-sensitive on this system: "/dev/ttyUSB0" stays as written.
+        const QString name = asText(value);
+        return name.trimmed().startsWith(u'/') ? name : platform::AnsiUpperCase(name);
+    }
     case Rule::FirstChar:
         return asText(value).left(1);
     case Rule::Equals1:

@@ -65,6 +65,35 @@ bool readUnsignedNumber(const QString& text, double& value) {
     return true;
 }
 
+// A bracketed weight in the regional number format: blanks around it, an optional sign,
+// digits with at most one decimal separator, and nothing else (no "inf", "nan" or exponent).
+bool readSignedDecimal(const QString& text, double& value) {
+    const QString number = platform::Trim(text);
+    const QChar separator = platform::formatSettings().decimalSeparator;
+    QString plain; // the number with a point for the separator
+    bool separatorSeen = false;
+    int digits = 0;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number[i];
+        if ((c == u'-' || c == u'+') && i == 0) {
+            plain += c;
+        } else if (c == separator && !separatorSeen) {
+            separatorSeen = true;
+            plain += u'.';
+        } else if (c >= u'0' && c <= u'9') {
+            plain += c;
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    value = plain.toDouble(&ok);
+    return ok;
+}
+
 // A weight or indicator field: its first comma and first point are dropped; what remains
 // must be digits, with at most one further point and blanks only around them.
 bool readField(QString field, double& value) {
@@ -126,15 +155,10 @@ void TBalanca::processarString(const QString& stringBalanca) {
         }
     }
     if (ProtocoloCapturaPeso == 2) {
-        if (!bracketedShapeIsValid(stringBalanca)) {
-            refuse();
+        // A bracketed frame that is malformed or holds no weight is refused before it counts
+        // as processed: the weight last reported and its stable flag stay as they are.
+        if (!bracketedShapeIsValid(stringBalanca) || !readBracketedWeight(stringBalanca))
             return;
-        }
-        StringProcessada = true;
-        if (!readBracketedWeight(stringBalanca)) {
-            refuse();
-            return;
-        }
         acceptBracketedReading();
         return;
     }
@@ -180,18 +204,20 @@ bool TBalanca::readBracketedWeight(const QString& frame) {
     removeFirst(text, u']');
     text.replace(u'.', platform::formatSettings().decimalSeparator);
     const QChar first = text.isEmpty() ? QChar() : text[0];
-    FPesoEstavel = first == u'-' || (first >= u'0' && first <= u'9');
+    bool stable = first == u'-' || (first >= u'0' && first <= u'9');
     if (first == u'U')
         text.remove(0, 1);
     double number = 0;
-    // A text that is not a number is refused, so that it never counts as a repeated reading.
-    if (!platform::TryStrToFloat(text, number))
+    // Only a plain decimal number is a weight: no "inf", "nan" or exponent, and a text that is
+    // not one never counts as a repeated reading.
+    if (!readSignedDecimal(text, number))
         return false;
     QuantidadeVezesPesoVerificado = number == FPesoAnterior ? QuantidadeVezesPesoVerificado + 1 : 0;
     if (UtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < QuantidadeVerificacoesPeso)
-        FPesoEstavel = false;
+        stable = false;
     if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0)
-        FPesoEstavel = false;
+        stable = false;
+    FPesoEstavel = stable;
     FPesoAnterior = FPeso;
     FPeso = number;
     return true;

@@ -27,15 +27,20 @@ void SetBeepFunction(BeepFunction beep) {
     beepFunction() = std::move(beep);
 }
 
+QString ArquivoSomErro() {
+    const QString configured = qEnvironmentVariable("PLANT_ERROR_SOUND").trimmed();
+    if (!configured.isEmpty())
+        return configured;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Erro.wav");
+}
+
 void TocaSomErro(const QString& arquivo) {
-    QString local = arquivo;
-    local.replace(u'\\', u'/');
-    if (local.isEmpty() || !QFileInfo::exists(local)) {
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) {
         beep();
         return;
     }
     try {
-        platform::soundPlayer().Play(local);
+        platform::soundPlayer().Play(arquivo);
     } catch (...) {
         // No sound, no message.
     }

@@ -7,13 +7,15 @@ namespace plant {
 
 // The operator-message windows' error sound: the wave file of their player when it exists,
 // otherwise the system's default beep. Errors while playing are ignored.
-// The file names are the windows' own ("c:\work\Erro.wav"); a Windows path is looked up with
-// its backslashes as slashes.
 void TocaSomErro(const QString& arquivo);
+
+// The station's error sound file: the environment variable PLANT_ERROR_SOUND when it is set
+// and not blank, else "Erro.wav" in the folder of the host program (doc/station-setup.md).
+QString ArquivoSomErro();
 
 // The invisible media player of those windows.
 struct TPlayerErro {
-    QString FileName;
+    QString FileName = ArquivoSomErro();
     void Toca() const { TocaSomErro(FileName); }
 };
 

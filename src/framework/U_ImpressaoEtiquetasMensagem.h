@@ -22,8 +22,8 @@ public:
     QToolButton* SpeedButton1; // "&OK"
     QToolButton* SpeedButton3; // "&Não"
     QMenu* PopupMenu1;
-    QAction* N1; // hidden "&Não", Esc
-    TPlayerErro PlayerErro{QStringLiteral("C:\\Work\\Erro.wav")};
+    QAction* N1;            // hidden "&Não", Esc
+    TPlayerErro PlayerErro; // the station's error sound file (ArquivoSomErro)
 
     int resultado = 0;
     bool montagem_pallet = false;

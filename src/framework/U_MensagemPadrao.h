@@ -19,7 +19,7 @@ public:
     QPushButton* btnOk;
     QPushButton* btnSim;
     QPushButton* btnNao;
-    TPlayerErro PlayerErro{QStringLiteral("c:\\work\\Erro.wav")};
+    TPlayerErro PlayerErro; // the station's error sound file (ArquivoSomErro)
 
     bool DisparaSomErro = false;
 

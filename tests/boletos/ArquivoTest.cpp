@@ -1,5 +1,7 @@
 #include "BoletosTeste.h"
 #include "boletos/blArquivoTexto.h"
+#include "platform/base/Exceptions.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +114,40 @@ TEST_F(ArquivoTest, RemessaDeTesteContinuaDeTeste) {
     ASSERT_TRUE(cobranca.GerarRemessa());
     EXPECT_EQ(cobranca.TipoMovimento, tmRemessaTeste);
     EXPECT_EQ(Col(CarregarLinhas(cobranca.NomeArquivo)[0], 192, 204), "REMESSA-TESTE");
+}
+
+TEST_F(ArquivoTest, RemessaQueNaoCabeNoDiscoNaoSubstituiAAnterior) {
+    testsupport::SmallDisk disco(16);
+    if (!disco.Available())
+        GTEST_SKIP() << disco.Reason().toStdString();
+    disco.Put("REMESSA.TXT", "anterior");
+    disco.FillLeaving(4096);
+    cobranca.NomeArquivo = disco.FilePath("REMESSA.TXT");
+    cobranca.LayoutArquivo = laCNAB240;
+    for (int i = 1; i <= 20; ++i) // about 10 KB of lines
+        adicionar("104", QString::number(i));
+    EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
+    EXPECT_EQ(conteudo(), "anterior");
+    EXPECT_EQ(disco.Files(), QStringList({"REMESSA.TXT"}));
+
+    // A new file name on the same disk leaves nothing behind.
+    cobranca.NomeArquivo = disco.FilePath("NOVA.TXT");
+    EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
+    EXPECT_EQ(disco.Files(), QStringList({"REMESSA.TXT"}));
+}
+
+TEST_F(ArquivoTest, RemessaNumaPastaSomenteLeituraFalha) {
+    testsupport::ReadOnlyFolder pastaSomenteLeitura;
+    if (!pastaSomenteLeitura.Available())
+        GTEST_SKIP() << "no read-only folder can stop root here";
+    pastaSomenteLeitura.Put("REMESSA.TXT", "anterior");
+    pastaSomenteLeitura.Seal();
+    cobranca.NomeArquivo = pastaSomenteLeitura.FilePath("REMESSA.TXT");
+    cobranca.LayoutArquivo = laCNAB240;
+    adicionar("104");
+    EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
+    EXPECT_EQ(conteudo(), "anterior");
+    EXPECT_EQ(pastaSomenteLeitura.Files(), QStringList({"REMESSA.TXT"}));
 }
 
 TEST_F(ArquivoTest, RemessaRecusadaNaoGravaNada) {

@@ -154,3 +154,17 @@ TEST(DemoStations, BuildWithTheDemoData) {
     }
     QSqlDatabase::removeDatabase("demo-stations");
 }
+
+TEST_F(StationParameters, DevicePathsKeepTheirCaseAndPortNamesAreUpperCased) {
+    station(10, "BALANCA01", 1,
+            "PORTA, PORTA_LEITOR, PORTA_LEITOR_2, PORTA_LEITOR_PH, EQUIP_CLAS_PORTA, BALANCA",
+            {"/dev/ttyUSB0", "com4", "/dev/serial/by-id/usb-FTDI_FT232R_A1b2-if00-port0", "/dev/ttyACM1",
+             "com12", "toledo"});
+    const TParametrizacaoPeriferico p = load(1, "BALANCA01");
+    EXPECT_EQ(p.PortaComunicacao, "/dev/ttyUSB0");
+    EXPECT_EQ(p.PortaComunicacaoLeitor, "COM4");
+    EXPECT_EQ(p.PortaComunicacaoLeitor2, "/dev/serial/by-id/usb-FTDI_FT232R_A1b2-if00-port0");
+    EXPECT_EQ(p.PortaComunicacaoLeitorPH, "/dev/ttyACM1");
+    EXPECT_EQ(p.EquipClasPortaComunicacao, "COM12");
+    EXPECT_EQ(p.Balanca, "TOLEDO"); // other upper-cased texts are unchanged
+}

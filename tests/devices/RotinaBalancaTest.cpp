@@ -280,3 +280,50 @@ TEST(TBalancaBracketed, NumberlessFrameIsNotARepeat) {
     }
     EXPECT_EQ(processed, QList<bool>({false, false, false, true}));
 }
+
+TEST(TBalancaBracketed, FramesWithoutAWeightAfterAGoodReadingReportNothing) {
+    // Each of these, after a reported 12.5, is refused: the weight and its stable flag stay,
+    // the frame is not processed, and the next good frame goes on as a repeat.
+    const char* junk[] = {"[]",    "[U]",    "[abc]",   "[inf]",    "[nan]",   "[Uinf]", "[-inf]",
+                          "[1e3]", "[1E+3]", "[12e0]",  "[-]",      "[.]",     "[U-]",   "[12.5x]",
+                          "[- 5]", "[0x1A]", "[1U2.5]", "[[12.5]]", "[12.5.0]"};
+    for (const char* text : junk) {
+        SCOPED_TRACE(text);
+        TBalanca scale;
+        scale.ProtocoloCapturaPeso = 2;
+        scale.UtilizaEstabilizacaoBalanca = 1;
+        for (int i = 0; i < 3; ++i)
+            scale.processarString(QStringLiteral("[12.5]"));
+        ASSERT_TRUE(scale.StringProcessada);
+        scale.processarString(QString::fromLatin1(text));
+        EXPECT_FALSE(scale.StringProcessada);
+        EXPECT_DOUBLE_EQ(scale.Peso(), 12.5);
+        EXPECT_TRUE(scale.PesoEstavel());
+        scale.processarString(QStringLiteral("[12.5]"));
+        EXPECT_TRUE(scale.StringProcessada);
+        EXPECT_DOUBLE_EQ(scale.Peso(), 12.5);
+    }
+}
+
+TEST(TBalancaBracketed, OnlyPlainDecimalsAreWeights) {
+    struct Case {
+        const char* frame;
+        bool weight;
+        double value;
+    };
+    const Case cases[] = {
+        {"[12.5]", true, 12.5},    {"[ 12.5 ]", true, 12.5}, {"[-0.5]", true, -0.5}, {"[U7]", true, 7},
+        {"[007.250]", true, 7.25}, {"[1e3]", false, 0},      {"[inf]", false, 0},    {"[nan]", false, 0},
+        {"[+5]", true, 5},         {"[5-]", false, 0},       {"[]", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        TBalanca scale;
+        scale.ProtocoloCapturaPeso = 2;
+        scale.UtilizaEstabilizacaoBalanca = 1;
+        for (int i = 0; i < 3; ++i)
+            scale.processarString(QString::fromLatin1(c.frame));
+        EXPECT_EQ(scale.StringProcessada, c.weight);
+        EXPECT_DOUBLE_EQ(scale.Peso(), c.value);
+    }
+}

@@ -32,6 +32,14 @@ private:
     platform::RecordingSoundPlayer* player_ = nullptr;
 };
 
+// An empty wave file named Name in Dir; its path.
+QString waveFile(const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
+
 struct Shown {
     QString text;
     int pointSize = 0;
@@ -79,10 +87,7 @@ TEST(MensagemPadrao, ErrorSoundIsTheBeepWithoutTheFile) {
 TEST(MensagemPadrao, ErrorSoundPlaysThePlayersFileWhenItExists) {
     SoundRecorder sound;
     QTemporaryDir dir;
-    const QString wave = dir.filePath("Erro.wav");
-    QFile file(wave);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString wave = waveFile(dir, "Erro.wav");
     TF_MensagemPadrao form(nullptr);
     form.PlayerErro.FileName = wave;
     form.DisparaSomErro = true;
@@ -93,13 +98,38 @@ TEST(MensagemPadrao, ErrorSoundPlaysThePlayersFileWhenItExists) {
     EXPECT_EQ(sound.beeps, 0);
 }
 
-TEST(MensagemPadrao, WindowFilesAreTheSystemsOwn) {
+TEST(MensagemPadrao, WindowSizesAreTheSystemsOwn) {
     TF_MensagemPadrao padrao(nullptr);
     TF_ImpressaoEtiquetasMensagem etiquetas(nullptr);
-    EXPECT_EQ(padrao.PlayerErro.FileName, "c:\\work\\Erro.wav");
-    EXPECT_EQ(etiquetas.PlayerErro.FileName, "C:\\Work\\Erro.wav");
     EXPECT_EQ(padrao.size(), QSize(710, 295));
     EXPECT_EQ(etiquetas.size(), QSize(721, 130));
+}
+
+TEST(MensagemPadrao, TheErrorSoundFileIsAStationSetting) {
+    qunsetenv("PLANT_ERROR_SOUND");
+    const QString besideTheProgram = QCoreApplication::applicationDirPath() + "/Erro.wav";
+    {
+        TF_MensagemPadrao padrao(nullptr);
+        TF_ImpressaoEtiquetasMensagem etiquetas(nullptr);
+        EXPECT_EQ(padrao.PlayerErro.FileName, besideTheProgram);
+        EXPECT_EQ(etiquetas.PlayerErro.FileName, besideTheProgram);
+    }
+    // The configured file is the one played by both windows.
+    SoundRecorder sound;
+    QTemporaryDir dir;
+    const QString wave = waveFile(dir, "alarme.wav");
+    qputenv("PLANT_ERROR_SOUND", wave.toLocal8Bit());
+    TF_MensagemPadrao padrao(nullptr);
+    TF_ImpressaoEtiquetasMensagem etiquetas(nullptr);
+    qunsetenv("PLANT_ERROR_SOUND");
+    EXPECT_EQ(padrao.PlayerErro.FileName, wave);
+    etiquetas.SomErro();
+    padrao.DisparaSomErro = true;
+    testsupport::ScriptedModals modals;
+    modals.answerForm(platform::mrOk);
+    padrao.ShowModal();
+    EXPECT_EQ(sound.played(), QStringList({wave, wave}));
+    EXPECT_EQ(sound.beeps, 0);
 }
 
 TEST(ImpressaoEtiquetasMensagem, ButtonsAnswerWithTheirResults) {

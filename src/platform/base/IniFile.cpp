@@ -1,105 +1,146 @@
 #include "platform/base/IniFile.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSaveFile>
-#include <QSet>
 
 namespace platform {
+
+namespace {
+
+QString foldedName(const QString& name) {
+    return name.toCaseFolded();
+}
+
+bool isComment(const QString& trimmed) {
+    return trimmed.isEmpty() || trimmed.startsWith(u';');
+}
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// The name of a "[Section]" line, trimmed.
+QString headerName(const QString& trimmed) {
+    const qsizetype close = trimmed.indexOf(u']');
+    return Trim(trimmed.mid(1, close < 0 ? -1 : close - 1));
+}
+
+// The key of a "Key=Value" line, trimmed.
+QString lineKey(const QString& trimmed) {
+    const qsizetype eq = trimmed.indexOf(u'=');
+    return Trim(eq < 0 ? trimmed : trimmed.left(eq));
+}
+
+void refuseName(const QString& fileName, const QString& what) {
+    throw EInOutError(
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2 inválido").arg(fileName, what));
+}
+
+} // namespace
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {
     load();
 }
 
 void IniFile::load() {
+    lines_.clear();
+    endsWithBreak_ = true;
+    const QFileInfo info(fileName_);
+    if (info.exists() && info.isFile()) {
+        QFile file(fileName_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            unreadable_ = true;
+        } else {
+            const QString text = DecodeText(file.readAll(), &encoding_);
+            if (file.error() != QFileDevice::NoError)
+                unreadable_ = true;
+            if (text.contains(u"\r\n") || !text.contains(u'\n'))
+                lineBreak_ = QStringLiteral("\r\n");
+            else
+                lineBreak_ = QStringLiteral("\n");
+            if (!text.isEmpty()) {
+                lines_ = text.split(u'\n');
+                endsWithBreak_ = lines_.constLast().isEmpty();
+                if (endsWithBreak_)
+                    lines_.removeLast();
+                for (QString& line : lines_)
+                    if (line.endsWith(u'\r'))
+                        line.chop(1);
+            }
+        }
+    }
+    index();
+}
+
+void IniFile::index() {
     sections_.clear();
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = DecodeText(file.readAll(), &encoding_);
-    // Sections and keys are found through indexes by folded name while reading, so a file of
-    // many keys loads in one pass.
-    QHash<QString, size_t> sectionIndex;
-    std::vector<QSet<QString>> keysRead; // per section, the folded keys already read
-    size_t current = 0;
-    bool inSection = false;
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QString trimmed = Trim(line);
-        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+    sectionIndex_.clear();
+    Section* current = nullptr;
+    bool firstBlock = false;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QString trimmed = Trim(lines_[i]);
+        if (isComment(trimmed))
             continue;
         if (trimmed.startsWith(u'[')) {
-            const qsizetype close = trimmed.indexOf(u']');
-            const QString name = Trim(trimmed.mid(1, close < 0 ? -1 : close - 1));
-            const QString folded = name.toCaseFolded();
-            auto found = sectionIndex.constFind(folded);
-            if (found == sectionIndex.constEnd()) {
-                found = sectionIndex.insert(folded, sections_.size());
-                sections_.push_back({name, {}});
-                keysRead.emplace_back();
+            const QString name = headerName(trimmed);
+            const QString folded = foldedName(name);
+            auto found = sectionIndex_.constFind(folded);
+            firstBlock = found == sectionIndex_.constEnd();
+            if (firstBlock) {
+                found = sectionIndex_.insert(folded, qsizetype(sections_.size()));
+                sections_.push_back({name, {}, {}, {}, i});
             }
-            current = *found;
-            inSection = true;
+            current = &sections_[size_t(*found)];
+            current->blocks.push_back(i);
             continue;
         }
-        if (!inSection)
-            continue;
+        if (!current)
+            continue; // a key before the first section belongs to none
+        if (firstBlock)
+            current->lastLineOfFirstBlock = i;
+        const QString key = lineKey(trimmed);
+        const QString folded = foldedName(key);
+        if (current->entryIndex.contains(folded))
+            continue; // the first one wins
         const qsizetype eq = trimmed.indexOf(u'=');
-        const QString key = Trim(eq < 0 ? trimmed : trimmed.left(eq));
-        const QString value = eq < 0 ? QString() : Trim(trimmed.mid(eq + 1));
-        const auto before = keysRead[current].size();
-        keysRead[current].insert(key.toCaseFolded());
-        if (keysRead[current].size() != before) // the first one wins, as on reading
-            sections_[current].entries.push_back({key, value});
+        current->entryIndex.insert(folded, qsizetype(current->entries.size()));
+        current->entries.push_back({key, eq < 0 ? QString() : Trim(trimmed.mid(eq + 1)), i});
     }
 }
 
-void IniFile::save() const {
-    QString text;
-    for (const Section& s : sections_) {
-        text += u'[' + s.name + QStringLiteral("]\r\n");
-        for (const Entry& e : s.entries)
-            text += e.key + u'=' + e.value + QStringLiteral("\r\n");
-        text += QStringLiteral("\r\n");
-    }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
-    file.write(EncodeText(text, encoding_ == TextEncoding::Ansi ? TextEncoding::Ansi : encoding_));
-    if (!file.commit())
-        throw EInOutError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName_, file.errorString()));
+bool IniFile::isHeader(qsizetype line) const {
+    return Trim(lines_[line]).startsWith(u'[');
+}
+
+void IniFile::save(const QStringList& lines, bool endsWithBreak) {
+    if (unreadable_)
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo não pôde ser lido")
+                              .arg(fileName_));
+    QString text = lines.join(lineBreak_);
+    if (endsWithBreak && !lines.isEmpty())
+        text += lineBreak_;
+    WriteFileReplacing(fileName_, EncodeText(text, encoding_));
+    lines_ = lines;
+    endsWithBreak_ = endsWithBreak;
+    index();
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const {
-    for (const Section& s : sections_)
-        if (SameText(s.name, name))
-            return &s;
-    return nullptr;
-}
-
-IniFile::Section* IniFile::findSection(const QString& name) {
-    for (Section& s : sections_)
-        if (SameText(s.name, name))
-            return &s;
-    return nullptr;
+    const auto found = sectionIndex_.constFind(foldedName(name));
+    return found == sectionIndex_.constEnd() ? nullptr : &sections_[size_t(*found)];
 }
 
 const IniFile::Entry* IniFile::findEntry(const QString& section, const QString& key) const {
     const Section* s = findSection(section);
     if (!s)
         return nullptr;
-    for (const Entry& e : s->entries)
-        if (SameText(e.key, key))
-            return &e;
-    return nullptr;
+    const auto found = s->entryIndex.constFind(foldedName(key));
+    return found == s->entryIndex.constEnd() ? nullptr : &s->entries[size_t(*found)];
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
@@ -117,21 +158,28 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    Section* s = findSection(section);
-    if (!s) {
-        sections_.push_back({section, {}});
-        s = &sections_.back();
+    if (holdsLineBreak(section) || section.contains(u']'))
+        refuseName(fileName_, QStringLiteral("nome de seção"));
+    const QString trimmedKey = Trim(key);
+    if (holdsLineBreak(key) || key.contains(u'=') || trimmedKey.startsWith(u'[') ||
+        trimmedKey.startsWith(u';'))
+        refuseName(fileName_, QStringLiteral("nome de chave"));
+    if (holdsLineBreak(value))
+        refuseName(fileName_, QStringLiteral("valor com quebra de linha"));
+    QStringList lines = lines_;
+    bool endsWithBreak = endsWithBreak_;
+    const Section* s = findSection(section);
+    if (const Entry* e = s ? findEntry(section, key) : nullptr) {
+        lines[e->line] = e->key + u'=' + value;
+    } else if (s) {
+        lines.insert(s->lastLineOfFirstBlock + 1, key + u'=' + value);
+    } else {
+        if (!lines.isEmpty() && !Trim(lines.constLast()).isEmpty())
+            lines << QString(); // a blank line between sections
+        lines << u'[' + section + u']' << key + u'=' + value;
+        endsWithBreak = true;
     }
-    bool found = false;
-    for (Entry& e : s->entries)
-        if (SameText(e.key, key)) {
-            e.value = value;
-            found = true;
-            break;
-        }
-    if (!found)
-        s->entries.push_back({key, value});
-    save();
+    save(lines, endsWithBreak);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -166,20 +214,40 @@ QStringList IniFile::ReadSection(const QString& section) const {
 }
 
 void IniFile::EraseSection(const QString& section) {
-    const auto before = sections_.size();
-    std::erase_if(sections_, [&](const Section& s) { return SameText(s.name, section); });
-    if (sections_.size() != before)
-        save();
+    const Section* s = findSection(section);
+    if (!s)
+        return;
+    // Every block of the section goes, from its header to the next header.
+    std::vector<bool> erased(size_t(lines_.size()), false);
+    for (const qsizetype header : s->blocks) {
+        erased[size_t(header)] = true;
+        for (qsizetype i = header + 1; i < lines_.size() && !isHeader(i); ++i)
+            erased[size_t(i)] = true;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (!erased[size_t(i)])
+            lines << lines_[i];
+    save(lines, endsWithBreak_);
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& key) {
-    Section* s = findSection(section);
-    if (!s)
+    const Section* s = findSection(section);
+    if (!s || !findEntry(section, key))
         return;
-    const auto before = s->entries.size();
-    std::erase_if(s->entries, [&](const Entry& e) { return SameText(e.key, key); });
-    if (s->entries.size() != before)
-        save();
+    // Every line of the key in the section goes, so that no hidden duplicate comes to light.
+    const QString folded = foldedName(key);
+    QStringList lines;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QString trimmed = Trim(lines_[i]);
+        if (trimmed.startsWith(u'['))
+            inSection = SameText(headerName(trimmed), section);
+        else if (inSection && !isComment(trimmed) && foldedName(lineKey(trimmed)) == folded)
+            continue;
+        lines << lines_[i];
+    }
+    save(lines, endsWithBreak_);
 }
 
 } // namespace platform

@@ -11,11 +11,11 @@ namespace platform {
 namespace {
 
 constexpr int FirstComPort = 1;
-constexpr int LastComPort = 20;
+constexpr int LastComPort = 256;
 
 // The number n of a name "COMn" within the mapped range, else 0.
 int comNumber(const QString& portName) {
-    static const QRegularExpression pattern(QStringLiteral("^COM([0-9]{1,2})$"),
+    static const QRegularExpression pattern(QStringLiteral("^COM([0-9]{1,3})$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(portName.trimmed());
     if (!match.hasMatch())

@@ -41,6 +41,12 @@ constexpr std::array<ButtonInfo, 11> kButtons = {{
     {mbClose, mrClose, "&Fechar", QMessageBox::RejectRole},
 }};
 
+// Captions that replace the ones above (empty: the one above).
+std::array<QString, kButtons.size()>& captionOverrides() {
+    static std::array<QString, kButtons.size()> overrides;
+    return overrides;
+}
+
 // The first of Yes, OK, Retry, Abort, Ignore, All, Close that the buttons hold answers a
 // message dialog on Enter, as the original dialog does.
 int defaultAnswerOf(MsgDlgButtons buttons) {
@@ -93,7 +99,7 @@ int runRealMessage(const MessageRequest& request) {
     for (const ButtonInfo& info : kButtons) {
         if (!(request.buttons & info.button))
             continue;
-        QPushButton* b = box.addButton(QString::fromUtf8(info.caption), info.role);
+        QPushButton* b = box.addButton(MsgDlgButtonCaption(info.button), info.role);
         answers.emplace_back(b, info.answer);
         if (info.answer == request.defaultAnswer)
             box.setDefaultButton(b);
@@ -234,10 +240,17 @@ QString MsgDlgCaption(MsgDlgType type) {
 }
 
 QString MsgDlgButtonCaption(MsgDlgBtn button) {
-    for (const ButtonInfo& info : kButtons)
-        if (info.button == button)
-            return QString::fromUtf8(info.caption);
+    for (size_t i = 0; i < kButtons.size(); ++i)
+        if (kButtons[i].button == button)
+            return captionOverrides()[i].isEmpty() ? QString::fromUtf8(kButtons[i].caption)
+                                                   : captionOverrides()[i];
     return {};
+}
+
+void SetMsgDlgButtonCaption(MsgDlgBtn button, const QString& caption) {
+    for (size_t i = 0; i < kButtons.size(); ++i)
+        if (kButtons[i].button == button)
+            captionOverrides()[i] = caption;
 }
 
 void ShowMessage(const QString& text) {

@@ -108,5 +108,8 @@ bool SaveFileDialog(FileDialogRequest& request);
 // The caption of a message-dialog type and the captions of the buttons.
 QString MsgDlgCaption(MsgDlgType type);
 QString MsgDlgButtonCaption(MsgDlgBtn button);
+// Replaces the caption of a button in every later dialog; an empty caption restores the
+// platform's own.
+void SetMsgDlgButtonCaption(MsgDlgBtn button, const QString& caption);
 
 } // namespace platform

@@ -18,9 +18,14 @@ TEST(SerialDevicePath, ComNamesMapToDevices) {
         {"COM1", "/dev/ttyS0"},
         {"com20", "/dev/ttyS19"},
         {"COM3", "/dev/ttyS2"},
-        {"COM21", "COM21"},
+        {"COM21", "/dev/ttyS20"},
+        {"COM256", "/dev/ttyS255"},
+        {"COM257", "COM257"},
         {"COM0", "COM0"},
+        {"COM1000", "COM1000"},
         {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"/dev/serial/by-id/usb-FTDI_FT232R_A1B2-if00-port0",
+         "/dev/serial/by-id/usb-FTDI_FT232R_A1B2-if00-port0"},
         {"", ""},
     };
     for (const auto& [name, path] : cases)
@@ -28,6 +33,9 @@ TEST(SerialDevicePath, ComNamesMapToDevices) {
     qputenv("PLANT_COM3", "/dev/ttyUSB1");
     EXPECT_EQ(SerialDevicePath("COM3"), "/dev/ttyUSB1");
     qunsetenv("PLANT_COM3");
+    qputenv("PLANT_COM200", "/dev/ttyACM0");
+    EXPECT_EQ(SerialDevicePath("com200"), "/dev/ttyACM0");
+    qunsetenv("PLANT_COM200");
 }
 
 TEST(SerialDeviceAvailable, OnlyFreeCharacterDevices) {
