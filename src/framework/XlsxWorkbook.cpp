@@ -1,6 +1,7 @@
 #include "framework/XlsxWorkbook.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 
 #include <QFile>
 #include <xlsxwriter.h>
@@ -13,8 +14,9 @@ constexpr double kDefaultWidth = 8.43;
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const QString& fileName, const QString& sheetName) : fileName_(fileName) {
-    workbook_ = workbook_new(QFile::encodeName(fileName).constData());
+XlsxWorkbook::XlsxWorkbook(const QString& fileName, const QString& sheetName)
+    : fileName_(fileName), file_(std::make_unique<platform::FileReplacement>(fileName)) {
+    workbook_ = workbook_new(QFile::encodeName(file_->TemporaryName()).constData());
     if (!workbook_)
         throw platform::EInOutError(QStringLiteral("Não foi possível criar o arquivo %1.").arg(fileName));
     const QByteArray name = sheetName.toUtf8();
@@ -26,8 +28,9 @@ XlsxWorkbook::XlsxWorkbook(const QString& fileName, const QString& sheetName) : 
 }
 
 XlsxWorkbook::~XlsxWorkbook() {
+    // A workbook that was not closed is dropped unwritten, and its file with it.
     if (workbook_)
-        workbook_close(workbook_);
+        lxw_workbook_free(workbook_);
 }
 
 void XlsxWorkbook::check(int error) const {
@@ -73,6 +76,7 @@ void XlsxWorkbook::Close() {
     if (error != LXW_NO_ERROR)
         throw platform::EInOutError(
             QStringLiteral("%1: %2").arg(fileName_, QString::fromUtf8(lxw_strerror(error))));
+    file_->Commit();
 }
 
 } // namespace plant

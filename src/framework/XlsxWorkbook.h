@@ -3,16 +3,23 @@
 #include "platform/base/DateTime.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
+namespace platform {
+class FileReplacement;
+}
+
 namespace plant {
 
-// A spreadsheet file of one sheet with typed cells (rows and columns from 0). Nothing is on
-// disk until Close; errors raise EInOutError. An empty sheet name gives the default one.
+// A spreadsheet file of one sheet with typed cells (rows and columns from 0). Nothing is under
+// the file's name until Close has written the whole file (see FileReplacement); errors raise
+// EInOutError and a workbook destroyed without Close (after a failing cell, say) leaves no
+// file and the one it would have replaced untouched. An empty sheet name gives the default.
 class XlsxWorkbook {
 public:
     XlsxWorkbook(const QString& fileName, const QString& sheetName);
@@ -37,6 +44,7 @@ private:
     void check(int error) const;
 
     QString fileName_;
+    std::unique_ptr<platform::FileReplacement> file_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* dateFormat_ = nullptr;

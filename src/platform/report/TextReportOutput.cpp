@@ -1,7 +1,9 @@
 #include "platform/report/TextReportOutput.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -125,16 +127,21 @@ void DrawTextPage(QPainter& painter, const TextReport& report, int page) {
 }
 
 void SaveTextReportPdf(const TextReport& report, const QString& fileName) {
-    QPdfWriter writer(fileName);
-    writer.setResolution(300);
-    writer.setPageSize(PageSizeFor(report));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Relatório"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EInOutError(QString::fromUtf8("Não foi possível gravar o arquivo %1").arg(fileName));
-    DrawPages(painter, report, [&writer] { writer.newPage(); });
-    painter.end();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(300);
+        writer.setPageSize(PageSizeFor(report));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Relatório"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EInOutError(QString::fromUtf8("Não foi possível gravar o arquivo %1").arg(fileName));
+        DrawPages(painter, report, [&writer] { writer.newPage(); });
+        painter.end();
+    }
+    WriteFileReplacing(fileName, pdf.data());
 }
 
 void PrintTextReport(const TextReport& report, QPrinter& printer) {

@@ -22,7 +22,8 @@ QString TextReportAsText(const TextReport& report);
 // of the painter's device, in a fixed-pitch font of the report's pitch and line spacing.
 void DrawTextPage(QPainter& painter, const TextReport& report, int page);
 
-// Writes every page into a PDF file whose pages fit the report's lines and columns. Raises
+// Writes every page into a PDF file whose pages fit the report's lines and columns, whole or
+// not at all (see FileReplacement). Raises
 // EInOutError when the file cannot be written.
 void SaveTextReportPdf(const TextReport& report, const QString& fileName);
 

@@ -7,8 +7,10 @@
 #include "platform/report/banded/BandedReport.h"
 #include "support/PlantDatabase.h"
 #include "support/ScriptedModals.h"
+#include "support/SmallDisk.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -239,4 +241,111 @@ TEST(RelatorioExportar, ExportsThePdfToTheFileChosenInTheSaveDialog) {
     EXPECT_EQ(dialog.caminho->text(), chosen);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("divergencia.pdf"))));
     EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".pdf")));
+}
+
+namespace {
+
+// The three exports of the print base, as the list screens call them.
+enum class Export { Pdf, Spreadsheet, TypedSpreadsheet };
+
+struct ExportCase {
+    const char* name;
+    Export kind;
+    const char* file;
+};
+
+constexpr ExportCase kExports[] = {
+    {"pdf", Export::Pdf, "relatorio.pdf"},
+    {"spreadsheet", Export::Spreadsheet, "relatorio.xlsx"},
+    {"typed spreadsheet", Export::TypedSpreadsheet, "relatorio.xlsx"},
+};
+
+// Runs one export over an existing file the operator agrees to overwrite; a raised error is
+// caught and reported as the result.
+bool runExport(const ExportCase& c, const QString& file, testsupport::ScriptedModals& modals) {
+    ExportData data;
+    SmallReport small;
+    TF_Print_Form5 form;
+    modals.answerMessage(platform::mrYes).answerMessage(platform::mrOk);
+    try {
+        switch (c.kind) {
+        case Export::Pdf:
+            form.exportar_pdf(small.report, file);
+            break;
+        case Export::Spreadsheet:
+            form.exportar_excel(data.query, file, 0);
+            break;
+        case Export::TypedSpreadsheet:
+            form.exportar_excel2(data.query, file);
+            break;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(PrintForm5, AnExportThatDoesNotFitLeavesTheOldFileAndReportsNoSuccess) {
+    for (const ExportCase& c : kExports) {
+        SCOPED_TRACE(c.name);
+        testsupport::SmallDisk disk(32);
+        if (!disk.Available())
+            GTEST_SKIP() << disk.Reason().toStdString();
+        disk.Put(c.file, "antigo");
+        disk.FillLeaving(0);
+        testsupport::ScriptedModals modals;
+        runExport(c, disk.FilePath(c.file), modals);
+        EXPECT_EQ(contentOf(disk.FilePath(c.file)), "antigo");
+        EXPECT_EQ(disk.Files(), QStringList({c.file}));
+        EXPECT_FALSE(modals.messageTexts().contains(QStringLiteral("Relatório exportado com sucesso")));
+        for (const QString& text : modals.messageTexts())
+            EXPECT_FALSE(text.startsWith(QStringLiteral("Exportação concluída!")));
+    }
+}
+
+TEST(PrintForm5, AnExportIntoAReadOnlyFolderLeavesTheOldFile) {
+    for (const ExportCase& c : kExports) {
+        SCOPED_TRACE(c.name);
+        testsupport::ReadOnlyFolder folder;
+        if (!folder.Available())
+            GTEST_SKIP() << "no read-only folder can stop root here";
+        folder.Put(c.file, "antigo");
+        folder.Seal();
+        testsupport::ScriptedModals modals;
+        runExport(c, folder.FilePath(c.file), modals);
+        EXPECT_EQ(contentOf(folder.FilePath(c.file)), "antigo");
+        EXPECT_EQ(folder.Files(), QStringList({c.file}));
+        EXPECT_FALSE(modals.messageTexts().contains(QStringLiteral("Relatório exportado com sucesso")));
+    }
+}
+
+TEST(PrintForm5, ACellThatCannotBeWrittenLeavesNoSpreadsheet) {
+    // A text longer than a spreadsheet cell holds, in the last row.
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        ExportData data;
+        data.db.exec(QStringLiteral("INSERT INTO TESTE_EXPORTA VALUES (?, ?, ?, ?)"),
+                     {QString(40000, u'x'), 1, 1.0, QVariant()});
+        data.query.Close();
+        data.query.Open();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("dados.xlsx"));
+        TF_Print_Form5 form;
+        testsupport::ScriptedModals modals;
+        modals.answerMessage(platform::mrOk);
+        if (typed)
+            form.exportar_excel2(data.query, file);
+        else
+            EXPECT_ANY_THROW(form.exportar_excel(data.query, file, 0));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(modals.messageTexts().contains(QStringLiteral("Relatório exportado com sucesso")));
+    }
 }

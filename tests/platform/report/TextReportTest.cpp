@@ -4,6 +4,7 @@
 #include "platform/report/TextReportViewer.h"
 #include "platform/report/banded/BandedPrintDialog.h"
 #include "support/ScriptedModals.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QImage>
@@ -289,6 +290,25 @@ TEST(TextReportOutput, PdfHoldsThePagesInAFixedPitchFont) {
     EXPECT_TRUE(text.contains("CERTIFICADO"));
     EXPECT_TRUE(text.contains("PAGINA DOIS"));
     EXPECT_EQ(text.count(u'\f'), 2);
+}
+
+TEST(TextReportOutput, APdfThatDoesNotFitLeavesTheOldFile) {
+    testsupport::SmallDisk disk(32);
+    if (!disk.Available())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    disk.Put("relatorio.pdf", "antigo");
+    disk.FillLeaving(1024);
+    QObject owner;
+    TRDprint rd(&owner, "RDprint1");
+    rd.Abrir();
+    for (int line = 1; line <= 40; ++line)
+        rd.ImpF(line, 1, QStringLiteral("LINHA %1 DO CERTIFICADO DE INSPECAO").arg(line), 64);
+    rd.Fechar();
+    EXPECT_THROW(SaveTextReportPdf(rd.Relatorio(), disk.FilePath("relatorio.pdf")), Exception);
+    QFile file(disk.FilePath("relatorio.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "antigo");
+    EXPECT_EQ(disk.Files(), QStringList({"relatorio.pdf"}));
 }
 
 TEST(TextReportOutput, PdfToAnUnwritablePlaceRaises) {

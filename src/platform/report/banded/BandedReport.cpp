@@ -1,8 +1,10 @@
 #include "platform/report/banded/BandedReport.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 #include "platform/base/Services.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -209,15 +211,20 @@ void BandedReport::Print(QPrinter& printer) {
 void BandedReport::ExportPdf(const QString& fileName) {
     if (!prepared_)
         Prepare();
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setTitle(title);
-    writer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1.").arg(fileName));
-    paintPages(pages_, writer, painter, 0, PageCount() - 1, writer.resolution());
-    painter.end();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(600);
+        writer.setTitle(title);
+        writer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1.").arg(fileName));
+        paintPages(pages_, writer, painter, 0, PageCount() - 1, writer.resolution());
+        painter.end();
+    }
+    WriteFileReplacing(fileName, pdf.data());
 }
 
 } // namespace platform::banded

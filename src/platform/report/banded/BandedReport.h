@@ -91,7 +91,8 @@ public:
     // Prints the prepared pages (preparing them first when needed); the printer's page
     // range, when set, chooses the pages.
     void Print(QPrinter& printer);
-    // Writes the report to a PDF file; raises EInOutError when the file cannot be written.
+    // Writes the report to a PDF file, whole or not at all (see FileReplacement): a file that
+    // cannot be written raises EInOutError and leaves the file it would have replaced.
     void ExportPdf(const QString& fileName);
 
 private:
