@@ -17,8 +17,10 @@ namespace {
 using PrintExport = void (*)(void* FormVariable);
 
 constexpr Document kDocuments[] = {
-    {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, "certificado_sanitario.pdf"},
-    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, "guia_transito.pdf"},
+    {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, 136,
+     "certificado_sanitario.pdf"},
+    // The two digits of the year start at column 143.
+    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, 144, "guia_transito.pdf"},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
@@ -76,7 +78,9 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     Reopen(form.Q_Relatorio);
     SetShipmentTotals(form);
     Reopen(form.Q_SIF);
+    standOnFirstOrder(orders);
 
+    form.RDprint1->TamanhoQteColunas = document.columns;
     form.RDprint1->Abrir();
     try {
         print(&formVariable_);
@@ -100,6 +104,20 @@ void DemoPrinter::selectOrders(const QList<int>& orders) {
         insert.addBindValue(order);
         Exec(insert, "orders not selected");
     }
+}
+
+void DemoPrinter::standOnFirstOrder(const QList<int>& orders) {
+    plant::TF_CertificadoInspecao& form = *form_;
+    Reopen(form.Q_Pedidos);
+    if (orders.isEmpty())
+        return;
+    for (form.Q_Pedidos.First(); !form.Q_Pedidos.Eof(); form.Q_Pedidos.Next())
+        if (form.Q_Pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger() == orders.first())
+            break;
+    if (form.Q_Pedidos.Eof())
+        return;
+    form.ConsignatarioAnterior = form.Q_Pedidos.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
+    form.DestinoAnterior = form.Q_Pedidos.FieldByName(QStringLiteral("DESTINO")).AsString();
 }
 
 void DemoPrinter::commit() {

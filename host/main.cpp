@@ -71,6 +71,7 @@ struct Options {
     QString libraryPath;
     bool scripted = false;
     QString outFolder; // empty: a temporary folder
+    QList<int> orders; // of the scripted prints; empty: the first two demo orders
 };
 
 // The folder of the PDFs: the one asked for, else a new temporary folder that stays.
@@ -96,10 +97,11 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     const QString platformName = QApplication::platformName();
     if (options.scripted || platformName == QLatin1String("offscreen") ||
         platformName == QLatin1String("minimal")) {
-        // The first loading of the demo: the first two orders.
-        QList<int> loading;
-        for (const host::DemoOrder& order : orders.mid(0, 2))
-            loading.append(order.number);
+        // The orders asked for, else the first loading of the demo: the first two orders.
+        QList<int> loading = options.orders;
+        if (loading.isEmpty())
+            for (const host::DemoOrder& order : orders.mid(0, 2))
+                loading.append(order.number);
         return host::RunScripted(printer, loading, folder, out());
     }
     host::InspectionScreen screen(printer, orders, folder);
@@ -213,10 +215,24 @@ int main(int argc, char** argv) {
     parser.addOption(scriptedOption);
     QCommandLineOption outOption("out", "Folder of the PDF files (default: a new temporary folder).", "dir");
     parser.addOption(outOption);
+    QCommandLineOption ordersOption("orders", "Orders of the scripted prints, separated by commas.",
+                                    "numbers");
+    parser.addOption(ordersOption);
     parser.process(app);
 
+    QList<int> orders;
+    for (const QString& number : parser.value(ordersOption).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        orders.append(number.trimmed().toInt(&ok));
+        if (!ok) {
+            out() << "host: not an order number: " << number << Qt::endl;
+            return 1;
+        }
+    }
+
     try {
-        return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption)});
+        return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption),
+                         orders});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

@@ -1,5 +1,6 @@
 // The built demo host, run as the README runs it without a display: it attaches its session,
 // prints a certificate and a guide of the demo orders as text and writes their PDFs.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,62 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario.pdf"))));
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("guia_transito.pdf"))));
+}
+
+// The host's scripted run of the given orders; its standard output.
+QString RunHost(const QStringList& orders, const QString& folder) {
+    QProcess host;
+    host.start(HostProgram(), {QStringLiteral("--scripted"), QStringLiteral("--out"), folder,
+                               QStringLiteral("--orders"), orders.join(u',')});
+    EXPECT_TRUE(host.waitForFinished(120000)) << "the host did not end by itself";
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    return QString::fromUtf8(host.readAllStandardOutput());
+}
+
+// The text at Line and Column (both from 1) of the first page of a document in the host's
+// output, Width characters long.
+QString PageText(const QString& output, const QString& document, int line, int column, int width) {
+    const QString pages = output.section(QStringLiteral("host: ") + document, 1, 1);
+    const QStringList lines = pages.split(u'\n');
+    return lines.value(line).mid(column - 1, width); // lines[0] ends the document's title line
+}
+
+TEST(DemoHost, TheGuideOfOneOrOfSeveralOrdersPrintsTheirConsigneeAndTheYear) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    struct Case {
+        QStringList orders;
+        const char* consignee;
+        const char* destination;
+    };
+    const Case cases[] = {
+        {{"1003"}, "INDUSTRIA RACOES PAMPA LTDA", "PASSO FUNDO - RS"},
+        {{"1001", "1004"}, "SUPERMERCADO BOA COMPRA LTDA", "SAO PAULO - SP"}, // the same consignee
+        {{"1001", "1002"}, "DIVERSOS", "DIVERSOS"},
+    };
+    const QString guide = QString::fromUtf8("Guia de Trânsito");
+    const QString year = QStringLiteral("%1").arg(QDate::currentDate().year() % 100, 2, 10, QChar(u'0'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orders.join(u',').toStdString());
+        QTemporaryDir out;
+        const QString output = RunHost(c.orders, out.path());
+        const QString consignee = QString::fromLatin1(c.consignee);
+        const QString destination = QString::fromLatin1(c.destination);
+        // Each starts at column 104: the column before it is blank.
+        EXPECT_EQ(PageText(output, guide, 30, 103, int(consignee.size()) + 1), u' ' + consignee)
+            << output.toStdString();
+        EXPECT_EQ(PageText(output, guide, 32, 103, int(destination.size()) + 1), u' ' + destination);
+        EXPECT_EQ(PageText(output, guide, 40, 142, 3), u' ' + year);
+    }
+}
+
+TEST(DemoHost, TheCertificatePrintsTheObservationOfTheOrderTheListStandsOn) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({"1001", "1002"}, out.path());
+    const QString certificate = output.section(QString::fromUtf8("host: Certificado Sanitário"), 1, 1)
+                                    .section(QStringLiteral("host: "), 0, 0);
+    EXPECT_TRUE(certificate.contains(QStringLiteral("OBS: MANTER CONGELADO A -18 GRAUS*")))
+        << output.toStdString();
 }
 
 } // namespace

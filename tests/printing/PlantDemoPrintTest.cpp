@@ -95,7 +95,7 @@ TEST_F(PlantDemo, OstrevoGuideFromTheDemoOrders) {
 TEST_F(PlantDemo, OrderGridAndTheCertificateObservationOfTheCurrentOrder) {
     plant::TF_CertificadoInspecao& form = host.form();
     form.Q_Pedidos.Open();
-    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 3);
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 4);
     EXPECT_EQ(form.DBMemo1->toPlainText(), "MANTER CONGELADO A -18 GRAUS");
     form.Q_Pedidos.Next();
     EXPECT_EQ(form.DBMemo1->toPlainText(), "");
@@ -126,7 +126,8 @@ TEST_F(PlantDemo, PrintsStampTheEntryLotsOfTheSelectedOrders) {
                            "NUMERO_DOCUMENTO, '-'), ' ') "
                            "FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA)"));
         const QString s = QString::fromLatin1(c.stamped);
-        EXPECT_EQ(stamps.toString(), QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=-").arg(s))
+        EXPECT_EQ(stamps.toString(),
+                  QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=- 508=-").arg(s))
             << c.stamped;
     }
 }
