@@ -3,6 +3,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <array>
+#include <vector>
 
 namespace plant {
 
@@ -20,6 +21,12 @@ constexpr std::array<ButtonCaptions, 3> kMessageButtons = {{
     {platform::mbCancel, {"Cancela", "Cancela", "Cancel"}},
 }};
 
+// The dispatchers alive, oldest first; the newest one sets the captions.
+std::vector<const TsiLangDispatcher*>& liveDispatchers() {
+    static std::vector<const TsiLangDispatcher*> dispatchers;
+    return dispatchers;
+}
+
 void applyMessageButtons(int language) {
     const size_t column = language >= 1 && language <= 3 ? size_t(language - 1) : 0;
     for (const ButtonCaptions& row : kMessageButtons)
@@ -32,10 +39,16 @@ TsiLangDispatcher::TsiLangDispatcher(QObject* parent)
     : QObject(parent), names_{QStringLiteral("Portuguese"), QStringLiteral("Spanish"),
                               QStringLiteral("English")} {
     setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    liveDispatchers().push_back(this);
     applyMessageButtons(active_);
 }
 
 TsiLangDispatcher::~TsiLangDispatcher() {
+    std::erase(liveDispatchers(), this);
+    if (!liveDispatchers().empty()) {
+        applyMessageButtons(liveDispatchers().back()->ActiveLanguage());
+        return;
+    }
     for (const ButtonCaptions& row : kMessageButtons)
         platform::SetMsgDlgButtonCaption(row.button, QString());
 }
@@ -44,7 +57,8 @@ void TsiLangDispatcher::SetActiveLanguage(int language) {
     if (language == active_)
         return;
     active_ = language;
-    applyMessageButtons(language);
+    if (liveDispatchers().back() == this)
+        applyMessageButtons(language);
     emit ActiveLanguageChanged(language);
 }
 

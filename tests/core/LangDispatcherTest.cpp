@@ -66,6 +66,12 @@ TEST(LangDispatcher, WithoutTheDispatcherThePlatformCaptionsComeBack) {
         TsiLangDispatcher dispatcher;
         dispatcher.SetActiveLanguage(3);
         EXPECT_EQ(MsgDlgButtonCaption(mbYes), "&Yes");
+        {
+            TsiLangDispatcher newer;
+            newer.SetActiveLanguage(2);
+            EXPECT_EQ(MsgDlgButtonCaption(mbYes), "&Si");
+        }
+        EXPECT_EQ(MsgDlgButtonCaption(mbYes), "&Yes"); // the older one's language again
     }
     EXPECT_EQ(MsgDlgButtonCaption(mbYes), "&Sim");
     EXPECT_EQ(MsgDlgButtonCaption(mbNo), QString::fromUtf8("&Não"));
