@@ -125,7 +125,7 @@ TEST_F(ArquivoTest, RemessaQueNaoCabeNoDiscoNaoSubstituiAAnterior) {
     cobranca.NomeArquivo = disco.FilePath("REMESSA.TXT");
     cobranca.LayoutArquivo = laCNAB240;
     for (int i = 1; i <= 20; ++i) // about 10 KB of lines
-        adicionar("104", QString::number(i));
+        adicionar(QString::number(i), "104");
     EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
     EXPECT_EQ(conteudo(), "anterior");
     EXPECT_EQ(disco.Files(), QStringList({"REMESSA.TXT"}));
@@ -144,7 +144,7 @@ TEST_F(ArquivoTest, RemessaNumaPastaSomenteLeituraFalha) {
     pastaSomenteLeitura.Seal();
     cobranca.NomeArquivo = pastaSomenteLeitura.FilePath("REMESSA.TXT");
     cobranca.LayoutArquivo = laCNAB240;
-    adicionar("104");
+    adicionar("1", "104");
     EXPECT_THROW(cobranca.GerarRemessa(), platform::EInOutError);
     EXPECT_EQ(conteudo(), "anterior");
     EXPECT_EQ(pastaSomenteLeitura.Files(), QStringList({"REMESSA.TXT"}));
