@@ -1,6 +1,6 @@
 # Installation and the Debian package: the shipped library with its soname, its public header,
-# the CMake package file, and the demo host (which finds the library through its run path and
-# the plant database scripts inside the library).
+# the CMake package file, the demo host (which finds the library through its run path and the
+# plant database scripts inside the library), and the installer's station set-up guide.
 include(CMakePackageConfigHelpers)
 
 set(PLANT_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Z41907_QX55210")
@@ -9,6 +9,7 @@ install(TARGETS Z41907_QX55210 EXPORT Z41907_QX55210Targets
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/include/Z41907_QX55210.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(TARGETS plant_demo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/doc/station-setup.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 install(EXPORT Z41907_QX55210Targets NAMESPACE Z41907_QX55210:: DESTINATION "${PLANT_PACKAGE_DIR}")
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/Z41907_QX55210Config.cmake.in"

@@ -29,7 +29,8 @@ run(dpkg-deb -x "${packages}" "${WORK_DIR}/root")
 
 set(prefix "${WORK_DIR}/root/usr")
 foreach(file IN ITEMS bin/plant_demo_host include/Z41907_QX55210.h lib/libZ41907_QX55210.so.0
-                      lib/cmake/Z41907_QX55210/Z41907_QX55210Config.cmake)
+                      lib/cmake/Z41907_QX55210/Z41907_QX55210Config.cmake
+                      share/doc/Z41907_QX55210/station-setup.md)
     if(NOT EXISTS "${prefix}/${file}")
         fail("the package lacks ${file}")
     endif()
