@@ -22,6 +22,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools libzbar-dev
+  # certificates of the loopback https server
+  openssl
 )
 
 missing=()
