@@ -102,10 +102,12 @@ TEST_F(DataTest, DeleteWithoutFromAndSchemasAsAttachedDatabases) {
 }
 
 TEST_F(DataTest, OuterJoinsKeepRowsWithoutPartner) {
-    plant.exec(QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_API VALUES (1, 'PROTHEUS', 'http://x'), "
+    plant.exec(QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) "
+                              "VALUES (1, 'PROTHEUS', 'http://x'), "
                               "(2, 'OUTRA', NULL)"));
     plant.exec(
-        QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_RECURSO VALUES (10, 1, 'RECEPCAOPRODUTO', 'P1')"));
+        QStringLiteral("INSERT INTO VORKA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+                       "NOME_RECURSO, STORED_PROCEDURE) VALUES (10, 1, 'RECEPCAOPRODUTO', 'P1')"));
     auto q = query(QStringLiteral("SELECT IA.NOME, IR.NOME_RECURSO\n"
                                   "  FROM VORKA_MAT.INTEGRACAO_API IA, VORKA_MAT.INTEGRACAO_RECURSO IR\n"
                                   " WHERE IR.ID_INTEGRACAO_API(+) = IA.ID_INTEGRACAO_API\n"
