@@ -27,26 +27,18 @@ TJSONObject NumberOf(double value) {
 
 TJSONObject ValueOf(const platform::Field& field) {
     using platform::FieldType;
-    switch (field.DataType()) {
-    case FieldType::ftSmallint:
-    case FieldType::ftInteger:
-    case FieldType::ftWord:
-    case FieldType::ftFloat:
-    case FieldType::ftCurrency:
-    case FieldType::ftBCD:
+    static constexpr FieldType kNumbers[] = {
+        FieldType::ftSmallint, FieldType::ftInteger,  FieldType::ftWord, FieldType::ftBoolean,
+        FieldType::ftFloat,    FieldType::ftCurrency, FieldType::ftBCD};
+    if (std::find(std::begin(kNumbers), std::end(kNumbers), field.DataType()) != std::end(kNumbers))
         return NumberOf(field.IsNull() ? 0 : field.AsFloat());
-    case FieldType::ftBoolean:
-        return NumberOf(field.IsNull() ? 0 : field.AsInteger());
-    case FieldType::ftDate:
-    case FieldType::ftTime:
-    case FieldType::ftDateTime:
+    if (platform::IsDateTimeType(field.DataType())) {
         if (field.IsNull())
             return nullptr;
         return platform::FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), field.AsDateTime())
             .toStdString();
-    default:
-        return field.IsNull() ? std::string() : field.AsString().toStdString();
     }
+    return field.IsNull() ? std::string() : field.AsString().toStdString();
 }
 
 // Every column of the current row, keys in lower case, but those in Skip.
