@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/LibraryStartup.h"
+#include "library/LibraryStartup.h"
 
 // The library's start-up table, run and undone.
 static void BM_LibraryStartup(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #include "DemoPrinter.h"
 
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/report/RDprint.h"
 #include "printing/certificates/RadioGroup.h"

@@ -2,7 +2,7 @@
 // names and nothing else, and its exports work on their own, apart from the copy of the
 // library's objects this program is linked to.
 #include "Z41907_QX55210.h"
-#include "core/ExportTable.h"
+#include "library/ExportTable.h"
 #include "platform/data/DatabaseError.h"
 #include "support/TestHost.h"
 

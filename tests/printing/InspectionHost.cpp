@@ -1,6 +1,6 @@
 #include "InspectionHost.h"
 
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/base/DateTime.h"
 
 #include <QLineEdit>

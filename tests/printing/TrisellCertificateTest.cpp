@@ -1,7 +1,7 @@
 // The Trisell sanitary certificate, page by page, against the positions of its layout tables.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/base/Exceptions.h"
 #include "printing/certificates/RadioGroup.h"
 #include "support/ScriptedModals.h"

@@ -17,11 +17,11 @@ class QTimeEdit;
 namespace platform {
 class DataSource;
 class DataSetModel;
+class TNumEdit;
 } // namespace platform
 
 namespace plant {
 
-class TNumEdit;
 class TRadioGroup;
 
 // The host's inspection form: the operator selects the orders of a shipment, types the print
@@ -55,7 +55,7 @@ public:
     TRadioGroup* AdrockRadioGroup1;
     QLineEdit* edSerie;
     QLineEdit* edGrau2;
-    TNumEdit* edVias;
+    platform::TNumEdit* edVias;
     QLineEdit* edGrau1;
     QLineEdit* edit_notas;
     QLineEdit* edit_consignatario;

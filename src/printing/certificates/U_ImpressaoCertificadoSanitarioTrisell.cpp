@@ -1,7 +1,7 @@
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
 #include "printing/FixedColumnPage.h"

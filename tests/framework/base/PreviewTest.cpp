@@ -1,4 +1,4 @@
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 #include "framework/U_Preview.h"
 #include "platform/report/banded/BandedReport.h"
 #include "platform/report/banded/BandedViewer.h"

@@ -1,4 +1,4 @@
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 
 #include "platform/base/Format.h"
 #include "platform/base/FormatSettings.h"
@@ -10,12 +10,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-namespace plant {
+namespace platform {
 
 namespace {
 
 QChar decimalSeparator() {
-    return platform::formatSettings().decimalSeparator;
+    return formatSettings().decimalSeparator;
 }
 
 QString decimalsMask(int decimals, bool grouped) {
@@ -74,7 +74,7 @@ double TNumEdit::ParseValue(const QString& text) {
             separatorSeen = true;
         }
     }
-    double value = platform::StrToFloatDef(collected, 0);
+    double value = StrToFloatDef(collected, 0);
     if (collected != QStringLiteral("0") && text.startsWith(u'-'))
         value = -value;
     return value;
@@ -94,13 +94,13 @@ void TNumEdit::SetValue(double value) {
 }
 
 QString TNumEdit::fixedText(double value) const {
-    return platform::FormatFloat(decimalsMask(decimals_, false), value);
+    return FormatFloat(decimalsMask(decimals_, false), value);
 }
 
 QString TNumEdit::DisplayText() const {
     if (hasFocus())
         return text();
-    return platform::FormatFloat(decimalsMask(decimals_, showSeparator_), Value());
+    return FormatFloat(decimalsMask(decimals_, showSeparator_), Value());
 }
 
 bool TNumEdit::InRange() const {
@@ -229,17 +229,28 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
     const bool leaving =
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     QLineEdit::focusOutEvent(event);
+    // An edit that takes the focus back takes it from whichever control had just received it.
+    // When that control is an edit out of its own range, its check must not run: it would take
+    // the focus back in turn, and the two would pass it to each other without end.
+    const bool takenBack = reclaiming_ != nullptr && reclaiming_ != this;
+    if (takenBack && !InRange()) {
+        update();
+        return;
+    }
     if (!leaving || InRange()) {
         update();
         if (leaving && OnExit)
-            platform::Guarded([this] { OnExit(this); });
+            Guarded([this] { OnExit(this); });
         return;
     }
     if (OnOutOfRange)
-        platform::Guarded([this] { OnOutOfRange(this); });
+        Guarded([this] { OnOutOfRange(this); });
     else
         Beep();
+    TNumEdit* const outer = reclaiming_;
+    reclaiming_ = this;
     setFocus(Qt::OtherFocusReason);
+    reclaiming_ = outer;
     selectAll();
 }
 
@@ -270,4 +281,4 @@ void TNumEdit::paintEvent(QPaintEvent* event) {
     painter.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter), DisplayText());
 }
 
-} // namespace plant
+} // namespace platform

@@ -1,11 +1,13 @@
-#include "core/LibraryObjects.h"
+#include "library/LibraryObjects.h"
 
+#include "core/LibraryReferences.h"
 #include "core/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_PesquisaGlobalXE.h"
+#include "library/LibraryStartup.h"
 #include "platform/ui/Application.h"
 
 #include <QApplication>
@@ -29,9 +31,14 @@ struct Objects {
     QPointer<TDataModule_Library> dataModule;
 };
 
+// Made by the first start and freed by the unload, never by a static destructor: the unload
+// walks it whatever the order in which the process ends.
+constinit Objects* current = nullptr;
+
 Objects& objects() {
-    static Objects o;
-    return o;
+    if (!current)
+        current = new Objects;
+    return *current;
 }
 
 bool canCreateWidgets() {
@@ -80,18 +87,38 @@ void create() {
     }
     o.state = State::Created;
     o.creating = false;
+    keepUnloadBeforeStaticDestructors();
 }
 
-template <class T>
-T* access(QPointer<T> Objects::*member) {
-    EnsureLibraryObjects();
-    return (objects().*member).data();
+
+QObject* resolve(LibraryReference reference, bool createPending) {
+    if (!current)
+        return nullptr;
+    if (createPending)
+        EnsureLibraryObjects();
+    auto& o = *current;
+    switch (reference) {
+    case LibraryReference::F_PesquisaGlobal:
+        return o.pesquisaGlobal.data();
+    case LibraryReference::F_PesquisaGlobal2:
+        return o.pesquisaGlobal2.data();
+    case LibraryReference::F_PesquisaGlobal5:
+        return o.pesquisaGlobal5.data();
+    case LibraryReference::F_PesquisaGlobalXE:
+        return o.pesquisaGlobalXE.data();
+    case LibraryReference::F_Erro:
+        return o.erro.data();
+    case LibraryReference::DataModule_Library:
+        return o.dataModule.data();
+    }
+    return nullptr;
 }
 
 } // namespace
 
 void StartLibraryObjects() {
     auto& o = objects();
+    SetLibraryReferenceResolver(&resolve);
     if (o.state != State::Stopped)
         return;
     o.state = State::Pending;
@@ -111,34 +138,24 @@ void EnsureLibraryObjects() {
 }
 
 void StopLibraryObjects() {
-    auto& o = objects();
+    if (!current)
+        return;
+    auto& o = *current;
     if (o.state == State::Created)
         platform::Application::instance().ClearExceptionHandler();
     releaseAll();
     o.state = State::Stopped;
 }
 
-bool LibraryObjectsCreated() {
-    return objects().state == State::Created;
+void ForgetLibraryObjects() {
+    StopLibraryObjects();
+    SetLibraryReferenceResolver(nullptr);
+    delete current;
+    current = nullptr;
 }
 
-TF_PesquisaGlobal* F_PesquisaGlobal() {
-    return access(&Objects::pesquisaGlobal);
-}
-TF_PesquisaGlobal2* F_PesquisaGlobal2() {
-    return access(&Objects::pesquisaGlobal2);
-}
-TF_PesquisaGlobal5* F_PesquisaGlobal5() {
-    return access(&Objects::pesquisaGlobal5);
-}
-TF_PesquisaGlobalXE* F_PesquisaGlobalXE() {
-    return access(&Objects::pesquisaGlobalXE);
-}
-TF_Erro* F_Erro() {
-    return access(&Objects::erro);
-}
-TDataModule_Library* DataModule_Library() {
-    return access(&Objects::dataModule);
+bool LibraryObjectsCreated() {
+    return current && current->state == State::Created;
 }
 
 } // namespace plant

@@ -1,15 +1,18 @@
 // Stand-ins for the packages of the plant's Oracle database that the library calls, for the
 // embedded SQLite plant database. They keep their state in the connection's session.
-#include "platform/data/DatabaseError.h"
-#include "platform/data/PlantSchema.h"
+#include "plant/PlantStandIns.h"
+
 #include "platform/data/StandIns.h"
 
 #include <QRegularExpression>
 #include <mutex>
 
-namespace platform {
+namespace plant {
 
 namespace {
+
+using platform::StandInContext;
+using platform::StandInFunction;
 
 QVariant SessionNumber(StandInContext& context, const char* key, const QVariant& fallback) {
     const QVariant value = context.session().value(QString::fromLatin1(key));
@@ -56,17 +59,35 @@ constexpr char kNoInsert[] = "NO_INSERT";
 constexpr char kNoUpdate[] = "NO_UPDATE";
 constexpr char kNoDelete[] = "NO_DELETE";
 
-struct Package {
+// The on-line accounting check writes its findings into VORKA_FIS.INCONSISTENCIA_CONTABILIZACAO
+// on the server; on the embedded database the rows are those already there.
+QVariant GravaInconsistencia(StandInContext&, const QVariantList&) {
+    return {};
+}
+
+QVariant ZeraInconsistencia(StandInContext&, const QVariantList&) {
+    return {};
+}
+
+// Records the last layout whose use was registered in the session.
+QVariant SetarDataUtilizacao(StandInContext& context, const QVariantList& args) {
+    context.session().setValue(QStringLiteral("LAYOUT_EXP_UTILIZADO"), args.value(0));
+    return {};
+}
+
+struct StandIn {
     const char* name;
     StandInFunction function;
 };
 
+
 } // namespace
 
-void RegisterPlantPackages() {
+void RegisterPlantStandIns() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const Package packages[] = {
+        // Every package stand-in of the plant database, in one table.
+        const StandIn standIns[] = {
             {"VORKA.PKG_VORKA.GET_EMPRESA", GetEmpresa},
             {"VORKA.PKG_VORKA.SET_EMPRESA", SetEmpresa},
             {"VORKA.SET_NLS_PARAMETERS", SetNlsParameters},
@@ -75,10 +96,13 @@ void RegisterPlantPackages() {
             {"VORKA.PKG_VORKA.GET_NO_UPDATE", Right<kNoUpdate>},
             {"VORKA.PKG_VORKA.GET_NO_DELETE", Right<kNoDelete>},
             {"VORKA_PCP.PKG_PARAMETRO_BALANCA_ITEM.SETAR_PORTA_SERIAL_BALANCA", SetarPortaSerialBalanca},
+            {"VORKA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", GravaInconsistencia},
+            {"VORKA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", ZeraInconsistencia},
+            {"VORKA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO", SetarDataUtilizacao},
         };
-        for (const Package& package : packages)
-            RegisterStandIn(QString::fromLatin1(package.name), package.function, false);
+        for (const StandIn& standIn : standIns)
+            platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);
     });
 }
 
-} // namespace platform
+} // namespace plant

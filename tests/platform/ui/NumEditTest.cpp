@@ -1,4 +1,4 @@
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using plant::TNumEdit;
+using platform::TNumEdit;
 
 namespace {
 
@@ -207,4 +207,48 @@ TEST(NumEdit, EitherBoundSetAppliesBoth) {
     w.other->setFocus();
     EXPECT_TRUE(w.edit->hasFocus());
     EXPECT_EQ(w.edit->beeps, 1);
+}
+
+TEST(NumEdit, TwoEditsOutOfRangeDoNotPassTheFocusToEachOther) {
+    QWidget window;
+    auto* first = new CountingNumEdit(&window, QStringLiteral("NumEdit1"));
+    auto* second = new CountingNumEdit(&window, QStringLiteral("NumEdit2"));
+    auto* layout = new QVBoxLayout(&window);
+    int firstCalls = 0;
+    int secondCalls = 0;
+    int secondExits = 0;
+    for (CountingNumEdit* edit : {first, second}) {
+        layout->addWidget(edit);
+        edit->SetMinValue(1);
+        edit->SetMaxValue(300);
+        edit->SetValue(0);
+    }
+    first->OnOutOfRange = [&](TNumEdit*) { ++firstCalls; };
+    second->OnOutOfRange = [&](TNumEdit*) { ++secondCalls; };
+    second->OnExit = [&](TNumEdit*) { ++secondExits; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    first->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->hasFocus());
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        pressKey(*first, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(first->hasFocus()) << "attempt " << attempt;
+        EXPECT_EQ(firstCalls, attempt) << "one check per attempt to leave";
+        EXPECT_EQ(first->selectedText(), first->text());
+    }
+    EXPECT_EQ(secondCalls, 0) << "the second edit's check never runs while the first takes the focus back";
+    EXPECT_EQ(second->beeps, 0);
+    EXPECT_EQ(secondExits, 0);
+
+    // Once the first holds a value in range, the focus moves on and stays on the second.
+    first->setText(QStringLiteral("12"));
+    pressKey(*first, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(firstCalls, 2);
+    EXPECT_EQ(secondCalls, 0);
 }

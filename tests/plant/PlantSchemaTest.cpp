@@ -1,17 +1,19 @@
-#include "platform/data/PlantSchema.h"
+#include "plant/PlantSchema.h"
 
-#include "DataTestFixture.h"
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
 #include "platform/data/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(PlantSchema, DemoDataAndEverySchemaOfTheScripts) {
     QTemporaryDir folder;
-    platform::BuildPlantDatabase(folder.path(), platform::DefaultScriptRoot(), true);
+    plant::BuildPlantDatabase(folder.path(), plant::DefaultScriptRoot(), true);
     for (const char* file : {"plant.db", "VORKA.db", "VORKA_FIS.db", "VORKA_MAT.db", "VORKA_VEN.db"})
         EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(file)))) << file;
     platform::Database database(QStringLiteral("Demo_Base"));
@@ -38,7 +40,7 @@ TEST(PlantSchema, AFailingScriptIsNamed) {
     broken.write("CREATE TABLE VORKA.X (A NUMBER;");
     broken.close();
     try {
-        platform::BuildPlantDatabase(folder.path(), scripts.path());
+        plant::BuildPlantDatabase(folder.path(), scripts.path());
         FAIL();
     } catch (const platform::EDatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("010_broken.sql"))) << error.what();

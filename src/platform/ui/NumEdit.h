@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace plant {
+namespace platform {
 
 // The numeric edit of every number typed or shown on the screens. Keys are filtered so that
 // only a well-formed number can be typed; the value keeps Decimals places; without the focus
@@ -64,6 +64,9 @@ private:
     bool typeSeparator(QChar separator);
     bool typeDecimalDigit(QChar digit);
 
+    // The edit taking the focus back after a failed range check, while it does so (UI thread).
+    static inline TNumEdit* reclaiming_ = nullptr;
+
     Qt::Alignment alignment_ = Qt::AlignRight;
     int decimals_ = 2;
     bool showSeparator_ = true;
@@ -71,4 +74,4 @@ private:
     double minValue_ = 0;
 };
 
-} // namespace plant
+} // namespace platform

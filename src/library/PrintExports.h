@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExportTable.h"
+#include "library/ExportTable.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace platform {
+namespace plant {
 
 // The plant database on SQLite: a folder holding the main file "plant.db" (DUAL, the
 // sequences, the list of schemas) and one file per Oracle schema ("VORKA.db", ...), which
@@ -29,8 +29,4 @@ QSqlDatabase OpenPlantDatabase(const QString& folder, const QString& connectionN
 // Runs a script of several SQLite statements on an open QSQLITE connection.
 void RunSqliteScript(QSqlDatabase& connection, const QString& script, const QString& scriptName);
 
-// The package stand-ins of the plant database (VORKA.PKG_VORKA, VORKA.PKG_ERRO, ...). Names
-// already registered (by a test) are left as they are. Runs once; SQLite connections call it.
-void RegisterPlantPackages();
-
-} // namespace platform
+} // namespace plant

@@ -1,5 +1,6 @@
-#include "platform/data/PlantSchema.h"
+#include "plant/PlantSchema.h"
 
+#include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/StandIns.h"
 
@@ -10,7 +11,10 @@
 #include <QSqlQuery>
 #include <sqlite3.h>
 
-namespace platform {
+namespace plant {
+
+using platform::EDatabaseError;
+using platform::SqliteHandleOf;
 
 namespace {
 
@@ -89,8 +93,8 @@ void BuildPlantDatabase(const QString& folder, const QString& scriptRoot, bool w
                 Exec(connection, QStringLiteral("COMMIT"));
             }
             if (withDemoData) {
-                RegisterPlantPackages();
-                InstallStandIns(SqliteHandleOf(connection));
+                RegisterPlantStandIns();
+                platform::InstallStandIns(SqliteHandleOf(connection));
                 for (const QString& script : ScriptsOf(QDir(scriptRoot).filePath(QStringLiteral("demo"))))
                     RunScriptFile(connection, script);
             }
@@ -130,4 +134,4 @@ QSqlDatabase OpenPlantDatabase(const QString& folder, const QString& connectionN
     return connection;
 }
 
-} // namespace platform
+} // namespace plant

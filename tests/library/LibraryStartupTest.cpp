@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LibraryStartup.h"
+#include "library/LibraryStartup.h"
 
 TEST(LibraryStartup, RunsOnceAtLoadAndAgainAfterShutdown) {
     EXPECT_TRUE(plant::libraryStarted());

@@ -1,7 +1,7 @@
-#include "core/ExportTable.h"
+#include "library/ExportTable.h"
 
-#include "core/PrintExports.h"
 #include "Z41907_QX55210.h"
+#include "library/PrintExports.h"
 
 #include <algorithm>
 #include <cstring>

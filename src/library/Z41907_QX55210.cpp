@@ -2,8 +2,8 @@
 // down. The export table lists them with their ordinals (ExportTable.cpp).
 #include "Z41907_QX55210.h"
 
-#include "core/LibraryObjects.h"
-#include "core/LibraryStartup.h"
+#include "library/LibraryObjects.h"
+#include "library/LibraryStartup.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_VORKA.h"
 #include "framework/U_Erro.h"

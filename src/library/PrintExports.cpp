@@ -1,4 +1,4 @@
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
