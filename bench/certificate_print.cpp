@@ -3,9 +3,9 @@
 // (product check, lot stamping, configuration reads) are answered by the statement script
 // without reaching SQLite. Reported: the time per printed page.
 #include "library/PrintExports.h"
-#include "platform/ui/NumEdit.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
 

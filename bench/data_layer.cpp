@@ -3,9 +3,9 @@
 // with the size of the text, not faster: translating a SELECT with many outer-joined tables,
 // many "||" expressions, many ORDER BY items or many distinct parameters; building a
 // statement line by line with a parameter per line; loading an ini file of many keys.
+#include "plant/PlantSchema.h"
 #include "platform/base/IniFile.h"
 #include "platform/data/Database.h"
-#include "plant/PlantSchema.h"
 #include "platform/data/OracleToSqlite.h"
 #include "platform/data/Query.h"
 #include "platform/data/SqlParameters.h"

@@ -1,7 +1,7 @@
 #include "core/U_Datamodule_Library.h"
 
-#include "core/LibraryReferences.h"
 #include "core/DataBaseAlias.h"
+#include "core/LibraryReferences.h"
 #include "core/RolePassword.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"

@@ -2,7 +2,6 @@
 
 #include "core/DataBaseAlias.h"
 #include "platform/base/DateTime.h"
-#include "platform/ui/NumEdit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
@@ -11,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/VariantConvert.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -115,9 +115,10 @@ bool isTextEdit(QWidget* w) {
 }
 
 bool isEnablingControl(QWidget* w) {
-    return qobject_cast<platform::TNumEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-           qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    return qobject_cast<platform::TNumEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QAbstractItemView*>(w);
 }
 
 } // namespace

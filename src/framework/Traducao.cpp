@@ -50,7 +50,8 @@ namespace {
 
 // The data module when the library-wide objects exist; asking does not create them.
 const TDataModule_Library* dataModule() {
-    return static_cast<const TDataModule_Library*>(PeekReferencedObject(LibraryReference::DataModule_Library));
+    return static_cast<const TDataModule_Library*>(
+        PeekReferencedObject(LibraryReference::DataModule_Library));
 }
 
 } // namespace

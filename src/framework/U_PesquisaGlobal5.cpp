@@ -43,8 +43,7 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, cons
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
-    : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(kDataBase),
-      model_(nullptr) {
+    : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(kDataBase), model_(nullptr) {
     SetCaption(QStringLiteral("Pesquisa "));
     Query.SetName(QStringLiteral("Query"));
     DataSource1.setObjectName(QStringLiteral("DataSource1"));

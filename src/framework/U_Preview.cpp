@@ -1,8 +1,8 @@
 #include "framework/U_Preview.h"
 
-#include "platform/ui/NumEdit.h"
 #include "platform/report/banded/BandedViewer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -90,7 +90,6 @@ void create() {
     keepUnloadBeforeStaticDestructors();
 }
 
-
 QObject* resolve(LibraryReference reference, bool createPending) {
     if (!current)
         return nullptr;

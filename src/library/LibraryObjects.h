@@ -15,8 +15,8 @@ namespace plant {
 // export call or the first use of an accessor on the GUI thread. After LibExit the accessors
 // answer nullptr until the next export call starts the library again.
 
-// Start-up step: installs the references' resolver and creates the objects now when a QApplication exists and this is its thread;
-// otherwise leaves them pending.
+// Start-up step: installs the references' resolver and creates the objects now when a QApplication exists and
+// this is its thread; otherwise leaves them pending.
 void StartLibraryObjects();
 // LibExit step: removes the application's exception handler (it refers to the error form),
 // then for each object in creation order clears its reference and frees it.

@@ -2,11 +2,11 @@
 // down. The export table lists them with their ordinals (ExportTable.cpp).
 #include "Z41907_QX55210.h"
 
-#include "library/LibraryObjects.h"
-#include "library/LibraryStartup.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_VORKA.h"
 #include "framework/U_Erro.h"
+#include "library/LibraryObjects.h"
+#include "library/LibraryStartup.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/DatabaseError.h"

@@ -80,7 +80,6 @@ struct StandIn {
     StandInFunction function;
 };
 
-
 } // namespace
 
 void RegisterPlantStandIns() {

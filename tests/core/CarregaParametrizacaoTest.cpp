@@ -1,6 +1,6 @@
 #include "core/ParametrizacaoPeriferico.h"
-#include "platform/data/Database.h"
 #include "plant/PlantSchema.h"
+#include "platform/data/Database.h"
 #include "support/PlantDatabase.h"
 
 #include <QSqlQuery>

@@ -1,12 +1,12 @@
 #include "core/U_VORKA.h"
 
-#include "platform/ui/NumEdit.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
 #include "platform/data/StandIns.h"
+#include "platform/ui/NumEdit.h"
 #include "support/ScriptedModals.h"
 #include "support/TestHost.h"
 

@@ -1,14 +1,16 @@
-#include "library/ExportTable.h"
-#include "library/LibraryObjects.h"
-#include "library/LibraryStartup.h"
+#include "boletos/UDeDadosParaJSON.h"
 #include "core/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_PesquisaGlobalXE.h"
+#include "library/ExportTable.h"
+#include "library/LibraryObjects.h"
+#include "library/LibraryStartup.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/soap/InvokeRegistry.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedModals.h"
 #include "support/TestHost.h"
@@ -151,6 +153,27 @@ TEST(LibExit, FreesTheSixObjectsInCreationOrderAfterRemovingTheHandler) {
     EXPECT_TRUE(libraryStarted());
     ASSERT_NE(F_Erro(), nullptr);
     EXPECT_EQ(activeLanguage(), 3);
+}
+
+TEST(LibExit, KeepsWhatTheUnitsRegisteredAtLoad) {
+    testsupport::TestHost host;
+    host.DBSync();
+    const auto ports = [] {
+        QStringList names;
+        for (const auto& port : platform::InvRegistry().entries())
+            names << port.name;
+        return names;
+    };
+    const QStringList portsBefore = ports();
+    ASSERT_TRUE(portsBefore.contains("ICargas"));
+    host.LibExit();
+    EXPECT_EQ(ports(), portsBefore) << "the SOAP registrations stay until the library is unloaded";
+    EXPECT_NE(boletos::CamposTitulo(), nullptr) << "the column maps stay until the library is unloaded";
+    const QStringList steps = startedSteps();
+    EXPECT_TRUE(steps.contains("soap: transport-management loads"));
+    EXPECT_TRUE(steps.contains("column maps"));
+    EXPECT_FALSE(steps.contains("library-wide objects"));
+    EXPECT_EQ(F_PesquisaGlobal5(), nullptr);
 }
 
 TEST(Library, StartUpRunsItsStepsInOrderAndSetsTheShortDateFormat) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "library/LibraryStartup.h"
+
+#include <gtest/gtest.h>
 
 TEST(LibraryStartup, RunsOnceAtLoadAndAgainAfterShutdown) {
     EXPECT_TRUE(plant::libraryStarted());

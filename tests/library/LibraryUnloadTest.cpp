@@ -32,7 +32,8 @@ const Ending kEndings[] = {
 
 QString libraryPath() {
     const QByteArray fromEnvironment = qgetenv("PLANT_LIBRARY_PATH");
-    return QString::fromLocal8Bit(fromEnvironment.isEmpty() ? QByteArray(PLANT_LIBRARY_PATH) : fromEnvironment);
+    return QString::fromLocal8Bit(fromEnvironment.isEmpty() ? QByteArray(PLANT_LIBRARY_PATH)
+                                                            : fromEnvironment);
 }
 
 TEST(LibraryUnload, EveryWayOfEndingAHostEndsCleanly) {
@@ -54,7 +55,8 @@ TEST(LibraryUnload, EveryWayOfEndingAHostEndsCleanly) {
         const QString output = QString::fromLocal8Bit(probe.readAll());
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << ending.name << "\n" << output.toStdString();
         EXPECT_EQ(probe.exitCode(), 0) << ending.name << "\n" << output.toStdString();
-        EXPECT_FALSE(output.contains(QStringLiteral("Sanitizer"))) << ending.name << "\n" << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("Sanitizer"))) << ending.name << "\n"
+                                                                   << output.toStdString();
     }
 }
 

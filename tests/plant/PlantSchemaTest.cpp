@@ -1,8 +1,8 @@
 #include "plant/PlantSchema.h"
 
 #include "platform/data/Database.h"
-#include "platform/data/Query.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/Query.h"
 
 #include <QDir>
 #include <QFile>

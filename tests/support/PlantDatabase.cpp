@@ -1,7 +1,7 @@
 #include "support/PlantDatabase.h"
 
-#include "platform/data/DatabaseError.h"
 #include "plant/PlantSchema.h"
+#include "platform/data/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>

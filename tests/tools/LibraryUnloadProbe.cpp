@@ -114,8 +114,9 @@ int run(const Options& options, int& argc, char** argv) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s LIBRARY [--application] [--dbsync PLANT_FOLDER] [--libexit] "
-                             "[--dlclose]\n",
+        std::fprintf(stderr,
+                     "usage: %s LIBRARY [--application] [--dbsync PLANT_FOLDER] [--libexit] "
+                     "[--dlclose]\n",
                      argv[0]);
         return 2;
     }

@@ -1,11 +1,11 @@
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include "core/U_VORKA.h"
-#include "platform/ui/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 
 #include <QCheckBox>
