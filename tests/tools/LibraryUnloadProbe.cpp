@@ -80,10 +80,11 @@ int run(const Options& options, int& argc, char** argv) {
         std::fprintf(stderr, "dlopen: %s\n", dlerror());
         return 3;
     }
+    QSqlDatabase host;
     if (options.plantFolder) {
         using DBSyncProc = void (*)(void*, QSqlDatabase*, void*);
         auto* dbSync = reinterpret_cast<DBSyncProc>(dlsym(library, "DBSync"));
-        QSqlDatabase host = openHostSession(QString::fromLocal8Bit(options.plantFolder));
+        host = openHostSession(QString::fromLocal8Bit(options.plantFolder));
         if (!dbSync || !host.isOpen())
             return 3;
         try {
@@ -102,6 +103,9 @@ int run(const Options& options, int& argc, char** argv) {
             return 3;
         libExit();
     }
+    // The library's SQL functions live in the host's connection: it is closed before an unload.
+    if (options.unload && host.isValid())
+        host.close();
     if (options.unload && dlclose(library) != 0) {
         std::fprintf(stderr, "dlclose: %s\n", dlerror());
         return 3;

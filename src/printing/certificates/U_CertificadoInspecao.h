@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataBaseAlias.h"
 #include "framework/U_Print_Form5.h"
 #include "platform/base/DateTime.h"
 #include "platform/data/Query.h"
@@ -36,11 +37,11 @@ public:
     ~TF_CertificadoInspecao() override;
 
     // Report datasets. The host opens them; Q_Relatorio holds the shipment's item rows.
-    platform::Query Q_Empresa;
-    platform::Query Q_Relatorio;
-    platform::Query Q_Pedidos;
-    platform::Query Q_Verifica_Imprime_Dados;
-    platform::Query Q_SIF;
+    platform::Query Q_Empresa{kDataBase};
+    platform::Query Q_Relatorio{kDataBase};
+    platform::Query Q_Pedidos{kDataBase};
+    platform::Query Q_Verifica_Imprime_Dados{kDataBase};
+    platform::Query Q_SIF{kDataBase};
 
     // Text-mode report components, sharing the form's one open report.
     platform::TRDprint* RDprint1;
