@@ -3,11 +3,14 @@
 // and read how it ended.
 //
 //   library_unload_probe LIBRARY [--application] [--dbsync PLANT_FOLDER] [--libexit] [--dlclose]
+//                        [--keep-loaded]
 //
 // --application  create a QApplication before loading the library (destroyed when main returns)
 // --dbsync       attach a host connection on the plant database of PLANT_FOLDER with DBSync
 // --libexit      call LibExit
 // --dlclose      unload the library before main returns
+// --keep-loaded  load it as the hosts do, to stay until the process ends (dlclose then only
+//                drops the handle)
 // Exit status: 0 when every step ran, 2 on bad arguments, 3 when a step failed; a fault of
 // the library at exit shows as a signal or a sanitizer report.
 #include <QApplication>
@@ -29,6 +32,7 @@ struct Options {
     const char* plantFolder = nullptr;
     bool libExit = false;
     bool unload = false;
+    bool keepLoaded = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -44,6 +48,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.libExit = true;
         else if (std::strcmp(argv[i], "--dlclose") == 0)
             options.unload = true;
+        else if (std::strcmp(argv[i], "--keep-loaded") == 0)
+            options.keepLoaded = true;
         else
             return false;
     }
@@ -75,7 +81,7 @@ int run(const Options& options, int& argc, char** argv) {
     std::unique_ptr<QApplication> application;
     if (options.application)
         application = std::make_unique<QApplication>(argc, argv);
-    void* library = dlopen(options.library, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(options.library, RTLD_NOW | RTLD_LOCAL | (options.keepLoaded ? RTLD_NODELETE : 0));
     if (!library) {
         std::fprintf(stderr, "dlopen: %s\n", dlerror());
         return 3;
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s LIBRARY [--application] [--dbsync PLANT_FOLDER] [--libexit] "
-                     "[--dlclose]\n",
+                     "[--dlclose] [--keep-loaded]\n",
                      argv[0]);
         return 2;
     }
