@@ -2,10 +2,10 @@
 // database is kept out: the report dataset is opened once, and the statements of the print
 // (product check, lot stamping, configuration reads) are answered by the statement script
 // without reaching SQLite. Reported: the time per printed page.
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
 

@@ -3,10 +3,10 @@
 // with the size of the text, not faster: translating a SELECT with many outer-joined tables,
 // many "||" expressions, many ORDER BY items or many distinct parameters; building a
 // statement line by line with a parameter per line; loading an ini file of many keys.
+#include "plant/PlantSchema.h"
 #include "platform/base/IniFile.h"
 #include "platform/data/Database.h"
 #include "platform/data/OracleToSqlite.h"
-#include "platform/data/PlantSchema.h"
 #include "platform/data/Query.h"
 #include "platform/data/SqlParameters.h"
 
@@ -33,8 +33,8 @@ struct Fixture {
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance())
             app = std::make_unique<QCoreApplication>(argc, argv);
-        platform::BuildPlantDatabase(dir.path());
-        host = platform::OpenPlantDatabase(dir.path(), QStringLiteral("bench_host"));
+        plant::BuildPlantDatabase(dir.path());
+        host = plant::OpenPlantDatabase(dir.path(), QStringLiteral("bench_host"));
         database.Attach(host); // the plant's SQL functions, which the schema's triggers use
         QSqlQuery fill(host);
         fill.exec(QStringLiteral("BEGIN"));

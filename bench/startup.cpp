@@ -1,8 +1,8 @@
+#include "library/LibraryStartup.h"
+
 #include <benchmark/benchmark.h>
 
-#include "core/LibraryStartup.h"
-
-// The library's start-up table, run and undone.
+// The library's own start-up block, undone as LibExit does and run again as the next export call does.
 static void BM_LibraryStartup(benchmark::State& state) {
     for (auto _ : state) {
         plant::runLibraryShutdown();

@@ -1,8 +1,8 @@
 #include "DemoPrinter.h"
 
-#include "framework/NumEdit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/report/RDprint.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 
 #include <QLineEdit>

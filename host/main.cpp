@@ -9,9 +9,9 @@
 #include "InspectionScreen.h"
 #include "ScriptedRun.h"
 #include "Z41907_QX55210.h"
+#include "plant/PlantSchema.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
-#include "platform/data/PlantSchema.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -134,15 +134,15 @@ int run(QApplication& app, const Options& options) {
     out() << "host: library is up (platform " << QApplication::platformName() << ")" << Qt::endl;
 
     // The plant database scripts come with the loaded library.
-    const QString scripts = platform::DefaultScriptRoot();
+    const QString scripts = plant::DefaultScriptRoot();
     if (!QDir(scripts).exists()) {
         out() << "host: the library carries no plant database scripts (" << scripts << ")" << Qt::endl;
         dlclose(handle);
         return 1;
     }
     QTemporaryDir folder;
-    platform::BuildPlantDatabase(folder.path(), scripts, true);
-    QSqlDatabase connection = platform::OpenPlantDatabase(folder.path(), QStringLiteral("plant_demo_host"));
+    plant::BuildPlantDatabase(folder.path(), scripts, true);
+    QSqlDatabase connection = plant::OpenPlantDatabase(folder.path(), QStringLiteral("plant_demo_host"));
     out() << "host: embedded plant database with its demo data in " << folder.path() << Qt::endl;
     // The host's own database component, on which its inspection form's queries run.
     platform::Database hostDatabase(QStringLiteral("Data_Base"));

@@ -38,8 +38,10 @@ extern "C" {
 // parameter list empty and the language at 1. The first and third arguments are ignored.
 void DBSync(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
 
-// Frees the library-wide objects in their creation order and undoes the start-up. The host
-// calls it before unloading the library. A later export call starts the library again.
+// Frees the six library-wide objects in their creation order (the error form stops being the
+// application's exception handler first). What the units registered at load (SOAP bindings, bank
+// classes, column maps) stays until the library is unloaded. A later export call creates the
+// objects again. A host may unload the library or end without calling it.
 // On a SQLite connection the library installs SQL functions of its own (the plant's package
 // procedures and functions); the host closes such a connection before it unloads the library.
 void LibExit();

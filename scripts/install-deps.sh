@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain, and the Debian package tools (CPack's DEB generator, dpkg-deb, nm)
-  build-essential cmake ninja-build pkg-config clang-format dpkg-dev binutils file
+  build-essential cmake ninja-build pkg-config clang-format dpkg-dev binutils file python3
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # Qt 6 platform: Core, Gui, Widgets, Sql (SQLite, ODBC), SerialPort, Network, PrintSupport

@@ -1,5 +1,6 @@
 #include "core/ParametrizacaoPeriferico.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Text.h"
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
@@ -301,7 +302,7 @@ void PreencheParametrizacao(const std::function<QVariant(const QString& column)>
 void CarregaParametrizacaoPeriferico(int CodigoEmpresa, const QString& NomeEstacao, int IdItemBalanca,
                                      TParametrizacaoPeriferico& Parametros) {
     Parametros = TParametrizacaoPeriferico();
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().SetText(TextoConsultaParametrizacao(IdItemBalanca != 0));
     query.ParamByName(QStringLiteral("NOME_ESTACAO")).SetAsString(NomeEstacao);
     query.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(CodigoEmpresa);

@@ -1,5 +1,7 @@
 #include "core/U_Datamodule_Library.h"
 
+#include "core/DataBaseAlias.h"
+#include "core/LibraryReferences.h"
 #include "core/RolePassword.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -9,12 +11,6 @@
 #include <utility>
 
 namespace plant {
-
-namespace {
-
-constexpr QLatin1StringView kDataBase("Data_Base");
-
-} // namespace
 
 TDataModule_Library::TDataModule_Library(QObject* owner)
     : QObject(owner), Database1(kDataBase), siLangDispatcher_Main(new TsiLangDispatcher(this)) {
@@ -88,6 +84,10 @@ void TDataModule_Library::Database1AfterConnect(platform::Database& Sender) {
     q.ParamByName(QStringLiteral("empresa"))
         .SetAsFloat(platform::StrToFloatDef(Sender.ParamValue(QStringLiteral("DEFAULT COMPANY")), 1));
     q.ExecSQL();
+}
+
+TDataModule_Library* DataModule_Library() {
+    return static_cast<TDataModule_Library*>(ReferencedObject(LibraryReference::DataModule_Library));
 }
 
 } // namespace plant

@@ -1,6 +1,6 @@
 #include "core/U_VORKA.h"
 
-#include "framework/NumEdit.h"
+#include "core/DataBaseAlias.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -10,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/VariantConvert.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,9 +26,6 @@
 namespace plant {
 
 namespace {
-
-// Every query names the library's database by its alias.
-constexpr QLatin1StringView kDataBase("Data_Base");
 
 constexpr std::array kRecursos = {
     "riGRUPO",      "riFAMILIA",           "riPRODUTO",         "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
@@ -113,13 +111,14 @@ void informa(const QString& text) {
 
 // Plain and data-aware single-line edits; the numeric edit is another kind of edit control.
 bool isTextEdit(QWidget* w) {
-    return qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<TNumEdit*>(w) == nullptr;
+    return qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<platform::TNumEdit*>(w) == nullptr;
 }
 
 bool isEnablingControl(QWidget* w) {
-    return qobject_cast<TNumEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-           qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    return qobject_cast<platform::TNumEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QAbstractItemView*>(w);
 }
 
 } // namespace

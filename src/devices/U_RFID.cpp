@@ -1,5 +1,6 @@
 #include "devices/U_RFID.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -94,7 +95,7 @@ const QStringList linkColumns = {QStringLiteral("id_registro_abate"), QStringLit
 
 // The register row of a tag for a company: its id, or 0.
 double idDaTag(const QString& tag, double codigo_empresa) {
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT ID_TAG_RFID"));
     query.SQL().Add(QStringLiteral("  FROM VORKA_PCP.TAG_RFID"));
     query.SQL().Add(QStringLiteral(" WHERE RFID = :RFID"));
@@ -112,7 +113,7 @@ void bindOptional(platform::Param& param, double value, bool present) {
 }
 
 void limpaVinculos(double id_tag_rfid) {
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("UPDATE VORKA_PCP.TAG_RFID"));
     query.SQL().Add(QStringLiteral("   SET ID_REGISTRO_ABATE = NULL,"));
     query.SQL().Add(QStringLiteral("       BANDA = NULL,"));
@@ -131,7 +132,7 @@ bool CarregaParametrosLeitorRFID(const QString& estacao, platform::ClientSocket&
     if (estacao.isEmpty() || codigo_empresa == 0)
         return false;
     const bool abate = exigeAbate == QLatin1String("1");
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(
         QStringLiteral("SELECT A.MODELO_LEITOR, A.CODIGO_ANTENA, A.TEMPO_LEITURA, A.DELIMITADOR_RFID,"));
     query.SQL().Add(QStringLiteral("       A.TAMANHO_TAG, A.IP, A.PORTA"));
@@ -169,7 +170,7 @@ void ValidaTagRFID(const QVariant& tag) {
     const QString text = tag.toString();
     if (text.isEmpty())
         return;
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT T.ID_REGISTRO_ABATE, T.ID_LOTE_ENTRADA, C.DESCRICAO CAMARA"));
     query.SQL().Add(QStringLiteral("  FROM VORKA_PCP.TAG_RFID T,"));
     query.SQL().Add(QStringLiteral("       VORKA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI,"));
@@ -219,7 +220,7 @@ void VinculaLocalTagRFID(const QString& campo, double id_tag_rfid, double id_loc
         throw platform::Exception(QStringLiteral("Coluna de vínculo inválida: ") + campo);
     const QString column = campo.toUpper();
     const bool bandGiven = banda > 0;
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("UPDATE VORKA_PCP.TAG_RFID"));
     query.SQL().Add(QStringLiteral("   SET DATA_OPERACAO = SYSDATE,"));
     query.SQL().Add(QStringLiteral("       BANDA = :BANDA,"));
@@ -237,7 +238,7 @@ void VinculaLocalTagRFID(const QString& campo, double id_tag_rfid, double id_loc
 
 void InsereTagRFID(const QString& rfid, double codigo_empresa) {
     const double id = ProximoSequencial(QStringLiteral("vorka_pcp.sq_tag_rfid"));
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("INSERT INTO VORKA_PCP.TAG_RFID"));
     query.SQL().Add(
         QStringLiteral("  (ID_TAG_RFID, CODIGO_EMPRESA, RFID, IDENTIFICACAO, USUARIO, DATA_OPERACAO)"));
@@ -255,7 +256,7 @@ void InsereTagRFID(const QString& rfid, double codigo_empresa) {
 void RetornaNumeroCaixaTag(const QString& tag, QString& numeroCaixa) {
     if (tag.isEmpty())
         return;
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT L.NUMERO_CAIXA"));
     query.SQL().Add(QStringLiteral("  FROM VORKA_PCP.TAG_RFID T,"));
     query.SQL().Add(QStringLiteral("       VORKA_PCP.LOTE_ENTRADA L"));

@@ -1,5 +1,6 @@
 #include "framework/C_EntryGrid5.h"
 
+#include "core/DataBaseAlias.h"
 #include "framework/DireitosUsuario.h"
 #include "framework/EnterKey.h"
 #include "framework/TitleOrder.h"
@@ -42,7 +43,7 @@ constexpr TranslatedTexts kListagem{"Listagem ", "Listado", "Report"};
 } // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
-    : TF_Global_Form5(owner, name), MainTable(std::make_unique<platform::Query>(QStringLiteral("Data_Base"))),
+    : TF_Global_Form5(owner, name), MainTable(std::make_unique<platform::Query>(kDataBase)),
       UPD_MainTable(std::make_unique<platform::UpdateSQL>()), DS_MainTable(new platform::DataSource(this)) {
     B_Novo =
         AddButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));

@@ -1,11 +1,12 @@
 #include "framework/DireitosUsuario.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/data/Query.h"
 
 namespace plant {
 
 DireitosUsuario LeDireitosUsuario() {
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT NVL(vorka.pkg_vorka.get_NO_INSERT,0) NO_INSERT, "
                                    "NVL(vorka.pkg_vorka.get_NO_UPDATE,0) NO_UPDATE, "
                                    "NVL(vorka.pkg_vorka.get_NO_DELETE,0) NO_DELETE from DUAL"));

@@ -1,6 +1,6 @@
 #include "framework/Traducao.h"
 
-#include "core/LibraryObjects.h"
+#include "core/LibraryReferences.h"
 #include "core/U_Datamodule_Library.h"
 
 #include <QAbstractButton>
@@ -50,7 +50,8 @@ namespace {
 
 // The data module when the library-wide objects exist; asking does not create them.
 const TDataModule_Library* dataModule() {
-    return LibraryObjectsCreated() ? DataModule_Library() : nullptr;
+    return static_cast<const TDataModule_Library*>(
+        PeekReferencedObject(LibraryReference::DataModule_Library));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/U_Erro.h"
 
+#include "core/DataBaseAlias.h"
+#include "core/LibraryReferences.h"
 #include "framework/ToolButton.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/base/Exceptions.h"
@@ -22,7 +24,7 @@ constexpr QLatin1StringView kContabilizacaoOnline("CTB_ONLINE");
 
 // The database's user text for an error message.
 QString mensagemUsuario(const QString& message) {
-    platform::Query q(QStringLiteral("Data_Base"));
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("select vorka.pkg_erro.mensagem_erro(:1) mensagem from dual"));
     q.ParamByName(QStringLiteral("1")).SetAsString(message);
     q.Open();
@@ -30,7 +32,7 @@ QString mensagemUsuario(const QString& message) {
 }
 
 void runBlock(const QString& text) {
-    platform::Query q(QStringLiteral("Data_Base"));
+    platform::Query q(kDataBase);
     q.SQL().Add(text);
     q.ExecSQL();
 }
@@ -150,6 +152,10 @@ void TF_Erro::FormKeyDown(int& key, Qt::KeyboardModifiers) {
         key = 0;
         Fechar1->trigger();
     }
+}
+
+TF_Erro* F_Erro() {
+    return static_cast<TF_Erro*>(ReferencedObject(LibraryReference::F_Erro));
 }
 
 } // namespace plant

@@ -1,5 +1,6 @@
 #include "framework/U_FiltroGlobal2.h"
 
+#include "core/DataBaseAlias.h"
 #include "framework/QueryMarkers.h"
 #include "framework/ToolButton.h"
 #include "platform/base/Exceptions.h"
@@ -341,7 +342,7 @@ TCondicaoFiltro TF_FiltroGlobal2::MontaCondicao(const TCriterios& criterios, con
 
 bool TF_FiltroGlobal2::TestaCriterio(const QStringList& lines, const platform::Query& MTable,
                                      const TValoresFiltro& values) {
-    platform::Query QryTeste(QStringLiteral("Data_Base"));
+    platform::Query QryTeste(kDataBase);
     QryTeste.SQL().Assign(lines);
     restoreParams(QryTeste.Params(), {MTable.Params().begin(), MTable.Params().end()});
     bindValues(QryTeste.Params(), values);

@@ -1,5 +1,6 @@
 #include "framework/U_Login.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -40,7 +41,7 @@ void setParam(QStringList& params, const QString& name, const QString& value) {
 
 // The employee flag of the user named in F_Login's Edit1.
 bool employeeFlag(const QString& column) {
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT %1 FROM VORKA_RH.FUNCIONARIO").arg(column));
     query.SQL().Add(QStringLiteral("WHERE USERNAME = :USUARIO"));
     query.ParamByName(QStringLiteral("USUARIO")).SetAsString(F_Login ? F_Login->Edit1->text() : QString());
@@ -82,7 +83,7 @@ TF_Login::TF_Login(QWidget* owner) : TCF_Login(owner, QStringLiteral("F_Login"))
                       {});
     Cancel1 = AddMenuItem(PopupMenu1, QStringLiteral("Cancel1"), QStringLiteral("&Cancel"),
                           QKeySequence(Qt::Key_Escape), {});
-    Q_ServerName = std::make_unique<platform::Query>(QStringLiteral("Data_Base"));
+    Q_ServerName = std::make_unique<platform::Query>(kDataBase);
     Q_ServerName->SetName(QStringLiteral("Q_ServerName"));
     Q_ServerName->SQL().Add(QStringLiteral("select * from dual"));
     F_Login = this;
@@ -164,7 +165,7 @@ void TF_Login::B_OkClick() {
     conectou = true;
     current_user = Edit1->text();
     setLoginConectou(true);
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT user_id id FROM all_users"));
     query.SQL().Add(QStringLiteral("WHERE  username = :usuario "));
     query.ParamByName(QStringLiteral("usuario")).SetAsString(current_user);

@@ -1,5 +1,7 @@
 #include "framework/U_PesquisaGlobal5.h"
 
+#include "core/DataBaseAlias.h"
+#include "core/LibraryReferences.h"
 #include "framework/TitleOrder.h"
 #include "framework/ToolButton.h"
 #include "framework/WaitCursor.h"
@@ -41,8 +43,7 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, cons
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
-    : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(QStringLiteral("Data_Base")),
-      model_(nullptr) {
+    : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(kDataBase), model_(nullptr) {
     SetCaption(QStringLiteral("Pesquisa "));
     Query.SetName(QStringLiteral("Query"));
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
@@ -311,6 +312,10 @@ void TF_PesquisaGlobal5::FormKeyDown(int& key, Qt::KeyboardModifiers) {
     default:
         break;
     }
+}
+
+TF_PesquisaGlobal5* F_PesquisaGlobal5() {
+    return static_cast<TF_PesquisaGlobal5*>(ReferencedObject(LibraryReference::F_PesquisaGlobal5));
 }
 
 } // namespace plant

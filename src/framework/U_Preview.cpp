@@ -1,8 +1,8 @@
 #include "framework/U_Preview.h"
 
-#include "framework/NumEdit.h"
 #include "platform/report/banded/BandedViewer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -67,7 +67,7 @@ TF_Preview::TF_Preview(QWidget* owner) : TF_Global_Form5(owner, QStringLiteral("
     ppViewer1->onPageChange = [this] { NumEdit1->SetValue(ppViewer1->AbsolutePageNo()); };
     ppViewer1->onStatusChange = [this] { L_Status->setText(ppViewer1->Status()); };
     NumEdit1->installEventFilter(this);
-    NumEdit1->OnExit = [this](TNumEdit*) { NumEdit1Exit(); };
+    NumEdit1->OnExit = [this](platform::TNumEdit*) { NumEdit1Exit(); };
     connect(AdrockComboBox1, &QComboBox::activated, this,
             [this] { platform::Guarded([this] { AdrockComboBox1Change(); }); });
 }
@@ -99,7 +99,7 @@ void TF_Preview::buildToolbar() {
         (*p.button)->setMinimumSize(26, 26);
         Click(*p.button, [this, move = p.move] { (ppViewer1->*move)(); });
     }
-    NumEdit1 = new TNumEdit(ToolBar1, QStringLiteral("NumEdit1"));
+    NumEdit1 = new platform::TNumEdit(ToolBar1, QStringLiteral("NumEdit1"));
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetDecimals(0);
     NumEdit1->SetValue(1);

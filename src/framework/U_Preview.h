@@ -10,9 +10,11 @@ class BandedReport;
 class ReportViewer;
 } // namespace platform::banded
 
-namespace plant {
-
+namespace platform {
 class TNumEdit;
+}
+
+namespace plant {
 
 // The preview window: a report page by page with paging, zoom and print.
 class TF_Preview : public TF_Global_Form5 {
@@ -30,7 +32,7 @@ public:
     QToolButton* SpeedButton4;
     QToolButton* SpeedButton5;
     QToolButton* SpeedButton6;
-    TNumEdit* NumEdit1;
+    platform::TNumEdit* NumEdit1;
     QLabel* Label3;
     QComboBox* AdrockComboBox1;
     QMenu* PopupMenu1;

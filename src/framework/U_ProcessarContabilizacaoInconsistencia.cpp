@@ -1,5 +1,6 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
 #include "platform/report/banded/BandedItems.h"
@@ -26,7 +27,7 @@ TF_ProcessarContabilizacaoInconsistencia::Colunas() {
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
-      Q_Inconsistencia(QStringLiteral("Data_Base")), relatorioDados_(Q_Inconsistencia), model_(nullptr) {
+      Q_Inconsistencia(kDataBase), relatorioDados_(Q_Inconsistencia), model_(nullptr) {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     Q_Inconsistencia.SetName(QStringLiteral("Q_Inconsistencia"));
     DS_Inconsistencia.setObjectName(QStringLiteral("DS_Inconsistencia"));

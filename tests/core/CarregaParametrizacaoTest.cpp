@@ -1,6 +1,6 @@
 #include "core/ParametrizacaoPeriferico.h"
+#include "plant/PlantSchema.h"
 #include "platform/data/Database.h"
-#include "platform/data/PlantSchema.h"
 #include "support/PlantDatabase.h"
 
 #include <QSqlQuery>
@@ -142,9 +142,9 @@ TEST_F(StationParameters, UnknownParityWordOpensWithoutParity) {
 
 TEST(DemoStations, BuildWithTheDemoData) {
     QTemporaryDir folder;
-    platform::BuildPlantDatabase(folder.path(), platform::DefaultScriptRoot(), true);
+    plant::BuildPlantDatabase(folder.path(), plant::DefaultScriptRoot(), true);
     {
-        QSqlDatabase connection = platform::OpenPlantDatabase(folder.path(), "demo-stations");
+        QSqlDatabase connection = plant::OpenPlantDatabase(folder.path(), "demo-stations");
         QSqlQuery query(connection);
         ASSERT_TRUE(query.exec("SELECT ESTACAO FROM VORKA_PCP.PARAMETRO_BALANCA ORDER BY ESTACAO"));
         QStringList stations;

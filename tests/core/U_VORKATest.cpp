@@ -1,12 +1,12 @@
 #include "core/U_VORKA.h"
 
-#include "framework/NumEdit.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
 #include "platform/data/StandIns.h"
+#include "platform/ui/NumEdit.h"
 #include "support/ScriptedModals.h"
 #include "support/TestHost.h"
 
@@ -367,7 +367,7 @@ TEST(VorkaForm, HabilitaControlesLocksEditsAndDisablesControlsThroughContainers)
     auto* check = new QCheckBox(panel);
     auto* combo = new QComboBox(panel);
     auto* grid = new QTableView(&form);
-    auto* number = new TNumEdit(panel);
+    auto* number = new platform::TNumEdit(panel);
     HabilitaControles(&form, false);
     EXPECT_FALSE(number->isEnabled()) << "the numeric edit is disabled, not locked";
     EXPECT_FALSE(number->isReadOnly());

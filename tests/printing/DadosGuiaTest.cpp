@@ -1,6 +1,6 @@
 // The guide information blocks of the inspection form against their position tables.
 #include "InspectionHost.h"
-#include "framework/NumEdit.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

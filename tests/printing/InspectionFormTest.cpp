@@ -1,6 +1,6 @@
 // The inspection forms' own methods and the print exports.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 #include "platform/data/DatabaseError.h"
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
 

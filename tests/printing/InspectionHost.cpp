@@ -1,7 +1,7 @@
 #include "InspectionHost.h"
 
-#include "framework/NumEdit.h"
 #include "platform/base/DateTime.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QLineEdit>
 #include <algorithm>

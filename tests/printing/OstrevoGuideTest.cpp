@@ -1,7 +1,7 @@
 // The Ostrevo transit guide against the positions of its layout table and of its information
 // block (lines 27 to 40).
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // A certificate and a guide printed from the demo plant database with the form's own query
 // texts: the scripts of db/ hold together with the texts the prints and the form send.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "platform/data/PlantSchema.h"
+#include "library/PrintExports.h"
+#include "plant/PlantSchema.h"
 #include "platform/report/TextReportOutput.h"
 #include "printing/certificates/RadioGroup.h"
 
@@ -23,7 +23,7 @@ void LoadDemoData(testsupport::PlantDatabase& plant) {
     for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile file(demo.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        platform::RunSqliteScript(plant.host(), QString::fromUtf8(file.readAll()), name);
+        plant::RunSqliteScript(plant.host(), QString::fromUtf8(file.readAll()), name);
     }
 }
 

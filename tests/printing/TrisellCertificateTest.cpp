@@ -1,8 +1,8 @@
 // The Trisell sanitary certificate, page by page, against the positions of its layout tables.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 #include "support/ScriptedModals.h"
 

@@ -1,7 +1,7 @@
 #include "support/PlantDatabase.h"
 
+#include "plant/PlantSchema.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/PlantSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ namespace {
 // The schema is built once per test program and copied for each test.
 QString TemplateFolder() {
     static QTemporaryDir folder;
-    static const bool built = (platform::BuildPlantDatabase(folder.path()), true);
+    static const bool built = (plant::BuildPlantDatabase(folder.path()), true);
     (void)built;
     return folder.path();
 }
@@ -47,7 +47,7 @@ PlantDatabase::PlantDatabase() {
     static const QString templateFolder = TemplateFolder();
     CopyFolder(templateFolder, dir_.path());
     connectionName_ = QStringLiteral("plant_test_host_%1").arg(++counter);
-    host_ = platform::OpenPlantDatabase(dir_.path(), connectionName_);
+    host_ = plant::OpenPlantDatabase(dir_.path(), connectionName_);
 }
 
 PlantDatabase::~PlantDatabase() {

@@ -1,9 +1,9 @@
 #include "support/TestHost.h"
 
-#include "core/ExportTable.h"
-#include "core/LibraryObjects.h"
-#include "core/LibraryStartup.h"
 #include "core/U_Datamodule_Library.h"
+#include "library/ExportTable.h"
+#include "library/LibraryObjects.h"
+#include "library/LibraryStartup.h"
 
 #include <dlfcn.h>
 #include <stdexcept>

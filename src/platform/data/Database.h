@@ -18,7 +18,7 @@ class Query;
 // lines and one connection, either the host's (attached) or its own (opened from the
 // parameters "SERVER NAME", "USER NAME" and "PASSWORD", with the host's driver).
 //
-// Databases are found by name without regard to case; the library's own is "Data_Base".
+// Databases are found by name without regard to case.
 // A database belongs to the thread that created it.
 class Database {
 public:

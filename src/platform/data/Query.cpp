@@ -41,7 +41,20 @@ bool SameKey(const QVariant& value, const QVariant& key, FieldType type, LocateO
     return VariantAsFloat(value) == VariantAsFloat(key);
 }
 
+QString& defaultDatabaseName() {
+    static QString name;
+    return name;
+}
+
 } // namespace
+
+QString Query::DefaultDatabaseName() {
+    return defaultDatabaseName();
+}
+
+void Query::SetDefaultDatabaseName(const QString& databaseName) {
+    defaultDatabaseName() = databaseName;
+}
 
 Query::Query(QString databaseName) : databaseName_(std::move(databaseName)), sql_([this] { SqlChanged(); }) {}
 

@@ -45,10 +45,16 @@ class Query {
 public:
     using Event = std::function<void(Query&)>;
 
-    explicit Query(QString databaseName = QStringLiteral("Data_Base"));
+    // A query on DatabaseName; without one, on the program's default database.
+    explicit Query(QString databaseName = DefaultDatabaseName());
     ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
+
+    // The database a query names when it is given none: empty until the program sets it (the
+    // library sets its own alias when it starts). Set on the UI thread before queries are made.
+    static QString DefaultDatabaseName();
+    static void SetDefaultDatabaseName(const QString& databaseName);
 
     const QString& Name() const { return name_; }
     void SetName(const QString& name) { name_ = name; }

@@ -3,7 +3,6 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OracleFunctions.h"
 #include "platform/data/OracleToSqlite.h"
-#include "platform/data/PlantSchema.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
@@ -68,7 +67,6 @@ public:
             session.setValue(QStringLiteral("USER"),
                              database.ParamValue(QStringLiteral("USER NAME")).toUpper());
         sqlite::RegisterOracleFunctions(handle);
-        RegisterPlantPackages();
         installedVersion_ = StandInsVersion();
         InstallStandIns(handle);
         Exec(connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));

@@ -2,10 +2,10 @@
 // layouts: one method with the Truvik and Pernoz position tables, one with the PernozFixo and
 // Ostrevo tables.
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include <QCheckBox>

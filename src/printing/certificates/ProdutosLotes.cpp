@@ -1,5 +1,6 @@
 #include "printing/certificates/ProdutosLotes.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -9,7 +10,7 @@
 namespace plant {
 
 int VerificaComestivel(const QString& Tag) {
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral("SELECT %1 DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ").arg(Tag));
     query.SQL().Add(QStringLiteral("  FROM VORKA_MAT.NOTA_SAIDA         NOTA,"));
     query.SQL().Add(QStringLiteral("       VORKA_VEN.ITEM_SAIDA_PRODUTO ITEM,"));
@@ -55,7 +56,7 @@ void MarcaLotesEntrada(const TF_CertificadoInspecao& Form, const QString& Tag, c
         " END LOOP;",
         "END;",
     };
-    platform::Query query(QStringLiteral("Data_Base"));
+    platform::Query query(kDataBase);
     for (const char* line : lines) {
         query.SQL().Add(line ? QString::fromLatin1(line)
                              : QStringLiteral("FOR REG IN (SELECT%1LE.ID_LOTE_ENTRADA")

@@ -1,11 +1,11 @@
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include "core/U_VORKA.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 
 #include <QCheckBox>
@@ -173,7 +173,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* owner)
     grau->addWidget(edGrau1);
     grau->addWidget(edGrau2);
     form->addRow(QString::fromUtf8("Temperatura"), grau);
-    edVias = new TNumEdit(main, QStringLiteral("edVias"));
+    edVias = new platform::TNumEdit(main, QStringLiteral("edVias"));
     edVias->SetDecimals(0);
     form->addRow(QString::fromUtf8("Vias"), edVias);
     edit_consignatario = Edit(main, QStringLiteral("edit_consignatario"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataBaseAlias.h"
 #include "framework/U_Print_Form5.h"
 #include "platform/base/DateTime.h"
 #include "platform/data/Query.h"
@@ -17,11 +18,11 @@ class QTimeEdit;
 namespace platform {
 class DataSource;
 class DataSetModel;
+class TNumEdit;
 } // namespace platform
 
 namespace plant {
 
-class TNumEdit;
 class TRadioGroup;
 
 // The host's inspection form: the operator selects the orders of a shipment, types the print
@@ -36,11 +37,11 @@ public:
     ~TF_CertificadoInspecao() override;
 
     // Report datasets. The host opens them; Q_Relatorio holds the shipment's item rows.
-    platform::Query Q_Empresa;
-    platform::Query Q_Relatorio;
-    platform::Query Q_Pedidos;
-    platform::Query Q_Verifica_Imprime_Dados;
-    platform::Query Q_SIF;
+    platform::Query Q_Empresa{kDataBase};
+    platform::Query Q_Relatorio{kDataBase};
+    platform::Query Q_Pedidos{kDataBase};
+    platform::Query Q_Verifica_Imprime_Dados{kDataBase};
+    platform::Query Q_SIF{kDataBase};
 
     // Text-mode report components, sharing the form's one open report.
     platform::TRDprint* RDprint1;
@@ -55,7 +56,7 @@ public:
     TRadioGroup* AdrockRadioGroup1;
     QLineEdit* edSerie;
     QLineEdit* edGrau2;
-    TNumEdit* edVias;
+    platform::TNumEdit* edVias;
     QLineEdit* edGrau1;
     QLineEdit* edit_notas;
     QLineEdit* edit_consignatario;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataBaseAlias.h"
 #include "framework/U_Print_Form5.h"
 #include "platform/data/Query.h"
 #include "platform/report/RDprint.h"
@@ -24,8 +25,8 @@ public:
     ~TF_CertificadoInspecaoAvulsa() override;
 
     // The items (DESCRICAO, PESO, VOLUME, NATUREZA) and the companies (DESCRICAO_CIDADE).
-    platform::Query Q_Certificado_Avulsa;
-    platform::Query Q_Empresa;
+    platform::Query Q_Certificado_Avulsa{kDataBase};
+    platform::Query Q_Empresa{kDataBase};
     platform::TRDprint* RDprint1;
 
     QTableView* DBGrid1;

@@ -1,9 +1,9 @@
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/FixedColumnPage.h"
 #include "printing/certificates/ProdutosLotes.h"
 

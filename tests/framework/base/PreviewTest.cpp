@@ -1,7 +1,7 @@
-#include "framework/NumEdit.h"
 #include "framework/U_Preview.h"
 #include "platform/report/banded/BandedReport.h"
 #include "platform/report/banded/BandedViewer.h"
+#include "platform/ui/NumEdit.h"
 #include "support/ScriptedModals.h"
 
 #include <QApplication>

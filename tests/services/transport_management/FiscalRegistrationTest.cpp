@@ -1,6 +1,6 @@
 #include "ModelLookup.h"
 #include "TransportManagementBindings.h"
-#include "core/LibraryStartup.h"
+#include "library/LibraryStartup.h"
 #include "platform/soap/BindingRegistrar.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/RemotableTypeRegistry.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "library/ExportTable.h"
+
+#include <span>
+
+// The print exports of the client layouts built so far. Each takes the address of the host's
+// variable that holds its inspection form and passes it, unchanged, to the print routine of
+// its layout; an exception of the routine reaches the host's call unchanged.
+extern "C" {
+void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
+void ex_impressao_guia_transito_ostrevo(void* FormVariable);
+}
+
+namespace plant {
+
+// The rows of the print exports for the library's export table: exact names and ordinals.
+std::span<const ExportEntry> PrintExports();
+
+} // namespace plant
