@@ -1,5 +1,6 @@
 #include "receiving/Webhooks.API.Conn.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RolePassword.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
@@ -16,8 +17,6 @@
 namespace plant {
 
 namespace {
-
-constexpr QLatin1StringView kDataBase("Data_Base");
 
 QString UniqueConnectionName() {
     static std::atomic<int> counter{0};

@@ -1,5 +1,6 @@
 #include "receiving/Webhooks.API.RecebimentoProdutos.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
@@ -69,8 +70,7 @@ TJSONObject IdOf(const QString& id) {
 } // namespace
 
 TRecebimentoProdutos::TRecebimentoProdutos(QObject* owner)
-    : QObject(owner), TRecepcaoDados(QStringLiteral("Data_Base")),
-      TRecepcaoItem(QStringLiteral("Data_Base")) {
+    : QObject(owner), TRecepcaoDados(kDataBase), TRecepcaoItem(kDataBase) {
     setObjectName(QStringLiteral("RecebimentoProdutos"));
     TRecepcaoDados.SetName(QStringLiteral("TRecepcaoDados"));
     TRecepcaoItem.SetName(QStringLiteral("TRecepcaoItem"));
