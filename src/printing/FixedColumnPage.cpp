@@ -13,7 +13,9 @@
 namespace plant {
 
 FixedColumnPage::FixedColumnPage(TF_CertificadoInspecao*& Form, Componente Componente)
-    : form_(Form), componente_(Componente) {}
+    : form_(&Form), componente_(Componente) {}
+
+FixedColumnPage::FixedColumnPage(platform::TRDprint& Componente) : alone_(&Componente) {}
 
 void FixedColumnPage::SetGeometry(const Geometry& Geometria) {
     PrimeiraLinha = Geometria.PrimeiraLinha;
@@ -28,7 +30,28 @@ void FixedColumnPage::Print(int Linha, int Coluna, const QString& Texto, quint16
 }
 
 void FixedColumnPage::Print(Componente Outro, int Linha, int Coluna, const QString& Texto, quint16 Estilo) {
-    (form_->*Outro)->ImpF(Linha, ColunaBase + Coluna, Texto, Estilo, platform::CorPadrao);
+    Target(Outro).ImpF(Linha, ColunaBase + Coluna, Printable(Texto), Estilo, platform::CorPadrao);
+}
+
+void FixedColumnPage::PrintImp(int Linha, int Coluna, const QString& Texto) {
+    PrintImp(componente_, Linha, Coluna, Texto);
+}
+
+void FixedColumnPage::PrintImp(Componente Outro, int Linha, int Coluna, const QString& Texto) {
+    Target(Outro).Imp(Linha, ColunaBase + Coluna, Printable(Texto), platform::CorPadrao);
+}
+
+platform::TRDprint& FixedColumnPage::Target(Componente Outro) const {
+    return Outro == nullptr ? *alone_ : *((*form_)->*Outro);
+}
+
+QString FixedColumnPage::Printable(const QString& Texto) {
+    QString result = Texto;
+    for (QChar& c : result) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    }
+    return result;
 }
 
 bool FixedColumnPage::PaginaCheia() const {
@@ -70,16 +93,20 @@ platform::TDateTime FixedColumnPage::IssueDate() const {
 }
 
 void FixedColumnPage::ImprimeItem(const ItemColumns& Colunas) {
-    const platform::Query& relatorio = Form().Q_Relatorio;
-    const double peso = relatorio.FieldByName(QStringLiteral("PESO")).AsFloat();
-    const double quantidade = relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-    Print(Linha, Colunas.Descricao, Form().Campo(QStringLiteral("DESCRICAO")));
+    ImprimeItem(Colunas, Form().Q_Relatorio, QStringLiteral("QUANTIDADE"), QStringLiteral("NATUREZA_VOLUME"));
+}
+
+void FixedColumnPage::ImprimeItem(const ItemColumns& Colunas, const platform::Query& Itens,
+                                  const QString& Quantidade, const QString& Natureza) {
+    const double peso = Itens.FieldByName(QStringLiteral("PESO")).AsFloat();
+    const double quantidade = Itens.FieldByName(Quantidade).AsFloat();
+    Print(Linha, Colunas.Descricao, Itens.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     Print(Linha, DeslocamentoItem + Colunas.Peso,
           AlinhaDireita(platform::FormatFloat(QStringLiteral(",0.000"), peso), 15));
     Print(
         Linha, DeslocamentoItem + Colunas.Quantidade,
         AlinhaDireita(platform::FormatFloat(QStringLiteral(",0.00"), quantidade), Colunas.LarguraQuantidade));
-    Print(Linha, DeslocamentoItem + Colunas.Natureza, Form().Campo(QStringLiteral("NATUREZA_VOLUME")));
+    Print(Linha, DeslocamentoItem + Colunas.Natureza, Itens.FieldByName(Natureza).AsString());
     QuantidadePagina += quantidade;
     PesoPagina += peso;
 }

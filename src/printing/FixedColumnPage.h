@@ -60,9 +60,12 @@ public:
     // Form: the host's variable holding the form; it must outlive the engine. Componente: the
     // component every Print of the engine goes to.
     FixedColumnPage(TF_CertificadoInspecao*& Form, Componente Componente = &TF_CertificadoInspecao::RDprint1);
+    // A page of another form (the stand-alone form): every Print goes to Componente, which must
+    // outlive the engine; the steps that read the inspection form must not be used.
+    explicit FixedColumnPage(platform::TRDprint& Componente);
 
-    TF_CertificadoInspecao& Form() const { return *form_; }
-    platform::TRDprint& RDprint() const { return *(form_->*componente_); }
+    TF_CertificadoInspecao& Form() const { return **form_; }
+    platform::TRDprint& RDprint() const { return alone_ != nullptr ? *alone_ : *((*form_)->*componente_); }
 
     // The page model.
     int Linha = 0;
@@ -92,10 +95,16 @@ public:
     void SetGeometry(const Geometry& Geometria);
 
     // ImpF at (Linha, ColunaBase + Coluna) in the component's font colour; a position the
-    // component refuses is dropped.
+    // component refuses is dropped. Control characters of the text reach the page as blanks,
+    // never as codes to the printer.
     void Print(int Linha, int Coluna, const QString& Texto, quint16 Estilo = 64);
     // The same through another component of the form, onto the same open report.
     void Print(Componente Outro, int Linha, int Coluna, const QString& Texto, quint16 Estilo = 64);
+    // Imp (the component's default style) likewise, through the engine's component or another.
+    void PrintImp(int Linha, int Coluna, const QString& Texto);
+    void PrintImp(Componente Outro, int Linha, int Coluna, const QString& Texto);
+    // Texto with every control character (below blank, and DEL) made a blank.
+    static QString Printable(const QString& Texto);
 
     // Linha - PrimeiraLinha equals LinhasPorPagina (never, for a layout that never breaks).
     bool PaginaCheia() const;
@@ -117,6 +126,9 @@ public:
 
     // The item line of the current row at Linha; adds to the page totals. Does not move Linha.
     void ImprimeItem(const ItemColumns& Colunas);
+    // The same from another item dataset, whose quantity and package kind have these names.
+    void ImprimeItem(const ItemColumns& Colunas, const platform::Query& Itens, const QString& Quantidade,
+                     const QString& Natureza);
     // The item loop while Q_Relatorio has rows: page check, the layout's item, next row, next
     // line, SalvaDadosImpressao.
     void PrintItems(const std::function<void()>& Item);
@@ -194,8 +206,11 @@ public:
     static bool SealTimeSet(const FixedColumnPage& Pagina);
 
 private:
-    TF_CertificadoInspecao*& form_;
-    Componente componente_;
+    platform::TRDprint& Target(Componente Outro) const;
+
+    TF_CertificadoInspecao** form_ = nullptr;
+    Componente componente_ = nullptr;
+    platform::TRDprint* alone_ = nullptr;
 };
 
 } // namespace plant
