@@ -1,7 +1,15 @@
 #include "library/PrintExports.h"
 
 #include "printing/certificates/U_CertificadoInspecao.h"
+#include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Avulso_Hovacre.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem_Quiral.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Hovacre.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 
 namespace {
@@ -10,13 +18,66 @@ plant::TF_CertificadoInspecao*& InspectionForm(void* FormVariable) {
     return *static_cast<plant::TF_CertificadoInspecao**>(FormVariable);
 }
 
+plant::TF_CertificadoInspecaoAvulsa*& StandAloneForm(void* FormVariable) {
+    return *static_cast<plant::TF_CertificadoInspecaoAvulsa**>(FormVariable);
+}
+
 const plant::ExportEntry kPrintExports[] = {
+    {"ex_impressao_certificado_sanitario_avulso_hovacre", 42,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_avulso_hovacre)},
+    {"ex_impressao_certificado_sanitario_moskel", 41,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_moskel)},
+    {"ex_impressao_certificado_sanitario_moskelnorte", 40,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_moskelnorte)},
+    {"ex_impressao_certificado_sanitario_hovacre", 39,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_hovacre)},
     {"ex_impressao_certificado_sanitario_trisell", 38,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_trisell)},
+    {"ex_impressao_certificado_sanitario_bastem", 33,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_bastem)},
+    {"ex_impressao_certificado_sanitario_bastem_quiral", 32,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_bastem_quiral)},
+    {"ex_impressao_certificado_sanitario_varmond", 31,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_varmond)},
     {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
 };
 
 } // namespace
+
+void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Avulso_Hovacre::ImprimeCertificadoSanitario(
+        StandAloneForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_moskel(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Moskel::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_MoskelNorte::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_hovacre(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Hovacre::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_bastem(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Bastem::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_bastem_quiral(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Bastem_Quiral::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_varmond(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Varmond::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
 
 void ex_impressao_certificado_sanitario_trisell(void* FormVariable) {
     plant::U_ImpressaoCertificadoSanitarioTrisell::ImprimeCertificadoSanitario(InspectionForm(FormVariable));

@@ -8,7 +8,14 @@
 // variable that holds its inspection form and passes it, unchanged, to the print routine of
 // its layout; an exception of the routine reaches the host's call unchanged.
 extern "C" {
+void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable);
+void ex_impressao_certificado_sanitario_moskel(void* FormVariable);
+void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable);
+void ex_impressao_certificado_sanitario_hovacre(void* FormVariable);
 void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
+void ex_impressao_certificado_sanitario_bastem(void* FormVariable);
+void ex_impressao_certificado_sanitario_bastem_quiral(void* FormVariable);
+void ex_impressao_certificado_sanitario_varmond(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 }
 

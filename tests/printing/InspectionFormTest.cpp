@@ -122,7 +122,14 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
     const struct {
         const char* name;
         int ordinal;
-    } rows[] = {{"ex_impressao_certificado_sanitario_trisell", 38},
+    } rows[] = {{"ex_impressao_certificado_sanitario_avulso_hovacre", 42},
+                {"ex_impressao_certificado_sanitario_moskel", 41},
+                {"ex_impressao_certificado_sanitario_moskelnorte", 40},
+                {"ex_impressao_certificado_sanitario_hovacre", 39},
+                {"ex_impressao_certificado_sanitario_trisell", 38},
+                {"ex_impressao_certificado_sanitario_bastem", 33},
+                {"ex_impressao_certificado_sanitario_bastem_quiral", 32},
+                {"ex_impressao_certificado_sanitario_varmond", 31},
                 {"ex_impressao_guia_transito_ostrevo", 11}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
