@@ -55,6 +55,20 @@ QVariant SetarPortaSerialBalanca(StandInContext& context, const QVariantList& ar
     return {};
 }
 
+// The description of a fleet vehicle or equipment; null for an unknown code.
+QVariant DescricaoEquipamento(StandInContext& context, const QVariantList& args) {
+    return context.queryValue(
+        QStringLiteral("SELECT DESCRICAO FROM VORKA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = ?"),
+        {args.value(0)});
+}
+
+// The billing date in effect for a company; null when none is set or the company is unknown.
+QVariant DataFaturamento(StandInContext& context, const QVariantList& args) {
+    return context.queryValue(
+        QStringLiteral("SELECT DATA_FATURAMENTO FROM VORKA_FIS.EMPRESA WHERE CODIGO_EMPRESA = ?"),
+        {args.value(0)});
+}
+
 constexpr char kNoInsert[] = "NO_INSERT";
 constexpr char kNoUpdate[] = "NO_UPDATE";
 constexpr char kNoDelete[] = "NO_DELETE";
@@ -98,6 +112,8 @@ void RegisterPlantStandIns() {
             {"VORKA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", GravaInconsistencia},
             {"VORKA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", ZeraInconsistencia},
             {"VORKA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO", SetarDataUtilizacao},
+            {"VORKA_FRO.DESCRICAO_EQUIPAMENTO", DescricaoEquipamento},
+            {"VORKA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", DataFaturamento},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

@@ -151,6 +151,19 @@ void InspectionHost::openPrint() {
     form_->RDprint1->Abrir();
 }
 
+void InspectionHost::openPrint2() {
+    form_->RDprint2->TamanhoQteColunas = 136;
+    form_->RDprint2->Abrir();
+}
+
+void InspectionHost::openOrder(const QString& observacao) {
+    const QString tag = QStringLiteral("/*HOST Q_PEDIDOS*/");
+    log().scriptRows(tag, {"SEQUENCIAL_PEDIDO", "CONSIGNATARIO", "DESTINO", "OBSERVACAO_CERTIFICADO"},
+                     {{1001, QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("SAO PAULO - SP"),
+                       observacao.isEmpty() ? QVariant() : QVariant(observacao)}});
+    OpenScripted(form_->Q_Pedidos, tag);
+}
+
 std::vector<platform::TextReportCall> InspectionHost::placed() const {
     std::vector<platform::TextReportCall> calls;
     for (const platform::TextReportCall& call : form_->RDprint1->Relatorio().Log()) {

@@ -83,6 +83,10 @@ public:
     void setCalculoFaturamento(const QString& value);
     // Opens the report of RDprint1.
     void openPrint();
+    // Gives RDprint2 the 136 columns its layouts need, then opens the report through it.
+    void openPrint2();
+    // Opens Q_Pedidos on one order with this certificate observation (null when empty).
+    void openOrder(const QString& observacao);
 
     static QStringList reportColumns();
     static QVariantList reportRow(const ItemRow& item, const Header& header);
