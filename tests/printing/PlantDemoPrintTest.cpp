@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace printingtest;
@@ -129,5 +130,47 @@ TEST_F(PlantDemo, PrintsStampTheEntryLotsOfTheSelectedOrders) {
         EXPECT_EQ(stamps.toString(),
                   QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=- 508=-").arg(s))
             << c.stamped;
+    }
+}
+
+// Each certificate of the family-B page and of the Bastem flow, called through the export
+// table by its name with the form filled from the demo orders 1001 and 1002.
+TEST(PlantDemoCertificates, EachLayoutByItsExportName) {
+    const struct {
+        const char* name;
+        int line;
+        int column;
+        const char* text;
+    } cases[] = {
+        {"ex_impressao_certificado_sanitario_moskel", 11, 9, "CARNE BOVINA CONGELADA - ALCATRA"},
+        {"ex_impressao_certificado_sanitario_moskelnorte", 11, 9, "CARNE BOVINA CONGELADA - COSTELA"},
+        {"ex_impressao_certificado_sanitario_moskelnorte", 29, 29,
+         "CAMINHAO FRIGORIFICO VOLVO FH PLACA: ABC1D23"},
+        {"ex_impressao_certificado_sanitario_hovacre", 16, 9, "Obs:MANTER CONGELADO A -18 GRAUSXXX"},
+        {"ex_impressao_certificado_sanitario_bastem", 20, 6, "MANTER CONGELADO A -18 GRAUS"},
+        {"ex_impressao_certificado_sanitario_bastem_quiral", 15, 4, "CARNE BOVINA CONGELADA - ALCATRA"},
+        {"ex_impressao_certificado_sanitario_varmond", 34, 66, "04"},
+    };
+    for (const auto& c : cases) {
+        InspectionHost host;
+        LoadDemoData(host.plant());
+        host.selectOrders({1001, 1002});
+        host.form().QuantidadePedidos = 1;
+        plant::TF_CertificadoInspecao& form = host.form();
+        form.Q_Empresa.Open();
+        form.Q_Relatorio.Open();
+        form.Q_Pedidos.Open();
+        for (int row : {0, 1})
+            form.DBGrid2->selectionModel()->select(form.DBGrid2->model()->index(row, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.Q_Pedidos.First();
+        host.openPrint2();
+        const auto entry =
+            std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),
+                         [&](const plant::ExportEntry& e) { return QString(e.name) == c.name; });
+        ASSERT_NE(entry, plant::PrintExports().end()) << c.name;
+        reinterpret_cast<void (*)(void*)>(entry->address)(&host.formVariable());
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(host.page(1).Text(c.line, c.column, static_cast<int>(text.size())), text) << c.name;
     }
 }
