@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,10 @@ constexpr std::array kRecursos = {
     "riINVENTARIO", "riROMANEIOEXPEDICAO", "riDEVOLUCAOFISICA", "riRECEPCAOPRODUTO",
 };
 constexpr std::array kProcessos = {"EXPEDICAO", "RECEPCAO", "DEVOLUCAO"};
+// The columns of VORKA.CONFIG_VORKA, the only names ValorConfiguracao puts into its statement.
+constexpr std::array kColunasConfiguracao = {"VERSAO_CONTROLE_ESTOQUE", "CODIGO_PAIS_EMPRESA",
+                                             "TIPO_DOCUMENTO_RECEPCAO", "GERAR_ESTOQUE_ABATE",
+                                             "CALCULO_FATURAMENTO"};
 
 // The first column of the first row, or null when there is no row.
 QVariant firstValue(platform::Query& q) {
@@ -143,6 +148,14 @@ QVariant BuscaValor(const QString& Tabela, const QString& Campos, const QString&
 }
 
 QVariant ValorConfiguracao(const QString& Coluna) {
+    // The name becomes part of the statement: only a column of the configuration table is
+    // taken, and anything else fails as the database fails on an unknown column.
+    const auto known =
+        std::find_if(kColunasConfiguracao.begin(), kColunasConfiguracao.end(), [&](const char* c) {
+            return QString::compare(QString::fromLatin1(c), Coluna, Qt::CaseInsensitive) == 0;
+        });
+    if (known == kColunasConfiguracao.end())
+        throw platform::EDatabaseError(QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(Coluna));
     platform::Query q(QStringLiteral("data_base"));
     q.SQL().Add(QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM VORKA.CONFIG_VORKA"));
     return firstValue(q);

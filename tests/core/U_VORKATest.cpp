@@ -57,6 +57,12 @@ TEST_F(VorkaTest, ValorConfiguracaoIsNullWithoutARowAndFailsOnAnUnknownColumn) {
     EXPECT_TRUE(ValorConfiguracao("TIPO_DOCUMENTO_RECEPCAO").isNull());
     EXPECT_EQ(log().entries().back().text, "SELECT TIPO_DOCUMENTO_RECEPCAO FROM VORKA.CONFIG_VORKA");
     EXPECT_THROW(ValorConfiguracao("NAO_EXISTE"), platform::EDatabaseError);
+    // a name that is not a configuration column never reaches the database
+    const size_t before = log().entries().size();
+    EXPECT_THROW(ValorConfiguracao("GERAR_ESTOQUE_ABATE FROM VORKA.CONFIG_VORKA UNION SELECT RAZAO_SOCIAL"),
+                 platform::EDatabaseError);
+    EXPECT_EQ(log().entries().size(), before);
+    EXPECT_EQ(ValorConfiguracao("gerar_estoque_abate").toInt(), 1);
 }
 
 TEST_F(VorkaTest, CompanyRoutines) {
