@@ -1,7 +1,7 @@
-// A 200-item Trisell certificate printed into the inspection form's text-mode component. The
-// database is kept out: the report dataset is opened once, and the statements of the print
-// (product check, lot stamping, configuration reads) are answered by the statement script
-// without reaching SQLite. Reported: the time per printed page.
+// A 200-item certificate printed into the inspection form's text-mode components, through one
+// layout of each family (Trisell, Moskel, Bastem). The database is kept out: the report dataset is opened
+// once, and the statements of the print (product check, lot stamping, configuration reads) are answered by
+// the statement script without reaching SQLite. Reported: the time per printed page.
 #include "library/PrintExports.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
@@ -31,18 +31,32 @@ QApplication& Application() {
 QList<QVariantList> ReportRows() {
     QList<QVariantList> rows;
     for (int i = 1; i <= Items; ++i) {
-        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i), 812.4 + i, 40.0 + i,
-                     QStringLiteral("CAIXA"), QStringLiteral("45870 a 45871"),
-                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("SAO PAULO - SP"),
+        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i),
+                     812.4 + i,
+                     40.0 + i,
+                     QStringLiteral("CAIXA"),
+                     QStringLiteral("45870 a 45871"),
+                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"),
+                     QStringLiteral("SAO PAULO - SP"),
                      QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"), QStringLiteral("CHAPECO - SC"),
-                     QString(), QStringLiteral("FRIGODEMO"), QStringLiteral("1234"),
-                     QStringLiteral("ABC1D23"), QStringLiteral("778899")});
+                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
+                     QStringLiteral("CHAPECO - SC"),
+                     QString(),
+                     QStringLiteral("FRIGODEMO"),
+                     QStringLiteral("1234"),
+                     QStringLiteral("ABC1D23"),
+                     QStringLiteral("778899"),
+                     QStringLiteral("CAMINHAO FRIGORIFICO PLACA: ABC1D23"),
+                     QStringLiteral("1234"),
+                     QStringLiteral("FRIGODEMO"),
+                     1,
+                     46082.0});
     }
     return rows;
 }
 
-void BM_TrisellCertificate200Items(benchmark::State& state) {
+// Print: the layout's export.
+void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
     Application();
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
@@ -57,10 +71,29 @@ void BM_TrisellCertificate200Items(benchmark::State& state) {
     log.scriptRows(QStringLiteral("/*BENCH Q_EMPRESA*/"), {QStringLiteral("CIDADE")},
                    {{QStringLiteral("CHAPECO - SC")}});
     log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
-                   {"DESCRICAO", "PESO", "QUANTIDADE", "NATUREZA_VOLUME", "NOTAS", "CONSIGNATARIO", "DESTINO",
-                    "REMETENTE", "EMBARCADOR", "PONTO_EMBARQUE", "ESTABELECIMENTO_ORIGEM", "MARCA", "SIF",
-                    "PLACA_VEICULO", "NUMERO_LACRE"},
+                   {"DESCRICAO",
+                    "PESO",
+                    "QUANTIDADE",
+                    "NATUREZA_VOLUME",
+                    "NOTAS",
+                    "CONSIGNATARIO",
+                    "DESTINO",
+                    "REMETENTE",
+                    "EMBARCADOR",
+                    "PONTO_EMBARQUE",
+                    "ESTABELECIMENTO_ORIGEM",
+                    "MARCA",
+                    "SIF",
+                    "PLACA_VEICULO",
+                    "NUMERO_LACRE",
+                    "MEIO_TRANSPORTE",
+                    "SIF_EMPRESA",
+                    "NOME_FANTASIA",
+                    "CODIGO_EMPRESA",
+                    "DATA_EMISSAO"},
                    ReportRows());
+    log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
+                   {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
 
     plant::TF_CertificadoInspecao form;
     plant::TF_CertificadoInspecao* variable = &form;
@@ -72,11 +105,15 @@ void BM_TrisellCertificate200Items(benchmark::State& state) {
     form.Q_Relatorio.SQL().Clear();
     form.Q_Relatorio.SQL().Add(QStringLiteral("SELECT /*BENCH Q_RELATORIO*/ 1 FROM DUAL"));
     form.Q_Relatorio.Open();
+    form.Q_Pedidos.SQL().Clear();
+    form.Q_Pedidos.SQL().Add(QStringLiteral("SELECT /*BENCH Q_PEDIDOS*/ 1 FROM DUAL"));
+    form.Q_Pedidos.Open();
+    form.RDprint2->TamanhoQteColunas = 136;
 
     int pages = 0;
     for (auto _ : state) {
         form.RDprint1->Abrir();
-        ex_impressao_certificado_sanitario_trisell(&variable);
+        Print(&variable);
         pages = form.RDprint1->PaginaAtual();
         form.RDprint1->Relatorio().LimpaLog();
         log.clear();
@@ -85,7 +122,12 @@ void BM_TrisellCertificate200Items(benchmark::State& state) {
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TrisellCertificate200Items)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Certificate200Items, Trisell, ex_impressao_certificado_sanitario_trisell)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Certificate200Items, Moskel, ex_impressao_certificado_sanitario_moskel)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Certificate200Items, Bastem, ex_impressao_certificado_sanitario_bastem)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
