@@ -5,9 +5,12 @@
 #include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <dlfcn.h>
 
 namespace host {
@@ -18,9 +21,22 @@ using PrintExport = void (*)(void* FormVariable);
 
 constexpr Document kDocuments[] = {
     {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, 136,
-     "certificado_sanitario.pdf"},
+     "certificado_sanitario.pdf", false},
     // The two digits of the year start at column 143.
-    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, 144, "guia_transito.pdf"},
+    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, 144, "guia_transito.pdf", false},
+    // "CONTINUA..." ends at column 134 of RDprint2.
+    {"Certificado Moskel", "ex_impressao_certificado_sanitario_moskel", 1, 136, "certificado_moskel.pdf",
+     true},
+    {"Certificado MoskelNorte", "ex_impressao_certificado_sanitario_moskelnorte", 1, 136,
+     "certificado_moskelnorte.pdf", true},
+    {"Certificado Hovacre", "ex_impressao_certificado_sanitario_hovacre", 1, 136, "certificado_hovacre.pdf",
+     true},
+    {"Certificado Bastem", "ex_impressao_certificado_sanitario_bastem", 1, 136, "certificado_bastem.pdf",
+     false},
+    {"Certificado Bastem_Quiral", "ex_impressao_certificado_sanitario_bastem_quiral", 1, 136,
+     "certificado_bastem_quiral.pdf", true},
+    {"Certificado Varmond", "ex_impressao_certificado_sanitario_varmond", 1, 136, "certificado_varmond.pdf",
+     false},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
@@ -79,19 +95,21 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     SetShipmentTotals(form);
     Reopen(form.Q_SIF);
     standOnFirstOrder(orders);
+    selectGridRows(orders);
 
-    form.RDprint1->TamanhoQteColunas = document.columns;
-    form.RDprint1->Abrir();
+    platform::TRDprint* component = document.secondComponent ? form.RDprint2 : form.RDprint1;
+    component->TamanhoQteColunas = document.columns;
+    component->Abrir();
     try {
         print(&formVariable_);
     } catch (...) {
-        form.RDprint1->Fechar();
+        component->Fechar();
         connection_.rollback();
         throw;
     }
-    form.RDprint1->Fechar();
+    component->Fechar();
     commit();
-    return form.RDprint1->Relatorio();
+    return component->Relatorio();
 }
 
 void DemoPrinter::selectOrders(const QList<int>& orders) {
@@ -118,6 +136,22 @@ void DemoPrinter::standOnFirstOrder(const QList<int>& orders) {
         return;
     form.ConsignatarioAnterior = form.Q_Pedidos.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
     form.DestinoAnterior = form.Q_Pedidos.FieldByName(QStringLiteral("DESTINO")).AsString();
+}
+
+// The orders selected in DBGrid2 as the operator selects them; the order list stays where it
+// stood.
+void DemoPrinter::selectGridRows(const QList<int>& orders) {
+    plant::TF_CertificadoInspecao& form = *form_;
+    platform::Query& pedidos = form.Q_Pedidos;
+    const int current = pedidos.RecNo();
+    for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+        if (orders.contains(
+                static_cast<int>(pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())))
+            form.DBGrid2->selectionModel()->select(form.DBGrid2->model()->index(pedidos.RecNo() - 1, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (current > 0)
+        pedidos.SetRecNo(current);
 }
 
 void DemoPrinter::commit() {

@@ -15,14 +15,16 @@ class TextReport;
 namespace host {
 
 // A document the inspection screen prints: its caption, the library's print export, the item
-// of the form's document choice it stands for, the columns its pre-printed form needs on
-// RDprint1 (its widest text ends there) and the name of its PDF file.
+// of the form's document choice it stands for, the columns its pre-printed form needs on the
+// component the report is opened through (its widest text ends there), the name of its PDF
+// file and whether that component is RDprint2 (else RDprint1).
 struct Document {
     const char* caption;
     const char* exportName;
     int documentItem;
     int columns;
     const char* pdfName;
+    bool secondComponent;
 };
 
 std::span<const Document> Documents();
@@ -35,9 +37,10 @@ bool CommitSession(QSqlDatabase& connection);
 // Plays the host around the library's inspection form: for each print a fresh form, the orders
 // under key 0 of the IN-list table, the report datasets opened, the order list standing on the
 // first selected order (whose certificate observation the layouts read) with its consignee and
-// destination as the previous order's, the report of RDprint1 opened as wide as the document
-// needs, the print export called by name with the address of the variable holding the form,
-// the report closed and the session committed. The last print's form (and its pages) stays.
+// destination as the previous order's, the orders selected in the order grid, the report of the
+// document's component opened as wide as the document needs, the print export called by name with the address
+// of the variable holding the form, the report closed and the session committed. The last print's form (and
+// its pages) stays.
 class DemoPrinter {
 public:
     DemoPrinter(void* library, QSqlDatabase& connection);
@@ -50,6 +53,7 @@ public:
 private:
     void selectOrders(const QList<int>& orders);
     void standOnFirstOrder(const QList<int>& orders);
+    void selectGridRows(const QList<int>& orders);
     void commit();
 
     void* library_;

@@ -1,5 +1,6 @@
 // The built demo host, run as the README runs it without a display: it attaches its session,
-// prints a certificate and a guide of the demo orders as text and writes their PDFs.
+// prints a certificate and a guide of the demo orders, and a certificate of each certificate
+// family, as text and writes their PDFs.
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,25 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
                                       "778899 / S.I.F 1234"};
     for (const char* line : guideLines)
         EXPECT_TRUE(guide.contains(QString::fromUtf8(line))) << line << "\n" << output.toStdString();
+    // One certificate of each family: its first line as the layout's columns place it.
+    const struct {
+        const char* caption;
+        const char* line;
+    } layouts[] = {
+        {"Certificado Moskel", "        CARNE BOVINA CONGELADA - ALCATRA"},
+        {"Certificado MoskelNorte", "        CARNE BOVINA CONGELADA - COSTELA"},
+        {"Certificado Hovacre", "        Obs:MANTER CONGELADO A -18 GRAUSXXX"},
+        {"Certificado Bastem", "     MANTER CONGELADO A -18 GRAUS"},
+        {"Certificado Bastem_Quiral", "   CARNE BOVINA CONGELADA - ALCATRA"},
+        {"Certificado Varmond", "   CARNE BOVINA CONGELADA - ALCATRA"},
+    };
+    for (const auto& layout : layouts) {
+        const QString printed = output.section(QStringLiteral("host: %1 of").arg(layout.caption), 1, 1)
+                                    .section(QStringLiteral("host: "), 0, 0);
+        EXPECT_TRUE(printed.startsWith(QStringLiteral(" orders 1001, 1002: "))) << layout.caption;
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(layout.line))) << layout.caption << "\n"
+                                                                      << printed.toStdString();
+    }
     EXPECT_TRUE(output.contains(QStringLiteral("host: session committed")));
     EXPECT_TRUE(output.trimmed().endsWith(QStringLiteral("host: library unloaded, done")));
 
