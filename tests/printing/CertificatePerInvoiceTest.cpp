@@ -171,6 +171,7 @@ TEST_F(MoskelNorte, OneCertificatePerInvoiceEachBlockWithItsOwnInvoice) {
         host.plant().value("SELECT GROUP_CONCAT(NUMERO) FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0").toString(),
         "1001,1002");
     EXPECT_EQ(host.log().commits(), 0);
+    EXPECT_TRUE(host.log().matching("LOTE_ENTRADA").empty()); // stamps nothing
 }
 
 TEST_F(MoskelNorte, AnInvoiceOverTwoPagesThenTheNextInvoice) {
@@ -270,6 +271,9 @@ TEST_F(Hovacre, ObservationAndVoidLinesCloseTheInvoicesPage) {
     b.quantidade = "3,00";
     b.on(page);
     EXPECT_TRUE(SamePage(host.page(1), page));
+    EXPECT_TRUE(host.log().matching("LOTE_ENTRADA").empty());  // stamps nothing
+    EXPECT_TRUE(host.log().matching("CLAUSULA_IN (").empty()); // keeps the host's order list
+    EXPECT_TRUE(host.log().matching("DELETE VORKA.CLAUSULA_IN").empty());
 }
 
 TEST_F(Hovacre, AFullPageKeepsItsLastLinesForTheObservation) {
