@@ -1,9 +1,9 @@
 // The Bastem, Bastem_Quiral and Varmond certificates, which share one flow: pages against the
 // positions of their layout tables, then each member on what differs.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

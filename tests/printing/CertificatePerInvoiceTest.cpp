@@ -1,7 +1,7 @@
 // The MoskelNorte and Hovacre certificates, one per invoice, printed from invoices written into
 // the plant database through their own report queries.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 #include "platform/data/DatabaseError.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Hovacre.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"

@@ -1,8 +1,8 @@
 // The Moskel sanitary certificate on the family-B page, page by page, against the positions of
 // its layout tables.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The stand-alone certificate on the family-B page, from the edits and item list of the
 // stand-alone form, page by page against the positions of its layout tables.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 #include "platform/report/TextReportOutput.h"
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
 

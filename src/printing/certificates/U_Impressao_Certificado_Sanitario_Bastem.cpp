@@ -1,9 +1,9 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include <QCheckBox>

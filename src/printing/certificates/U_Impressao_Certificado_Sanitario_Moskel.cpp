@@ -2,11 +2,11 @@
 
 #include "core/Rotinas.h"
 #include "core/U_VORKA.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
 #include "platform/data/Query.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include <QCheckBox>
