@@ -1,0 +1,6 @@
+-- Clients of the plant, by entity.
+CREATE TABLE VORKA_FIN.CLIENTE (
+    CODIGO_CLIENTE NUMBER PRIMARY KEY,
+    CGC VARCHAR2(20),
+    ID_ENTIDADE NUMBER
+);
