@@ -463,6 +463,8 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
 }
 
 TF_Recepcao_Produto::~TF_Recepcao_Produto() {
+    // The grid's colours read the list's query: the grid lets go of it first.
+    DBGrid1->setModel(nullptr);
     liberaDetalhes();
     if (F_Recepcao_Produto == this)
         F_Recepcao_Produto = nullptr;

@@ -236,9 +236,9 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
 
     cxGrid1 = new QTableView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    auto* fonte = new platform::DataSource(this);
-    fonte->SetDataSet(Q_HistoricoRecepcaoProduto.get());
-    auto* modelo = new platform::DataSetModel(*fonte, cxGrid1);
+    DS_HistoricoRecepcaoProduto = new platform::DataSource(this);
+    DS_HistoricoRecepcaoProduto->SetDataSet(Q_HistoricoRecepcaoProduto.get());
+    auto* modelo = new platform::DataSetModel(*DS_HistoricoRecepcaoProduto, cxGrid1);
     cxGrid1->setModel(new CoresInconsistencias(*Q_HistoricoRecepcaoProduto, *cxGrid1, modelo));
     cxGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     cxGrid1->verticalHeader()->setDefaultSectionSize(20);
@@ -265,6 +265,9 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
 }
 
 TF_Recepcao_Produto_Inconsistencias::~TF_Recepcao_Produto_Inconsistencias() {
+    // The grid lets go of the query before the query goes.
+    cxGrid1->setModel(nullptr);
+    DS_HistoricoRecepcaoProduto->SetDataSet(nullptr);
     delete std::exchange(F_Recepcao_Produto_Justificar, nullptr);
     if (F_Recepcao_Produto_Inconsistencias == this)
         F_Recepcao_Produto_Inconsistencias = nullptr;

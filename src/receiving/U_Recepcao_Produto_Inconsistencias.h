@@ -10,8 +10,9 @@ class QLineEdit;
 class QTableView;
 
 namespace platform {
+class DataSource;
 class Query;
-}
+} // namespace platform
 
 namespace plant {
 
@@ -29,6 +30,7 @@ public:
 
     // The history rows (cached, never written back): the tick SELECIONADO is the operator's.
     std::unique_ptr<platform::Query> Q_HistoricoRecepcaoProduto;
+    platform::DataSource* DS_HistoricoRecepcaoProduto;
     QString sqlInconsistencias;
 
     QToolButton* SpeedButton4;

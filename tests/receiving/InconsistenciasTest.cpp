@@ -118,7 +118,8 @@ TEST(Inconsistencias, SearchOperatorsBindTheValue) {
         EXPECT_EQ(f.coluna("SITUACAO"), c.situacoes) << c.campo << c.operador << c.valor;
         const auto abertos = f.db.log().matching(QStringLiteral("/*PRG# 7789*/"));
         ASSERT_EQ(abertos.size(), 1u);
-        EXPECT_FALSE(abertos[0].text.contains(QString::fromUtf8(c.valor))) << "the value is bound";
+        EXPECT_EQ(abertos[0].text.contains(QStringLiteral(":pParametro")), c.valor[0] != 0)
+            << "the value is bound";
         EXPECT_EQ(abertos[0].value(QStringLiteral("pParametro")).toUpper(),
                   QString::fromUtf8(c.valor).toUpper());
     }

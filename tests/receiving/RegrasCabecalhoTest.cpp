@@ -115,7 +115,8 @@ const Regra kRegras[] = {
          f.exec(
              QStringLiteral("INSERT INTO VORKA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
                             "SEQUENCIAL_PRODUTO) VALUES (81, 8, 7)"));
-         f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ITEM_PEDIDO_LOTE VALUES (811, 81, 1)"));
+         f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, "
+                               "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (811, 81, 1)"));
          f.exec(QStringLiteral(
              "INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, LIBERADO, "
              "ID_TABELA_PCP) VALUES (9, 811, 0, 77)"));
