@@ -103,33 +103,32 @@ constexpr ColunaGrid kColunas[] = {
 
 const char* const kListaSql[] = {
     "SELECT /*PRG #314*/ * FROM (",
-    "SELECT R.ID_RECEPCAO_PRODUTO,",
-    "       R.CODIGO_EMPRESA \"Código Empresa\",",
-    "       R.ID_ENTIDADE, E.CODIGO_ENTIDADE \"Código Entidade\", E.NOME \"Nome Entidade\",",
-    "       R.SERIE \"Série\", R.DATA_RECEPCAO \"Data Recepção\", R.TIPO_RECEPCAO \"Tipo Recepção\",",
+    "SELECT R.ID_RECEPCAO_PRODUTO, DECODE(R.ORIGEM, 'A', 'Automático', 'M', 'Manual') DESC_ORIGEM,",
+    "       NVL(R.NUMERO_NOTA_ENTRADA, R.NUMERO_ROMANEIO) DOCUMENTO, R.SERIE \"Série\",",
+    "       E.CODIGO_ENTIDADE \"Código Entidade\", E.NOME \"Nome Entidade\", R.DATA_RECEPCAO \"Data "
+    "Recepção\",",
     "       DECODE(R.TIPO_RECEPCAO, 'E', 'Transferência Produto', 'D', 'Devolução', 'M', 'Entrada Material',",
     "              'X', 'Transferência Triangular', 'C', 'Compra de Produtos', 'R', 'Produto Rastreado',",
     "              'N', 'Retorno Estoque (NFe Cancelada)', 'A', 'Retorno de Armazenagem') \"Descrição Tipo "
     "Recepção\",",
-    "       R.FORMA_ENTRADA \"Forma Entrada\",",
     "       DECODE(R.FORMA_ENTRADA, 'L', 'Leitor', 'B', 'Balança', 'M', 'Manual', 'P', 'Peso Padrão',",
     "              'A', 'Arquivo') \"Descrição Forma Entrada\",",
-    "       R.ORIGEM, DECODE(R.ORIGEM, 'A', 'Automático', 'M', 'Manual') DESC_ORIGEM,",
-    "       R.CODIGO_MOTIVO_DEVOLUCAO_VENDA \"Código Motivo Devolução\",",
-    "       R.SEQUENCIAL_PEDIDO, PE.NUMERO_PEDIDO \"Número Pedido\",",
+    "       DECODE(R.ANO_ORDEM_COMPRA, NULL, NULL, R.ANO_ORDEM_COMPRA || '-' || R.NUMERO_ORDEM_COMPRA) "
+    "\"Ordem Compra\",",
+    "       PE.NUMERO_PEDIDO \"Número Pedido\", R.CODIGO_EMPRESA \"Código Empresa\",",
+    "       R.DATA_ENCERRAMENTO \"Data Encerramento\", R.USUARIO_ENCERRAMENTO \"Usuário Encerramento\",",
+    "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, R.PLACA_VEICULO,",
+    "       R.ID_ENTIDADE, R.TIPO_RECEPCAO \"Tipo Recepção\", R.FORMA_ENTRADA \"Forma Entrada\", R.ORIGEM,",
+    "       R.CODIGO_MOTIVO_DEVOLUCAO_VENDA \"Código Motivo Devolução\", R.SEQUENCIAL_PEDIDO,",
     "       R.SEQUENCIAL_PEDIDO_EXPORTACAO, R.SEQUENCIAL_PEDIDO_EXPORT_LOCAL, R.SEQUENCIAL_PEDIDO_VENDA,",
     "       R.ID_ORDEM_VENDA, R.ANO_ORDEM_COMPRA \"Ano Ordem Compra\", R.NUMERO_ORDEM_COMPRA \"Número Ordem "
     "Compra\",",
-    "       DECODE(R.ANO_ORDEM_COMPRA, NULL, NULL, R.ANO_ORDEM_COMPRA || '-' || R.NUMERO_ORDEM_COMPRA) "
-    "\"Ordem Compra\",",
-    "       R.NUMERO_NOTA_ENTRADA \"Número Nota Entrada\", R.SEQUENCIAL_NOTA_ENTRADA,",
-    "       R.TIPO_DOCUMENTO, R.NUMERO_ROMANEIO, NVL(R.NUMERO_NOTA_ENTRADA, R.NUMERO_ROMANEIO) DOCUMENTO,",
-    "       R.DATA_ENCERRAMENTO \"Data Encerramento\", R.USUARIO_ENCERRAMENTO \"Usuário Encerramento\",",
+    "       R.NUMERO_NOTA_ENTRADA \"Número Nota Entrada\", R.SEQUENCIAL_NOTA_ENTRADA, R.TIPO_DOCUMENTO, "
+    "R.NUMERO_ROMANEIO,",
     "       R.DATA_DESFAZ_ENCERRAMENTO \"Data Desfaz Encerramento\",",
     "       R.USUARIO_DESFAZ_ENCERRAMENTO \"Usuario Desfaz Encerramento\",",
     "       R.DATA_FIM_PROCESSO, R.IMPRESSO, R.USUARIO_INICIO, R.HORA_INICIO DATA_HORA_INICIO,",
-    "       R.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,",
-    "       R.PLACA_VEICULO, R.ID_PESAGEM,",
+    "       R.SEQUENCIAL_TRANSPORTADORA, R.ID_PESAGEM,",
     "       R.CODIGO_ALMOXARIFADO \"Código Almoxarifado\", A.DESCRICAO \"Descrição Almoxarifado\",",
     "       R.ID_DESTINO_RECEPCAO_PRODUTO, D.CODIGO_DESTINO, D.DESCRICAO DESCRICAO_DESTINO_RECEPCAO,",
     "       R.OBSERVACAO, R.SEQUENCIAL_NOTA_SAIDA, NS.SERIE SERIE_NOTA_SAIDA, NS.NOTA_SAIDA,",
@@ -322,7 +321,8 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     resize(1100, 640);
 
     // The receiving list prints its own report; the base's listing button is not offered.
-    B_Print->setVisible(false);
+    if (QAction* item = findChild<QAction*>(QStringLiteral("B_Print_Item")))
+        item->setVisible(false);
     Imprime1->setVisible(false);
     B_Imprime = AddButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                           QStringLiteral("Imprime a recepção"));
@@ -352,7 +352,6 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     DBLookupComboBox1 = new QComboBox(filtros);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setMinimumWidth(280);
-    grade->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
     const struct {
         QCheckBox** box;
         const char* name;
@@ -379,8 +378,10 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
         (*d.edit)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         (*d.edit)->setCalendarPopup(true);
         (*d.edit)->setEnabled(false);
+        (*d.edit)->setDate(QDate::currentDate());
         grade->addWidget(*d.edit, 1, coluna++);
     }
+    grade->addWidget(DBLookupComboBox1, 0, 1, 1, coluna - 1);
     rgTipoRecepcao = new QGroupBox(QStringLiteral("Tipo Recepção"), filtros);
     rgTipoRecepcao->setObjectName(QStringLiteral("rgTipoRecepcao"));
     rgTipoRecepcaoItems = new QButtonGroup(rgTipoRecepcao);
@@ -391,8 +392,8 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
         tipos->addWidget(item, i / 3, i % 3);
     }
     rgTipoRecepcaoItems->button(0)->setChecked(true);
-    grade->addWidget(rgTipoRecepcao, 0, 4, 2, 1);
-    grade->setColumnStretch(5, 1);
+    grade->addWidget(rgTipoRecepcao, 0, coluna, 2, 1);
+    grade->setColumnStretch(coluna + 1, 1);
     ClientLayout()->addWidget(filtros);
 
     DBGrid1 = new QTableView(ClientArea());
@@ -589,6 +590,14 @@ void TF_Recepcao_Produto::MainTableBeforeOpen(platform::Query& q) {
 
 void TF_Recepcao_Produto::MainTableAfterOpen(platform::Query& q) {
     Ativa_Desativa_Botoes();
+    // The grid shows its columns in order with their titles; the other fields are hidden.
+    for (int i = 0; i < q.FieldCount(); ++i)
+        q.Fields(i).SetVisible(false);
+    for (const ColunaGrid& c : kColunas) {
+        platform::Field& f = q.FieldByName(QString::fromUtf8(c.campo));
+        f.SetVisible(true);
+        f.SetDisplayLabel(QString::fromUtf8(c.titulo));
+    }
     if (codigoPaisEmpresa.toInt() != 5860 || !Q_NotaEntradaParametro->Active() ||
         Q_NotaEntradaParametro->IsEmpty())
         return;
