@@ -19,7 +19,7 @@ void caixas(RecepcaoFixture& f) {
         "VALUES (7, 70, 'Alcatra', 15)"));
     f.exec(QStringLiteral(
         "INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
-        "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO, QUANTIDADE_PECAS) VALUES "
+        "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO, QUANTIDADE) VALUES "
         "(1, 2, 7, 501, 12.5, 2), (2, 2, 7, 502, 17.5, 3)"));
 }
 

@@ -2,7 +2,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
-#include "platform/data/PlantSchema.h"
+#include "plant/PlantSchema.h"
 #include "receiving/EnviaWebhookRecepcao.h"
 #include "receiving/WebhookSettings.h"
 #include "receiving/Webhooks.API.Conn.h"
@@ -488,7 +488,7 @@ TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfte
 
         // Another session sees the log rows while the host's transaction is still open.
         QSqlDatabase other =
-            platform::OpenPlantDatabase(plant.folder(), QStringLiteral("webhook_other_session"));
+            plant::OpenPlantDatabase(plant.folder(), QStringLiteral("webhook_other_session"));
         {
             QSqlQuery count(other);
             ASSERT_TRUE(count.exec("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG"));
