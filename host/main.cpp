@@ -70,8 +70,9 @@ int sessionRows(QSqlDatabase& connection) {
 struct Options {
     QString libraryPath;
     bool scripted = false;
-    QString outFolder; // empty: a temporary folder
-    QList<int> orders; // of the scripted prints; empty: the first two demo orders
+    QString outFolder;      // empty: a temporary folder
+    QList<int> orders;      // of the scripted prints; empty: the first two demo orders
+    bool receiving = false; // with a display: the receiving list instead of the inspection screen
 };
 
 // The folder of the PDFs: the one asked for, else a new temporary folder that stays.
@@ -103,6 +104,17 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
             for (const host::DemoOrder& order : orders.mid(0, 2))
                 loading.append(order.number);
         return host::RunScripted(printer, loading, folder, out());
+    }
+    if (options.receiving) {
+        // The receiving list as the ERP opens it: through its export, not modal.
+        auto open = reinterpret_cast<Ex_F_Recepcao_ProdutoProc>(dlsym(library, "Ex_F_Recepcao_Produto"));
+        if (!open) {
+            out() << "host: the library lacks Ex_F_Recepcao_Produto" << Qt::endl;
+            return 1;
+        }
+        open(nullptr, false);
+        app.exec();
+        return 0;
     }
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
@@ -218,6 +230,8 @@ int main(int argc, char** argv) {
     QCommandLineOption ordersOption("orders", "Orders of the scripted prints, separated by commas.",
                                     "numbers");
     parser.addOption(ordersOption);
+    QCommandLineOption receivingOption("receiving", "Open the receiving list (with a display).");
+    parser.addOption(receivingOption);
     parser.process(app);
 
     QList<int> orders;
@@ -232,7 +246,7 @@ int main(int argc, char** argv) {
 
     try {
         return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption),
-                         orders});
+                         orders, parser.isSet(receivingOption)});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

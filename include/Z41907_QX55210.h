@@ -15,7 +15,7 @@
 // case-sensitive) and the one x86-64 calling convention; none returns a value. The argument
 // positions of the original register convention are kept: arguments the library ignores are
 // still passed. Ordinals have no meaning to the ELF loader; the library keeps them in its
-// export table (43 DBSync, 44 LibExit, and one per print export below).
+// export table (43 DBSync, 44 LibExit, 4 Ex_F_Recepcao_Produto, and one per print export below).
 //
 // Errors. C++ exceptions raised by a call cross the export unchanged (platform::Exception and
 // its subclasses, database errors among them); the host catches them. Exceptions raised later
@@ -46,6 +46,14 @@ void DBSync(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
 // procedures and functions); the host closes such a connection before it unloads the library.
 void LibExit();
 
+// The receiving screen (ordinal 4): opens a new receiving list of the session's company, owned by
+// the library's application window. Modal (true): when the server's clock and the station's
+// differ by more than 3 hours it warns "Data/hora do servidor é muito diferente do computador
+// local." and does not open the list; otherwise it shows the list and returns when the operator
+// closes it; the list is freed in both cases. Not modal (false): shows the list and returns at
+// once; closing it only hides it. The first argument is ignored.
+void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
+
 // The print exports: one per client layout of the sanitary certificate and the transit guide.
 // Each takes the address of the host's variable that holds its inspection form
 // (TF_CertificadoInspecao*, a class the library declares and the host fills; the host builds
@@ -60,4 +68,5 @@ void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 // Types of the exports, for hosts that look them up with dlsym.
 using DBSyncProc = void (*)(void* Ignored1, QSqlDatabase* HostDatabase, void* Ignored3);
 using LibExitProc = void (*)();
+using Ex_F_Recepcao_ProdutoProc = void (*)(void* Ignored, bool Modal);
 using PrintExportProc = void (*)(void* FormVariable);

@@ -1,5 +1,6 @@
 #include "library/ExportTable.h"
 
+#include "library/RecepcaoExport.h"
 #include "Z41907_QX55210.h"
 #include "library/PrintExports.h"
 
@@ -20,7 +21,7 @@ const ExportEntry kSessionExports[] = {
 // The whole table: the session exports, then each area's rows (one line per area).
 std::vector<ExportEntry> buildExportTable() {
     std::vector<ExportEntry> rows(std::begin(kSessionExports), std::end(kSessionExports));
-    for (std::span<const ExportEntry> area : {PrintExports()})
+    for (std::span<const ExportEntry> area : {ReceivingExports(), PrintExports()})
         rows.insert(rows.end(), area.begin(), area.end());
     return rows;
 }

@@ -69,6 +69,76 @@ QVariant DataFaturamento(StandInContext& context, const QVariantList& args) {
         {args.value(0)});
 }
 
+// The receiving history: one row per box expected and not received ("FALTOU" side: the
+// consistency row) and per box received and not expected ("SOBROU" side: the received box),
+// for the receiving's loading list. Rows already written are kept.
+QVariant GeraHistoricoRecepcao(StandInContext& context, const QVariantList& args) {
+    const QVariant id = args.value(0);
+    const QString next = QStringLiteral("(SELECT IFNULL(MAX(ID_HISTORICO_RECEPCAO_PRODUTO), 0) + 1 FROM "
+                                        "VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO)");
+    context.execute(
+        QStringLiteral(
+            "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
+            "ID_RECEPCAO_PRODUTO, ID_CONSISTENCIA_ITEM_RECEPCAO, JUSTIFICADO) "
+            "SELECT %1 + ROW_NUMBER() OVER (ORDER BY C.ID_CONSISTENCIA_ITEM_RECEPCAO) - 1, "
+            "R.ID_RECEPCAO_PRODUTO, "
+            "C.ID_CONSISTENCIA_ITEM_RECEPCAO, 0 FROM VORKA_VEN.RECEPCAO_PRODUTO R "
+            "JOIN VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C ON C.SEQUENCIAL_ROMANEIO = R.NUMERO_ROMANEIO "
+            "WHERE R.ID_RECEPCAO_PRODUTO = ? AND C.ID_ITEM_RECEPCAO_PRODUTO IS NULL "
+            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
+            "WHERE H.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO "
+            "AND H.ID_CONSISTENCIA_ITEM_RECEPCAO = C.ID_CONSISTENCIA_ITEM_RECEPCAO)")
+            .arg(next),
+        {id});
+    context.execute(
+        QStringLiteral(
+            "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
+            "ID_RECEPCAO_PRODUTO, ID_ITEM_RECEPCAO_PRODUTO, JUSTIFICADO) "
+            "SELECT %1 + ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_RECEPCAO_PRODUTO) - 1, I.ID_RECEPCAO_PRODUTO, "
+            "I.ID_ITEM_RECEPCAO_PRODUTO, 0 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I "
+            "WHERE I.ID_RECEPCAO_PRODUTO = ? "
+            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C "
+            "WHERE C.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO) "
+            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
+            "WHERE H.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO)")
+            .arg(next),
+        {id});
+    return {};
+}
+
+// Justifies the history rows listed under key 1 of the IN-list table.
+QVariant JustificarHistorico(StandInContext& context, const QVariantList& args) {
+    context.execute(QStringLiteral("UPDATE VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO SET JUSTIFICADO = 1, "
+                                   "JUSTIFICATIVA = ?, DATA_JUSTIFICATIVA = julianday('now', 'localtime') - "
+                                   "julianday('1899-12-30') WHERE ID_HISTORICO_RECEPCAO_PRODUTO IN "
+                                   "(SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE CHAVE = 1)"),
+                    {args.value(0)});
+    return {};
+}
+
+QVariant DesfazerJustificar(StandInContext& context, const QVariantList& args) {
+    context.execute(
+        QStringLiteral("UPDATE VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO SET JUSTIFICADO = 0, "
+                       "JUSTIFICATIVA = NULL, DATA_JUSTIFICATIVA = NULL WHERE ID_RECEPCAO_PRODUTO = ?"),
+        {args.value(0)});
+    return {};
+}
+
+// Every company is open to the embedded database's users.
+QVariant PermissaoEmpresa(StandInContext&, const QVariantList&) {
+    return QVariant(qint64(1));
+}
+
+// The text without its trailing line breaks.
+QVariant RetiraEnterFinal(StandInContext&, const QVariantList& args) {
+    if (args.value(0).isNull())
+        return {};
+    QString text = args.value(0).toString();
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
 constexpr char kNoInsert[] = "NO_INSERT";
 constexpr char kNoUpdate[] = "NO_UPDATE";
 constexpr char kNoDelete[] = "NO_DELETE";
@@ -114,6 +184,11 @@ void RegisterPlantStandIns() {
             {"VORKA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO", SetarDataUtilizacao},
             {"VORKA_FRO.DESCRICAO_EQUIPAMENTO", DescricaoEquipamento},
             {"VORKA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", DataFaturamento},
+            {"VORKA_VEN.PKG_HISTORICO_RECEPCAO_PRODUTO.GERA_HISTORICO_RECEPCAO", GeraHistoricoRecepcao},
+            {"VORKA_VEN.PKG_HISTORICO_RECEPCAO_PRODUTO.JUSTIFICAR", JustificarHistorico},
+            {"VORKA_VEN.PKG_HISTORICO_RECEPCAO_PRODUTO.DESFAZER_JUSTIFICAR", DesfazerJustificar},
+            {"VORKA.PERMISSAO_EMPRESA", PermissaoEmpresa},
+            {"VORKA.RETIRA_ENTER_FINAL", RetiraEnterFinal},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

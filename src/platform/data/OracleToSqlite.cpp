@@ -357,7 +357,7 @@ private:
         switch (tok.kind) {
         case TokenKind::Parameter:
             out.text += u'?';
-            out.bindings.push_back(SlotOf(tok.text.mid(1)));
+            out.bindings.push_back(SlotOf(ParameterName(tok.text).toString()));
             return i + 1;
         case TokenKind::String:
             out.text += tok.text == QLatin1String("''") ? QStringLiteral("NULL") : tok.text;

@@ -17,7 +17,7 @@ void ParameterScanner::Append(QStringView text) {
     for (const Token& token : Tokenize(text, open_, &open_)) {
         if (token.kind != TokenKind::Parameter)
             continue;
-        const QStringView name = text.mid(token.begin + 1, token.length - 1);
+        const QStringView name = ParameterName(text.mid(token.begin, token.length));
         const QString key = ParameterKey(name);
         auto found = index_.constFind(key);
         int index = 0;
@@ -30,6 +30,11 @@ void ParameterScanner::Append(QStringView text) {
         }
         scan_.bindings.push_back(index);
     }
+}
+
+QStringView ParameterName(QStringView token) {
+    const QStringView name = token.mid(1);
+    return name.startsWith(u'"') ? name.mid(1, name.size() - 2) : name;
 }
 
 ParameterScan ScanParameters(const QString& text) {

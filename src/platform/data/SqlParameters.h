@@ -38,6 +38,9 @@ private:
 
 ParameterScan ScanParameters(const QString& text);
 
+// The name of a parameter token (":name" gives "name", ':"a name"' gives "a name").
+QStringView ParameterName(QStringView token);
+
 // The key under which two parameter names that differ only in case are one.
 QString ParameterKey(QStringView name);
 

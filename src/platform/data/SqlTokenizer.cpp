@@ -128,13 +128,21 @@ private:
         return Make(TokenKind::Number, begin);
     }
 
-    // ":name" and ":1" are parameters; "::" and ":=" are symbols.
+    // ":name", ":1" and ':"a name"' (a field name with blanks) are parameters; "::" and ":="
+    // are symbols.
     Token Colon() {
         const qsizetype begin = pos_++;
         const QChar next = At(pos_);
         if (next == u':' || next == u'=') {
             ++pos_;
             return Make(TokenKind::Symbol, begin);
+        }
+        if (next == u'"') {
+            const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+            if (close > pos_ + 1) {
+                pos_ = close + 1;
+                return Make(TokenKind::Parameter, begin);
+            }
         }
         if (IsWordPart(next)) {
             while (pos_ < text_.size() && IsWordPart(text_[pos_]))

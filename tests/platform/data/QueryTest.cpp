@@ -404,3 +404,34 @@ TEST_F(CachedUpdatesTest, AnUpdateObjectOfCommentsWritesNothing) {
 }
 
 } // namespace
+
+// A field whose name holds blanks or accents is reached by a quoted parameter name; the same
+// text inside a literal is not a parameter.
+TEST_F(QueryTest, QuotedParameterNamesTakeFieldsWithBlanks) {
+    platform::Query lista;
+    lista.SQL().Add(
+        QStringLiteral("SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA"));
+    lista.SQL().Add(QStringLiteral("WHERE CODIGO_EMPRESA = 2"));
+    platform::UpdateSQL update;
+    update.ModifySQL().Add(
+        QStringLiteral("UPDATE VORKA_FIS.EMPRESA SET RAZAO_SOCIAL = :RAZAO_SOCIAL || ' ' || "
+                       ":\"Código Empresa\" WHERE CODIGO_EMPRESA = :\"Código Empresa\""));
+    lista.SetCachedUpdates(true);
+    lista.SetUpdateObject(&update);
+    lista.Open();
+    lista.Edit();
+    lista.FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetAsString(QStringLiteral("Filial"));
+    lista.Post();
+    lista.ApplyUpdates();
+    lista.CommitUpdates();
+    EXPECT_EQ(
+        plant.value(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")),
+        QVariant(QStringLiteral("Filial 2")));
+    platform::Query q;
+    q.SQL().Add(QStringLiteral("SELECT :\"Um Nome\" A, ':\"texto\"' B FROM DUAL"));
+    EXPECT_EQ(q.Params().Names(), QStringList{QStringLiteral("Um Nome")});
+    q.ParamByName(QStringLiteral("um nome")).SetAsString(QStringLiteral("x"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("A")).AsString(), QStringLiteral("x"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("B")).AsString(), QStringLiteral(":\"texto\""));
+}

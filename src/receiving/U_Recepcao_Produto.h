@@ -1,0 +1,147 @@
+#pragma once
+
+#include "framework/C_EntryGrid5.h"
+
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <span>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QTableView;
+
+namespace platform {
+class Query;
+}
+
+namespace plant {
+
+class TF_Recepcao_Produto_Detalhe;
+class TF_RecepcaoProdutoDetalheRetornoEstoque;
+
+// One receiving type offered by the list: its caption and its letter.
+struct TipoRecepcaoOferecido {
+    const char* caption;
+    const char* value;
+};
+
+// The receiving list: the receivings of one company and one type, filtered by state and
+// period. New, alter and delete open the receiving detail (the stock-return detail for type
+// "N") on the list's cached header row; the list closes and reopens receivings, prints the
+// receiving report and runs the divergence report. Every post of a header row passes the
+// plant's header rules first (MainTableBeforePost). Each list owns its own two detail forms.
+class TF_Recepcao_Produto : public TF_EntryGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_Recepcao_Produto(QWidget* owner = nullptr);
+    ~TF_Recepcao_Produto() override;
+
+    // The six types, in the order of the radio group; index 1 ("N") is the stock return.
+    static std::span<const TipoRecepcaoOferecido> TiposRecepcao();
+
+    QComboBox* DBLookupComboBox1;
+    QCheckBox* cbAbertos;
+    QCheckBox* cbEncerrados;
+    QCheckBox* cbFinalizados;
+    QCheckBox* cbPeriodo;
+    QDateEdit* edtDataInicial;
+    QDateEdit* edtDataFinal;
+    QGroupBox* rgTipoRecepcao;
+    QButtonGroup* rgTipoRecepcaoItems;
+    QToolButton* B_Imprime;
+    QToolButton* B_Encerra;
+    QToolButton* B_RelDivergencias;
+    QAction* Localiza1;
+    QAction* Imprime2;
+    QAction* Encerrar1;
+    QAction* RelatorioDivergencia1;
+    QTableView* DBGrid1;
+
+    std::unique_ptr<platform::Query> Q_Empresa;
+    std::unique_ptr<platform::Query> Q_Parametros;
+    std::unique_ptr<platform::Query> Q_NotaEntradaParametro;
+    std::unique_ptr<platform::Query> Q_HistoricoRecepcaoProduto;
+
+    double V_IMPRIME_RECEPCAO_PRODUTO = 0;
+    int controle = 0;
+    int VERSAO_CONTROLE_ESTOQUE = 0;
+    bool Encerrou = false;
+    // Set by the password dialog this list opened; cleared before each prompt and at close.
+    bool vLoginConectou = false;
+    QVariant codigoPaisEmpresa;
+
+    // This list's detail forms (null once the list closed).
+    TF_Recepcao_Produto_Detalhe* DetalheRecepcao() const { return detalhe_; }
+    TF_RecepcaoProdutoDetalheRetornoEstoque* DetalheRetornoEstoque() const { return retornoEstoque_; }
+
+    // The value of the selected type ("E", "N", ...) and its caption.
+    QString TipoSelecionado() const;
+    QString CaptionTipoSelecionado() const;
+    void SelecionaTipo(int index);
+    // The company chosen in the company box.
+    QVariant EmpresaSelecionada() const;
+
+    // How a close or undo tells the webhook service; raises on failure. The webhook client
+    // by default.
+    std::function<void(const QString& id, const QString& operacao)> NotificaWebhook;
+
+    void AtualizaGrid();
+    void cbPeriodoClick();
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_ImprimeClick();
+    void B_EncerraClick();
+    void B_RelDivergenciasClick();
+
+    // The header rules run before every post; a refusal aborts the post and leaves the row in
+    // edit with what was typed.
+    void MainTableBeforePost(platform::Query& dataSet);
+    void validarNotaEntrada();
+    void consistencia(double p_sequencial_romaneio, double p_numero_nota_saida, double p_codigo_empresa,
+                      double p_entidade, const QString& p_serie, const QString& p_tipo_documento);
+
+    bool VerificaSeExisteJustificativa(double v_id_recepcao);
+    bool PermiteEncerrar(double v_id_recepcao, const QString& v_operacao);
+    void VerificaEtiquetasIncompletas(double id);
+
+    // The text colour of a row of the grid: blue open, black closed not printed, green closed
+    // printed or finished; invalid keeps the grid's colour.
+    static QVariant CorLinha(const QVariant& dataEncerramento, const QVariant& impresso,
+                             const QVariant& dataFimProcesso);
+
+protected:
+    void FormShow() override;
+    void FormClose(platform::CloseAction& action) override;
+
+private:
+    void MainTableBeforeOpen(platform::Query& dataSet);
+    void MainTableAfterOpen(platform::Query& dataSet);
+    void MainTableAfterInsert(platform::Query& dataSet);
+    void MainTableAfterEdit(platform::Query& dataSet);
+    void MainTableBeforeDelete(platform::Query& dataSet);
+    void MainTableAfterScroll(platform::Query& dataSet);
+    void reabreParametros();
+    void criaDetalhes();
+    void liberaDetalhes();
+    // Asks for the password again; true when this prompt proved it.
+    bool senhaConfirmada();
+    void encerra();
+    void desfazEncerramento();
+    // Posts the stamped row, tells the webhook and writes the row in one transaction; any
+    // failure rolls back and cancels the cached change.
+    void gravaEncerramento(const QString& operacao, bool mostraErroAplicacao);
+    void atualizaNaLinha();
+
+    TF_Recepcao_Produto_Detalhe* detalhe_ = nullptr;
+    TF_RecepcaoProdutoDetalheRetornoEstoque* retornoEstoque_ = nullptr;
+};
+
+// The receiving list most recently created by the export.
+extern TF_Recepcao_Produto* F_Recepcao_Produto;
+
+} // namespace plant

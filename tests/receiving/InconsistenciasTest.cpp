@@ -1,0 +1,200 @@
+#include "RecepcaoFixture.h"
+#include "platform/data/Query.h"
+#include "receiving/U_Recepcao_Produto_Inconsistencias.h"
+#include "receiving/U_Recepcao_Produto_Justificar.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace plant;
+
+namespace {
+
+// Receiving 1 with five history rows: three boxes expected and missing (11, 12, 13 of product
+// 70) and two received and not expected (21 of 10 kg and 22 of 20 kg, product 80).
+struct Inconsistencias : RecepcaoFixture {
+    std::unique_ptr<TF_Recepcao_Produto> l;
+    std::unique_ptr<TF_Recepcao_Produto_Inconsistencias> d;
+
+    explicit Inconsistencias(const char* tipo = "E", int indiceTipo = 0) {
+        recepcao(1, tipo, "R");
+        const char* const linhas[] = {
+            "INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 70, "
+            "'Alcatra')",
+            "INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (8, 80, "
+            "'Picanha')",
+            "INSERT INTO VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
+            "SEQUENCIAL_ROMANEIO, "
+            "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO) VALUES (1, 10, 7, 11, 5), (2, 10, 7, 12, 6), (3, 10, 7, "
+            "13, 7)",
+            "INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+            "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO) VALUES (21, 1, 8, 21, 10), (22, 1, 8, 22, 20)",
+            "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
+            "ID_RECEPCAO_PRODUTO, "
+            "ID_CONSISTENCIA_ITEM_RECEPCAO, ID_ITEM_RECEPCAO_PRODUTO, JUSTIFICADO) VALUES "
+            "(101, 1, 1, NULL, 0), (102, 1, 2, NULL, 0), (103, 1, 3, NULL, 0), (104, 1, NULL, 21, 0), "
+            "(105, 1, NULL, 22, 0)",
+        };
+        for (const char* linha : linhas)
+            exec(QString::fromUtf8(linha));
+        l = lista(indiceTipo);
+        d = std::make_unique<TF_Recepcao_Produto_Inconsistencias>(l.get());
+        d->Show();
+    }
+    QStringList coluna(const char* campo) {
+        QStringList out;
+        platform::Query& q = *d->Q_HistoricoRecepcaoProduto;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName(QString::fromLatin1(campo)).AsString();
+        return out;
+    }
+    int naoJustificados() {
+        return valor(QStringLiteral(
+                         "SELECT COUNT(*) FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO WHERE JUSTIFICADO = 0"))
+            .toInt();
+    }
+};
+
+} // namespace
+
+TEST(Inconsistencias, ShowFillsTheSearchAndBandsByType) {
+    const struct {
+        const char* tipo;
+        int indice;
+        const char* banda1;
+        const char* banda2;
+    } casos[] = {{"E", 0, "Caixas Transferidas", "Caixas Lidas"},
+                 {"N", 1, "Caixas Recepcionadas", "Caixas Expedidas"}};
+    for (const auto& c : casos) {
+        Inconsistencias f(c.tipo, c.indice);
+        EXPECT_EQ(f.d->lblBanda1->text(), QString::fromUtf8(c.banda1));
+        EXPECT_EQ(f.d->lblBanda2->text(), QString::fromUtf8(c.banda2));
+        QStringList campos;
+        for (int i = 0; i < f.d->cmbCampo->count(); ++i)
+            campos << f.d->cmbCampo->itemText(i);
+        EXPECT_EQ(campos, (QStringList{"Código Produto", "Data Produção - Caixas Transferidas",
+                                       "Caixa - Caixas Transferidas", "Peso - Caixas Transferidas",
+                                       "Data Produção - Caixas Lidas", "Caixa - Caixas Lidas",
+                                       "Peso - Caixas Lidas", "Situação"}));
+        EXPECT_EQ(f.d->cmbCampo->currentIndex(), 2);
+        EXPECT_EQ(f.d->cmbOperador->currentText(), QStringLiteral("Contendo"));
+        EXPECT_FALSE(f.d->B_Desfazer->isEnabled());
+    }
+    Inconsistencias f;
+    EXPECT_EQ(f.coluna("SITUACAO"), (QStringList{"FALTOU", "FALTOU", "FALTOU", "SOBROU", "SOBROU"}));
+    EXPECT_EQ(f.coluna("PRODUTO_DESC").first(), QStringLiteral("70 - Alcatra"));
+}
+
+TEST(Inconsistencias, SearchOperatorsBindTheValue) {
+    const struct {
+        int campo;
+        const char* operador;
+        const char* valor;
+        QStringList situacoes;
+    } casos[] = {
+        {7, "Contendo", "fal", {"FALTOU", "FALTOU", "FALTOU"}},
+        {7, "Iniciado", "sob", {"SOBROU", "SOBROU"}},
+        {7, "Finalizado", "OU", {"FALTOU", "FALTOU", "FALTOU", "SOBROU", "SOBROU"}},
+        {7, "=", "SOBROU", {"SOBROU", "SOBROU"}},
+        {3, ">", "15", {"SOBROU"}},
+        {3, "<=", "10", {"SOBROU"}},
+        {6, ">=", "6", {"FALTOU", "FALTOU"}},
+        {0, "<>", "70", {"SOBROU", "SOBROU"}},
+        {5, "Contendo", "12", {"FALTOU"}},
+        {0, "<", "0", {}},
+    };
+    Inconsistencias f;
+    for (const auto& c : casos) {
+        f.d->cmbCampo->setCurrentIndex(c.campo);
+        f.d->cmbOperador->setCurrentText(QString::fromUtf8(c.operador));
+        f.d->edtPesquisa->setText(QString::fromUtf8(c.valor));
+        f.db.log().clear();
+        f.d->B_Pesquisa->click();
+        EXPECT_EQ(f.coluna("SITUACAO"), c.situacoes) << c.campo << c.operador << c.valor;
+        const auto abertos = f.db.log().matching(QStringLiteral("/*PRG# 7789*/"));
+        ASSERT_EQ(abertos.size(), 1u);
+        EXPECT_EQ(abertos[0].text.contains(QStringLiteral(":pParametro")), c.valor[0] != 0)
+            << "the value is bound";
+        EXPECT_EQ(abertos[0].value(QStringLiteral("pParametro")).toUpper(),
+                  QString::fromUtf8(c.valor).toUpper());
+    }
+}
+
+TEST(Inconsistencias, JustifyTheTickedRowsAndUndo) {
+    Inconsistencias f;
+    // No row ticked: refused, nothing justified.
+    {
+        testsupport::ScriptedModals modals;
+        modals.onForm([](platform::Form& form) {
+            static_cast<TF_Recepcao_Produto_Justificar&>(form).mmJustificativa->setPlainText(
+                QStringLiteral("x"));
+            return platform::mrOk;
+        });
+        modals.answerMessage(platform::mrOk);
+        f.d->SpeedButton4->click();
+        EXPECT_EQ(modals.messageTexts(),
+                  QStringList{QString::fromUtf8(
+                      "ATENÇÃO: É necessário selecionar a(s) caixa(s) que deseja justificar.")});
+        EXPECT_EQ(f.naoJustificados(), 5);
+    }
+    // Two of five: the first and last rows.
+    platform::Query& q = *f.d->Q_HistoricoRecepcaoProduto;
+    for (int linha : {1, 5}) {
+        q.SetRecNo(linha);
+        q.Edit();
+        q.FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(1);
+        q.Post();
+    }
+    {
+        testsupport::ScriptedModals modals;
+        modals.onForm([](platform::Form& form) {
+            auto& j = static_cast<TF_Recepcao_Produto_Justificar&>(form);
+            EXPECT_TRUE(j.mmJustificativa->toPlainText().isEmpty()) << "emptied at each show";
+            j.mmJustificativa->setPlainText(QString(250, u'a'));
+            EXPECT_EQ(j.Justificativa().size(), 200);
+            j.mmJustificativa->setPlainText(QStringLiteral("Caixas conferidas"));
+            return platform::mrOk;
+        });
+        modals.answerMessage(platform::mrOk);
+        f.d->SpeedButton4->click();
+        EXPECT_EQ(modals.messageTexts(), QStringList{QString::fromUtf8("Processamento concluído !")});
+    }
+    EXPECT_EQ(f.naoJustificados(), 3);
+    EXPECT_EQ(f.valor(QStringLiteral(
+                          "SELECT GROUP_CONCAT(ID_HISTORICO_RECEPCAO_PRODUTO) FROM (SELECT "
+                          "ID_HISTORICO_RECEPCAO_PRODUTO FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO WHERE "
+                          "JUSTIFICATIVA = 'Caixas conferidas' ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("101,105"));
+    EXPECT_TRUE(f.d->B_Desfazer->isEnabled());
+    EXPECT_EQ(f.l->Q_HistoricoRecepcaoProduto->Fields(0).AsInteger(), 3) << "the list's count is fresh";
+    // Justified rows are grey; the focused row white on navy.
+    EXPECT_EQ(TF_Recepcao_Produto_Inconsistencias::CoresCelula(false, 46000.0).first,
+              QVariant(QColor(Qt::gray)));
+    EXPECT_EQ(TF_Recepcao_Produto_Inconsistencias::CoresCelula(true, QVariant()),
+              std::make_pair(QVariant(QColor(Qt::white)), QVariant(QColor(10, 36, 106))));
+    EXPECT_EQ(TF_Recepcao_Produto_Inconsistencias::CoresCelula(false, QVariant()).first, QVariant());
+
+    f.d->B_Desfazer->click();
+    EXPECT_EQ(f.naoJustificados(), 5);
+    EXPECT_FALSE(f.d->B_Desfazer->isEnabled());
+}
+
+TEST(Inconsistencias, SelectionButtons) {
+    Inconsistencias f;
+    f.d->Q_HistoricoRecepcaoProduto->SetRecNo(2);
+    f.d->Q_HistoricoRecepcaoProduto->Edit();
+    f.d->Q_HistoricoRecepcaoProduto->FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(1);
+    f.d->Q_HistoricoRecepcaoProduto->Post();
+    f.d->b_InverterSelecao->click();
+    EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"1", "0", "1", "1", "1"}));
+    f.d->b_DesmarcarTodos->click();
+    EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"0", "0", "0", "0", "0"}));
+    f.d->b_SelecionarTodos->click();
+    EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"1", "1", "1", "1", "1"}));
+}
