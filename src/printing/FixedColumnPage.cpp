@@ -55,7 +55,10 @@ QString FixedColumnPage::Printable(const QString& Texto) {
 }
 
 bool FixedColumnPage::PaginaCheia() const {
-    return LinhasPorPagina != 0 && Linha - PrimeiraLinha == LinhasPorPagina;
+    if (LinhasPorPagina == 0)
+        return false;
+    return RegraPaginaCheia == PageFull::Exact ? Linha - PrimeiraLinha == LinhasPorPagina
+                                               : Linha - PrimeiraLinha >= LinhasPorPagina;
 }
 
 void FixedColumnPage::CheckPage() {
@@ -65,9 +68,19 @@ void FixedColumnPage::CheckPage() {
 
 void FixedColumnPage::QuebraPagina() {
     BlocoPagina();
-    if (PosicaoContinua != LinhaContinua::Nenhuma)
-        Print(PosicaoContinua == LinhaContinua::Atual ? Linha : UltimaLinhaItem, ColunaContinua,
-              QStringLiteral("CONTINUA..."));
+    switch (PosicaoContinua) {
+    case LinhaContinua::Nenhuma:
+        break;
+    case LinhaContinua::Atual:
+        Print(Linha, ColunaContinua, QStringLiteral("CONTINUA..."));
+        break;
+    case LinhaContinua::UltimaLinhaItem:
+        Print(UltimaLinhaItem, ColunaContinua, QStringLiteral("CONTINUA..."));
+        break;
+    case LinhaContinua::FimDaPagina:
+        Print(PrimeiraLinha + LinhasPorPagina, ColunaContinua, QStringLiteral("CONTINUA..."));
+        break;
+    }
     Linha = PrimeiraLinha;
     RDprint().NovaPagina();
     QuantidadePagina = 0;

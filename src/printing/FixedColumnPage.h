@@ -33,9 +33,10 @@ public:
     // The text-mode report component of the inspection form a layout prints into.
     using Componente = platform::TRDprint* TF_CertificadoInspecao::*;
 
-    // Where "CONTINUA..." goes at a page break: nowhere, the line left by the block printer, or
-    // the line of the page's last item.
-    enum class LinhaContinua { Nenhuma, Atual, UltimaLinhaItem };
+    // Where "CONTINUA..." goes at a page break: nowhere, the line left by the block printer, the
+    // line of the page's last item, or the line right after the page's item lines (the line
+    // Linha stands on under the exact page-full rule, whatever line a two-line item left it on).
+    enum class LinhaContinua { Nenhuma, Atual, UltimaLinhaItem, FimDaPagina };
 
     // A page geometry of a layout: the first item line, the item lines of a page, the column
     // base added to every column and the shift of the item columns marked as shifted.
@@ -71,6 +72,11 @@ public:
     int Linha = 0;
     int PrimeiraLinha = 0;
     int LinhasPorPagina = 0; // 0: the layout never breaks a page
+    // How a full page is recognised: Linha exactly LinhasPorPagina lines past PrimeiraLinha, or
+    // that line or any later one (for a layout whose item can take more than one line and so
+    // step over the exact line).
+    enum class PageFull { Exact, AtOrPast };
+    PageFull RegraPaginaCheia = PageFull::Exact;
     int ColunaBase = 0;
     int DeslocamentoItem = 0;
     double QuantidadePagina = 0;
@@ -106,7 +112,8 @@ public:
     // Texto with every control character (below blank, and DEL) made a blank.
     static QString Printable(const QString& Texto);
 
-    // Linha - PrimeiraLinha equals LinhasPorPagina (never, for a layout that never breaks).
+    // Linha - PrimeiraLinha reaches LinhasPorPagina as RegraPaginaCheia says (never, for a layout
+    // that never breaks).
     bool PaginaCheia() const;
     // QuebraPagina when the page is full; the check before every item and observation line.
     void CheckPage();

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Engine, PageBreak,
                          ::testing::Values(ContinuaCase{FixedColumnPage::LinhaContinua::Nenhuma, 0},
                                            ContinuaCase{FixedColumnPage::LinhaContinua::Atual, 13},
                                            ContinuaCase{FixedColumnPage::LinhaContinua::UltimaLinhaItem,
-                                                        11}));
+                                                        11},
+                                           // the block left Linha on 13; the item lines end on 11
+                                           ContinuaCase{FixedColumnPage::LinhaContinua::FimDaPagina, 12}));
 
 // A layout printing through the second component sends a text through the first: both land on
 // the page the open report is at.
@@ -186,6 +188,34 @@ TEST_F(Engine, ShiftedColumnsQuantityWidthFillerAndAPageThatNeverBreaks) {
     EXPECT_EQ(page.Text(15, 7, 4), "    ");
     p.CompletaPagina(4, 12, u'x'); // a full page takes no filler
     EXPECT_EQ(p.Linha, 15);
+}
+
+// The page-full test: exact, or at its line and any later one, for items that take two lines
+// and can step over the exact line.
+TEST(PageFullRule, ExactOrAtOrPastTheLastItemLine) {
+    using Rule = FixedColumnPage::PageFull;
+    const struct {
+        Rule rule;
+        int linha;
+        bool cheia;
+    } cases[] = {
+        {Rule::Exact, 36, false},    {Rule::Exact, 37, true},    {Rule::Exact, 38, false},
+        {Rule::AtOrPast, 36, false}, {Rule::AtOrPast, 37, true}, {Rule::AtOrPast, 38, true},
+    };
+    for (const auto& c : cases) {
+        InspectionHost host;
+        FixedColumnPage p(host.formVariable());
+        p.SetGeometry({15, 22, -5, 0});
+        p.RegraPaginaCheia = c.rule;
+        p.Linha = c.linha;
+        EXPECT_EQ(p.PaginaCheia(), c.cheia) << static_cast<int>(c.rule) << " " << c.linha;
+    }
+    InspectionHost host;
+    FixedColumnPage never(host.formVariable());
+    never.SetGeometry({15, 0, 0, 0});
+    never.RegraPaginaCheia = Rule::AtOrPast;
+    never.Linha = 90;
+    EXPECT_FALSE(never.PaginaCheia());
 }
 
 } // namespace

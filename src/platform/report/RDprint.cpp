@@ -9,6 +9,15 @@ namespace {
 
 constexpr int PositionLimit = 1000;
 
+// A character of the data that a printer would take as a control code: it takes one blank cell
+// instead, so that the text keeps its width and the printer its state.
+QString ControlCodesAsBlanks(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return text;
+}
+
 } // namespace
 
 TRDprint::TRDprint(QObject* owner, const QString& name)
@@ -84,7 +93,8 @@ bool TRDprint::Place(TextReportCall::Kind kind, int linha, int coluna, const QSt
         return false;
     }
     call.accepted = true;
-    const QString placed = Acentuacao == TipoAcentuacao::SemAcento ? RemoveAccents(texto) : texto;
+    const QString placed =
+        ControlCodesAsBlanks(Acentuacao == TipoAcentuacao::SemAcento ? RemoveAccents(texto) : texto);
     relatorio_->Current().Place(linha, coluna, placed, call.appliedStyle, cor);
     relatorio_->Record(std::move(call));
     return true;

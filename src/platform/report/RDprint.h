@@ -16,7 +16,8 @@ namespace platform {
 // Refusals never raise: a text at a line or column of 0 or less or of 1000 or more, or at a
 // column beyond TamanhoQteColunas, is left out and reported through OnErro only when it is
 // assigned; printing or starting a page while the report is closed is reported through OnErro,
-// else as an error message box.
+// else as an error message box. A control character of a text (line break, tab, escape...)
+// never reaches the page as such: it takes a blank cell.
 class TRDprint : public QObject {
     Q_OBJECT
 public:
