@@ -13,6 +13,7 @@ namespace {
 const QString ReportTag = QStringLiteral("/*HOST Q_RELATORIO*/");
 const QString CompanyTag = QStringLiteral("/*HOST Q_EMPRESA*/");
 const QString SifTag = QStringLiteral("/*HOST Q_SIF*/");
+const QString ParametersTag = QStringLiteral("/*HOST Q_VERIFICA_IMPRIME_DADOS*/");
 
 void OpenScripted(platform::Query& query, const QString& tag) {
     query.Close();
@@ -22,6 +23,21 @@ void OpenScripted(platform::Query& query, const QString& tag) {
 }
 
 } // namespace
+
+QString RightAligned(const QString& text, int width) {
+    return QStringLiteral("%1").arg(text, width);
+}
+
+QString ProductName(int number) {
+    return QStringLiteral("PRODUTO %1").arg(number, 2, 10, QChar(u'0'));
+}
+
+QList<ItemRow> NumberedItems(int count) {
+    QList<ItemRow> items;
+    for (int i = 1; i <= count; ++i)
+        items.append({ProductName(i), 1234.5, 12, QStringLiteral("CAIXA")});
+    return items;
+}
 
 InspectionHost::InspectionHost()
     : clock_(new platform::FixedClock(platform::EncodeDateTime(2026, 3, 5, 10, 15, 0, 0))),
@@ -83,10 +99,11 @@ QStringList InspectionHost::reportColumns() {
             "NUMERO_LACRE",
             "HORA_LACRE",
             "DATA_EMISSAO",
-            "OBSERVACAO_CERTIFICADO"};
+            "OBSERVACAO_CERTIFICADO",
+            "producao_validade_produto"};
 }
 
-QVariantList InspectionHost::reportRow(const ItemRow& item, const Header& h) {
+QVariantList InspectionHost::reportRow(const ItemRow& item, const Header& h, const QString& validade) {
     return {item.descricao,
             item.peso,
             item.quantidade,
@@ -112,7 +129,8 @@ QVariantList InspectionHost::reportRow(const ItemRow& item, const Header& h) {
             h.numeroLacre,
             h.horaLacre,
             platform::EncodeDate(2026, 3, 1),
-            h.observacaoCertificado.isEmpty() ? QVariant() : QVariant(h.observacaoCertificado)};
+            h.observacaoCertificado.isEmpty() ? QVariant() : QVariant(h.observacaoCertificado),
+            validade.isEmpty() ? QVariant() : QVariant(validade)};
 }
 
 void InspectionHost::openReport(const QList<ItemRow>& items, const Header& header) {
@@ -142,12 +160,20 @@ void InspectionHost::openSif(const QStringList& sifs) {
     OpenScripted(form_->Q_SIF, SifTag);
 }
 
+void InspectionHost::openPrintParameters(int imprimeDadosCertificado) {
+    log().scriptRows(ParametersTag, {"IMPRIME_DADOS_CERTIFICADO", "SOMA_FRETE_NOTA"},
+                     {{imprimeDadosCertificado, 0}});
+    OpenScripted(form_->Q_Verifica_Imprime_Dados, ParametersTag);
+}
+
 void InspectionHost::setCalculoFaturamento(const QString& value) {
     plant_.exec(QStringLiteral("DELETE FROM VORKA.CONFIG_VORKA"));
     plant_.exec(QStringLiteral("INSERT INTO VORKA.CONFIG_VORKA (CALCULO_FATURAMENTO) VALUES (?)"), {value});
 }
 
-void InspectionHost::openPrint() {
+void InspectionHost::openPrint(int columns) {
+    if (columns > 0)
+        form_->RDprint1->TamanhoQteColunas = columns;
     form_->RDprint1->Abrir();
 }
 

@@ -29,6 +29,13 @@ struct ItemRow {
     QString natureza = QStringLiteral("CAIXA");
 };
 
+// Text right-aligned to Width, as the layouts align numbers.
+QString RightAligned(const QString& text, int width);
+// "PRODUTO 01", "PRODUTO 02", ...
+QString ProductName(int number);
+// Count items named ProductName(1..Count), each of 1.234,500 kg in 12 boxes (CAIXA).
+QList<ItemRow> NumberedItems(int count);
+
 // The header columns every row of one print repeats (overridable per test).
 struct Header {
     QString notas = QStringLiteral("45870 a 45871");
@@ -79,17 +86,20 @@ public:
     void openCompany(const QString& cidade = QStringLiteral("CHAPECO - SC"));
     // Opens Q_SIF on these registrations.
     void openSif(const QStringList& sifs);
+    // Opens Q_Verifica_Imprime_Dados on the company's print parameters.
+    void openPrintParameters(int imprimeDadosCertificado);
     // "calculo_faturamento" of the configuration row.
     void setCalculoFaturamento(const QString& value);
-    // Opens the report of RDprint1.
-    void openPrint();
+    // Opens the report of RDprint1, Columns wide (the form's 136 unless given).
+    void openPrint(int columns = 0);
     // Gives RDprint2 the 136 columns its layouts need, then opens the report through it.
     void openPrint2();
     // Opens Q_Pedidos on one order with this certificate observation (null when empty).
     void openOrder(const QString& observacao);
 
     static QStringList reportColumns();
-    static QVariantList reportRow(const ItemRow& item, const Header& header);
+    // Validade: the item's production and validity dates (empty: null).
+    static QVariantList reportRow(const ItemRow& item, const Header& header, const QString& validade = {});
 
     const platform::TextReport& report() { return form_->RDprint1->Relatorio(); }
     const platform::TextPage& page(int number) {

@@ -84,6 +84,7 @@ const char* const RelatorioSql[] = {
     "       MIN(NOTA.NUMERO_LACRE) NUMERO_LACRE,",
     "       MIN(NOTA.HORA_LACRE) HORA_LACRE,",
     "       MIN(NOTA.DATA_EMISSAO) DATA_EMISSAO,",
+    "       MIN(ITEM.PRODUCAO_VALIDADE) producao_validade_produto,",
     "       (SELECT MIN(P.OBSERVACAO_CERTIFICADO)",
     "          FROM VORKA_VEN.PEDIDO P",
     "         WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0)) "
@@ -110,6 +111,14 @@ const char* const PedidosSql[] = {
     "  FROM VORKA_VEN.PEDIDO P",
     " ORDER BY P.SEQUENCIAL_PEDIDO",
 };
+const char* const ImprimeDadosSql[] = {
+    "SELECT E.IMPRIME_DADOS_CERTIFICADO, E.SOMA_FRETE_NOTA",
+    "  FROM VORKA_FIS.EMPRESA E",
+    " WHERE E.CODIGO_EMPRESA = (SELECT MIN(P.CODIGO_EMPRESA)",
+    "                             FROM VORKA_VEN.PEDIDO P",
+    "                            WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE "
+    "CHAVE = 0))",
+};
 const char* const SifSql[] = {
     "SELECT DISTINCT TO_CHAR(E.SIF) SIF",
     "  FROM VORKA_VEN.PEDIDO P, VORKA_FIS.EMPRESA E",
@@ -134,7 +143,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* owner)
     SetSql(Q_Empresa, QStringLiteral("Q_Empresa"), EmpresaSql);
     SetSql(Q_Relatorio, QStringLiteral("Q_Relatorio"), RelatorioSql);
     SetSql(Q_Pedidos, QStringLiteral("Q_Pedidos"), PedidosSql);
-    Q_Verifica_Imprime_Dados.SetName(QStringLiteral("Q_Verifica_Imprime_Dados"));
+    SetSql(Q_Verifica_Imprime_Dados, QStringLiteral("Q_Verifica_Imprime_Dados"), ImprimeDadosSql);
     SetSql(Q_SIF, QStringLiteral("Q_SIF"), SifSql);
     SetUpComponents(*RDprint1, *RDprint2);
 

@@ -129,6 +129,12 @@ public:
     void ImprimeDadosGuiaPernozFixo();
     void ImprimeDadosGuiaOstrevo();
 
+    // The information block of the Pernoz certificate at its fixed lines of the current page of
+    // RDprint1, in the layout of the billing calculation (METODO_C or not), every column shifted
+    // by DeslocamentoColuna. Under METODO_C it first takes the saved running totals as
+    // TotalQuantidade and TotalPeso. Leaves DeslocamentoColuna as it found it.
+    void ImprimeDadosCertificadoPernoz();
+
 private:
     void MostraObservacaoPedido();
 
