@@ -59,8 +59,12 @@ void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
 // (TF_CertificadoInspecao*, a class the library declares and the host fills; the host builds
 // its form from that same declaration, so that both sides agree on its layout). The host opens
 // the report of the form's text-mode report components before the call and closes it after; the
-// library prints into them and never assigns the variable. Ordinals: 38 and 11.
+// library prints into them and never assigns the variable. Ordinals: 38, 29, 27, 7, 5 and 11.
 void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
+void ex_impressao_certificado_sanitario_galdrix(void* FormVariable);
+void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);
+void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);
+void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 
 } // extern "C"

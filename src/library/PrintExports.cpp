@@ -10,6 +10,10 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioDorvel.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioGaldrix.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioKastrin.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Pernoz.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 
 namespace {
@@ -39,6 +43,14 @@ const plant::ExportEntry kPrintExports[] = {
      plant::ExportAddress(&ex_impressao_certificado_sanitario_bastem_quiral)},
     {"ex_impressao_certificado_sanitario_varmond", 31,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_varmond)},
+    {"ex_impressao_certificado_sanitario_galdrix", 29,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_galdrix)},
+    {"ex_impressao_certificado_sanitario_pernoz", 27,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_pernoz)},
+    {"ex_impressao_certificado_sanitario_kastrin", 7,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_kastrin)},
+    {"ex_impressao_certificado_sanitario_dorvel", 5,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_dorvel)},
     {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
 };
 
@@ -81,6 +93,23 @@ void ex_impressao_certificado_sanitario_varmond(void* FormVariable) {
 
 void ex_impressao_certificado_sanitario_trisell(void* FormVariable) {
     plant::U_ImpressaoCertificadoSanitarioTrisell::ImprimeCertificadoSanitario(InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_galdrix(void* FormVariable) {
+    plant::U_ImpressaoCertificadoSanitarioGaldrix::ImprimeCertificadoSanitario(InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_pernoz(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Pernoz::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_kastrin(void* FormVariable) {
+    plant::U_ImpressaoCertificadoSanitarioKastrin::ImprimeCertificadoSanitario(InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_dorvel(void* FormVariable) {
+    plant::U_ImpressaoCertificadoSanitarioDorvel::ImprimeCertificadoSanitario(InspectionForm(FormVariable));
 }
 
 void ex_impressao_guia_transito_ostrevo(void* FormVariable) {

@@ -16,6 +16,10 @@ void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
 void ex_impressao_certificado_sanitario_bastem(void* FormVariable);
 void ex_impressao_certificado_sanitario_bastem_quiral(void* FormVariable);
 void ex_impressao_certificado_sanitario_varmond(void* FormVariable);
+void ex_impressao_certificado_sanitario_galdrix(void* FormVariable);
+void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);
+void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);
+void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 }
 

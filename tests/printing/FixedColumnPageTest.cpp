@@ -97,8 +97,7 @@ TEST_P(PageBreak, BlockThenContinuaWhereTheLayoutSaysThenTheNextPage) {
 INSTANTIATE_TEST_SUITE_P(Engine, PageBreak,
                          ::testing::Values(ContinuaCase{FixedColumnPage::LinhaContinua::Nenhuma, 0},
                                            ContinuaCase{FixedColumnPage::LinhaContinua::Atual, 13},
-                                           ContinuaCase{FixedColumnPage::LinhaContinua::UltimaLinhaItem,
-                                                        11},
+                                           ContinuaCase{FixedColumnPage::LinhaContinua::UltimaLinhaItem, 11},
                                            // the block left Linha on 13; the item lines end on 11
                                            ContinuaCase{FixedColumnPage::LinhaContinua::FimDaPagina, 12}));
 

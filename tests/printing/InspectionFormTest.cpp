@@ -130,6 +130,10 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_certificado_sanitario_bastem", 33},
                 {"ex_impressao_certificado_sanitario_bastem_quiral", 32},
                 {"ex_impressao_certificado_sanitario_varmond", 31},
+                {"ex_impressao_certificado_sanitario_galdrix", 29},
+                {"ex_impressao_certificado_sanitario_pernoz", 27},
+                {"ex_impressao_certificado_sanitario_kastrin", 7},
+                {"ex_impressao_certificado_sanitario_dorvel", 5},
                 {"ex_impressao_guia_transito_ostrevo", 11}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
@@ -161,4 +165,32 @@ TEST(PrintExports, AnExceptionOfTheRoutineReachesTheHostUnchanged) {
     host.openReport({{"P", 1, 1, "CAIXA"}});
     EXPECT_THROW(ex_impressao_guia_transito_ostrevo(&host.formVariable()), platform::EDatabaseError);
     EXPECT_EQ(host.formVariable(), &host.form());
+}
+
+// Each certificate layout, looked up by its export name as a host does and called once with a
+// filled form, prints its items on the report the host opened and stamps the order's lots.
+TEST(PrintExports, EachCertificateLayoutPrintsWhenCalledByName) {
+    const char* const names[] = {
+        "ex_impressao_certificado_sanitario_galdrix", "ex_impressao_certificado_sanitario_pernoz",
+        "ex_impressao_certificado_sanitario_kastrin", "ex_impressao_certificado_sanitario_dorvel"};
+    for (const char* name : names) {
+        InspectionHost host;
+        host.selectOrders({1001});
+        host.scriptProducts({1});
+        host.scriptStamping();
+        host.openPrintParameters(0);
+        host.openSif({"1234"});
+        host.openReport({{"CARNE BOVINA CONGELADA", 812.4, 40, "CAIXA"}, {"MIUDO BOVINO", 240, 12, "CAIXA"}});
+        host.openPrint(160);
+        const auto print = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, name));
+        ASSERT_NE(print, nullptr) << name;
+        print(&host.formVariable());
+        EXPECT_EQ(host.formVariable(), &host.form()) << name;
+        ASSERT_EQ(host.report().Pagina(), 1) << name;
+        const QStringList lines = host.page(1).Lines();
+        EXPECT_EQ(lines.filter("CARNE BOVINA CONGELADA").size(), 1) << name;
+        EXPECT_EQ(lines.filter("MIUDO BOVINO").size(), 1) << name;
+        EXPECT_EQ(lines.filter("778899").size(), 1) << name; // the seal of the block
+        EXPECT_EQ(host.log().matching("UPDATE VORKA_PCP.LOTE_ENTRADA").size(), 1u) << name;
+    }
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace plant {
+
+class TF_CertificadoInspecao;
+
+namespace U_ImpressaoCertificadoSanitarioKastrin {
+
+// The sanitary certificate of the Kastrin plant, printed through RDprint1 of the form held in the
+// host's variable.
+void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form);
+
+} // namespace U_ImpressaoCertificadoSanitarioKastrin
+
+} // namespace plant
