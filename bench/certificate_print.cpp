@@ -1,7 +1,8 @@
 // A 200-item certificate printed into the inspection form's text-mode components, through one
-// layout of each family (Trisell, Moskel, Bastem). The database is kept out: the report dataset is opened
-// once, and the statements of the print (product check, lot stamping, configuration reads) are answered by
-// the statement script without reaching SQLite. Reported: the time per printed page.
+// layout of each family (Trisell, Moskel, Bastem) and through Pernoz and Galdrix. The database is kept out:
+// the report dataset is opened once, and the statements of the print (product check, lot stamping,
+// configuration reads) are answered by the statement script without reaching SQLite. Reported: the time per
+// printed page.
 #include "library/PrintExports.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
@@ -24,8 +25,10 @@ QApplication& Application() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit the SQL module's own clean-up would run after the database
+    // plugins it locks are gone.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 QList<QVariantList> ReportRows() {
@@ -50,13 +53,16 @@ QList<QVariantList> ReportRows() {
                      QStringLiteral("1234"),
                      QStringLiteral("FRIGODEMO"),
                      1,
-                     46082.0});
+                     46082.0,
+                     QStringLiteral("CHAPECO"),
+                     QString(),
+                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027")});
     }
     return rows;
 }
 
-// Print: the layout's export.
-void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
+// Print: the layout's export; Columns: the page width of RDprint1 the layout needs.
+void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int Columns) {
     Application();
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
@@ -68,8 +74,13 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
     log.scriptRows(QStringLiteral("LOTE_ENTRADA"), {}, {}, Forever);
     log.scriptRows(QStringLiteral("CONFIG_VORKA"), {QStringLiteral("CALCULO_FATURAMENTO")}, {{QVariant()}},
                    Forever);
-    log.scriptRows(QStringLiteral("/*BENCH Q_EMPRESA*/"), {QStringLiteral("CIDADE")},
-                   {{QStringLiteral("CHAPECO - SC")}});
+    log.scriptRows(QStringLiteral("/*BENCH Q_EMPRESA*/"),
+                   {QStringLiteral("CIDADE"), QStringLiteral("NOME_EMPRESA")},
+                   {{QStringLiteral("CHAPECO - SC"), QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA")}});
+    log.scriptRows(QStringLiteral("/*BENCH Q_SIF*/"), {QStringLiteral("SIF")}, {{QStringLiteral("1234")}},
+                   Forever);
+    log.scriptRows(QStringLiteral("/*BENCH PARAMETROS*/"), {QStringLiteral("IMPRIME_DADOS_CERTIFICADO")},
+                   {{0}});
     log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
                    {"DESCRICAO",
                     "PESO",
@@ -90,7 +101,10 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
                     "SIF_EMPRESA",
                     "NOME_FANTASIA",
                     "CODIGO_EMPRESA",
-                    "DATA_EMISSAO"},
+                    "DATA_EMISSAO",
+                    "CIDADE",
+                    "OBSERVACAO_CERTIFICADO",
+                    "producao_validade_produto"},
                    ReportRows());
     log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
                    {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
@@ -108,6 +122,13 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
     form.Q_Pedidos.SQL().Clear();
     form.Q_Pedidos.SQL().Add(QStringLiteral("SELECT /*BENCH Q_PEDIDOS*/ 1 FROM DUAL"));
     form.Q_Pedidos.Open();
+    form.Q_SIF.SQL().Clear();
+    form.Q_SIF.SQL().Add(QStringLiteral("SELECT /*BENCH Q_SIF*/ 1 FROM DUAL"));
+    form.Q_SIF.Open();
+    form.Q_Verifica_Imprime_Dados.SQL().Clear();
+    form.Q_Verifica_Imprime_Dados.SQL().Add(QStringLiteral("SELECT /*BENCH PARAMETROS*/ 1 FROM DUAL"));
+    form.Q_Verifica_Imprime_Dados.Open();
+    form.RDprint1->TamanhoQteColunas = Columns;
     form.RDprint2->TamanhoQteColunas = 136;
 
     int pages = 0;
@@ -122,11 +143,17 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*)) {
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(BM_Certificate200Items, Trisell, ex_impressao_certificado_sanitario_trisell)
+BENCHMARK_CAPTURE(BM_Certificate200Items, Trisell, ex_impressao_certificado_sanitario_trisell, 136)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Certificate200Items, Moskel, ex_impressao_certificado_sanitario_moskel)
+BENCHMARK_CAPTURE(BM_Certificate200Items, Moskel, ex_impressao_certificado_sanitario_moskel, 136)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Certificate200Items, Bastem, ex_impressao_certificado_sanitario_bastem)
+BENCHMARK_CAPTURE(BM_Certificate200Items, Bastem, ex_impressao_certificado_sanitario_bastem, 136)
+    ->Unit(benchmark::kMillisecond);
+// The block of every page is the inspection form's method, which reopens the registrations.
+BENCHMARK_CAPTURE(BM_Certificate200Items, Pernoz, ex_impressao_certificado_sanitario_pernoz, 153)
+    ->Unit(benchmark::kMillisecond);
+// A validity line under every item: two lines an item.
+BENCHMARK_CAPTURE(BM_Certificate200Items, Galdrix, ex_impressao_certificado_sanitario_galdrix, 156)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

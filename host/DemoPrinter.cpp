@@ -37,6 +37,16 @@ constexpr Document kDocuments[] = {
      "certificado_bastem_quiral.pdf", true},
     {"Certificado Varmond", "ex_impressao_certificado_sanitario_varmond", 1, 136, "certificado_varmond.pdf",
      false},
+    // The validity lines end at column 156 (the page runs to line 51).
+    {"Certificado Galdrix", "ex_impressao_certificado_sanitario_galdrix", 1, 156, "certificado_galdrix.pdf",
+     false},
+    {"Certificado Kastrin", "ex_impressao_certificado_sanitario_kastrin", 1, 136, "certificado_kastrin.pdf",
+     false},
+    {"Certificado Dorvel", "ex_impressao_certificado_sanitario_dorvel", 1, 136, "certificado_dorvel.pdf",
+     false},
+    // "FINALIZADO   " ends at column 152; under METODO_C the block's year at 153.
+    {"Certificado Pernoz", "ex_impressao_certificado_sanitario_pernoz", 1, 153, "certificado_pernoz.pdf",
+     false},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
@@ -94,6 +104,7 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     Reopen(form.Q_Relatorio);
     SetShipmentTotals(form);
     Reopen(form.Q_SIF);
+    Reopen(form.Q_Verifica_Imprime_Dados);
     standOnFirstOrder(orders);
     selectGridRows(orders);
 

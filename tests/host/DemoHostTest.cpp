@@ -138,4 +138,24 @@ TEST(DemoHost, TheCertificatePrintsTheObservationOfTheOrderTheListStandsOn) {
         << output.toStdString();
 }
 
+// The scripted run prints one certificate of each further layout for the order; Galdrix with the
+// validity line of the order's items.
+TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({"1001"}, out.path());
+    for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz"}) {
+        const QString caption = QString::fromUtf8("host: Certificado Sanitário ") + QLatin1String(layout);
+        EXPECT_TRUE(output.contains(caption + QStringLiteral(" of orders 1001: 1 page(s)")))
+            << layout << "\n"
+            << output.toStdString();
+    }
+    EXPECT_FALSE(output.contains(QStringLiteral("not printed"))) << output.toStdString();
+    const QString galdrix = output.section(QString::fromUtf8("host: Certificado Sanitário Galdrix"), 1, 1)
+                                .section(QStringLiteral("host: "), 0, 0);
+    EXPECT_TRUE(galdrix.contains(QStringLiteral("      FAB: 02/03/2026 VAL: 02/03/2027****")))
+        << galdrix.toStdString();
+    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario_pernoz.pdf"))));
+}
+
 } // namespace

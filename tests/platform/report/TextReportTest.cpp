@@ -239,12 +239,20 @@ TEST(TextReport, ControlCharactersTakeBlankCells) {
     TwoComponents c;
     c.rd1->Abrir();
     c.rd1->ImpF(1, 1, "0123456789", 64);
-    c.rd1->ImpF(1, 1, QString("A\tB\x1b" "C\r\nD\fE\x7f" "F"), 64);
-    c.rd2->ImpF(2, 3, QString("X\x1b" "@Y"), 16);
+    c.rd1->ImpF(1, 1,
+                QString("A\tB\x1b"
+                        "C\r\nD\fE\x7f"
+                        "F"),
+                64);
+    c.rd2->ImpF(2, 3,
+                QString("X\x1b"
+                        "@Y"),
+                16);
     EXPECT_EQ(c.page(1).Line(1), "A1B3C56D8E F");
     EXPECT_EQ(c.page(1).Line(2), "  X @Y");
     const auto& log = c.rd1->Relatorio().Log();
-    EXPECT_EQ(log.back().text, QString("X\x1b" "@Y")); // the call is logged as given
+    EXPECT_EQ(log.back().text, QString("X\x1b"
+                                       "@Y")); // the call is logged as given
 }
 
 TEST(TextReport, EnumeratedSettingsByOrdinal) {
