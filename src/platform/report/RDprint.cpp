@@ -3,6 +3,8 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -11,9 +13,18 @@ constexpr int PositionLimit = 1000;
 
 // A character of the data that a printer would take as a control code: it takes one blank cell
 // instead, so that the text keeps its width and the printer its state.
+// The control characters are U+0000 to U+001F and U+007F to U+009F.
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 QString ControlCodesAsBlanks(QString text) {
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = begin + text.size();
+    if (std::find_if(begin, end, IsControl) == end)
+        return text; // the usual case: no copy
     for (QChar& c : text)
-        if (c.category() == QChar::Other_Control)
+        if (IsControl(c.unicode()))
             c = u' ';
     return text;
 }
