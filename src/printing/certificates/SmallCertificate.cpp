@@ -74,7 +74,9 @@ void PrintSmallCertificate(TF_CertificadoInspecao*& Form, const SmallCertificate
     FixedColumnPage p(Form, &TF_CertificadoInspecao::RDprint1);
     if (layout.TagProdutos != nullptr)
         p.Comestivel = VerificaComestivel(QString::fromLatin1(layout.TagProdutos));
-    p.SetGeometry(layout.Geometria);
+    p.SetGeometry(p.Comestivel != 1 && layout.GeometriaNaoComestivel != nullptr
+                      ? *layout.GeometriaNaoComestivel
+                      : layout.Geometria);
     // A two-line item can step over the exact full line; the page then closes one line later.
     p.RegraPaginaCheia =
         layout.LinhaValidade ? FixedColumnPage::PageFull::AtOrPast : FixedColumnPage::PageFull::Exact;
@@ -89,8 +91,9 @@ void PrintSmallCertificate(TF_CertificadoInspecao*& Form, const SmallCertificate
 
     p.PrimeiraLinhaRelatorio();
     using Typed = FixedColumnPage::Typed;
-    p.ConsignatarioInicial =
-        p.TypedOrColumn(Form->edit_consignatario, QStringLiteral("CONSIGNATARIO"), Typed::AsTyped);
+    if (layout.GuardaDigitados)
+        p.ConsignatarioInicial =
+            p.TypedOrColumn(Form->edit_consignatario, QStringLiteral("CONSIGNATARIO"), Typed::AsTyped);
     if (layout.ConsignatarioCurto)
         p.ConsignatarioInicial = platform::Copy(p.ConsignatarioInicial, 1, 34);
     p.RemetenteInicial = p.TypedOrColumn(Form->edit_remetente, QStringLiteral("REMETENTE"), Typed::AsTyped);
@@ -109,10 +112,10 @@ void PrintSmallCertificate(TF_CertificadoInspecao*& Form, const SmallCertificate
 
     p.PosicaoContinua = layout.ContinuaObservacao;
     p.TextoObservacao =
-        layout.ObservacaoCompleta
+        layout.SeparadorObservacao != nullptr
             ? FixedColumnPage::MontaObservacao(
                   {Form->edObsGeral->text(), Form->Memo1->toPlainText(), Form->DBMemo1->toPlainText()},
-                  QStringLiteral(" "))
+                  QString::fromLatin1(layout.SeparadorObservacao))
             : FixedColumnPage::MontaObservacao({Form->Memo1->toPlainText()}, QString());
     p.ImprimeObservacao(layout.LarguraObservacao, layout.ColunaObservacao);
     p.CompletaPagina(layout.LarguraObservacao, layout.ColunaObservacao);

@@ -27,17 +27,22 @@ struct BottomBlockPositions {
 // break with the page's block and "CONTINUA...", the observation in lines padded with '*', '*'
 // filler lines, the last block). Each member is one row of what differs.
 struct SmallCertificateLayout {
-    const char* TagProdutos; // tag of the product check; null: no check
-    const char* TagLotes;    // tag of the lot stamping (empty: none)
-    FixedColumnPage::Geometry Geometria;
+    const char* TagProdutos;                                 // tag of the product check; null: no check
+    const char* TagLotes;                                    // tag of the lot stamping (empty: none)
+    FixedColumnPage::Geometry Geometria;                     // of edible goods, or of all
+    const FixedColumnPage::Geometry* GeometriaNaoComestivel; // null: one geometry for all
     FixedColumnPage::ItemColumns Colunas;
-    bool LinhaValidade;      // a validity line under each item, when CheckBox1 asks for it
-    bool ConsignatarioCurto; // the kept consignee cut to its first 34 characters
+    bool LinhaValidade; // a validity line under each item, when CheckBox1 asks for it
+    // Consignee, sender and shipper kept before the item loop as typed (when not blank), or the
+    // first row's consignee only; the kept consignee cut to its first 34 characters.
+    bool GuardaDigitados;
+    bool ConsignatarioCurto;
     int ColunaContinua;
     FixedColumnPage::LinhaContinua ContinuaItens;      // "CONTINUA..." of the item loop
     FixedColumnPage::LinhaContinua ContinuaObservacao; // and of the observation lines
-    bool ObservacaoCompleta; // edObsGeral, Memo1 and DBMemo1 joined by one blank; else Memo1
-    int LarguraObservacao;   // observation and filler lines: width and column
+    // edObsGeral, Memo1 and DBMemo1 joined by this separator; null: Memo1 alone.
+    const char* SeparadorObservacao;
+    int LarguraObservacao; // observation and filler lines: width and column
     int ColunaObservacao;
     // The information block of a page: the bottom block at these positions, or the member's
     // own block printer.

@@ -5,11 +5,10 @@
 #include "platform/base/Services.h"
 #include "platform/ui/NumEdit.h"
 #include "printing/FixedColumnPage.h"
-#include "printing/certificates/ProdutosLotes.h"
+#include "printing/certificates/SmallCertificate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <vector>
 
 namespace plant::U_ImpressaoCertificadoSanitarioTrisell {
@@ -18,13 +17,7 @@ namespace {
 
 using Pagina = FixedColumnPage;
 
-constexpr Pagina::Geometry GeometriaComestivel{15, 10, -1, -4};
 constexpr Pagina::Geometry GeometriaNaoComestivel{12, 12, -1, 0};
-constexpr Pagina::ItemColumns Colunas{5, 77, 97, 114, 9};
-// Observation and filler lines: their width and column.
-constexpr int LarguraObservacao = 132;
-constexpr int ColunaObservacao = 5;
-constexpr int ColunaContinua = 125;
 
 // Table columns: line from the block's first line, column, shifted by DeslocamentoItem, style,
 // when it prints, text.
@@ -95,26 +88,31 @@ void ImprimeCabecalho(Pagina& p) {
     p.ImprimeLocalData(local, platform::DateOf(platform::clock().Now()));
 }
 
+// The model of the small certificates: two page geometries by the edible flag, the block
+// relative to the line the page ends on.
+constexpr SmallCertificateLayout Layout{
+    .TagProdutos = "/*PRG#8641*/",
+    .TagLotes = "",
+    .Geometria = {15, 10, -1, -4},
+    .GeometriaNaoComestivel = &GeometriaNaoComestivel,
+    .Colunas = {5, 77, 97, 114, 9},
+    .LinhaValidade = false,
+    .GuardaDigitados = false,
+    .ConsignatarioCurto = false,
+    .ColunaContinua = 125,
+    .ContinuaItens = FixedColumnPage::LinhaContinua::Atual,
+    .ContinuaObservacao = FixedColumnPage::LinhaContinua::Atual,
+    .SeparadorObservacao = "",
+    .LarguraObservacao = 132,
+    .ColunaObservacao = 5,
+    .Rodape = nullptr,
+    .Bloco = &ImprimeCabecalho,
+};
+
 } // namespace
 
 void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
-    Pagina p(Form, &TF_CertificadoInspecao::RDprint1);
-    p.Comestivel = VerificaComestivel(QStringLiteral("/*PRG#8641*/"));
-    p.SetGeometry(p.Comestivel == 1 ? GeometriaComestivel : GeometriaNaoComestivel);
-    p.BlocoPagina = [&p] { ImprimeCabecalho(p); };
-    p.ColunaContinua = ColunaContinua;
-    p.PosicaoContinua = Pagina::LinhaContinua::Atual;
-
-    p.PrimeiraLinhaRelatorio();
-    if (!Form->Q_Relatorio.IsEmpty())
-        MarcaLotesEntrada(*Form, QString(), TipoDocumento(*Form));
-    p.PrintItems([&p] { p.ImprimeItem(Colunas); });
-
-    p.TextoObservacao = Pagina::MontaObservacao(
-        {Form->edObsGeral->text(), Form->Memo1->toPlainText(), Form->DBMemo1->toPlainText()}, QString());
-    p.ImprimeObservacao(LarguraObservacao, ColunaObservacao);
-    p.CompletaPagina(LarguraObservacao, ColunaObservacao);
-    ImprimeCabecalho(p);
+    PrintSmallCertificate(Form, Layout);
 }
 
 } // namespace plant::U_ImpressaoCertificadoSanitarioTrisell
