@@ -221,7 +221,7 @@ TEST(Dorvel, ObservationEndingOnTheLastLineKeepsTheBlockOnThatPage) {
     EXPECT_TRUE(SamePage(host.page(1), page));
 }
 
-// Typed consignee, sender and shipper are kept before the item loop; Dorvel cuts the consignee
+// Typed consignee, sender, shipper and date of issue are kept before the item loop; Dorvel cuts the consignee
 // to 34 characters. Under the transfer split the typed edits of its tab replace them.
 TEST(KastrinDorvel, TypedHeaderValuesAndTransferSplit) {
     const QString typed = QString(30, u'C') + "DEFGHIJKLM"; // 40 characters
@@ -246,6 +246,7 @@ TEST(KastrinDorvel, TypedHeaderValuesAndTransferSplit) {
         host.form().edtEmbarcador->setText("EMB TRANSF");
         host.form().SetHoraLacre(platform::EncodeTime(8, 30, 0, 0));
         host.form().edVias->SetValue(0);
+        host.form().SetDataEmissao(platform::EncodeDate(2026, 2, 20));
         Print(host, c.m->print, NumberedItems(1));
         const platform::TextPage& page = host.page(1);
         const int line = c.m->first;
@@ -256,6 +257,9 @@ TEST(KastrinDorvel, TypedHeaderValuesAndTransferSplit) {
         EXPECT_EQ(page.Text(30, c.m == &Kastrin ? 29 : 32, 8), "08:30:00") << line;
         EXPECT_EQ(page.Text(31, c.m->vias, 2), "  ") << line; // no copies: nothing
         EXPECT_EQ(host.form().ConsignatarioSalvo, c.consignee) << line;
+        // the typed date of issue, not today
+        EXPECT_EQ(page.Text(c.m->dateLine, c.m->dia, 2), "20") << line;
+        EXPECT_EQ(page.Text(c.m->dateLine, c.m->mes, 9), "Fevereiro") << line;
     }
 }
 
