@@ -1,10 +1,10 @@
 // The Galdrix, Kastrin and Dorvel sanitary certificates, page by page, against the positions of
 // their layout tables; then each member on what sets it apart from the others.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 #include "support/ScriptedModals.h"
 

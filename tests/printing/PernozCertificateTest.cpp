@@ -1,9 +1,9 @@
 // The Pernoz sanitary certificate and the inspection form's block for it, in both layouts of the
 // billing calculation, page by page against the positions of the layout's tables.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 // The information block of the Pernoz certificate, a method of the inspection form: one table of
 // rows, each with its position in the METODO_C layout and in the other one.
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "printing/certificates/SmallCertificate.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/ProdutosLotes.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 

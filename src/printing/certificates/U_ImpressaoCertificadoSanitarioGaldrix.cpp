@@ -1,8 +1,8 @@
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioGaldrix.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/SmallCertificate.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
