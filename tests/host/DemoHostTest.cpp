@@ -145,17 +145,17 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     QTemporaryDir out;
     const QString output = RunHost({"1001"}, out.path());
     for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz"}) {
-        const QString caption = QString::fromUtf8("host: Certificado Sanitário ") + QLatin1String(layout);
+        const QString caption = QStringLiteral("host: Certificado ") + QLatin1String(layout);
         EXPECT_TRUE(output.contains(caption + QStringLiteral(" of orders 1001: 1 page(s)")))
             << layout << "\n"
             << output.toStdString();
     }
     EXPECT_FALSE(output.contains(QStringLiteral("not printed"))) << output.toStdString();
-    const QString galdrix = output.section(QString::fromUtf8("host: Certificado Sanitário Galdrix"), 1, 1)
+    const QString galdrix = output.section(QStringLiteral("host: Certificado Galdrix"), 1, 1)
                                 .section(QStringLiteral("host: "), 0, 0);
     EXPECT_TRUE(galdrix.contains(QStringLiteral("      FAB: 02/03/2026 VAL: 02/03/2027****")))
         << galdrix.toStdString();
-    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario_pernoz.pdf"))));
+    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_pernoz.pdf"))));
 }
 
 } // namespace
