@@ -1,11 +1,11 @@
 #include "LabelDemo.h"
 
-#include "plant/PlantStandIns.h"
 #include "core/U_VORKA.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "framework/U_MensagemPadrao.h"
+#include "plant/PlantSchema.h"
+#include "plant/PlantStandIns.h"
 #include "platform/data/Database.h"
-#include "platform/data/PlantSchema.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ int RunLabelDemo(QSqlDatabase& connection, const QString& folder, QTextStream& o
     // registered here as the loaded library did for itself.
     plant::RegisterPlantStandIns();
     const QString plantFolder = QFileInfo(connection.databaseName()).path();
-    QSqlDatabase labels = platform::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_labels"));
+    QSqlDatabase labels = plant::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_labels"));
     int status = 0;
     {
         platform::Database database(QStringLiteral("Label_Demo"));

@@ -2,8 +2,8 @@
 
 #include "boletos/UDeDadosParaJSON.h"
 #include "boletos/blBancoRegistro.h"
-#include "devices/U_GeraEtiquetaProducao.h"
 #include "core/DataBaseAlias.h"
+#include "devices/U_GeraEtiquetaProducao.h"
 #include "library/LibraryObjects.h"
 #include "plant/PlantStandIns.h"
 #include "platform/base/FormatSettings.h"

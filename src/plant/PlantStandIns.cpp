@@ -175,20 +175,21 @@ QVariant IncluirContaCorrenteLote(StandInContext& context, const QVariantList& a
     const QVariant id = context.queryValue(
         QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
                        "WHERE NAME = 'VORKA_PCP.SQ_CONTA_CORRENTE_LOTE' RETURNING LAST_VALUE"));
-    context.execute(QStringLiteral("INSERT INTO VORKA_PCP.CONTA_CORRENTE_LOTE (ID_CONTA_CORRENTE_LOTE, ID_LOTE_ENTRADA, "
-                                   "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CAIXA, DATA_PRODUCAO, PESO, "
-                                   "ID_LOTE_ORIGEM, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, ENTRADA_SAIDA, QUANTIDADE, "
-                                   "DATA_CRIACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "julianday('now', 'localtime') - 2415018.5)"),
-                    {id, args.value(0), args.value(6), args.value(7), args.value(8), args.value(9), args.value(10),
-                     args.value(11), args.value(12), args.value(13), args.value(15), args.value(16)});
+    context.execute(
+        QStringLiteral("INSERT INTO VORKA_PCP.CONTA_CORRENTE_LOTE (ID_CONTA_CORRENTE_LOTE, ID_LOTE_ENTRADA, "
+                       "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CAIXA, DATA_PRODUCAO, PESO, "
+                       "ID_LOTE_ORIGEM, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, ENTRADA_SAIDA, QUANTIDADE, "
+                       "DATA_CRIACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "julianday('now', 'localtime') - 2415018.5)"),
+        {id, args.value(0), args.value(6), args.value(7), args.value(8), args.value(9), args.value(10),
+         args.value(11), args.value(12), args.value(13), args.value(15), args.value(16)});
     return {};
 }
 
 // The state of a production order in the hours history: the order's own SITUACAO.
 QVariant SituacaoTabelaPcp(StandInContext& context, const QVariantList& args) {
-    return context.queryValue(QStringLiteral("SELECT SITUACAO FROM VORKA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = ?"),
-                              {args.value(0)});
+    return context.queryValue(
+        QStringLiteral("SELECT SITUACAO FROM VORKA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = ?"), {args.value(0)});
 }
 
 struct StandIn {

@@ -179,7 +179,7 @@ TEST_F(LabelJobThreads, UiThreadWritesWhileAJobRuns) {
 TEST_F(LabelJobThreads, LockWaitIsBounded) {
     qputenv("PLANT_LABEL_LOCK_WAIT_MS", "300");
     {
-        QSqlDatabase blocker = platform::OpenPlantDatabase(plant.folder(), "label_lock_blocker");
+        QSqlDatabase blocker = plant::OpenPlantDatabase(plant.folder(), "label_lock_blocker");
         QSqlQuery hold(blocker);
         ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
         ASSERT_TRUE(hold.exec("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = PESO"));

@@ -2,16 +2,16 @@
 
 // The label-engine test fixture: a plant database, the message windows recorded, the job
 // connections' statement logs, a folder for file ports and a print system that fails on demand.
-#include "plant/PlantStandIns.h"
 #include "devices/U_EtiquetaZPL.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "framework/U_MensagemPadrao.h"
+#include "plant/PlantSchema.h"
+#include "plant/PlantStandIns.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/Database.h"
-#include "platform/data/PlantSchema.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "support/PlantDatabase.h"
