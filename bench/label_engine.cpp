@@ -1,8 +1,8 @@
 // Label engine: filling a box label's ZPL template from one row (no database), and drawing a
 // box number and checking the label with every check on against the embedded plant database.
-#include "plant/PlantStandIns.h"
 #include "devices/U_EtiquetaZPL.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantStandIns.h"
 #include "platform/base/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -64,7 +64,7 @@ void NumberAndValidate(benchmark::State& state) {
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_ALMOXARIFADO) "
                "VALUES (9, 'P1', 3)");
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO_PCP VALUES (9, 1, 'Corte')");
-    plant.exec("INSERT INTO VORKA_MAT.ALMOXARIFADO VALUES (3, 1)");
+    plant.exec("INSERT INTO VORKA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA) VALUES (3, 1)");
     plant.exec("INSERT INTO VORKA_MAT.PARAMETRO_MATERIAIS VALUES (1, 5)");
     plant::TEtiqueta etq;
     etq.idLinhaProducao = 4;

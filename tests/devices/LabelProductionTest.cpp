@@ -106,7 +106,7 @@ TEST_F(LabelProduction, ReprocessingAndItsUndo) {
     JobLogs jobs;
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL) VALUES "
                "(9, 'P1', 4)");
-    plant.exec("INSERT INTO VORKA_MAT.MATERIAL VALUES (4, 21)");
+    plant.exec("INSERT INTO VORKA_MAT.MATERIAL (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES (4, 21)");
     plant.exec(
         "INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, "
         "TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, DATA_PRODUCAO) VALUES (50, 'OLD', 9, 12.5, 3, 'E', 46000)");
@@ -202,8 +202,9 @@ TEST_F(LabelProduction, SecondCopyWhosePrintFails) {
 // Origin tracing: received minus produced, returns not produced; the label is refused only for
 // a kilogram item whose balance it exceeds.
 TEST_F(LabelProduction, OriginTracingBalance) {
-    plant.exec("INSERT INTO VORKA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, DATA_RECEPCAO, TIPO_CERTIFICADO, "
-               "CERTIFICADO_SANITARIO) VALUES (70, 46000, 'CSI', '123')");
+    plant.exec(
+        "INSERT INTO VORKA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, DATA_RECEPCAO, TIPO_CERTIFICADO, "
+        "CERTIFICADO_SANITARIO) VALUES (70, 46000, 'CSI', '123')");
     plant.exec(
         "INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_UNIDADE_MEDIDA) VALUES "
         "(9, 'P1', 'kg'), (10, 'P2', 'UN')");
