@@ -3,10 +3,13 @@
 // own connection to it, writes its session parameters, attaches the session with DBSync,
 // reports what the library took from it and commits the session. Then it prints through the library's
 // inspection form: with a display, on the inspection screen (preview and PDF); without one (or with
-// --scripted), a certificate and a guide of the demo orders as text, with their PDFs, and it ends by itself.
+// --scripted), a certificate and a guide of the demo orders as text, with their PDFs. Last, label jobs print
+// the demo box labels (each ZPL resolution and the fixed-width layout) to file ports, shown as text, and it
+// ends by itself.
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "InspectionScreen.h"
+#include "LabelDemo.h"
 #include "ScriptedRun.h"
 #include "Z41907_QX55210.h"
 #include "plant/PlantSchema.h"
@@ -103,7 +106,9 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         if (loading.isEmpty())
             for (const host::DemoOrder& order : orders.mid(0, 2))
                 loading.append(order.number);
-        return host::RunScripted(printer, loading, folder, out());
+        const int printed = host::RunScripted(printer, loading, folder, out());
+        const int labelled = host::RunLabelDemo(connection, folder, out());
+        return printed != 0 ? printed : labelled;
     }
     if (options.receiving) {
         // The receiving list as the ERP opens it: through its export, not modal.
@@ -119,7 +124,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     app.exec();
-    return 0;
+    // The label demo on the same database after the screen closes: labels as text.
+    return host::RunLabelDemo(connection, folder, out());
 }
 
 int run(QApplication& app, const Options& options) {

@@ -24,6 +24,8 @@ packages=(
   poppler-utils zbar-tools libzbar-dev
   # certificates of the loopback https server
   openssl
+  # a private print scheduler for the label-printer tests
+  cups-daemon cups-client
 )
 
 missing=()

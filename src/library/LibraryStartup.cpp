@@ -3,6 +3,7 @@
 #include "boletos/UDeDadosParaJSON.h"
 #include "boletos/blBancoRegistro.h"
 #include "core/DataBaseAlias.h"
+#include "devices/U_GeraEtiquetaProducao.h"
 #include "library/LibraryObjects.h"
 #include "plant/PlantStandIns.h"
 #include "platform/base/FormatSettings.h"
@@ -32,8 +33,8 @@ void setDefaultDatabase() {
 }
 
 // The units' start-ups, in order: the registrations of the SOAP bindings, the bank classes,
-// the column maps, the plant database's package stand-ins. The unload runs the stops in the
-// same order.
+// the column maps, the plant database's package stand-ins, the label lock. The unload runs the
+// stops in the same order.
 std::vector<StartupStep> unitTable() {
     return {
         {"soap: transport-management loads", &services::registerTransportManagementLoads,
@@ -54,6 +55,7 @@ std::vector<StartupStep> unitTable() {
         {"bank classes", &boletos::registerBankClasses, nullptr},
         {"column maps", &boletos::BuildColumnMaps, &boletos::FreeColumnMaps},
         {"plant database stand-ins", &RegisterPlantStandIns, nullptr},
+        {"label lock", &CriaSecaoImpressao, nullptr},
     };
 }
 
@@ -62,6 +64,7 @@ std::vector<StartupStep> unitTable() {
 std::vector<StartupStep> ownTable() {
     return {
         {"library database alias", &setDefaultDatabase, nullptr},
+        {"label jobs", nullptr, &AguardaEtiquetas},
         {"library-wide objects", &StartLibraryObjects, &StopLibraryObjects},
         {"short date format", &setShortDateFormat, nullptr},
     };

@@ -159,6 +159,39 @@ QVariant SetarDataUtilizacao(StandInContext& context, const QVariantList& args) 
     return {};
 }
 
+// A package variable of the session: "pkg.var := value" stores the value.
+template <const char* key>
+QVariant SetVariable(StandInContext& context, const QVariantList& args) {
+    context.session().setValue(QString::fromLatin1(key), args.value(0));
+    return {};
+}
+
+constexpr char kCancelandoImpressao[] = "PKG_LOTE_ENTRADA.V_CANCELANDO_IMPRESSAO";
+constexpr char kMotivoNaoImpressao[] = "PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO";
+
+// The lot's stock movement: lot, five unused keys, product, warehouse, box, production date,
+// weight, origin lot, movement type and species, an unused key, entry or exit, quantity.
+QVariant IncluirContaCorrenteLote(StandInContext& context, const QVariantList& args) {
+    const QVariant id = context.queryValue(
+        QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
+                       "WHERE NAME = 'VORKA_PCP.SQ_CONTA_CORRENTE_LOTE' RETURNING LAST_VALUE"));
+    context.execute(
+        QStringLiteral("INSERT INTO VORKA_PCP.CONTA_CORRENTE_LOTE (ID_CONTA_CORRENTE_LOTE, ID_LOTE_ENTRADA, "
+                       "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CAIXA, DATA_PRODUCAO, PESO, "
+                       "ID_LOTE_ORIGEM, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, ENTRADA_SAIDA, QUANTIDADE, "
+                       "DATA_CRIACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "julianday('now', 'localtime') - 2415018.5)"),
+        {id, args.value(0), args.value(6), args.value(7), args.value(8), args.value(9), args.value(10),
+         args.value(11), args.value(12), args.value(13), args.value(15), args.value(16)});
+    return {};
+}
+
+// The state of a production order in the hours history: the order's own SITUACAO.
+QVariant SituacaoTabelaPcp(StandInContext& context, const QVariantList& args) {
+    return context.queryValue(
+        QStringLiteral("SELECT SITUACAO FROM VORKA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = ?"), {args.value(0)});
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -189,6 +222,10 @@ void RegisterPlantStandIns() {
             {"VORKA_VEN.PKG_HISTORICO_RECEPCAO_PRODUTO.DESFAZER_JUSTIFICAR", DesfazerJustificar},
             {"VORKA.PERMISSAO_EMPRESA", PermissaoEmpresa},
             {"VORKA.RETIRA_ENTER_FINAL", RetiraEnterFinal},
+            {"VORKA_PCP.PKG_LOTE_ENTRADA.V_CANCELANDO_IMPRESSAO", SetVariable<kCancelandoImpressao>},
+            {"VORKA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO", SetVariable<kMotivoNaoImpressao>},
+            {"VORKA_PCP.PKG_CONTA_CORRENTE_LOTE.INCLUIR", IncluirContaCorrenteLote},
+            {"VORKA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP", SituacaoTabelaPcp},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

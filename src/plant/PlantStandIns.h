@@ -5,7 +5,8 @@ namespace plant {
 // Registers, once, the stand-ins of every package of the plant's Oracle database that the
 // library calls, for the embedded SQLite plant database: the session package (company, rights,
 // national-language set-up), the error-text package, the scale-port procedure, the
-// accounting-inconsistency package and the label layout usage procedure. Names already
+// accounting-inconsistency package, the label layout usage procedure, the entry-lot package
+// variables of a cancelled print, the lot stock movement and the production-order hours history. Names already
 // registered (by a test) are left as they are. Later calls do nothing.
 void RegisterPlantStandIns();
 

@@ -80,6 +80,20 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario.pdf"))));
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("guia_transito.pdf"))));
+
+    // The box labels of the demo layouts, printed by label jobs to file ports.
+    EXPECT_FALSE(output.contains(QStringLiteral("host: label message"))) << output.toStdString();
+    QFile zpl(QDir(out.path()).filePath(QStringLiteral("caixa_203dpi.zpl")));
+    ASSERT_TRUE(zpl.open(QIODevice::ReadOnly)) << output.toStdString();
+    const QByteArray label = zpl.readAll();
+    EXPECT_TRUE(label.startsWith("^XA^CI28^FO20,20^A0N,28,28^FDCONTRA FILE BOVINO RESFRIADO^FS"))
+        << label.constData();
+    EXPECT_TRUE(label.contains("^FDPeso: 18,45 kg  Pecas: 6^FS")) << label.constData();
+    EXPECT_TRUE(label.endsWith("^XZ\r\n")) << label.constData();
+    for (const char* port : {"caixa_300dpi.zpl", "caixa_600dpi.zpl", "caixa_texto.txt"})
+        EXPECT_TRUE(QFileInfo(QDir(out.path()).filePath(QString::fromLatin1(port))).size() > 0) << port;
+    EXPECT_TRUE(output.contains(QStringLiteral("CAIXA   00012345  SIF   1234CONTRA FILE BOVINO RESFRIADO")))
+        << output.toStdString();
 }
 
 // The host's scripted run of the given orders; its standard output.

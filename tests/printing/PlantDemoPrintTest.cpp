@@ -125,7 +125,8 @@ TEST_F(PlantDemo, PrintsStampTheEntryLotsOfTheSelectedOrders) {
         const QVariant stamps = host.plant().value(
             QStringLiteral("SELECT GROUP_CONCAT(ID_LOTE_ENTRADA || '=' || IFNULL(TIPO_DOCUMENTO || "
                            "NUMERO_DOCUMENTO, '-'), ' ') "
-                           "FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA)"));
+                           "FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NOT NULL "
+                           "ORDER BY ID_LOTE_ENTRADA)"));
         const QString s = QString::fromLatin1(c.stamped);
         EXPECT_EQ(stamps.toString(),
                   QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=- 508=-").arg(s))

@@ -22,6 +22,8 @@ std::vector<Database*>& registry() {
     return instance;
 }
 
+thread_local Database* threadDatabase = nullptr;
+
 QString NewConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("plant_database_%1").arg(++counter);
@@ -47,6 +49,8 @@ Database::~Database() {
 }
 
 Database* Database::Find(const QString& databaseName) {
+    if (threadDatabase)
+        return threadDatabase;
     std::lock_guard lock(registryMutex());
     for (Database* database : registry())
         if (database->name_.compare(databaseName, Qt::CaseInsensitive) == 0)
@@ -88,6 +92,7 @@ void Database::Detach() {
         return;
     CloseDataSets();
     dropConnection();
+    transactionEnded(false);
 }
 
 void Database::Open() {
@@ -97,6 +102,7 @@ void Database::Open() {
         throw EDatabaseError(QStringLiteral("Database '%1' has no driver to connect with").arg(name_));
     ownConnectionName_ = NewConnectionName();
     QSqlDatabase own = QSqlDatabase::addDatabase(driverName_, ownConnectionName_);
+    own.setConnectOptions(ParamValue(QStringLiteral("CONNECT OPTIONS")));
     own.setDatabaseName(ParamValue(QStringLiteral("SERVER NAME")));
     own.setUserName(ParamValue(QStringLiteral("USER NAME")));
     own.setPassword(ParamValue(QStringLiteral("PASSWORD")));
@@ -128,6 +134,7 @@ void Database::Close() {
         }
     }
     dropConnection();
+    transactionEnded(false);
 }
 
 bool Database::Connected() const {
@@ -183,12 +190,14 @@ void Database::Commit() {
     inTransaction_ = false;
     if (observer_)
         observer_->committed();
+    transactionEnded(true);
 }
 
 void Database::commitStatement() {
     dialect().commitTransaction(connection());
     if (observer_)
         observer_->committed();
+    transactionEnded(true);
 }
 
 void Database::Rollback() {
@@ -196,6 +205,55 @@ void Database::Rollback() {
     dialect().rollbackTransaction(connection());
     if (observer_)
         observer_->rolledBack();
+    transactionEnded(false);
+}
+
+bool Database::TransactionPending() {
+    if (inTransaction_)
+        return true;
+    return Connected() && dialect_ && dialect_->writesPending(connection_);
+}
+
+void Database::AtTransactionEnd(std::function<void(bool committed)> action) {
+    transactionEndActions_.push_back(std::move(action));
+}
+
+void Database::transactionEnded(bool committed) {
+    if (transactionEndActions_.empty())
+        return;
+    const std::vector<std::function<void(bool)>> actions = std::move(transactionEndActions_);
+    transactionEndActions_.clear();
+    for (const auto& action : actions)
+        action(committed);
+}
+
+QStringList Database::ConnectionParams() {
+    QStringList params = params_;
+    const auto fill = [&](const QString& name, const QString& value) {
+        if (ParamValue(name).isEmpty() && !value.isEmpty()) {
+            params.erase(
+                std::remove_if(params.begin(), params.end(),
+                               [&](const QString& line) {
+                                   return line.section(u'=', 0, 0).compare(name, Qt::CaseInsensitive) == 0;
+                               }),
+                params.end());
+            params << name + u'=' + value;
+        }
+    };
+    if (Connected()) {
+        fill(QStringLiteral("SERVER NAME"), connection_.databaseName());
+        fill(QStringLiteral("USER NAME"), connection_.userName());
+        fill(QStringLiteral("PASSWORD"), connection_.password());
+    }
+    return params;
+}
+
+ThreadDatabaseScope::ThreadDatabaseScope(Database& database) : previous_(threadDatabase) {
+    threadDatabase = &database;
+}
+
+ThreadDatabaseScope::~ThreadDatabaseScope() {
+    threadDatabase = previous_;
 }
 
 void Database::CloseDataSets() {

@@ -27,7 +27,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // The database of that name (without regard to case), or nullptr.
+    // The database of that name (without regard to case), or nullptr. On a thread inside a
+    // ThreadDatabaseScope every name finds the scope's database.
     static Database* Find(const QString& databaseName);
     // As find, raising EDatabaseError "Database 'name' not found" when there is none.
     static Database& ByName(const QString& databaseName);
@@ -71,6 +72,19 @@ public:
     // a transaction started by StartTransaction still counts as open (InTransaction).
     void commitStatement();
 
+    // Work of the session is waiting for a commit: a transaction started here, or writes that
+    // the driver holds in a session transaction of its own.
+    bool TransactionPending();
+    // Runs Action once when the session's pending work ends: with true at the next commit
+    // (Commit or a COMMIT statement), with false at a rollback, a close or a detach. Actions
+    // run on this database's thread, in the order they were added.
+    void AtTransactionEnd(std::function<void(bool committed)> action);
+
+    // The parameter list of a connection of its own to the same database: the list with
+    // "SERVER NAME", "USER NAME" and "PASSWORD" taken from the open connection when the list
+    // has none (the host's file on SQLite). Holds a secret: never log or show it.
+    QStringList ConnectionParams();
+
     void CloseDataSets();
 
     // The connection, opened on demand.
@@ -89,6 +103,7 @@ public:
     void beforeWrite();
 
 private:
+    void transactionEnded(bool committed);
     void setConnection(const QSqlDatabase& connection, bool own);
     void dropConnection();
 
@@ -102,6 +117,20 @@ private:
     bool inTransaction_ = false;
     StatementObserver* observer_ = nullptr;
     std::vector<Query*> dataSets_;
+    std::vector<std::function<void(bool)>> transactionEndActions_;
+};
+
+// While it lives, every database name looked up on the thread that created it finds Database
+// (a worker thread's own connection stands for "Data_Base" and every other name).
+class ThreadDatabaseScope {
+public:
+    explicit ThreadDatabaseScope(Database& database);
+    ~ThreadDatabaseScope();
+    ThreadDatabaseScope(const ThreadDatabaseScope&) = delete;
+    ThreadDatabaseScope& operator=(const ThreadDatabaseScope&) = delete;
+
+private:
+    Database* previous_;
 };
 
 } // namespace platform

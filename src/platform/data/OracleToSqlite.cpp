@@ -489,6 +489,20 @@ void AddBlockStatement(const Toks& piece, const ParameterSlots& parameters,
     for (const char* keyword : kBlockKeywords)
         if (IsWord(first, keyword))
             Unsupported(QStringLiteral("%1 inside an anonymous block").arg(QString::fromLatin1(keyword)));
+    size_t end = 0;
+    const QString name = DottedName(piece, end);
+    if (end < piece.size() && IsSymbol(piece[end], ":=")) {
+        // A package variable set by a stand-in of its name: "pkg.var := value" calls it with the value.
+        if (!IsStandInRegistered(name))
+            Unsupported(QStringLiteral("variable ") + name);
+        Toks call{{TokenKind::Word, QStringLiteral("SELECT")}, Space()};
+        call.insert(call.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(end));
+        call.push_back({TokenKind::Symbol, QStringLiteral("(")});
+        call.insert(call.end(), piece.begin() + static_cast<std::ptrdiff_t>(end) + 1, piece.end());
+        call.push_back({TokenKind::Symbol, QStringLiteral(")")});
+        out.push_back(TranslateStatement(std::move(call), parameters));
+        return;
+    }
     if (IsWord(first, "SELECT") || IsWord(first, "INSERT") || IsWord(first, "UPDATE") ||
         IsWord(first, "DELETE")) {
         for (const Tok& tok : piece)
@@ -497,8 +511,6 @@ void AddBlockStatement(const Toks& piece, const ParameterSlots& parameters,
         out.push_back(TranslateStatement(piece, parameters));
         return;
     }
-    size_t end = 0;
-    const QString name = DottedName(piece, end);
     if (name.isEmpty() || !IsStandInRegistered(name))
         Unsupported(QStringLiteral("procedure ") + (name.isEmpty() ? first.text : name));
     if (end < piece.size() && !IsSymbol(piece[end], "("))

@@ -70,6 +70,11 @@ public:
     virtual void commitTransaction(QSqlDatabase& connection) = 0;
     virtual void rollbackTransaction(QSqlDatabase& connection) = 0;
     virtual void beginWrites(QSqlDatabase& connection) = 0;
+    // Writes wait in a session transaction that beginWrites opened.
+    virtual bool writesPending(QSqlDatabase& connection) {
+        (void)connection;
+        return false;
+    }
 };
 
 // The dialect for a Qt driver name: "QSQLITE" gets the Oracle adapter, any other driver

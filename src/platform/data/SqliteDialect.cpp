@@ -86,6 +86,9 @@ public:
         if (sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("BEGIN"));
     }
+    bool writesPending(QSqlDatabase& connection) override {
+        return !sqlite3_get_autocommit(HandleOf(connection));
+    }
 
     static sqlite3* HandleOf(const QSqlDatabase& connection) {
         const QVariant handle = connection.driver()->handle();

@@ -2,6 +2,9 @@
 #include "platform/data/DatabaseError.h"
 
 #include <QDir>
+#include <functional>
+#include <thread>
+#include <vector>
 
 using platform::Database;
 using platform::EDatabaseError;
@@ -185,3 +188,78 @@ TEST_F(DataTest, ByteStringsReadAsWindows1252) {
 }
 
 } // namespace
+
+// Pending work of the session: a started transaction, or writes held for the session's commit.
+// Actions wait for its end: true at a commit (also a COMMIT statement), false at a rollback or
+// a detach; each runs once.
+TEST_F(DataTest, TransactionEndActionsRunOnceAtTheEndOfThePendingWork) {
+    struct Case {
+        const char* name;
+        bool started;
+        std::function<void(platform::Database&)> end;
+        bool committed;
+    };
+    const Case cases[] = {
+        {"commit", true, [](platform::Database& d) { d.Commit(); }, true},
+        {"rollback", true, [](platform::Database& d) { d.Rollback(); }, false},
+        {"writes committed", false, [](platform::Database& d) { d.Commit(); }, true},
+        {"COMMIT statement", false,
+         [](platform::Database& d) {
+             platform::Query block(d.DatabaseName());
+             block.SQL().SetText(QStringLiteral("BEGIN COMMIT; END;"));
+             block.ExecSQL();
+         },
+         true},
+        {"detach", true, [](platform::Database& d) { d.Detach(); }, false},
+    };
+    for (const Case& c : cases) {
+        platform::Database& db = plant.database();
+        EXPECT_FALSE(db.TransactionPending()) << c.name;
+        if (c.started)
+            db.StartTransaction();
+        auto insert = query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE) VALUES (3)"));
+        insert->ExecSQL();
+        EXPECT_TRUE(db.TransactionPending()) << c.name;
+        std::vector<bool> ends;
+        db.AtTransactionEnd([&](bool committed) { ends.push_back(committed); });
+        c.end(db);
+        EXPECT_EQ(ends, std::vector<bool>{c.committed}) << c.name;
+        if (db.IsAttached()) {
+            db.Commit();
+            EXPECT_EQ(ends.size(), 1u) << c.name;
+        }
+    }
+}
+
+// On a thread inside a scope every name finds the scope's database; other threads do not.
+TEST_F(DataTest, ThreadScopeResolvesEveryName) {
+    platform::Database worker(QStringLiteral("worker_connection"));
+    platform::Database* seen[3] = {};
+    std::thread thread([&] {
+        platform::ThreadDatabaseScope scope(worker);
+        seen[0] = platform::Database::Find(QStringLiteral("Data_Base"));
+        seen[1] = platform::Database::Find(QStringLiteral("any name"));
+    });
+    thread.join();
+    seen[2] = platform::Database::Find(QStringLiteral("Data_Base"));
+    EXPECT_EQ(seen[0], &worker);
+    EXPECT_EQ(seen[1], &worker);
+    EXPECT_EQ(seen[2], &database);
+}
+
+// A connection of its own to the host's plant database: the host's file as the server name.
+TEST_F(DataTest, ConnectionParamsNameTheHostsFile) {
+    const QStringList params = database.ConnectionParams();
+    const QString server = database.ParamValue(QStringLiteral("SERVER NAME")).isEmpty()
+                               ? params.filter(QStringLiteral("SERVER NAME=")).value(0).section(u'=', 1)
+                               : QString();
+    EXPECT_TRUE(server.endsWith(QStringLiteral("plant.db"))) << server.toStdString();
+    platform::Database own(QStringLiteral("own_from_params"));
+    own.SetDriverName(QStringLiteral("QSQLITE"));
+    own.SetParams(params);
+    plant.exec(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 1)"));
+    platform::Query read(QStringLiteral("own_from_params"));
+    read.SQL().SetText(QStringLiteral("SELECT COUNT(*) N FROM VORKA.CLAUSULA_IN WHERE CHAVE = 7"));
+    read.Open();
+    EXPECT_EQ(read.Fields(0).AsInteger(), 1);
+}

@@ -181,7 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"SELECT A.X(+) FROM A, B WHERE A.ID = B.ID", "(+) outside the WHERE"},
                       std::pair{"SELECT A.X FROM A, B WHERE A.ID = B.ID ORDER BY B.X(+)",
                                 "(+) outside the WHERE"},
-                      std::pair{"SELECT A.X FROM A WHERE A.ID = C.ID(+)", "(+) on C, which is not in FROM"}));
+                      std::pair{"SELECT A.X FROM A WHERE A.ID = C.ID(+)", "(+) on C, which is not in FROM"},
+                      std::pair{"BEGIN X.PKG_DESCONHECIDO.V := 1; END;", "variable X.PKG_DESCONHECIDO.V"},
+                      std::pair{"UPDATE T SET A := 1", ":="}));
+
+// A package variable set inside a block is a call of the stand-in of its name, with the value.
+TEST_F(DataTest, PackageVariablesAreSetThroughTheirStandIns) {
+    plant.standIn(QStringLiteral("TESTE.PKG_VAR.V_MOTIVO"),
+                  [](platform::StandInContext& context, const QVariantList& args) {
+                      context.session().setValue(QStringLiteral("V_MOTIVO"), args.value(0));
+                      return QVariant();
+                  });
+    auto block = query(QStringLiteral("BEGIN\n  teste.pkg_var.v_motivo := :motivo || '!';\n  NULL;\nEND;"));
+    block->ParamByName(QStringLiteral("motivo")).SetAsString(QStringLiteral("05-falha"));
+    block->ExecSQL();
+    EXPECT_EQ(plant.session().value(QStringLiteral("V_MOTIVO")).toString(), QStringLiteral("05-falha!"));
+}
 
 // Oracle's null ordering is added to every item of an ORDER BY list that has none.
 TEST(OracleTranslation, EveryOrderByItemGetsOraclesNullOrdering) {

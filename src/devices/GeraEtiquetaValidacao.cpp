@@ -1,0 +1,450 @@
+// Box numbering and the checks of a label request.
+#include "core/U_VORKA.h"
+#include "devices/U_GeraEtiquetaProducao.h"
+#include "devices/U_RastreioOrigem.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/data/Field.h"
+#include "platform/data/Query.h"
+
+#include <cmath>
+#include <optional>
+
+namespace plant {
+
+namespace {
+
+const QString kTag = QStringLiteral("/*PRG #8214*/");
+
+struct Recusa {
+    QString texto;
+    int tamanho;
+};
+using Verificacao = std::optional<Recusa>;
+
+QVariant Numero(long double value) {
+    return QVariant(static_cast<double>(value));
+}
+
+QString TextoNumero(long double value) {
+    return platform::FloatToStr(static_cast<double>(value));
+}
+
+QString TextoVariant(const QVariant& value) {
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? platform::FloatToStr(number) : value.toString();
+}
+
+bool Encontrado(const std::function<QVariant()>& busca) {
+    try {
+        const QVariant v = busca();
+        return v.isValid() && !v.isNull();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+const char* const kSqlPecasRestantes =
+    "/*PRG #8214*/\n"
+    "SELECT ROUND(NVL((SELECT COUNT(*) FROM VORKA_PEC.PESAGEM_DESOSSA PD, VORKA_PCP.ORDEM_PRODUCAO OP,\n"
+    "                        VORKA_PCP.LINHA_PRODUCAO LP\n"
+    "                  WHERE OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO AND OP.ID_TABELA_PCP = "
+    "IT.ID_TABELA_PCP\n"
+    "                    AND LP.ID_LINHA_PRODUCAO = OP.ID_LINHA_PRODUCAO AND LP.TIPO_PROCESSO = 'D'), 0)\n"
+    "              * NVL(IT.FATOR_RASTREABILIDADE_DESOSSA, 0)\n"
+    "       - (NVL((SELECT SUM(LE.QUANTIDADE) FROM VORKA_PCP.LOTE_ENTRADA LE\n"
+    "                WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND LE.SEQUENCIAL_PRODUTO = "
+    "IT.SEQUENCIAL_PRODUTO), 0)\n"
+    "          + NVL((SELECT ROUND(SUM(LE.QUANTIDADE / DECODE(NVL(IO.FATOR_RASTREABILIDADE_DESOSSA, 1), 0, "
+    "1,\n"
+    "                                                         NVL(IO.FATOR_RASTREABILIDADE_DESOSSA, 1)))\n"
+    "                              * NVL(IT.FATOR_RASTREABILIDADE_DESOSSA, 0), 2)\n"
+    "                   FROM VORKA_PCP.LOTE_ENTRADA LE, VORKA_PCP.ITEM_TABELA_PCP IO, VORKA_VEN.PRODUTO PO\n"
+    "                  WHERE LE.ID_TABELA_PCP = IT.ID_TABELA_PCP AND IO.ID_ITEM_TABELA_PCP = "
+    "LE.ID_ITEM_TABELA_PCP\n"
+    "                    AND PO.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
+    "                    AND PO.ID_GRUPO_PRODUTO = P.ID_GRUPO_PRODUTO\n"
+    "                    AND LE.SEQUENCIAL_PRODUTO <> IT.SEQUENCIAL_PRODUTO), 0)), 2) PECAS_RESTANTES\n"
+    "  FROM VORKA_PCP.ITEM_TABELA_PCP IT, VORKA_VEN.PRODUTO P\n"
+    " WHERE IT.ID_ITEM_TABELA_PCP = :ID_ITEM_TABELA_PCP\n"
+    "   AND P.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+QString TGeraEtiquetaTesteira::GeraNumeroCaixa() {
+    try {
+        platform::Query q(dataBaseNameThread);
+        q.SQL().Add(kTag);
+        q.SQL().Add(QStringLiteral("select codigo_fabrica from vorka_pcp.linha_producao"));
+        q.SQL().Add(QStringLiteral("where id_linha_producao = :id_linha_producao"));
+        q.ParamByName(QStringLiteral("id_linha_producao"))
+            .SetAsFloat(static_cast<double>(etiqueta.idLinhaProducao));
+        q.Open();
+        etiqueta.codigoFabricaCodBar = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    } catch (const std::exception&) {
+        // the factory code stays as it was
+    }
+    try {
+        platform::Query q(dataBaseNameThread);
+        q.SQL().Add(kTag);
+        q.SQL().Add(QStringLiteral("select p.*, e.sif, p.imprime_empresa"));
+        q.SQL().Add(QStringLiteral("  from vorka_pcp.parametro_numero_etiqueta p, vorka_fis.empresa e"));
+        q.SQL().Add(QStringLiteral(" where e.codigo_empresa = p.codigo_empresa"));
+        q.SQL().Add(QStringLiteral("   and p.codigo_empresa = :codigo_empresa"));
+        const QVariant empresa =
+            BuscaValor(QStringLiteral("VORKA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
+                       QStringLiteral("ID_LINHA_PRODUCAO"), QString(), Numero(etiqueta.idLinhaProducao));
+        q.ParamByName(QStringLiteral("codigo_empresa")).SetTypedValue(platform::FieldType::ftFloat, empresa);
+        q.Open();
+        QString mascara =
+            q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("formato_numero_caixa")).AsString();
+        if (mascara.isEmpty())
+            mascara = QStringLiteral("00000000");
+        QString numero =
+            platform::FormatFloat(mascara, ProximoSequencial(QStringLiteral("VORKA_PCP.SQ_NUMERO_CAIXA")));
+        if (!q.IsEmpty() && q.FieldByName(QStringLiteral("imprime_empresa")).AsInteger() == 1)
+            numero += platform::FormatFloat(QStringLiteral("000"),
+                                            platform::StrToFloat(etiqueta.codigoFabricaCodBar));
+        return numero;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TGeraEtiquetaTesteira::ValidaEtiqueta() {
+    const double agora = DataHoraServidor();
+    TEtiqueta& e = etiqueta;
+    const bool origemT = e.origemProcessoLinha == QLatin1String("T");
+    const bool semOrdem = origemT || e.operacaoProcessoTela == QLatin1String("RE") ||
+                          e.operacaoProcessoTela == QLatin1String("RP");
+    bool ordemEncontrada = false;
+    bool loteEncontrado = false;
+
+    // Each check answers its refusal, or nothing; OnlyWithOrder marks the checks that origin "T"
+    // and the operations "RE" and "RP" skip.
+    struct Check {
+        bool onlyWithOrder;
+        std::function<Verificacao()> run;
+    };
+    const std::vector<Check> checks = {
+        {false,
+         [&]() -> Verificacao {
+             if (!e.validaPcPrdRastreabilidade)
+                 return {};
+             platform::Query q(dataBaseNameThread);
+             q.SQL().Add(QString::fromUtf8(kSqlPecasRestantes));
+             q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(e.codigoProduto);
+             q.ParamByName(QStringLiteral("ID_ITEM_TABELA_PCP"))
+                 .SetTypedValue(platform::FieldType::ftFloat, e.idItemTabelaPcp);
+             try {
+                 q.Open();
+             } catch (const std::exception&) {
+                 return Recusa{QString(), 0};
+             }
+             const double restantes = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+             if (restantes >= e.qtdPC)
+                 return {};
+             return Recusa{
+                 QStringLiteral("Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (") +
+                     QString::number(e.qtdPC) +
+                     QStringLiteral(") ultrapassou a quantidade restante possível(") +
+                     platform::FloatToStr(restantes) +
+                     QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
+                 18};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (origemT && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
+                 return Recusa{
+                     QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de "
+                                    "Produção! Linha código => ") +
+                         TextoNumero(e.idLinhaProducao),
+                     20};
+             return {};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             ordemEncontrada = Encontrado([&] {
+                 return BuscaValor(QStringLiteral("VORKA_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
+                                   QStringLiteral("ID_TABELA_PCP"), QString(), e.idTabelaPcp);
+             });
+             loteEncontrado = Encontrado([&] {
+                 return BuscaValor(QStringLiteral("VORKA_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
+                                   QStringLiteral("Numero_Lote"), QString(), e.numeroLote);
+             });
+             if (!ordemEncontrada)
+                 return Recusa{QStringLiteral("Ordem de Produção não informada!\nÉ necessário Informar!"),
+                               24};
+             return {};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             return loteEncontrado ? Verificacao{} : Recusa{QStringLiteral("Informe o Lote!"), 35};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             return platform::Trim(e.codigoProduto).isEmpty()
+                        ? Verificacao{Recusa{QStringLiteral("Informe o Produto!"), 35}}
+                        : Verificacao{};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             return e.qtdPC == 0 ? Verificacao{Recusa{QStringLiteral("Informe a Quantidade de Peças!"), 35}}
+                                 : Verificacao{};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             return e.validaTara && e.tara < 0
+                        ? Verificacao{Recusa{QStringLiteral("Tara inválida, não pode ser negativa!"), 30}}
+                        : Verificacao{};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             return e.validaPeso && e.pesoLiquido == 0
+                        ? Verificacao{Recusa{QStringLiteral("Peso inválido!\nPeso 0(zerado)!"), 30}}
+                        : Verificacao{};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
+                 return Recusa{
+                     QStringLiteral(
+                         "Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: ") +
+                         QString::number(e.qtdPcMinima) + QStringLiteral(" )"),
+                     20};
+             return {};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
+                 return Recusa{
+                     QStringLiteral(
+                         "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: ") +
+                         QString::number(e.qtdPcMaxima) + QStringLiteral(" )"),
+                     20};
+             return {};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             platform::Query q(dataBaseNameThread);
+             q.SQL().Add(kTag);
+             q.SQL().Add(QStringLiteral("select i.situacao, i.quantidade_produzida"));
+             q.SQL().Add(QStringLiteral("  from vorka_pcp.item_tabela_pcp i, vorka_ven.produto p"));
+             q.SQL().Add(QStringLiteral(" where p.sequencial_produto = i.sequencial_produto"));
+             q.SQL().Add(QStringLiteral("   and i.id_item_tabela_pcp = :id_item_tabela_pcp"));
+             q.SQL().Add(QStringLiteral("   and p.codigo_produto = :codigo_produto"));
+             try {
+                 q.ParamByName(QStringLiteral("id_item_tabela_pcp"))
+                     .SetTypedValue(platform::FieldType::ftFloat, e.idItemTabelaPcp);
+                 q.ParamByName(QStringLiteral("codigo_produto")).SetAsString(e.codigoProduto);
+                 q.Open();
+             } catch (const platform::Exception& erro) {
+                 return Recusa{erro.message(), 12};
+             }
+             if (q.IsEmpty())
+                 return {};
+             const QString situacao = q.Fields(0).AsString();
+             if (situacao == QLatin1String("P"))
+                 return Recusa{QStringLiteral("Item em Pausa!"), 35};
+             if (situacao == QLatin1String("C"))
+                 return Recusa{QStringLiteral("Item já concluído!"), 35};
+             if (q.Fields(1).AsFloat() > 0)
+                 return Recusa{
+                     QStringLiteral(
+                         "Operação não permitida! Já existe lançamento de produção manual para este "
+                         "produto ") +
+                         e.codigoProduto + QStringLiteral(" e OP ") + TextoVariant(e.idTabelaPcp) +
+                         QStringLiteral(" !"),
+                     18};
+             return {};
+         }},
+        // The generic item is closed after every check passed (below).
+        {true,
+         [&]() -> Verificacao {
+             if (!e.validaIdiomaProduto)
+                 return {};
+             const bool achou = Encontrado([&] {
+                 return BuscaValor(QStringLiteral("VORKA_VEN.PRODUTO_PCP"), QStringLiteral("DESCRICAO"),
+                                   QStringLiteral("SEQUENCIAL_PRODUTO"),
+                                   QStringLiteral("ID_IDIOMA = ") +
+                                       TextoVariant(e.idIdioma).replace(u',', u'.'),
+                                   e.sequencialProduto);
+             });
+             return achou ? Verificacao{}
+                          : Verificacao{Recusa{
+                                QStringLiteral("Idioma não cadastrado para o produto selecionado!"), 20}};
+         }},
+        {true,
+         [&]() -> Verificacao {
+             if (e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
+                 return Recusa{
+                     QStringLiteral("Peso inválido!\nDeve estar entre ") +
+                         platform::FormatFloat(QStringLiteral("0.000 Kg"),
+                                               static_cast<double>(e.pesoMinimo)) +
+                         QStringLiteral(" e ") +
+                         platform::FormatFloat(QStringLiteral("0.000 Kg"), static_cast<double>(e.pesoMaximo)),
+                     23};
+             return {};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (!e.validarDataValidade)
+                 return {};
+             try {
+                 platform::Query q(dataBaseNameThread);
+                 q.SQL().Add(kTag);
+                 q.SQL().Add(QStringLiteral("select NVL(pm.dias_futuros_estoque,0) dias"));
+                 q.SQL().Add(QStringLiteral("  from vorka_ven.produto p, vorka_mat.almoxarifado a, "
+                                            "vorka_mat.parametro_materiais pm"));
+                 q.SQL().Add(QStringLiteral(" where a.codigo_almoxarifado = p.codigo_almoxarifado"));
+                 q.SQL().Add(QStringLiteral("   and pm.codigo_empresa = a.codigo_empresa"));
+                 q.SQL().Add(QStringLiteral("   and p.codigo_produto = :codigo_produto"));
+                 q.ParamByName(QStringLiteral("codigo_produto")).SetAsString(e.codigoProduto);
+                 q.Open();
+                 if (q.IsEmpty())
+                     return {};
+                 const double limite = platform::DateOf(agora) + q.Fields(0).AsFloat();
+                 if (platform::DateOf(e.dataProducao) > limite)
+                     return Recusa{
+                         QStringLiteral("Data de Produção(") + platform::DateToStr(e.dataProducao) +
+                             QStringLiteral(") inválida!!\nA maior data possível setada nos parâmetros de "
+                                            "Materiais (parâmetro \"Dias Futuro Estoque\") é ") +
+                             platform::DateToStr(limite) +
+                             QStringLiteral(".\nAltere o parâmetro ou modifique a data de produção na Ordem "
+                                            "de Produção."),
+                         20};
+             } catch (const std::exception&) {
+             }
+             return {};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (e.dataValidade < agora)
+                 return Recusa{QStringLiteral("Data de Validade(") + platform::DateToStr(e.dataValidade) +
+                                   QStringLiteral(") inválida!!"),
+                               20};
+             return {};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (!e.utilizaRendimento || e.origemProcessoLinha != QLatin1String("D") ||
+                 e.operacaoProcessoTela == QLatin1String("RE"))
+                 return {};
+             try {
+                 platform::Query q(dataBaseNameThread);
+                 q.SQL().Add(kTag);
+                 q.SQL().Add(QStringLiteral(
+                     "select substr(vorka_pcp.pkg_historico_horas_tabela_pcp.situacao_tabela_pcp("
+                     ":id_tabela_pcp), 1, 30) situacao from dual"));
+                 q.ParamByName(QStringLiteral("id_tabela_pcp"))
+                     .SetTypedValue(platform::FieldType::ftFloat, e.idTabelaPcp);
+                 q.Open();
+                 if (q.Fields(0).AsString() != QLatin1String("Iniciada"))
+                     return Recusa{
+                         QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25};
+             } catch (const std::exception&) {
+             }
+             return {};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (!e.utilizaRendimento || e.origemProcessoLinha != QLatin1String("D") || e.producao != 1)
+                 return {};
+             try {
+                 platform::Query q(dataBaseNameThread);
+                 q.SQL().Add(kTag);
+                 q.SQL().Add(QStringLiteral("select 1"));
+                 q.SQL().Add(QStringLiteral("  from vorka_ven.produto p, vorka_ven.grupo_produto g,"));
+                 q.SQL().Add(QStringLiteral(
+                     "       vorka_pcp.familia_materia_prima f, vorka_mat.material m, vorka_ven.produto pm"));
+                 q.SQL().Add(QStringLiteral(" where g.id_grupo_produto = p.id_grupo_produto"));
+                 q.SQL().Add(QStringLiteral("   and f.id_familia = g.id_familia"));
+                 q.SQL().Add(QStringLiteral("   and m.codigo_material = f.codigo_material"));
+                 q.SQL().Add(QStringLiteral("   and pm.codigo_material = m.codigo_material"));
+                 q.SQL().Add(QStringLiteral("   and p.sequencial_produto = :sequencial_produto"));
+                 q.ParamByName(QStringLiteral("sequencial_produto")).SetAsFloat(e.sequencialProduto);
+                 q.Open();
+                 if (q.IsEmpty())
+                     return Recusa{
+                         QStringLiteral("Rendimento ativado!!!\nProduto ") + platform::Trim(e.codigoProduto) +
+                             QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.\nProcesso "
+                                            "abortado!"),
+                         25};
+             } catch (const std::exception&) {
+             }
+             return {};
+         }},
+        {false,
+         [&]() -> Verificacao {
+             if (e.idRastreioOrigem.isNull())
+                 return {};
+             const TRastreioOrigem item = RetornaRastreioOrigem(e.idRastreioOrigem.toDouble());
+             if (e.pesoLiquido > item.saldoProduzir && item.unidadeMedida.toUpper() == QLatin1String("KG"))
+                 return Recusa{MensagemSaldoRastreio(item), 18};
+             return {};
+         }},
+    };
+
+    for (const Check& check : checks) {
+        if (check.onlyWithOrder && semOrdem)
+            continue;
+        if (const Verificacao recusa = check.run()) {
+            validouEtq = false;
+            if (!recusa->texto.isEmpty())
+                ExibeMensagemSincronizada(recusa->texto, recusa->tamanho, true);
+            return;
+        }
+    }
+
+    // Generic order item: closed when this label reaches its quantity with tolerance.
+    if (e.OrdemProducaoGenerica && !semOrdem) {
+        try {
+            platform::Query q(dataBaseNameThread);
+            q.SQL().Add(kTag);
+            q.SQL().Add(QStringLiteral(
+                "select count(le.id_lote_entrada) quantidade, sum(le.peso) peso, i.situacao,"));
+            q.SQL().Add(QStringLiteral("       i.quantidade_produzir + (i.quantidade_produzir * "
+                                       "NVL(i.tolerancia,0) / 100) quantidade_produzir,"));
+            q.SQL().Add(QStringLiteral("       i.sequencial_produto"));
+            q.SQL().Add(QStringLiteral(
+                "  from vorka_pcp.item_tabela_pcp i, vorka_ven.produto p, vorka_pcp.lote_entrada le"));
+            q.SQL().Add(QStringLiteral(" where p.sequencial_produto = i.sequencial_produto"));
+            q.SQL().Add(QStringLiteral("   and le.id_item_tabela_pcp (+) = i.id_item_tabela_pcp"));
+            q.SQL().Add(QStringLiteral("   and i.id_tabela_pcp = :id_tabela_pcp"));
+            q.SQL().Add(QStringLiteral("   and p.codigo_produto = :codigo_produto"));
+            q.SQL().Add(QStringLiteral("   and i.id_item_tabela_pcp = :id_item_tabela_pcp"));
+            q.SQL().Add(QStringLiteral(" group by i.id_item_tabela_pcp, i.situacao, i.quantidade_produzir, "
+                                       "i.tolerancia, i.sequencial_produto"));
+            q.ParamByName(QStringLiteral("id_tabela_pcp"))
+                .SetTypedValue(platform::FieldType::ftFloat, e.idTabelaPcp);
+            q.ParamByName(QStringLiteral("codigo_produto")).SetAsString(e.codigoProduto);
+            q.ParamByName(QStringLiteral("id_item_tabela_pcp"))
+                .SetTypedValue(platform::FieldType::ftFloat, e.idItemTabelaPcp);
+            q.Open();
+            if (!q.IsEmpty() && q.FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("A")) {
+                const double produzido = e.unidadeMedidaProduto == QLatin1String("U")
+                                             ? q.FieldByName(QStringLiteral("quantidade")).AsFloat() + 1
+                                             : q.FieldByName(QStringLiteral("peso")).AsFloat() +
+                                                   static_cast<double>(e.pesoLiquido);
+                if (q.FieldByName(QStringLiteral("quantidade_produzir")).AsFloat() < produzido) {
+                    platform::Query u(dataBaseNameThread);
+                    u.SQL().Add(kTag);
+                    u.SQL().Add(QStringLiteral("update vorka_pcp.item_tabela_pcp set situacao = 'C'"));
+                    u.SQL().Add(QStringLiteral(" where id_item_tabela_pcp = :id_item_tabela_pcp"));
+                    u.SQL().Add(QStringLiteral("   and sequencial_produto = :sequencial_produto"));
+                    u.ParamByName(QStringLiteral("id_item_tabela_pcp"))
+                        .SetTypedValue(platform::FieldType::ftFloat, e.idItemTabelaPcp);
+                    u.ParamByName(QStringLiteral("sequencial_produto"))
+                        .SetAsFloat(q.FieldByName(QStringLiteral("sequencial_produto")).AsFloat());
+                    u.ExecSQL();
+                }
+            }
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+} // namespace plant
