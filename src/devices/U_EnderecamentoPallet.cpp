@@ -158,7 +158,7 @@ QWidget* Painel(QWidget* parent, const QString& name, const QString& tecla, cons
 TF_EnderecamentoPallet::TF_EnderecamentoPallet(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_EnderecamentoPallet")) {
     SetCaption(QStringLiteral("Endereçamento Pallets"));
-    resize(1000, 620);
+    resize(1240, 640);
     B_Sair->setText(QStringLiteral("<F1> &Sair"));
     B_Consulta = AddButton(QStringLiteral("B_Consulta"), QStringLiteral("<F2> &Consulta"), QString());
     SpeedButton3 = AddButton(QStringLiteral("SpeedButton3"), QStringLiteral("<F8> Configurar"), QString());
@@ -225,6 +225,8 @@ TF_EnderecamentoPallet::TF_EnderecamentoPallet(QWidget* owner)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->setVisible(false);
     DBGrid1->setFocusPolicy(Qt::NoFocus);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DS_Pallet.SetDataSet(&Q_Pallet);
     model_ = new platform::DataSetModel(DS_Pallet, this);
     DBGrid1->setModel(model_);

@@ -60,6 +60,7 @@ TF_FramePaletizar::TF_FramePaletizar(QWidget* parent) : QFrame(parent) {
     grbPallet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grbPallet->verticalHeader()->setVisible(false);
     grbPallet->horizontalHeader()->setStretchLastSection(true);
+    grbPallet->setWordWrap(false);
     DS_Pallet.SetDataSet(&Q_Pallet);
     model_ = new platform::DataSetModel(DS_Pallet, this);
     grbPallet->setModel(model_);
@@ -153,6 +154,7 @@ void TF_FramePaletizar::AbreGrid(double sequencial, double recepcao, double devo
                         {"RESTANTE", "Restante"},
                         {"CAMARA", "Câmara"},
                         {"ENDERECO", "Endereço"}});
+    grbPallet->resizeColumnsToContents();
     if (model_->CurrentRow() >= 0)
         grbPallet->selectRow(model_->CurrentRow());
     Q_PalletAfterScroll();

@@ -127,9 +127,10 @@ TF_ImpressaoEtiquetaInternaGRF::~TF_ImpressaoEtiquetaInternaGRF() {
 void TF_ImpressaoEtiquetaInternaGRF::FormShow() {
     Q_Pacotes.Close();
     Q_Pacotes.Open();
-    AjustaColunasGrade(
-        Q_Pacotes, grdPacotes,
-        {{"SELECIONADO", ""}, {"ID_PACOTE_GRF", "Código Pacote"}, {"DESCRICAO", "Descrição Pacote"}});
+    AjustaColunasGrade(Q_Pacotes, grdPacotes,
+                       {{"SELECIONADO", "Selecionado"},
+                        {"ID_PACOTE_GRF", "Código Pacote"},
+                        {"DESCRICAO", "Descrição Pacote"}});
     Q_Layouts.Close();
     Q_Layouts.Open();
     AjustaColunasGrade(Q_Layouts, grdLayouts, {{"ID_LAYOUT_EXP", "Código"}, {"DESCRICAO", "Descrição"}});
