@@ -27,9 +27,8 @@ protected:
         plant.session().setValue("EMPRESA", 1);
         qputenv("CLIENTNAME", "DOCA01");
         // Company 1 owns warehouse 10; warehouse 20 belongs to company 2.
-        plant.exec(
-            "INSERT INTO VORKA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) VALUES "
-            "(10, 1, 'CAMARAS'), (20, 2, 'OUTRA EMPRESA')");
+        plant.exec("INSERT INTO VORKA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA) VALUES "
+                   "(10, 1), (20, 2)");
         // Chambers: id, code, description, active.
         plant.exec(
             "INSERT INTO VORKA_MAT.CAMARA (ID_CAMARA, CODIGO_CAMARA, DESCRICAO, NUMERO_CAMARA, ATIVO) VALUES "
