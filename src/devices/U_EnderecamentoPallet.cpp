@@ -335,8 +335,8 @@ void TF_EnderecamentoPallet::FormShow() {
 }
 
 void TF_EnderecamentoPallet::FormClose(platform::CloseAction& action) {
+    // Closing an open reader port stores its settings in the station's port file.
     FechaPorta(ComPort3);
-    GravaConfiguracaoPorta(ComPort3, QString(), QStringLiteral("PORT.INI"));
     TF_Single_Form5::FormClose(action);
 }
 
