@@ -28,6 +28,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
 
 namespace host {
 
@@ -201,8 +202,9 @@ void KeyboardReader(QSqlDatabase& connection) {
     q.addBindValue(plant::NomeTerminal());
     q.exec();
     if (q.numRowsAffected() <= 0) {
-        q.prepare(QStringLiteral("INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, "
-                                 "CODIGO_EMPRESA, TIPO_LEITOR) VALUES (9002, ?, 1, 'L')"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, "
+            "CODIGO_EMPRESA, TIPO_LEITOR, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9002, ?, 1, 'L', '1')"));
         q.addBindValue(plant::NomeTerminal());
         q.exec();
     }
@@ -220,10 +222,19 @@ int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
     plant::RegisterPalletPackageStandIns();
     const QString plantFolder = QFileInfo(connection.databaseName()).path();
     QSqlDatabase pallets = platform::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_pallets"));
+    // The host's own "Data_Base" component (its inspection form's) goes over to this
+    // connection while the screens run, and back afterwards; otherwise one of our own.
+    platform::Database* hostDatabase = platform::Database::Find(QStringLiteral("Data_Base"));
+    const QSqlDatabase hostConnection = hostDatabase ? hostDatabase->connection() : QSqlDatabase();
+    std::unique_ptr<platform::Database> own;
+    if (hostDatabase)
+        hostDatabase->Detach();
+    else
+        own = std::make_unique<platform::Database>(QStringLiteral("Data_Base"));
+    platform::Database& database = hostDatabase ? *hostDatabase : *own;
+    database.Attach(pallets);
     int status = 1;
     {
-        platform::Database database(QStringLiteral("Data_Base"));
-        database.Attach(pallets);
         KeyboardReader(pallets);
         Operator op(out);
         platform::ScopedModalHandler scope(op);
@@ -241,6 +252,10 @@ int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
         }
         WaitForJobs();
     }
+    database.Detach();
+    if (hostDatabase)
+        hostDatabase->Attach(hostConnection);
+    own.reset();
     pallets.close();
     pallets = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("plant_demo_pallets"));
