@@ -1,21 +1,20 @@
 #include "PalletDemo.h"
 
-#include "core/CorePackageStandIns.h"
 #include "core/U_VORKA.h"
-#include "devices/LabelPackageStandIns.h"
-#include "devices/PalletPackageStandIns.h"
 #include "devices/U_ConsultaPallet.h"
 #include "devices/U_EnderecamentoPallet.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
 #include "devices/U_PortaImpressao.h"
-#include "framework/NumEdit.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 #include "framework/U_MensagemPadrao.h"
+#include "plant/PlantSchema.h"
+#include "plant/PlantStandIns.h"
 #include "platform/data/Database.h"
-#include "platform/data/PlantSchema.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -217,11 +216,12 @@ int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
     // The pallet screens run in the host's own copy of the library code (no export opens them),
     // on a connection of their own to the same plant database under the library's database name,
     // with the plant packages registered here as the loaded library did for itself.
-    plant::RegisterCorePackageStandIns();
-    plant::RegisterLabelPackageStandIns();
-    plant::RegisterPalletPackageStandIns();
+    plant::RegisterPlantStandIns();
+    // The screens' queries name no database: they run on "Data_Base", as in the library.
+    const QString defaultDatabase = platform::Query::DefaultDatabaseName();
+    platform::Query::SetDefaultDatabaseName(QStringLiteral("Data_Base"));
     const QString plantFolder = QFileInfo(connection.databaseName()).path();
-    QSqlDatabase pallets = platform::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_pallets"));
+    QSqlDatabase pallets = plant::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_pallets"));
     // The host's own "Data_Base" component (its inspection form's) goes over to this
     // connection while the screens run, and back afterwards; otherwise one of our own.
     platform::Database* hostDatabase = platform::Database::Find(QStringLiteral("Data_Base"));
@@ -256,6 +256,7 @@ int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
     if (hostDatabase)
         hostDatabase->Attach(hostConnection);
     own.reset();
+    platform::Query::SetDefaultDatabaseName(defaultDatabase);
     pallets.close();
     pallets = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("plant_demo_pallets"));

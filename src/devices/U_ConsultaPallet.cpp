@@ -2,10 +2,10 @@
 
 #include "core/U_VORKA.h"
 #include "devices/GradePallet.h"
-#include "framework/NumEdit.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

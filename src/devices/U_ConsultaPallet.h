@@ -12,9 +12,13 @@ namespace platform {
 class DataSetModel;
 }
 
+namespace platform {
+class TNumEdit;
+}
+
 namespace plant {
 
-class TNumEdit;
+using platform::TNumEdit;
 
 // Where pallets are stored: the addresses holding complete or incomplete pallets that are
 // marked allocated, optionally narrowed to one pallet and/or one product (0: any).

@@ -4,7 +4,6 @@
 #include "core/U_VORKA.h"
 #include "devices/GradePallet.h"
 #include "devices/U_ConsultaPallet.h"
-#include "framework/NumEdit.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/base/Exceptions.h"
@@ -17,6 +16,7 @@
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QAction>
 #include <QEvent>

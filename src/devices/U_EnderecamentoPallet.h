@@ -21,9 +21,13 @@ class ComPort;
 class DataSetModel;
 } // namespace platform
 
+namespace platform {
+class TNumEdit;
+}
+
 namespace plant {
 
-class TNumEdit;
+using platform::TNumEdit;
 
 // Pallet addressing: puts the pallets read at the station's barcode reader into a storage
 // address of a cold chamber ("Entrada") or takes them out of their address ("Saída"). Every

@@ -1,9 +1,9 @@
 #include "devices/PalletFixture.h"
 #include "devices/U_EnderecamentoPallet.h"
-#include "framework/NumEdit.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 #include "platform/base/Exceptions.h"
 #include "platform/io/ComPort.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

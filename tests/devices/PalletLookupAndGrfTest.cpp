@@ -4,8 +4,8 @@
 #include "devices/U_ConsultaPallet.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
 #include "devices/U_PortaImpressao.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/NumEdit.h"
 
 #include <QComboBox>
 #include <QDir>
