@@ -4,12 +4,14 @@
 // reports what the library took from it and commits the session. Then it prints through the library's
 // inspection form: with a display, on the inspection screen (preview and PDF); without one (or with
 // --scripted), a certificate and a guide of the demo orders as text, with their PDFs. Last, label jobs print
-// the demo box labels (each ZPL resolution and the fixed-width layout) to file ports, shown as text, and it
-// ends by itself.
+// the demo box labels (each ZPL resolution and the fixed-width layout) to file ports, shown as text; the demo
+// pallet is closed with its label, addressed and looked up, and the GRF packages are sent; and it ends by
+// itself.
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "InspectionScreen.h"
 #include "LabelDemo.h"
+#include "PalletDemo.h"
 #include "ScriptedRun.h"
 #include "Z41907_QX55210.h"
 #include "plant/PlantSchema.h"
@@ -108,7 +110,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
                 loading.append(order.number);
         const int printed = host::RunScripted(printer, loading, folder, out());
         const int labelled = host::RunLabelDemo(connection, folder, out());
-        return printed != 0 ? printed : labelled;
+        const int pallets = host::RunPalletDemo(connection, folder, out());
+        return printed != 0 ? printed : labelled != 0 ? labelled : pallets;
     }
     if (options.receiving) {
         // The receiving list as the ERP opens it: through its export, not modal.
@@ -124,8 +127,10 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     app.exec();
-    // The label demo on the same database after the screen closes: labels as text.
-    return host::RunLabelDemo(connection, folder, out());
+    // The label and pallet demos on the same database after the screen closes: labels as text.
+    const int labelled = host::RunLabelDemo(connection, folder, out());
+    const int pallets = host::RunPalletDemo(connection, folder, out());
+    return labelled != 0 ? labelled : pallets;
 }
 
 int run(QApplication& app, const Options& options) {

@@ -2,6 +2,7 @@
 // embedded SQLite plant database. They keep their state in the connection's session.
 #include "plant/PlantStandIns.h"
 
+#include "platform/data/DatabaseError.h"
 #include "platform/data/StandIns.h"
 
 #include <QRegularExpression>
@@ -192,6 +193,50 @@ QVariant SituacaoTabelaPcp(StandInContext& context, const QVariantList& args) {
         QStringLiteral("SELECT SITUACAO FROM VORKA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = ?"), {args.value(0)});
 }
 
+// The address is taken while it holds a pallet.
+void MarcaAlocado(StandInContext& context, const QVariant& endereco) {
+    if (endereco.isNull())
+        return;
+    context.execute(
+        QStringLiteral(
+            "UPDATE VORKA_MAT.ENDERECO_ALMOXARIFADO SET ALOCADO = "
+            "CASE WHEN EXISTS (SELECT 1 FROM VORKA_PCP.PALLET WHERE ID_ENDERECO_ALMOXARIFADO = ?1) "
+            "THEN 1 ELSE 0 END WHERE ID_ENDERECO_ALMOXARIFADO = ?1"),
+        {endereco});
+}
+
+// (pallet, address, chamber): the pallet goes into the address.
+QVariant AlocarPallet(StandInContext& context, const QVariantList& args) {
+    const QVariant anterior = context.queryValue(
+        QStringLiteral("SELECT ID_ENDERECO_ALMOXARIFADO FROM VORKA_PCP.PALLET WHERE ID_PALLET = ?"),
+        {args.value(0)});
+    if (context
+            .queryValue(QStringLiteral("SELECT COUNT(*) FROM VORKA_PCP.PALLET WHERE ID_PALLET = ?"),
+                        {args.value(0)})
+            .toInt() == 0)
+        throw platform::EDatabaseError(QStringLiteral("ORA-20001: Pallet ") + args.value(0).toString() +
+                                       QStringLiteral(" não encontrado."));
+    context.execute(
+        QStringLiteral(
+            "UPDATE VORKA_PCP.PALLET SET ID_ENDERECO_ALMOXARIFADO = ?, ID_CAMARA = ? WHERE ID_PALLET = ?"),
+        {args.value(1), args.value(2), args.value(0)});
+    MarcaAlocado(context, anterior);
+    MarcaAlocado(context, args.value(1));
+    return {};
+}
+
+// (pallet): the pallet leaves its address.
+QVariant DesalocarPallet(StandInContext& context, const QVariantList& args) {
+    const QVariant anterior = context.queryValue(
+        QStringLiteral("SELECT ID_ENDERECO_ALMOXARIFADO FROM VORKA_PCP.PALLET WHERE ID_PALLET = ?"),
+        {args.value(0)});
+    context.execute(
+        QStringLiteral("UPDATE VORKA_PCP.PALLET SET ID_ENDERECO_ALMOXARIFADO = NULL WHERE ID_PALLET = ?"),
+        {args.value(0)});
+    MarcaAlocado(context, anterior);
+    return {};
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -226,6 +271,8 @@ void RegisterPlantStandIns() {
             {"VORKA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO", SetVariable<kMotivoNaoImpressao>},
             {"VORKA_PCP.PKG_CONTA_CORRENTE_LOTE.INCLUIR", IncluirContaCorrenteLote},
             {"VORKA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP", SituacaoTabelaPcp},
+            {"VORKA_PCP.PKG_PALLET.ALOCAR_PALLET", AlocarPallet},
+            {"VORKA_PCP.PKG_PALLET.DESALOCAR_PALLET", DesalocarPallet},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

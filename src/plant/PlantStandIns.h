@@ -6,8 +6,9 @@ namespace plant {
 // library calls, for the embedded SQLite plant database: the session package (company, rights,
 // national-language set-up), the error-text package, the scale-port procedure, the
 // accounting-inconsistency package, the label layout usage procedure, the entry-lot package
-// variables of a cancelled print, the lot stock movement and the production-order hours history. Names already
-// registered (by a test) are left as they are. Later calls do nothing.
+// variables of a cancelled print, the lot stock movement, the production-order hours history and the pallet
+// package (putting a pallet into a storage address and taking it out). Names already registered (by a test)
+// are left as they are. Later calls do nothing.
 void RegisterPlantStandIns();
 
 } // namespace plant

@@ -1,0 +1,266 @@
+#include "PalletDemo.h"
+
+#include "core/U_VORKA.h"
+#include "devices/U_ConsultaPallet.h"
+#include "devices/U_EnderecamentoPallet.h"
+#include "devices/U_FramePaletizar.h"
+#include "devices/U_GeraEtiquetaProducao.h"
+#include "devices/U_ImpressaoEtiquetaInternaGRF.h"
+#include "devices/U_PortaImpressao.h"
+#include "framework/U_ImpressaoEtiquetasMensagem.h"
+#include "framework/U_MensagemPadrao.h"
+#include "plant/PlantSchema.h"
+#include "plant/PlantStandIns.h"
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVBoxLayout>
+#include <exception>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+constexpr double DemoPallet = 7001;
+constexpr int DemoAddress = 11;
+
+// The demo's operator at the pallet screens: confirms, closes every message and writes it out.
+class Operator : public platform::ModalHandler {
+public:
+    explicit Operator(QTextStream& out) : out_(out) {}
+    std::optional<int> Message(const platform::MessageRequest& request) override {
+        out_ << "host: message: " << request.text << Qt::endl;
+        return request.buttons & platform::mbYes ? platform::mrYes : platform::mrOk;
+    }
+    std::optional<bool> Input(platform::InputRequest&) override { return false; }
+    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
+    std::optional<int> ShowModal(platform::Form& form) override {
+        if (auto* reader = dynamic_cast<plant::TF_ImpressaoEtiquetasMensagem*>(&form))
+            out_ << "host: reader message: " << reader->Label1->text().replace(u'\r', u' ') << Qt::endl;
+        else if (auto* message = dynamic_cast<plant::TF_MensagemPadrao*>(&form))
+            out_ << "host: label message: " << message->lblMsg->text() << Qt::endl;
+        return platform::mrOk;
+    }
+
+private:
+    QTextStream& out_;
+};
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// Saves the window as a PNG when snapshots are asked for; on an X display also the whole
+// screen as the X server shows it (xwd), for a look at the real window.
+void Snapshot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("PLANT_DEMO_SNAPSHOTS");
+    if (folder.isEmpty())
+        return;
+    window.raise();
+    window.activateWindow();
+    Settle();
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    if (QApplication::platformName() == QLatin1String("xcb"))
+        QProcess::execute(QStringLiteral("xwd"),
+                          {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-out"),
+                           QDir(folder).filePath(name + QStringLiteral(".xwd"))});
+}
+
+bool WaitForJobs() {
+    QElapsedTimer timer;
+    timer.start();
+    while (plant::TGeraEtiquetaTesteira::JobsAtivos() > 0) {
+        if (timer.elapsed() > 30000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QString Rows(platform::Query& query, const QStringList& fields) {
+    QStringList lines;
+    for (query.First(); !query.Eof(); query.Next()) {
+        QStringList values;
+        for (const QString& field : fields)
+            values << query.FieldByName(field).AsString();
+        lines << QStringLiteral("host:   ") + values.join(QStringLiteral(" | "));
+    }
+    return lines.join(u'\n');
+}
+
+int ClosePallet(const QString& folder, QTextStream& out) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Recepção - Paletização"));
+    window.resize(620, 320);
+    auto* frame = new plant::TF_FramePaletizar(&window);
+    (new QVBoxLayout(&window))->addWidget(frame);
+    const QString port = QDir(folder).filePath(QStringLiteral("pallet_7001.zpl"));
+    frame->porta_impressora = port;
+    frame->sequencial_produto = 301;
+    frame->PrepararFrame(1, 301, 1, 0, 501, QStringLiteral("R"));
+    frame->AtualizaGridPallet(301, 1, 0, 501);
+    window.show();
+    out << "host: pallets of receiving 501 (pallet | boxes | left | address | situation):" << Qt::endl;
+    out << Rows(frame->Q_Pallet, {"ID_PALLET", "ETIQUETAS_PALLET", "RESTANTE", "ENDERECO", "SITUACAO"})
+        << Qt::endl;
+    Snapshot(window, QStringLiteral("paletizacao"));
+    frame->Q_Pallet.First();
+    frame->TeclaPaletizar(Qt::Key_F3);
+    if (!WaitForJobs())
+        return 1;
+    QFile label(port);
+    if (!label.open(QIODevice::ReadOnly)) {
+        out << "host: pallet label not printed" << Qt::endl;
+        return 1;
+    }
+    out << "host: pallet 7001 closed; its label to port " << port << ":" << Qt::endl
+        << QString::fromUtf8(label.readAll()) << Qt::endl;
+    Snapshot(window, QStringLiteral("paletizacao_encerrado"));
+    return 0;
+}
+
+int AddressPallet(QTextStream& out) {
+    plant::TF_EnderecamentoPallet form;
+    form.Show();
+    form.ProcessaLeitura(QStringLiteral("E%1").arg(DemoAddress));
+    form.ProcessaLeitura(QStringLiteral("P%1").arg(DemoPallet));
+    out << "host: addressing (pallet | product | address | chamber | boxes | situation):" << Qt::endl;
+    out << Rows(form.Q_Pallet, {"ID_PALLET", "PRODUTO", "ENDERECO", "CAMARA", "QTDE_ETIQUETAS", "SITUACAO"})
+        << Qt::endl;
+    Snapshot(form, QStringLiteral("enderecamento"));
+    const bool stored = form.Q_Pallet.RecordCount() == 1 && !form.Q_Pallet.FieldByName("ENDERECO").IsNull();
+    form.Close();
+    return stored ? 0 : 1;
+}
+
+int LookUpPallet(QTextStream& out) {
+    plant::TF_ConsultaPallet form;
+    form.Show();
+    form.NumEdit1->SetValue(DemoPallet);
+    form.NumEdit1Exit();
+    out << "host: pallet 7001 is stored at:" << Qt::endl << Rows(form.Q_Pallet, {"ENDERECO"}) << Qt::endl;
+    Snapshot(form, QStringLiteral("consulta_pallet"));
+    const int found = form.Q_Pallet.RecordCount();
+    form.Close();
+    return found == 1 ? 0 : 1;
+}
+
+int SendGrf(const QString& folder, QTextStream& out) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    int status = 1;
+    try {
+        const QString port = QDir(folder).filePath(QStringLiteral("grf.out"));
+        plant::GravaPortaImpressao(port);
+        {
+            plant::TF_PortaImpressao choice;
+            choice.Show();
+            Snapshot(choice, QStringLiteral("porta_impressao"));
+        }
+        plant::LimpaClausulaIn(99);
+        plant::InsereClausulaIn(99, 1.0);
+        plant::InsereClausulaIn(99, 3.0);
+        plant::TF_ImpressaoEtiquetaInternaGRF form;
+        form.Show();
+        Snapshot(form, QStringLiteral("grf"));
+        form.btnConfirmarClick();
+        QFile sent(port);
+        if (sent.open(QIODevice::ReadOnly)) {
+            out << "host: GRF package sent to port " << port << " (the last file stays):" << Qt::endl
+                << QString::fromLatin1(sent.readAll()) << Qt::endl;
+            status = 0;
+        }
+        form.B_SairClick();
+    } catch (const std::exception& error) {
+        out << "host: GRF send failed: " << error.what() << Qt::endl;
+    }
+    QDir::setCurrent(previous);
+    return status;
+}
+
+// The demo station reads labels with a keyboard-wedge reader.
+void KeyboardReader(QSqlDatabase& connection) {
+    QSqlQuery q(connection);
+    q.prepare(QStringLiteral("UPDATE VORKA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L' WHERE ESTACAO = ?"));
+    q.addBindValue(plant::NomeTerminal());
+    q.exec();
+    if (q.numRowsAffected() <= 0) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, "
+            "CODIGO_EMPRESA, TIPO_LEITOR, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9002, ?, 1, 'L', '1')"));
+        q.addBindValue(plant::NomeTerminal());
+        q.exec();
+    }
+    connection.commit();
+}
+
+} // namespace
+
+int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& out) {
+    // The pallet screens run in the host's own copy of the library code (no export opens them),
+    // on a connection of their own to the same plant database under the library's database name,
+    // with the plant packages registered here as the loaded library did for itself.
+    plant::RegisterPlantStandIns();
+    // The screens' queries name no database: they run on "Data_Base", as in the library.
+    const QString defaultDatabase = platform::Query::DefaultDatabaseName();
+    platform::Query::SetDefaultDatabaseName(QStringLiteral("Data_Base"));
+    const QString plantFolder = QFileInfo(connection.databaseName()).path();
+    QSqlDatabase pallets = plant::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_pallets"));
+    // The host's own "Data_Base" component (its inspection form's) goes over to this
+    // connection while the screens run, and back afterwards; otherwise one of our own.
+    platform::Database* hostDatabase = platform::Database::Find(QStringLiteral("Data_Base"));
+    const QSqlDatabase hostConnection = hostDatabase ? hostDatabase->connection() : QSqlDatabase();
+    std::unique_ptr<platform::Database> own;
+    if (hostDatabase)
+        hostDatabase->Detach();
+    else
+        own = std::make_unique<platform::Database>(QStringLiteral("Data_Base"));
+    platform::Database& database = hostDatabase ? *hostDatabase : *own;
+    database.Attach(pallets);
+    int status = 1;
+    {
+        KeyboardReader(pallets);
+        Operator op(out);
+        platform::ScopedModalHandler scope(op);
+        try {
+            status = ClosePallet(folder, out);
+            if (status == 0)
+                status = AddressPallet(out);
+            if (status == 0)
+                status = LookUpPallet(out);
+            if (status == 0)
+                status = SendGrf(folder, out);
+        } catch (const std::exception& error) {
+            out << "host: pallet demo failed: " << error.what() << Qt::endl;
+            status = 1;
+        }
+        WaitForJobs();
+    }
+    database.Detach();
+    if (hostDatabase)
+        hostDatabase->Attach(hostConnection);
+    own.reset();
+    platform::Query::SetDefaultDatabaseName(defaultDatabase);
+    pallets.close();
+    pallets = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("plant_demo_pallets"));
+    return status;
+}
+
+} // namespace host
