@@ -1,5 +1,6 @@
 #include "ScriptedRun.h"
 
+#include "DemoCollection.h"
 #include "DemoPrinter.h"
 #include "platform/report/TextReportOutput.h"
 
@@ -35,6 +36,15 @@ int RunScripted(DemoPrinter& printer, const QList<int>& orders, const QString& f
             out << "host: " << caption << " not printed: " << e.what() << Qt::endl;
             status = 1;
         }
+    }
+    try {
+        const QString returnFile = WriteDemoReturnFile(folder);
+        out << "host: collection report of " << returnFile << Qt::endl;
+        for (const QString& line : CollectionReport(returnFile))
+            out << line << Qt::endl;
+    } catch (const std::exception& e) {
+        out << "host: collection report not made: " << e.what() << Qt::endl;
+        status = 1;
     }
     return status;
 }

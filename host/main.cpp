@@ -3,10 +3,10 @@
 // own connection to it, writes its session parameters, attaches the session with DBSync,
 // reports what the library took from it and commits the session. Then it prints through the library's
 // inspection form: with a display, on the inspection screen (preview and PDF); without one (or with
-// --scripted), a certificate and a guide of the demo orders as text, with their PDFs. Last, label jobs print
-// the demo box labels (each ZPL resolution and the fixed-width layout) to file ports, shown as text; the demo
-// pallet is closed with its label, addressed and looked up, and the GRF packages are sent; and it ends by
-// itself.
+// --scripted), a certificate and a guide of the demo orders as text, with their PDFs, then the collection
+// report of a demo bank return file. Last, label jobs print the demo box labels (each ZPL resolution and the
+// fixed-width layout) to file ports, shown as text; the demo pallet is closed with its label, addressed and
+// looked up, and the GRF packages are sent; and it ends by itself.
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "InspectionScreen.h"

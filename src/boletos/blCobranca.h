@@ -219,6 +219,14 @@ public:
     bool GerarRemessa();
     // Reads the return file NomeArquivo into Titulos.
     bool LerRetorno();
+    // A text report of the collection: the file's attributes, then for every title its occurrence,
+    // numbers, dates, amounts, beneficiary, payer and instructions, one line each (the instructions
+    // are one entry holding their line breaks). A new list on every call, the caller's to keep.
+    // Dates in the short date format, amounts with "#,##0.00". The bank classes give the nosso
+    // número's digit and the banks' names: their errors end the report and reach the caller.
+    QStringList GerarRelatorio() const;
+    // The same report, built anew on every read.
+    QStringList Relatorio() const { return GerarRelatorio(); }
 
     QString NomeArquivo;
     int NumeroArquivo = 0;

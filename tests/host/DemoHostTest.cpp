@@ -75,6 +75,26 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
         EXPECT_TRUE(printed.contains(QString::fromUtf8(layout.line))) << layout.caption << "\n"
                                                                       << printed.toStdString();
     }
+    // Then the collection report of the demo return file: a title paid with interest, one refused.
+    const QString report = output.section(QStringLiteral("host: collection report of "), 1);
+    const char* const reportLines[] = {"Número do arquivo: 42",
+                                       "Data do arquivo  : 15/03/2024",
+                                       "Layout do arquivo: CNAB400",
+                                       "Tipo de movimento: Retorno",
+                                       "Tipo ocorrência  : O título foi liquidado",
+                                       "Nosso número     : 00001001",
+                                       "Data crédito     : 16/03/2024",
+                                       "Valor documento  : 2.450,90",
+                                       "Valor mora/juros : 12,50",
+                                       "Valor do crédito : 2.463,40",
+                                       " Nome / CNPJ     : FRIGODEMO LTDA / 12.345.678/0001-95",
+                                       " Banco/Ag./Conta : 341-7 - Banco Itaú S.A. / 0123 / 56789-0",
+                                       "Tipo ocorrência  : Registro do título foi recusado",
+                                       "Valor documento  : 980,00"};
+    for (const char* line : reportLines)
+        EXPECT_TRUE(report.contains(QStringLiteral("\n") + QString::fromUtf8(line) + QStringLiteral("\n")))
+            << line << "\n"
+            << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("host: session committed")));
     EXPECT_TRUE(output.trimmed().endsWith(QStringLiteral("host: library unloaded, done")));
 
