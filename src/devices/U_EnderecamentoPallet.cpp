@@ -42,8 +42,7 @@ namespace {
 
 const QString kMarcaIn = QStringLiteral("/*CLAUSULA IN*/");
 const QString kDataBase = QStringLiteral("Data_Base");
-// Font sizes of the reader messages; the destination-market refusal at the reader is larger.
-constexpr int kFonteMensagem = 16;
+// Font size of the destination-market refusal at the reader.
 constexpr int kFonteMercado = 20;
 
 const QString kTextoGrade = QStringLiteral(

@@ -116,8 +116,8 @@ const char* const ImprimeDadosSql[] = {
     "  FROM VORKA_FIS.EMPRESA E",
     " WHERE E.CODIGO_EMPRESA = (SELECT MIN(P.CODIGO_EMPRESA)",
     "                             FROM VORKA_VEN.PEDIDO P",
-    "                            WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE "
-    "CHAVE = 0))",
+    ("                            WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE "
+     "CHAVE = 0))"),
 };
 const char* const SifSql[] = {
     "SELECT DISTINCT TO_CHAR(E.SIF) SIF",
