@@ -130,6 +130,14 @@ int PrintLabels(QSqlDatabase& connection, const QString& folder, QTextStream& ou
             return 1;
         }
         QFile printed(port);
+        // The port file can appear just after the job count drops (its last steps run on this
+        // thread): give it a moment before calling the label lost.
+        QElapsedTimer settle;
+        settle.start();
+        while (!printed.exists() && settle.elapsed() < 3000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
         if (!printed.open(QIODevice::ReadOnly)) {
             out << "host: " << label.caption << " not printed" << Qt::endl;
             status = 1;
