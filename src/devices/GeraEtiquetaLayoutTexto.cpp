@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace plant {
 
@@ -23,6 +24,7 @@ namespace {
 using platform::FieldType;
 
 constexpr int MaxRenomeacoes = 10;
+constexpr int EsperaRenomeacaoMs = 110;
 constexpr int FonteMensagemPorta = 20;
 constexpr int FonteMensagemSpooler = 9;
 
@@ -204,19 +206,25 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutTexto(platform::Query& layout) {
     bool direto = false;
     bool arquivoPronto = false;
     QString arquivo;
+    QFile saida;
     QString textoDireto;
     try {
         const QString pasta = platform::tempFolder().Path() + QStringLiteral("VORKA/");
         QDir().mkpath(pasta);
         const QString base = pasta + QStringLiteral("etiqueta_") + ParteNome(etiqueta.numeroCaixa);
-        arquivo = base;
-        for (int tentativa = 0; QFile::exists(arquivo); ++tentativa) {
-            if (tentativa >= MaxRenomeacoes)
-                throw platform::Exception(QStringLiteral("O arquivo de impressão ") + arquivo +
-                                          QStringLiteral(" já existe."));
-            arquivo =
-                base + platform::FormatDateTime(QStringLiteral("ddmmyy_hh_nn_ss"), platform::clock().Now());
+        // The name is claimed by creating the file, so a job of this or another process that
+        // prints the same box at the same moment never shares or removes this label's file.
+        saida.setFileName(base);
+        for (int renomeacoes = 0; !saida.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++renomeacoes) {
+            if (!QFile::exists(saida.fileName()) || renomeacoes >= MaxRenomeacoes)
+                throw platform::Exception(QStringLiteral("O arquivo de impressão ") + saida.fileName() +
+                                          QStringLiteral(" não pode ser criado."));
+            if (renomeacoes > 0)
+                QThread::msleep(EsperaRenomeacaoMs); // the next name needs the clock's next second
+            saida.setFileName(
+                base + platform::FormatDateTime(QStringLiteral("ddmmyy_hh_nn_ss"), platform::clock().Now()));
         }
+        arquivo = saida.fileName();
         if (layout.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0) {
             const QString inativo = QStringLiteral("O Layout Informado(") + idTexto +
                                     QStringLiteral(") encontra-se inativo! Por favor, verifique!");
@@ -264,13 +272,12 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutTexto(platform::Query& layout) {
             for (const platform::Param& p : dados.Params())
                 mensagem += p.Name() + QStringLiteral(" = ") + p.AsString() + u'\r';
             mensagem += QStringLiteral("Total parametros: ") + QString::number(dados.ParamCount());
+            saida.close();
+            saida.remove();
+            arquivo.clear();
             CancelaEtiqueta(QStringLiteral("02-") + mensagem);
             ExibeMensagemSincronizada(mensagem, 20, true);
         } else {
-            QFile saida(arquivo);
-            if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throw platform::Exception(QStringLiteral("O arquivo de impressão ") + arquivo +
-                                          QStringLiteral(" não pode ser criado."));
             for (linhas.First(); !linhas.Eof(); linhas.Next()) {
                 QString pendente;
                 QString chave = linhas.Fields(0).FieldName().section(u'_', 0, 0);
@@ -298,6 +305,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutTexto(platform::Query& layout) {
             if (direto) {
                 saida.close();
                 saida.remove();
+                arquivo.clear();
                 QString falhaPorta;
                 try {
                     const std::unique_lock<std::mutex> secao = SecaoPortaDireta();
@@ -321,7 +329,10 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutTexto(platform::Query& layout) {
             QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") + idTexto +
             QStringLiteral(" - ") + layout.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
             QStringLiteral("!\r\r") + TextoErro(erro);
-        QFile::remove(arquivo);
+        if (!arquivo.isEmpty()) { // only a file this label created
+            saida.close();
+            QFile::remove(arquivo);
+        }
         resultado = false;
         CancelaEtiqueta(QStringLiteral("03-") + mensagem);
         ExibeMensagemSincronizada(mensagem, 9, true);

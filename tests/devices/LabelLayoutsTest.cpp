@@ -210,6 +210,9 @@ TEST_F(LabelLayouts, LabelFileNames) {
         messages.shown[0].text.startsWith("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r33"));
     EXPECT_EQ(messages.shown[0].size, 9);
     EXPECT_FALSE(QFile::exists(port("a.prn")));
+    // The failed label removes no file it did not create itself.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{"etiqueta_CX1", "etiqueta_CX1010326_08_30_15"}));
     // Only the plain name taken: the dated name is used and removed after the send.
     QFile::remove(QDir(folder).filePath("etiqueta_CX1010326_08_30_15"));
     messages.shown.clear();
