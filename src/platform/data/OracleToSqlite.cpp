@@ -66,10 +66,39 @@ void RejectUnsupported(const Toks& toks) {
         if (IsWord(toks[i], "TABLE")) {
             const size_t next = NextSignificant(toks, i + 1);
             if (next < toks.size() && IsSymbol(toks[next], "("))
-                Unsupported(QStringLiteral("TABLE()"));
+                Unsupported(QStringLiteral("TABLE() of a function without a table stand-in"));
         }
         if (IsSymbol(toks[i], ":="))
             Unsupported(QStringLiteral(":="));
+    }
+}
+
+// "TABLE(SCHEMA.PKG.NAME(args))" of a registered table stand-in is the table-valued function
+// "SCHEMA__PKG__NAME(args)"; anything else in TABLE() is left for RejectUnsupported.
+void RewriteTableFunctions(Toks& toks) {
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (!IsWord(toks[i], "TABLE"))
+            continue;
+        const size_t open = NextSignificant(toks, i + 1);
+        if (open >= toks.size() || !IsSymbol(toks[open], "("))
+            continue;
+        const size_t close = MatchingParen(toks, open);
+        QString name;
+        size_t k = NextSignificant(toks, open + 1);
+        while (k < close && (toks[k].kind == TokenKind::Word || IsSymbol(toks[k], "."))) {
+            name += toks[k].text.toUpper();
+            k = NextSignificant(toks, k + 1);
+        }
+        if (k >= close || !IsSymbol(toks[k], "(") ||
+            MatchingParen(toks, k) != PreviousSignificant(toks, close) || !IsTableStandInRegistered(name))
+            continue;
+        Toks call{{TokenKind::Word, StandInFunctionName(name)}};
+        call.insert(call.end(), toks.begin() + static_cast<std::ptrdiff_t>(k),
+                    toks.begin() + static_cast<std::ptrdiff_t>(PreviousSignificant(toks, close)) + 1);
+        toks.erase(toks.begin() + static_cast<std::ptrdiff_t>(i),
+                   toks.begin() + static_cast<std::ptrdiff_t>(close) + 1);
+        toks.insert(toks.begin() + static_cast<std::ptrdiff_t>(i), call.begin(), call.end());
+        i += call.size() - 1;
     }
 }
 
@@ -426,6 +455,7 @@ private:
 };
 
 DriverStatement TranslateStatement(Toks toks, const ParameterSlots& parameters) {
+    RewriteTableFunctions(toks);
     RejectUnsupported(toks);
     RewriteOuterJoins(toks);
     AddDeleteFrom(toks);

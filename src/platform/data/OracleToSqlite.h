@@ -22,9 +22,11 @@ using Toks = std::vector<Tok>;
 //   - NVL, NVL2, DECODE, TO_CHAR, TO_DATE, TO_NUMBER, TRUNC, LPAD, RPAD are functions of the
 //     connection; SYSDATE and USER become calls; "seq.NEXTVAL" becomes NEXTVAL('SEQ');
 //   - package functions and procedures ("SCHEMA.PKG.NAME") become calls of their registered
-//     stand-ins; "DELETE t WHERE" gets its FROM; "(+)" outer joins become LEFT JOINs;
-//     "a || b" keeps Oracle's null-as-empty rule; '' is NULL; "/" divides as numbers;
-//     ORDER BY puts nulls where Oracle does (last ascending, first descending);
+//     stand-ins; "TABLE(SCHEMA.PKG.NAME(args))" reads the rows of its registered table
+//     stand-in (the table-valued function "SCHEMA__PKG__NAME(args)"); "DELETE t WHERE" gets
+//     its FROM; "(+)" outer joins become LEFT JOINs; "a || b" keeps Oracle's null-as-empty
+//     rule; '' is NULL; "/" divides as numbers; ORDER BY puts nulls where Oracle does (last
+//     ascending, first descending);
 //   - an anonymous block "BEGIN ... END;" of calls, DML, NULL and COMMIT becomes its
 //     statements in order; "COMMIT" commits through the database; "SET ROLE" has nothing to
 //     do on SQLite; a cursor loop "FOR reg IN (SELECT ...) LOOP ... END LOOP;" whose body is

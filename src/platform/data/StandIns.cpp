@@ -17,6 +17,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     QHash<QString, std::shared_ptr<StandInFunction>> functions; // by upper-case qualified name
+    QHash<QString, std::shared_ptr<TableStandIn>> tables;       // by upper-case qualified name
     std::atomic<int> version = 0;
 };
 
@@ -31,6 +32,8 @@ struct ConnectionRecord {
     sqlite3* handle = nullptr;
     StandInSession session;
     int installedVersion = -1;
+    // The table stand-ins installed on the connection, by SQLite name.
+    QHash<QByteArray, std::shared_ptr<TableStandIn>> tables;
 };
 
 std::mutex& connectionsMutex() {
@@ -100,6 +103,161 @@ void DestroyFunctionData(void* data) {
     delete static_cast<FunctionData*>(data);
 }
 
+// --- table stand-ins: eponymous virtual tables, one per stand-in, read as table-valued
+// functions "NAME(args)"; each argument is a hidden column after the result columns.
+
+struct TableModuleData {
+    std::shared_ptr<TableStandIn> standIn;
+    ConnectionRecord* record;
+};
+
+struct TableVtab {
+    sqlite3_vtab base{};
+    TableModuleData* data = nullptr;
+};
+
+struct TableCursor {
+    sqlite3_vtab_cursor base{};
+    QVariantList arguments;
+    QList<QVariantList> rows;
+    qsizetype row = 0;
+};
+
+void DestroyTableModuleData(void* data) {
+    delete static_cast<TableModuleData*>(data);
+}
+
+int ColumnCountOf(const sqlite3_vtab* vtab) {
+    return static_cast<int>(reinterpret_cast<const TableVtab*>(vtab)->data->standIn->columns.size());
+}
+
+void SetVtabError(sqlite3_vtab* vtab, const QString& text) {
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", text.toUtf8().constData());
+}
+
+int TableConnect(sqlite3* handle, void* aux, int, const char* const*, sqlite3_vtab** out, char** error) {
+    auto* data = static_cast<TableModuleData*>(aux);
+    QStringList columns = data->standIn->columns;
+    for (int i = 0; i < data->standIn->argumentCount; ++i)
+        columns << QStringLiteral("PLANT__ARGUMENT%1 HIDDEN").arg(i + 1);
+    const QByteArray declaration =
+        (QStringLiteral("CREATE TABLE x(") + columns.join(QStringLiteral(", ")) + u')').toUtf8();
+    const int rc = sqlite3_declare_vtab(handle, declaration.constData());
+    if (rc != SQLITE_OK) {
+        *error = sqlite3_mprintf("%s", sqlite3_errmsg(handle));
+        return rc;
+    }
+    auto* vtab = new TableVtab;
+    vtab->data = data;
+    *out = &vtab->base;
+    return SQLITE_OK;
+}
+
+int TableDisconnect(sqlite3_vtab* vtab) {
+    sqlite3_free(vtab->zErrMsg);
+    delete reinterpret_cast<TableVtab*>(vtab);
+    return SQLITE_OK;
+}
+
+// Every argument must be given: the statement's values of the hidden columns are the
+// arguments, passed to the filter in argument order.
+int TableBestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
+    const int columns = ColumnCountOf(vtab);
+    const int arguments = reinterpret_cast<TableVtab*>(vtab)->data->standIn->argumentCount;
+    int given = 0;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& constraint = info->aConstraint[i];
+        const int argument = constraint.iColumn - columns;
+        if (argument < 0 || constraint.op != SQLITE_INDEX_CONSTRAINT_EQ)
+            continue;
+        if (!constraint.usable)
+            return SQLITE_CONSTRAINT;
+        info->aConstraintUsage[i].argvIndex = argument + 1;
+        info->aConstraintUsage[i].omit = 1;
+        ++given;
+    }
+    if (given != arguments) {
+        SetVtabError(vtab, QStringLiteral("%1 argument(s) given, %2 expected").arg(given).arg(arguments));
+        return SQLITE_ERROR;
+    }
+    info->estimatedCost = 1;
+    return SQLITE_OK;
+}
+
+int TableOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+    *out = &(new TableCursor)->base;
+    return SQLITE_OK;
+}
+
+int TableClose(sqlite3_vtab_cursor* cursor) {
+    delete reinterpret_cast<TableCursor*>(cursor);
+    return SQLITE_OK;
+}
+
+int TableFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_value** argv) {
+    auto* cursor = reinterpret_cast<TableCursor*>(base);
+    auto* vtab = reinterpret_cast<TableVtab*>(base->pVtab);
+    cursor->arguments.clear();
+    for (int i = 0; i < argc; ++i)
+        cursor->arguments << sqlite::ValueOf(argv[i]);
+    cursor->row = 0;
+    try {
+        StandInContext standIn(vtab->data->record->handle, vtab->data->record->session);
+        cursor->rows = vtab->data->standIn->rows(standIn, cursor->arguments);
+    } catch (const Exception& error) {
+        cursor->rows.clear();
+        SetVtabError(&vtab->base, error.message());
+        return SQLITE_ERROR;
+    } catch (const std::exception& error) {
+        cursor->rows.clear();
+        SetVtabError(&vtab->base, QString::fromUtf8(error.what()));
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
+int TableNext(sqlite3_vtab_cursor* base) {
+    ++reinterpret_cast<TableCursor*>(base)->row;
+    return SQLITE_OK;
+}
+
+int TableEof(sqlite3_vtab_cursor* base) {
+    const auto* cursor = reinterpret_cast<TableCursor*>(base);
+    return cursor->row >= cursor->rows.size();
+}
+
+int TableColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
+    const auto* cursor = reinterpret_cast<TableCursor*>(base);
+    const int columns = ColumnCountOf(base->pVtab);
+    sqlite::SetResult(context, column < columns ? cursor->rows[cursor->row].value(column)
+                                                : cursor->arguments.value(column - columns));
+    return SQLITE_OK;
+}
+
+int TableRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+    *rowid = reinterpret_cast<TableCursor*>(base)->row + 1;
+    return SQLITE_OK;
+}
+
+// Eponymous only (no xCreate): the table exists under the module's name and cannot be created.
+sqlite3_module MakeTableModule() {
+    sqlite3_module module{};
+    module.xConnect = TableConnect;
+    module.xBestIndex = TableBestIndex;
+    module.xDisconnect = TableDisconnect;
+    module.xOpen = TableOpen;
+    module.xClose = TableClose;
+    module.xFilter = TableFilter;
+    module.xNext = TableNext;
+    module.xEof = TableEof;
+    module.xColumn = TableColumn;
+    module.xRowid = TableRowid;
+    return module;
+}
+
+const sqlite3_module kTableModule = MakeTableModule();
+
 sqlite3_stmt* PrepareOn(sqlite3* handle, const QString& sql, const QVariantList& values) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -135,6 +293,23 @@ QVariant StandInContext::queryValue(const QString& sql, const QVariantList& valu
     return result;
 }
 
+QList<QVariantList> StandInContext::queryRows(const QString& sql, const QVariantList& values) {
+    sqlite3_stmt* statement = PrepareOn(handle_, sql, values);
+    QList<QVariantList> rows;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        const int columns = sqlite3_column_count(statement);
+        for (int i = 0; i < columns; ++i)
+            row << sqlite::ValueOf(sqlite3_column_value(statement, i));
+        rows << row;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)));
+    return rows;
+}
+
 QString StandInFunctionName(const QString& qualifiedName) {
     return qualifiedName.trimmed().toUpper().replace(u'.', QStringLiteral("__"));
 }
@@ -153,6 +328,20 @@ bool IsStandInRegistered(const QString& qualifiedName) {
     return registry().functions.contains(qualifiedName.trimmed().toUpper());
 }
 
+void RegisterTableStandIn(const QString& qualifiedName, TableStandIn standIn, bool replace) {
+    std::lock_guard lock(registry().mutex);
+    if (!replace && registry().tables.contains(qualifiedName.trimmed().toUpper()))
+        return;
+    registry().tables.insert(qualifiedName.trimmed().toUpper(),
+                             std::make_shared<TableStandIn>(std::move(standIn)));
+    ++registry().version;
+}
+
+bool IsTableStandInRegistered(const QString& qualifiedName) {
+    std::lock_guard lock(registry().mutex);
+    return registry().tables.contains(qualifiedName.trimmed().toUpper());
+}
+
 StandInFunction RegisteredStandIn(const QString& qualifiedName) {
     std::lock_guard lock(registry().mutex);
     const auto found = registry().functions.constFind(qualifiedName.trimmed().toUpper());
@@ -162,6 +351,7 @@ StandInFunction RegisteredStandIn(const QString& qualifiedName) {
 void UnregisterStandIn(const QString& qualifiedName) {
     std::lock_guard lock(registry().mutex);
     registry().functions.remove(qualifiedName.trimmed().toUpper());
+    registry().tables.remove(qualifiedName.trimmed().toUpper());
     ++registry().version;
 }
 
@@ -177,6 +367,16 @@ void InstallStandIns(sqlite3* handle) {
                                                   CallStandIn, nullptr, nullptr, DestroyFunctionData);
         if (rc != SQLITE_OK)
             qWarning("stand-in %s: %s", name.constData(), sqlite3_errmsg(handle));
+    }
+    for (auto it = registry().tables.cbegin(); it != registry().tables.cend(); ++it) {
+        const QByteArray name = StandInFunctionName(it.key()).toUtf8();
+        if (record.tables.value(name) == it.value())
+            continue; // a module is replaced only when its registration changed
+        record.tables.insert(name, it.value());
+        auto* data = new TableModuleData{it.value(), &record};
+        if (sqlite3_create_module_v2(handle, name.constData(), &kTableModule, data, DestroyTableModuleData) !=
+            SQLITE_OK)
+            qWarning("table stand-in %s: %s", name.constData(), sqlite3_errmsg(handle));
     }
     record.installedVersion = registry().version;
 }

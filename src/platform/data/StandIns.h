@@ -33,6 +33,8 @@ public:
     void execute(const QString& sql, const QVariantList& values = {});
     // The first column of the first row, or null.
     QVariant queryValue(const QString& sql, const QVariantList& values = {});
+    // Every row, each with its values in column order.
+    QList<QVariantList> queryRows(const QString& sql, const QVariantList& values = {});
 
 private:
     sqlite3* handle_;
@@ -44,16 +46,31 @@ private:
 // with that text.
 using StandInFunction = std::function<QVariant(StandInContext&, const QVariantList&)>;
 
+// A C++ stand-in for a pipelined package function that statements read as a table
+// ("SELECT ... FROM TABLE(SCHEMA.PKG.NAME(args))"): its result columns, each declared as the
+// plant schema declares a column ("NOTA_ENTRADA NUMBER", "SERIE VARCHAR2(5)"), how many
+// arguments it takes, and the rows it gives for the arguments (one value per column, in
+// column order). Raise EDatabaseError to make the reading statement fail with that text.
+struct TableStandIn {
+    QStringList columns;
+    int argumentCount = 0;
+    std::function<QList<QVariantList>(StandInContext&, const QVariantList&)> rows;
+};
+
 // Registers the stand-in for a qualified name such as "VORKA.PKG_VORKA.GET_EMPRESA" (names
 // compare without regard to case). Connections get it before their next statement. With
 // Replace false an earlier registration of the name is kept.
 void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace = true);
 bool IsStandInRegistered(const QString& qualifiedName);
+// Registers a table stand-in (see TableStandIn) under a qualified name, as RegisterStandIn does.
+void RegisterTableStandIn(const QString& qualifiedName, TableStandIn standIn, bool replace = true);
+bool IsTableStandInRegistered(const QString& qualifiedName);
 // The stand-in registered for a name, or an empty function.
 StandInFunction RegisteredStandIn(const QString& qualifiedName);
 // Forgets a registration (connections that have it keep it until they close).
 void UnregisterStandIn(const QString& qualifiedName);
-// The SQLite function name under which a qualified name is installed ("VORKA__PKG_VORKA__GET_EMPRESA").
+// The SQLite function (or table-valued function) name under which a qualified name is installed
+// ("VORKA__PKG_VORKA__GET_EMPRESA").
 QString StandInFunctionName(const QString& qualifiedName);
 
 // Installs the stand-ins registered since the last call on this connection, and the

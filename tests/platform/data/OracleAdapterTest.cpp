@@ -419,3 +419,87 @@ TEST_F(DataTest, EachDistinctTextIsTranslatedOnceAndReused) {
 }
 
 } // namespace
+
+namespace {
+
+// A pipelined function read as a table: its rows for the arguments, the last argument echoed
+// back so that the bound value (a null, a date) can be checked.
+class TableFunctionTest : public DataTest {
+protected:
+    static constexpr const char* kName = "TESTE.PKG_TABELA.LINHAS";
+    TableFunctionTest() {
+        platform::RegisterTableStandIn(
+            QString::fromLatin1(kName),
+            {{QStringLiteral("CODIGO NUMBER"), QStringLiteral("NOME VARCHAR2(20)"),
+              QStringLiteral("DATA DATE"), QStringLiteral("ECO VARCHAR2(20)")},
+             3,
+             [](platform::StandInContext& context, const QVariantList& args) -> QList<QVariantList> {
+                 if (args.value(0).toInt() < 0)
+                     throw EDatabaseError(QStringLiteral("ORA-20002: quantidade negativa"));
+                 QList<QVariantList> rows;
+                 for (int i = 1; i <= args.value(0).toInt(); ++i)
+                     rows << QVariantList{i * 10, QStringLiteral("linha %1").arg(i), args.value(1),
+                                          args.value(2).isNull() ? QVariant(QStringLiteral("nulo"))
+                                                                 : args.value(2)};
+                 // The stand-in reads the connection it runs on.
+                 rows << QVariantList{
+                     context.queryValue(QStringLiteral("SELECT COUNT(*) FROM main.DUAL")), {}, {}, {}};
+                 return rows;
+             }});
+    }
+    ~TableFunctionTest() override { platform::UnregisterStandIn(QString::fromLatin1(kName)); }
+};
+
+TEST_F(TableFunctionTest, ReadsTheStandInsRowsWithItsArgumentsBound) {
+    auto q = query(QStringLiteral("SELECT T.*, T.CODIGO * 2 DOBRO\n"
+                                  "  FROM TABLE(teste.pkg_tabela.linhas(:qtde, :data, :eco)) T\n"
+                                  " WHERE T.CODIGO > 5\n"
+                                  " ORDER BY T.CODIGO DESC"));
+    const struct {
+        QVariant eco;
+        const char* esperado;
+    } casos[] = {{QStringLiteral("texto"), "texto"}, {QVariant(), "nulo"}};
+    for (const auto& c : casos) {
+        q->Close();
+        q->ParamByName(QStringLiteral("qtde")).SetAsInteger(2);
+        q->ParamByName(QStringLiteral("data")).SetAsDateTime(46008.25);
+        q->ParamByName(QStringLiteral("eco")).SetValue(c.eco);
+        q->Open();
+        ASSERT_EQ(q->RecordCount(), 2);
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO")).AsInteger(), 20);
+        EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("linha 2"));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("DATA")).DataType(), platform::FieldType::ftDateTime);
+        EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("DATA")).AsDateTime(), 46008.25);
+        EXPECT_EQ(q->FieldByName(QStringLiteral("ECO")).AsString(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(q->FieldByName(QStringLiteral("DOBRO")).AsInteger(), 40);
+        q->Next();
+        EXPECT_EQ(q->FieldByName(QStringLiteral("CODIGO")).AsInteger(), 10);
+    }
+    // Without the WHERE the connection's own row comes last: the stand-in ran on this connection.
+    auto todas = query(QStringLiteral("SELECT CODIGO FROM TABLE(TESTE.PKG_TABELA.LINHAS(0, NULL, NULL))"));
+    todas->Open();
+    ASSERT_EQ(todas->RecordCount(), 1);
+    EXPECT_EQ(todas->Fields(0).AsInteger(), 1);
+}
+
+TEST_F(TableFunctionTest, FailuresAreTheStatementsErrors) {
+    const struct {
+        const char* sql;
+        const char* erro;
+    } casos[] = {
+        {"SELECT * FROM TABLE(TESTE.PKG_TABELA.LINHAS(-1, NULL, NULL))", "ORA-20002: quantidade negativa"},
+        {"SELECT * FROM TABLE(TESTE.PKG_TABELA.LINHAS(1, NULL))", "2 argument(s) given, 3 expected"},
+        {"SELECT * FROM TABLE(TESTE.PKG_TABELA.OUTRA(1))", "TABLE()"},
+    };
+    for (const auto& c : casos) {
+        auto q = query(QString::fromLatin1(c.sql));
+        try {
+            q->Open();
+            ADD_FAILURE() << c.sql;
+        } catch (const EDatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromLatin1(c.erro))) << error.what();
+        }
+    }
+}
+
+} // namespace
