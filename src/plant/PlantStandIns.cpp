@@ -237,6 +237,113 @@ QVariant DesalocarPallet(StandInContext& context, const QVariantList& args) {
     return {};
 }
 
+// The receiving divergence: for each receiving of a company in a period (one receiving, or all
+// of them for id 0), one row per material of its entry invoice or of its boxes and material
+// rows: the invoice's pieces and kilograms against the receiving's, the adjustments and the
+// complementary and return invoices booked against the invoice's item, the differences and how
+// to settle them. Arguments: company, receiving, first and last day.
+const char* const kColunasDivergencia[] = {
+    "NOTA_ENTRADA NUMBER",
+    "SERIE VARCHAR2(5)",
+    "ID_RECEPCAO_PRODUTO NUMBER",
+    "CODIGO_MATERIAL NUMBER",
+    "CODIGO_PRODUTO NUMBER",
+    "DESCRICAO_MATERIAL VARCHAR2(100)",
+    "TOLERANCIA NUMBER(7,2)",
+    "QTDE_NOTA NUMBER(15,3)",
+    "PESO_NOTA NUMBER(15,4)",
+    "QTDE_RECEPCAO NUMBER(15,3)",
+    "PESO_RECEPCAO NUMBER(15,4)",
+    "AJUSTE_ENTRADA NUMBER(15,4)",
+    "AJUSTE_SAIDA NUMBER(15,4)",
+    "QTDE_NF_COMPLEMENTO NUMBER(15,3)",
+    "PESO_NF_COMPLEMENTO NUMBER(15,4)",
+    "QTDE_NF_DEVOLUCAO NUMBER(15,3)",
+    "PESO_NF_DEVOLUCAO NUMBER(15,4)",
+    "DIFERENCA_QTDE NUMBER(15,3)",
+    "DIFERENCA_PESO NUMBER(15,4)",
+    "COMO_RESOLVER VARCHAR2(100)",
+};
+
+const char* const kDivergenciaSql[] = {
+    "WITH RECEPCOES AS (",
+    "  SELECT R.ID_RECEPCAO_PRODUTO, COALESCE(N.SEQUENCIAL_NOTA_ENTRADA, NN.SEQUENCIAL_NOTA_ENTRADA) "
+    "SEQ_NOTA,",
+    "         COALESCE(N.NOTA_ENTRADA, NN.NOTA_ENTRADA, R.NUMERO_NOTA_ENTRADA) NOTA_ENTRADA,",
+    "         COALESCE(N.SERIE, NN.SERIE, R.SERIE) SERIE",
+    "    FROM VORKA_VEN.RECEPCAO_PRODUTO R",
+    "    LEFT JOIN VORKA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA",
+    "    LEFT JOIN VORKA_MAT.NOTA_ENTRADA NN ON R.SEQUENCIAL_NOTA_ENTRADA IS NULL",
+    "         AND NN.NOTA_ENTRADA = R.NUMERO_NOTA_ENTRADA AND NN.SERIE = R.SERIE",
+    "         AND NN.CODIGO_EMPRESA = R.CODIGO_EMPRESA",
+    "   WHERE R.CODIGO_EMPRESA = ?1 AND (IFNULL(?2, 0) = 0 OR R.ID_RECEPCAO_PRODUTO = ?2)",
+    "     AND R.DATA_RECEPCAO >= CAST(?3 AS INTEGER) AND R.DATA_RECEPCAO < CAST(?4 AS INTEGER) + 1),",
+    "RECEBIDO AS (",
+    "  SELECT I.ID_RECEPCAO_PRODUTO, P.CODIGO_MATERIAL, I.QUANTIDADE, I.PESO",
+    "    FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I",
+    "    JOIN VORKA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+    "   WHERE P.CODIGO_MATERIAL IS NOT NULL",
+    "     AND I.ID_RECEPCAO_PRODUTO IN (SELECT ID_RECEPCAO_PRODUTO FROM RECEPCOES)",
+    "  UNION ALL",
+    "  SELECT M.ID_RECEPCAO_PRODUTO, M.CODIGO_MATERIAL, M.QUANTIDADE, M.PESO",
+    "    FROM VORKA_VEN.ITEM_RECEPCAO_MATERIAL M",
+    "   WHERE M.ID_RECEPCAO_PRODUTO IN (SELECT ID_RECEPCAO_PRODUTO FROM RECEPCOES)),",
+    "LINHAS AS (",
+    "  SELECT R.ID_RECEPCAO_PRODUTO, R.SEQ_NOTA, R.NOTA_ENTRADA, R.SERIE, X.CODIGO_MATERIAL",
+    "    FROM RECEPCOES R",
+    "    JOIN (SELECT ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL FROM RECEBIDO",
+    "          UNION",
+    "          SELECT R2.ID_RECEPCAO_PRODUTO, INE.CODIGO_MATERIAL FROM RECEPCOES R2",
+    "            JOIN VORKA_MAT.ITEM_NOTA_ENTRADA INE ON INE.SEQUENCIAL_NOTA_ENTRADA = R2.SEQ_NOTA) X",
+    "      ON X.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO),",
+    "VALORES AS (",
+    "  SELECT L.NOTA_ENTRADA, L.SERIE, L.ID_RECEPCAO_PRODUTO, L.CODIGO_MATERIAL,",
+    "         (SELECT MIN(P.CODIGO_PRODUTO) FROM VORKA_VEN.PRODUTO P",
+    "           WHERE P.CODIGO_MATERIAL = L.CODIGO_MATERIAL) CODIGO_PRODUTO,",
+    "         MA.DESCRICAO DESCRICAO_MATERIAL, IFNULL(MA.TOLERANCIA, 0) TOLERANCIA,",
+    "         IFNULL(INE.QUANTIDADE, 0) QTDE_NOTA, IFNULL(INE.PESO, 0) PESO_NOTA,",
+    "         (SELECT IFNULL(SUM(RB.QUANTIDADE), 0) FROM RECEBIDO RB WHERE RB.ID_RECEPCAO_PRODUTO = "
+    "L.ID_RECEPCAO_PRODUTO",
+    "             AND RB.CODIGO_MATERIAL = L.CODIGO_MATERIAL) QTDE_RECEPCAO,",
+    "         (SELECT ROUND(IFNULL(SUM(RB.PESO), 0), 4) FROM RECEBIDO RB WHERE RB.ID_RECEPCAO_PRODUTO = "
+    "L.ID_RECEPCAO_PRODUTO",
+    "             AND RB.CODIGO_MATERIAL = L.CODIGO_MATERIAL) PESO_RECEPCAO,",
+    "         IFNULL(INE.AJUSTE_ENTRADA, 0) AJUSTE_ENTRADA, IFNULL(INE.AJUSTE_SAIDA, 0) AJUSTE_SAIDA,",
+    "         IFNULL(INE.QTDE_NF_COMPLEMENTO, 0) QTDE_NF_COMPLEMENTO,",
+    "         IFNULL(INE.PESO_NF_COMPLEMENTO, 0) PESO_NF_COMPLEMENTO,",
+    "         IFNULL(INE.QTDE_NF_DEVOLUCAO, 0) QTDE_NF_DEVOLUCAO, IFNULL(INE.PESO_NF_DEVOLUCAO, 0) "
+    "PESO_NF_DEVOLUCAO",
+    "    FROM LINHAS L",
+    "    LEFT JOIN VORKA_MAT.MATERIAL MA ON MA.CODIGO_MATERIAL = L.CODIGO_MATERIAL",
+    "    LEFT JOIN VORKA_MAT.ITEM_NOTA_ENTRADA INE ON INE.SEQUENCIAL_NOTA_ENTRADA = L.SEQ_NOTA",
+    "         AND INE.CODIGO_MATERIAL = L.CODIGO_MATERIAL),",
+    "DIFERENCAS AS (",
+    "  SELECT V.*, ROUND(QTDE_RECEPCAO - (QTDE_NOTA + QTDE_NF_COMPLEMENTO - QTDE_NF_DEVOLUCAO), 3) "
+    "DIFERENCA_QTDE,",
+    "         ROUND(PESO_RECEPCAO - AJUSTE_ENTRADA + AJUSTE_SAIDA",
+    "               - (PESO_NOTA + PESO_NF_COMPLEMENTO - PESO_NF_DEVOLUCAO), 4) DIFERENCA_PESO",
+    "    FROM VALORES V)",
+    "SELECT NOTA_ENTRADA, SERIE, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, CODIGO_PRODUTO, DESCRICAO_MATERIAL,",
+    "       TOLERANCIA, QTDE_NOTA, PESO_NOTA, QTDE_RECEPCAO, PESO_RECEPCAO, AJUSTE_ENTRADA, AJUSTE_SAIDA,",
+    "       QTDE_NF_COMPLEMENTO, PESO_NF_COMPLEMENTO, QTDE_NF_DEVOLUCAO, PESO_NF_DEVOLUCAO,",
+    "       DIFERENCA_QTDE, DIFERENCA_PESO,",
+    "       CASE WHEN DIFERENCA_QTDE = 0 AND DIFERENCA_PESO = 0 THEN 'Sem divergência'",
+    "            WHEN DIFERENCA_QTDE = 0 AND ABS(DIFERENCA_PESO) <= PESO_NOTA * TOLERANCIA / 100.0",
+    "                 THEN 'Dentro da tolerância'",
+    "            WHEN DIFERENCA_PESO > 0 OR (DIFERENCA_PESO = 0 AND DIFERENCA_QTDE > 0)",
+    "                 THEN 'Emitir NF complementar'",
+    "            ELSE 'Emitir NF de devolução' END COMO_RESOLVER",
+    "  FROM DIFERENCAS",
+    " ORDER BY ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL",
+};
+
+QList<QVariantList> DivergenciaRecepcao(StandInContext& context, const QVariantList& args) {
+    QStringList texto;
+    for (const char* linha : kDivergenciaSql)
+        texto << QString::fromUtf8(linha);
+    return context.queryRows(texto.join(u'\n'), {args.value(0), args.value(1), args.value(2), args.value(3)});
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -276,6 +383,13 @@ void RegisterPlantStandIns() {
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);
+        // The pipelined functions, read as tables.
+        QStringList colunasDivergencia;
+        for (const char* coluna : kColunasDivergencia)
+            colunasDivergencia << QString::fromLatin1(coluna);
+        platform::RegisterTableStandIn(
+            QStringLiteral("VORKA_VEN.PKG_RECEPCAO_PRODUTO.PPL_DIVERGENCIA_RECEPCAO"),
+            {colunasDivergencia, 4, DivergenciaRecepcao}, false);
     });
 }
 
