@@ -8,6 +8,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/GroupedRowsModel.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Justificar.h"
 
@@ -19,8 +20,9 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
+#include <functional>
 
 namespace plant {
 
@@ -140,8 +142,10 @@ const Coluna* colunasPesquisa(int indice) {
 
 class CoresInconsistencias : public QIdentityProxyModel {
 public:
-    CoresInconsistencias(platform::Query& q, QTableView& grid, platform::DataSetModel* modelo)
-        : QIdentityProxyModel(&grid), q_(q), grid_(grid) {
+    // LinhaFocada: the row of the grid's focused record.
+    CoresInconsistencias(platform::Query& q, std::function<int()> linhaFocada, platform::DataSetModel* modelo,
+                         QObject* parent)
+        : QIdentityProxyModel(parent), q_(q), linhaFocada_(std::move(linhaFocada)) {
         setSourceModel(modelo);
     }
     QVariant data(const QModelIndex& index, int role) const override {
@@ -149,15 +153,14 @@ public:
             return QIdentityProxyModel::data(index, role);
         const platform::Field* f = q_.FindField(QStringLiteral("DATA_JUSTIFICATIVA"));
         const auto cores = TF_Recepcao_Produto_Inconsistencias::CoresCelula(
-            grid_.currentIndex().row() == index.row(),
-            f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
+            linhaFocada_() == index.row(), f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
         const QVariant& cor = role == Qt::ForegroundRole ? cores.first : cores.second;
         return cor.isValid() ? cor : QIdentityProxyModel::data(index, role);
     }
 
 private:
     platform::Query& q_;
-    QTableView& grid_;
+    std::function<int()> linhaFocada_;
 };
 
 } // namespace
@@ -234,14 +237,33 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     linhaBandas->addStretch(1);
     ClientLayout()->addWidget(bandas);
 
-    cxGrid1 = new QTableView(ClientArea());
+    // The rows grouped by product description, in the query's (ascending) order, every group open.
+    cxGrid1 = new QTreeView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setUniformRowHeights(true);
     DS_HistoricoRecepcaoProduto = new platform::DataSource(this);
     DS_HistoricoRecepcaoProduto->SetDataSet(Q_HistoricoRecepcaoProduto.get());
     auto* modelo = new platform::DataSetModel(*DS_HistoricoRecepcaoProduto, cxGrid1);
-    cxGrid1->setModel(new CoresInconsistencias(*Q_HistoricoRecepcaoProduto, *cxGrid1, modelo));
-    cxGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    cxGrid1->verticalHeader()->setDefaultSectionSize(20);
+    auto* cores = new CoresInconsistencias(
+        *Q_HistoricoRecepcaoProduto, [this] { return Grupos->SourceRow(cxGrid1->currentIndex()); }, modelo,
+        cxGrid1);
+    platform::Query& historico = *Q_HistoricoRecepcaoProduto;
+    Grupos = new platform::GroupedRowsModel(
+        cores,
+        [&historico](int linha) {
+            const platform::Field* f = historico.FindField(QStringLiteral("PRODUTO_DESC"));
+            return f ? historico.DisplayValue(linha, f->Index()).toString() : QString();
+        },
+        cxGrid1);
+    cxGrid1->setModel(Grupos);
+    platform::OnSignal(Grupos, &platform::GroupedRowsModel::regrouped, this, [this] {
+        for (int grupo = 0; grupo < Grupos->GroupCount(); ++grupo)
+            cxGrid1->setFirstColumnSpanned(grupo, QModelIndex(), true);
+        cxGrid1->expandAll();
+        cxGrid1->header()->resizeSections(QHeaderView::ResizeToContents);
+    });
+    platform::OnSignal(cxGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                       [this] { cxGrid1->viewport()->update(); });
     ClientLayout()->addWidget(cxGrid1, 1);
 
     Q_HistoricoRecepcaoProduto->SetName(QStringLiteral("Q_HistoricoRecepcaoProduto"));

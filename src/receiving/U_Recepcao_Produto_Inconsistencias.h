@@ -7,10 +7,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableView;
+class QTreeView;
 
 namespace platform {
 class DataSource;
+class GroupedRowsModel;
 class Query;
 } // namespace platform
 
@@ -44,7 +45,9 @@ public:
     QLineEdit* edtPesquisa;
     QLabel* lblBanda1;
     QLabel* lblBanda2;
-    QTableView* cxGrid1;
+    // The rows grouped by product description (group rows first, each with its rows).
+    QTreeView* cxGrid1;
+    platform::GroupedRowsModel* Grupos;
 
     void SpeedButton4Click();
     void B_DesfazerClick();

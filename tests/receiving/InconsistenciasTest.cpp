@@ -1,5 +1,6 @@
 #include "RecepcaoFixture.h"
 #include "platform/data/Query.h"
+#include "platform/ui/GroupedRowsModel.h"
 #include "receiving/U_Recepcao_Produto_Inconsistencias.h"
 #include "receiving/U_Recepcao_Produto_Justificar.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace plant;
@@ -197,4 +199,62 @@ TEST(Inconsistencias, SelectionButtons) {
     EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"0", "0", "0", "0", "0"}));
     f.d->b_SelecionarTodos->click();
     EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"1", "1", "1", "1", "1"}));
+}
+
+namespace {
+
+// The grid as "group: situation (box), ..." lines, from the grid's own model.
+QStringList gruposDaGrade(TF_Recepcao_Produto_Inconsistencias& d) {
+    QAbstractItemModel* m = d.cxGrid1->model();
+    int situacao = -1, caixaLida = -1, caixaTransferida = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString titulo = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (titulo == QString::fromUtf8("Situação"))
+            situacao = c;
+        else if (titulo == QStringLiteral("Caixa"))
+            (caixaTransferida < 0 ? caixaTransferida : caixaLida) = c;
+    }
+    QStringList grupos;
+    for (int g = 0; g < m->rowCount(); ++g) {
+        const QModelIndex grupo = m->index(g, 0);
+        EXPECT_TRUE(d.cxGrid1->isExpanded(grupo));
+        EXPECT_TRUE(d.cxGrid1->isFirstColumnSpanned(g, QModelIndex()));
+        QStringList linhas;
+        for (int r = 0; r < m->rowCount(grupo); ++r)
+            linhas << m->index(r, situacao, grupo).data().toString() + QStringLiteral(" (") +
+                          m->index(r, caixaTransferida, grupo).data().toString() +
+                          m->index(r, caixaLida, grupo).data().toString() + u')';
+        grupos << grupo.data().toString() + QStringLiteral(": ") + linhas.join(QStringLiteral(", "));
+    }
+    return grupos;
+}
+
+} // namespace
+
+TEST(Inconsistencias, TheGridGroupsTheRowsByProductInAscendingOrder) {
+    Inconsistencias f;
+    EXPECT_EQ(gruposDaGrade(*f.d), (QStringList{"70 - Alcatra: FALTOU (11), FALTOU (12), FALTOU (13)",
+                                                "80 - Picanha: SOBROU (21), SOBROU (22)"}));
+    // A search keeps the groups of the rows it finds.
+    f.d->cmbCampo->setCurrentIndex(7);
+    f.d->edtPesquisa->setText(QStringLiteral("sob"));
+    f.d->B_Pesquisa->click();
+    EXPECT_EQ(gruposDaGrade(*f.d), QStringList{"80 - Picanha: SOBROU (21), SOBROU (22)"});
+    f.d->edtPesquisa->clear();
+    f.d->B_Pesquisa->click();
+
+    // Ticking a row of the grid ticks its record; group rows take no tick.
+    QAbstractItemModel* m = f.d->cxGrid1->model();
+    const QModelIndex picanha = m->index(1, 0);
+    EXPECT_FALSE(m->setData(picanha, 1, Qt::EditRole));
+    ASSERT_TRUE(m->setData(m->index(1, 0, picanha), 1, Qt::EditRole));
+    f.d->Q_HistoricoRecepcaoProduto->Post();
+    EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"0", "0", "0", "0", "1"}));
+
+    // The focused row is white on navy, its group and the other rows keep the grid's colours.
+    f.d->cxGrid1->setCurrentIndex(m->index(0, 0, picanha));
+    EXPECT_EQ(m->index(0, 3, picanha).data(Qt::BackgroundRole), QVariant(QColor(10, 36, 106)));
+    EXPECT_EQ(m->index(0, 3, picanha).data(Qt::ForegroundRole), QVariant(QColor(Qt::white)));
+    EXPECT_FALSE(m->index(1, 3, picanha).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(picanha.data(Qt::BackgroundRole).isValid());
 }
