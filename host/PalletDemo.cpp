@@ -1,5 +1,7 @@
 #include "PalletDemo.h"
 
+#include "DemoOperator.h"
+#include "ScreensDatabase.h"
 #include "core/U_VORKA.h"
 #include "devices/U_ConsultaPallet.h"
 #include "devices/U_EnderecamentoPallet.h"
@@ -7,11 +9,6 @@
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
 #include "devices/U_PortaImpressao.h"
-#include "framework/U_ImpressaoEtiquetasMensagem.h"
-#include "framework/U_MensagemPadrao.h"
-#include "plant/PlantSchema.h"
-#include "plant/PlantStandIns.h"
-#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
@@ -35,28 +32,6 @@ namespace {
 
 constexpr double DemoPallet = 7001;
 constexpr int DemoAddress = 11;
-
-// The demo's operator at the pallet screens: confirms, closes every message and writes it out.
-class Operator : public platform::ModalHandler {
-public:
-    explicit Operator(QTextStream& out) : out_(out) {}
-    std::optional<int> Message(const platform::MessageRequest& request) override {
-        out_ << "host: message: " << request.text << Qt::endl;
-        return request.buttons & platform::mbYes ? platform::mrYes : platform::mrOk;
-    }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form& form) override {
-        if (auto* reader = dynamic_cast<plant::TF_ImpressaoEtiquetasMensagem*>(&form))
-            out_ << "host: reader message: " << reader->Label1->text().replace(u'\r', u' ') << Qt::endl;
-        else if (auto* message = dynamic_cast<plant::TF_MensagemPadrao*>(&form))
-            out_ << "host: label message: " << message->lblMsg->text() << Qt::endl;
-        return platform::mrOk;
-    }
-
-private:
-    QTextStream& out_;
-};
 
 void Settle() {
     for (int i = 0; i < 5; ++i) {
@@ -213,30 +188,13 @@ void KeyboardReader(QSqlDatabase& connection) {
 } // namespace
 
 int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& out) {
-    // The pallet screens run in the host's own copy of the library code (no export opens them),
-    // on a connection of their own to the same plant database under the library's database name,
-    // with the plant packages registered here as the loaded library did for itself.
-    plant::RegisterPlantStandIns();
-    // The screens' queries name no database: they run on "Data_Base", as in the library.
-    const QString defaultDatabase = platform::Query::DefaultDatabaseName();
-    platform::Query::SetDefaultDatabaseName(QStringLiteral("Data_Base"));
-    const QString plantFolder = QFileInfo(connection.databaseName()).path();
-    QSqlDatabase pallets = plant::OpenPlantDatabase(plantFolder, QStringLiteral("plant_demo_pallets"));
-    // The host's own "Data_Base" component (its inspection form's) goes over to this
-    // connection while the screens run, and back afterwards; otherwise one of our own.
-    platform::Database* hostDatabase = platform::Database::Find(QStringLiteral("Data_Base"));
-    const QSqlDatabase hostConnection = hostDatabase ? hostDatabase->connection() : QSqlDatabase();
-    std::unique_ptr<platform::Database> own;
-    if (hostDatabase)
-        hostDatabase->Detach();
-    else
-        own = std::make_unique<platform::Database>(QStringLiteral("Data_Base"));
-    platform::Database& database = hostDatabase ? *hostDatabase : *own;
-    database.Attach(pallets);
+    // The pallet screens run in the host's own copy of the library code, on a connection of their own.
+    ScreensDatabase screens(connection, QStringLiteral("plant_demo_pallets"));
+    QSqlDatabase& pallets = screens.connection();
     int status = 1;
     {
         KeyboardReader(pallets);
-        Operator op(out);
+        DemoOperator op(out);
         platform::ScopedModalHandler scope(op);
         try {
             status = ClosePallet(folder, out);
@@ -252,14 +210,6 @@ int RunPalletDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
         }
         WaitForJobs();
     }
-    database.Detach();
-    if (hostDatabase)
-        hostDatabase->Attach(hostConnection);
-    own.reset();
-    platform::Query::SetDefaultDatabaseName(defaultDatabase);
-    pallets.close();
-    pallets = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("plant_demo_pallets"));
     return status;
 }
 

@@ -6,12 +6,16 @@
 // --scripted), a certificate and a guide of the demo orders as text, with their PDFs, then the collection
 // report of a demo bank return file. Last, label jobs print the demo box labels (each ZPL resolution and the
 // fixed-width layout) to file ports, shown as text; the demo pallet is closed with its label, addressed and
-// looked up, and the GRF packages are sent; and it ends by itself.
+// looked up, and the GRF packages are sent; a demo receiving is closed and reopened on the receiving list,
+// each time told to the host's loopback webhook service, which writes the notification out; and it ends by
+// itself.
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
+#include "DemoWebhookServer.h"
 #include "InspectionScreen.h"
 #include "LabelDemo.h"
 #include "PalletDemo.h"
+#include "ReceivingDemo.h"
 #include "ScriptedRun.h"
 #include "Z41907_QX55210.h"
 #include "plant/PlantSchema.h"
@@ -28,6 +32,7 @@
 #include <QTextStream>
 #include <dlfcn.h>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -96,6 +101,15 @@ QString pdfFolder(const QString& asked) {
 
 // The prints through the library's inspection form, on the screen or scripted.
 int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
+    // The demos that run after each other: the label jobs, the pallet screens, the receiving list.
+    const auto demos = [&connection, &out = out()](const QString& folder) {
+        for (int status :
+             {host::RunLabelDemo(connection, folder, out), host::RunPalletDemo(connection, folder, out),
+              host::RunReceivingDemo(connection, out)})
+            if (status != 0)
+                return status;
+        return 0;
+    };
     const QList<host::DemoOrder> orders = host::DemoOrders(connection);
     const QString folder = pdfFolder(options.outFolder);
     out() << "host: PDFs go to " << folder << Qt::endl;
@@ -109,9 +123,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
             for (const host::DemoOrder& order : orders.mid(0, 2))
                 loading.append(order.number);
         const int printed = host::RunScripted(printer, loading, folder, out());
-        const int labelled = host::RunLabelDemo(connection, folder, out());
-        const int pallets = host::RunPalletDemo(connection, folder, out());
-        return printed != 0 ? printed : labelled != 0 ? labelled : pallets;
+        const int others = demos(folder);
+        return printed != 0 ? printed : others;
     }
     if (options.receiving) {
         // The receiving list as the ERP opens it: through its export, not modal.
@@ -127,10 +140,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     app.exec();
-    // The label and pallet demos on the same database after the screen closes: labels as text.
-    const int labelled = host::RunLabelDemo(connection, folder, out());
-    const int pallets = host::RunPalletDemo(connection, folder, out());
-    return labelled != 0 ? labelled : pallets;
+    // The other demos on the same database after the screen closes: labels as text.
+    return demos(folder);
 }
 
 int run(QApplication& app, const Options& options) {
@@ -177,8 +188,13 @@ int run(QApplication& app, const Options& options) {
     const int written = sessionRows(connection);
 
     int status = 0;
+    std::unique_ptr<host::DemoWebhookServer> webhooks;
     try {
         dbSync(nullptr, &connection, nullptr);
+        // The plant's webhook service, told of every receiving closed or reopened.
+        webhooks = std::make_unique<host::DemoWebhookServer>(out());
+        if (webhooks->configure(connection))
+            out() << "host: webhook service at " << webhooks->url() << Qt::endl;
         const int left = sessionRows(connection);
         out() << "host: session attached: the library took " << written - left << " parameter row(s)"
               << Qt::endl;

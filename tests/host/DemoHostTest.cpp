@@ -193,3 +193,57 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
 }
 
 } // namespace
+
+// The scripted run closes the demo receiving 1 and reopens it on the receiving list; each time
+// the host's loopback webhook service prints the notification it got, and the host the
+// integration log and the receiving's stamps; then the receiving report as text.
+TEST(DemoHost, TheScriptedRunClosesAndReopensAReceivingTellingTheWebhookService) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({QStringLiteral("1001")}, out.path());
+    const QString demo = output.section(QStringLiteral("host: Encerrar receiving 1\n"), 1);
+    ASSERT_FALSE(demo.isEmpty()) << output.toStdString();
+    const QString close = demo.section(QStringLiteral("host: Desfaz Encerrar receiving 1\n"), 0, 0);
+    const QString undo = demo.section(QStringLiteral("host: Desfaz Encerrar receiving 1\n"), 1)
+                             .section(QStringLiteral("host: receiving report of receiving 1:\n"), 0, 0);
+    const QString items =
+        QStringLiteral("\"itens\":[{\"codigo_produto\":1201,\"quantidade\":4,\"peso\":35.77},"
+                       "{\"codigo_produto\":1202,\"quantidade\":3,\"peso\":12.11}]}}");
+    const struct {
+        const QString* part;
+        QStringList lines;
+    } steps[] = {
+        {&close,
+         {QStringLiteral("host: message: Confirma encerramento ?"),
+          QString::fromUtf8(
+              "host: message: Antes de Encerrar a Recepção é necessário Encerrar os seguintes Pallets: "
+              "7201, 7201.  Deseja encerrá-los agora ?"),
+          QStringLiteral(
+              "webhook: POST /webhooks/recebimento-produtos {\"documento\":\"RecebimentoProdutos\","
+              "\"operacao\":\"insert\",\"id_integracao\":1,\"dados\":{\"codigo_empresa\":1,"
+              "\"id_recebimento\":1,\"tipo_recepcao\":\"E\",\"tipo_documento\":\"X\",\"documento\":"
+              "\"4512\",\"serie\":\"1\",\"cnpj\":\"00000000000272\",\"data\":\"2025-12-17 00:00:00\",") +
+              items,
+          QString::fromUtf8("host:   1 | INCLUSÃO | 1 | Integração Concluida | 0 |  | "
+                            "{\"status\":\"OK\",\"message\":\"Recebido\"}")}},
+        {&undo,
+         {QStringLiteral("host: message: Confirma desfazer encerramento ?"),
+          QStringLiteral("\"operacao\":\"delete\",\"id_integracao\":1,"),
+          QString::fromUtf8("host:   1 | INCLUSÃO | 1 | Integração Concluida | 0 |  | "),
+          QString::fromUtf8("host:   2 | EXCLUSÃO | 1 | Integração Concluida | 0 |  | "
+                            "{\"status\":\"OK\",\"message\":\"Recebido\"}")}},
+    };
+    for (const auto& step : steps)
+        for (const QString& line : step.lines)
+            EXPECT_TRUE(step.part->contains(line)) << line.toStdString() << "\n" << output.toStdString();
+    EXPECT_EQ(close.count(QStringLiteral("webhook: POST")), 1);
+    EXPECT_EQ(undo.count(QStringLiteral("webhook: POST")), 1);
+    EXPECT_TRUE(close.contains(QStringLiteral(" by DEMO, close undone no")));
+    EXPECT_TRUE(undo.contains(QStringLiteral("host: receiving 1: closed no, close undone ")));
+    EXPECT_FALSE(output.contains(QStringLiteral("demo-webhook"))) << "the API's password is never printed";
+    const QString report = demo.section(QStringLiteral("host: receiving report of receiving 1:\n"), 1);
+    for (const char* line :
+         {"Recepção de Produtos - 1", "1201 - Alcatra Resfriada", "1202 - Picanha Resfriada",
+          "Total Geral: 3 cx  47,880 kg  Peças 7  Média Cx: 15,960", "Usuário: DEMO"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line << "\n" << report.toStdString();
+}
