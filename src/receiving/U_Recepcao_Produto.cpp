@@ -56,6 +56,8 @@ constexpr TipoRecepcaoOferecido kTipos[] = {
     {"Produto Rastreado", "R"},        {"Retorno de Armazenagem", "A"},
 };
 constexpr int kIndiceRetornoEstoque = 1;
+// The rows the grid's columns are sized by (besides those on the screen).
+constexpr int kLinhasMedidas = 50;
 
 // Names of the type and entry-form letters, as the header rules complete them.
 struct NomeLetra {
@@ -404,6 +406,8 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized by the rows on the screen and a few more, not by every row of a long list.
+    DBGrid1->horizontalHeader()->setResizeContentsPrecision(kLinhasMedidas);
     ClientLayout()->addWidget(DBGrid1, 1);
     Grid = DBGrid1;
     platform::OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this] { B_AlteraClick(); });
