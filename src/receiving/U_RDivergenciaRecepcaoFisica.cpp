@@ -22,7 +22,7 @@ namespace banded = platform::banded;
 const QString kDataBase = QStringLiteral("Data_Base");
 
 const char* const kRelatorioSql[] = {
-    "SELECT /*PRG #EST11*/ D.*,",
+    "SELECT D.*,",
     "       TO_CHAR(:P_DATA_INICIAL, 'DD/MM/YYYY') || ' à ' || TO_CHAR(:P_DATA_FINAL, 'DD/MM/YYYY') "
     "P_PERIODO",
     "  FROM TABLE(VORKA_VEN.PKG_RECEPCAO_PRODUTO.PPL_DIVERGENCIA_RECEPCAO(:P_CODIGO_EMPRESA, "
@@ -134,7 +134,7 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
     ClientLayout()->addStretch(1);
 
     Q_Empresa->SetName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->SQL().Add(QStringLiteral("SELECT /*PRG #EST11*/ codigo_empresa,"));
+    Q_Empresa->SQL().Add(QStringLiteral("SELECT codigo_empresa,"));
     Q_Empresa->SQL().Add(QStringLiteral("       codigo_empresa || ' - ' || razao_social razao_social"));
     Q_Empresa->SQL().Add(QStringLiteral("  FROM vorka_fis.empresa"));
     Q_Empresa->SQL().Add(QStringLiteral(" WHERE vorka.permissao_empresa(codigo_empresa) = 1"));

@@ -14,12 +14,12 @@
 #include "platform/data/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "receiving/EnviaWebhookRecepcao.h"
 #include "receiving/RelatorioRecepcao.h"
 #include "receiving/U_RDivergenciaRecepcaoFisica.h"
 #include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/U_Recepcao_Produto_Inconsistencias.h"
-#include "receiving/EnviaWebhookRecepcao.h"
 
 #include <QAction>
 #include <QButtonGroup>
