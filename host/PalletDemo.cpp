@@ -1,6 +1,7 @@
 #include "PalletDemo.h"
 
 #include "DemoOperator.h"
+#include "DemoScreens.h"
 #include "ScreensDatabase.h"
 #include "core/U_VORKA.h"
 #include "devices/U_ConsultaPallet.h"
@@ -32,29 +33,6 @@ namespace {
 
 constexpr double DemoPallet = 7001;
 constexpr int DemoAddress = 11;
-
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
-// Saves the window as a PNG when snapshots are asked for; on an X display also the whole
-// screen as the X server shows it (xwd), for a look at the real window.
-void Snapshot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("PLANT_DEMO_SNAPSHOTS");
-    if (folder.isEmpty())
-        return;
-    window.raise();
-    window.activateWindow();
-    Settle();
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    if (QApplication::platformName() == QLatin1String("xcb"))
-        QProcess::execute(QStringLiteral("xwd"),
-                          {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-out"),
-                           QDir(folder).filePath(name + QStringLiteral(".xwd"))});
-}
 
 bool WaitForJobs() {
     QElapsedTimer timer;

@@ -7,8 +7,11 @@
 // report of a demo bank return file. Last, label jobs print the demo box labels (each ZPL resolution and the
 // fixed-width layout) to file ports, shown as text; the demo pallet is closed with its label, addressed and
 // looked up, and the GRF packages are sent; a demo receiving is closed and reopened on the receiving list,
-// each time told to the host's loopback webhook service, which writes the notification out; and it ends by
-// itself.
+// each time told to the host's loopback webhook service, which writes the notification out; the received
+// boxes of a demo receiving are listed, one deleted and one re-destined, three labels asked for at once, and
+// boxes and a hook rack reversed; and it ends by itself. With --box-dialogs and a display, those box screens
+// open for a person instead.
+#include "BoxDialogsDemo.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "DemoWebhookServer.h"
@@ -80,9 +83,10 @@ int sessionRows(QSqlDatabase& connection) {
 struct Options {
     QString libraryPath;
     bool scripted = false;
-    QString outFolder;      // empty: a temporary folder
-    QList<int> orders;      // of the scripted prints; empty: the first two demo orders
-    bool receiving = false; // with a display: the receiving list instead of the inspection screen
+    QString outFolder;       // empty: a temporary folder
+    QList<int> orders;       // of the scripted prints; empty: the first two demo orders
+    bool receiving = false;  // with a display: the receiving list instead of the inspection screen
+    bool boxDialogs = false; // with a display: the received-box screens instead of the inspection screen
 };
 
 // The folder of the PDFs: the one asked for, else a new temporary folder that stays.
@@ -101,11 +105,12 @@ QString pdfFolder(const QString& asked) {
 
 // The prints through the library's inspection form, on the screen or scripted.
 int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
-    // The demos that run after each other: the label jobs, the pallet screens, the receiving list.
+    // The demos that run after each other: the label jobs, the pallet screens, the receiving list, the
+    // received-box screens.
     const auto demos = [&connection, &out = out()](const QString& folder) {
         for (int status :
              {host::RunLabelDemo(connection, folder, out), host::RunPalletDemo(connection, folder, out),
-              host::RunReceivingDemo(connection, out)})
+              host::RunReceivingDemo(connection, out), host::RunBoxDialogsDemo(connection, out, false)})
             if (status != 0)
                 return status;
         return 0;
@@ -137,6 +142,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         app.exec();
         return 0;
     }
+    if (options.boxDialogs)
+        return host::RunBoxDialogsDemo(connection, out(), true);
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     app.exec();
@@ -259,6 +266,9 @@ int main(int argc, char** argv) {
     parser.addOption(ordersOption);
     QCommandLineOption receivingOption("receiving", "Open the receiving list (with a display).");
     parser.addOption(receivingOption);
+    QCommandLineOption boxDialogsOption(
+        "box-dialogs", "Open the received-boxes, label-quantity and reversal screens (with a display).");
+    parser.addOption(boxDialogsOption);
     parser.process(app);
 
     QList<int> orders;
@@ -273,7 +283,7 @@ int main(int argc, char** argv) {
 
     try {
         return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption),
-                         orders, parser.isSet(receivingOption)});
+                         orders, parser.isSet(receivingOption), parser.isSet(boxDialogsOption)});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

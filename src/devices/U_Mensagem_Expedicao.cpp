@@ -1,6 +1,7 @@
 #include "devices/U_Mensagem_Expedicao.h"
 
 #include "core/U_VORKA.h"
+#include "devices/ParametroCodigoBarras.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Application.h"
@@ -176,13 +177,7 @@ TF_Mensagem_Expedicao::TF_Mensagem_Expedicao(QWidget* owner)
     layout->addWidget(BarQuantidade);
     SetKeyPreview(true);
 
-    Q_ParametoCodigoBarras.SQL().SetText(QStringLiteral(
-        "SELECT /*PRG#315*/ i.*\n"
-        "  FROM vorka_pcp.parametro_codigo_barras p, vorka_pcp.item_parametro_codigo_barras i\n"
-        " WHERE p.id_parametro_codigo_barras = i.id_parametro_codigo_barras\n"
-        "   AND p.campo_chave = :campo_chave\n"
-        "   AND i.coluna_relacionada = decode(:coluna_relacionada, '', i.coluna_relacionada, "
-        ":coluna_relacionada)"));
+    PreparaParametroCodigoBarras(Q_ParametoCodigoBarras);
     Q_LocalizaProduto.SQL().SetText(QStringLiteral("SELECT P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO\n"
                                                    "  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E\n"
                                                    " WHERE P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO\n"
@@ -190,10 +185,7 @@ TF_Mensagem_Expedicao::TF_Mensagem_Expedicao(QWidget* owner)
 }
 
 void TF_Mensagem_Expedicao::LocalizaParametros(double campo_chave, const QString& coluna_relacionada) {
-    Q_ParametoCodigoBarras.Close();
-    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("campo_chave")).SetAsFloat(campo_chave);
-    Q_ParametoCodigoBarras.ParamByName(QStringLiteral("coluna_relacionada")).SetAsString(coluna_relacionada);
-    Q_ParametoCodigoBarras.Open();
+    LocalizaParametrosCodigoBarras(Q_ParametoCodigoBarras, campo_chave, coluna_relacionada);
 }
 
 void TF_Mensagem_Expedicao::FormShow() {

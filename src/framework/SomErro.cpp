@@ -21,6 +21,15 @@ void beep() {
         QApplication::beep();
 }
 
+// The sound file a variable names when it is set and not blank, else Nome in the folder of the
+// host program.
+QString arquivoSom(const char* variavel, const QString& nome) {
+    const QString configured = qEnvironmentVariable(variavel).trimmed();
+    if (!configured.isEmpty())
+        return configured;
+    return QCoreApplication::applicationDirPath() + u'/' + nome;
+}
+
 } // namespace
 
 void SetBeepFunction(BeepFunction beep) {
@@ -28,10 +37,11 @@ void SetBeepFunction(BeepFunction beep) {
 }
 
 QString ArquivoSomErro() {
-    const QString configured = qEnvironmentVariable("PLANT_ERROR_SOUND").trimmed();
-    if (!configured.isEmpty())
-        return configured;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Erro.wav");
+    return arquivoSom("PLANT_ERROR_SOUND", QStringLiteral("Erro.wav"));
+}
+
+QString ArquivoSomSucesso() {
+    return arquivoSom("PLANT_OK_SOUND", QStringLiteral("Sucesso.wav"));
 }
 
 void TocaSomErro(const QString& arquivo) {

@@ -13,6 +13,10 @@ void TocaSomErro(const QString& arquivo);
 // and not blank, else "Erro.wav" in the folder of the host program (doc/station-setup.md).
 QString ArquivoSomErro();
 
+// The reading screens' success sound file: the environment variable PLANT_OK_SOUND when it is
+// set and not blank, else "Sucesso.wav" in the folder of the host program.
+QString ArquivoSomSucesso();
+
 // The invisible media player of those windows.
 struct TPlayerErro {
     QString FileName = ArquivoSomErro();

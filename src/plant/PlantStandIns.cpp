@@ -344,6 +344,16 @@ QList<QVariantList> DivergenciaRecepcao(StandInContext& context, const QVariantL
     return context.queryRows(texto.join(u'\n'), {args.value(0), args.value(1), args.value(2), args.value(3)});
 }
 
+// (order item): the order item's quantity becomes the sum of the lots left on it.
+QVariant AtualizaItemPedido(StandInContext& context, const QVariantList& args) {
+    context.execute(
+        QStringLiteral("UPDATE VORKA_VEN.ITEM_PEDIDO SET QUANTIDADE = (SELECT COALESCE(SUM(L.QUANTIDADE), "
+                       "0) FROM VORKA_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = ?) "
+                       "WHERE SEQUENCIAL_ITEM_PEDIDO = ?"),
+        {args.value(0), args.value(0)});
+    return {};
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -380,6 +390,7 @@ void RegisterPlantStandIns() {
             {"VORKA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP", SituacaoTabelaPcp},
             {"VORKA_PCP.PKG_PALLET.ALOCAR_PALLET", AlocarPallet},
             {"VORKA_PCP.PKG_PALLET.DESALOCAR_PALLET", DesalocarPallet},
+            {"VORKA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO", AtualizaItemPedido},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

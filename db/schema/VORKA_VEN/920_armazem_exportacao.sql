@@ -1,0 +1,24 @@
+-- Outside warehouses that store the plant's goods for an entity, and the layouts of the files
+-- they send back: records and their fixed-position fields.
+CREATE TABLE VORKA_VEN.ARMAZEM_EXPORTACAO (
+    ID_ARMAZEM_EXPORTACAO NUMBER PRIMARY KEY,
+    CODIGO_ENTIDADE NUMBER,
+    DESCRICAO VARCHAR2(100),
+    FORMA_INTEGRACAO VARCHAR2(1),
+    ID_LAYOUT_INTEGRACAO_RET_RF NUMBER
+);
+CREATE TABLE VORKA_VEN.LAYOUT_IMP_REGISTRO (
+    ID_LAYOUT_IMP_REGISTRO NUMBER PRIMARY KEY,
+    ID_LAYOUT_IMP NUMBER,
+    DESCRICAO VARCHAR2(100)
+);
+CREATE TABLE VORKA_VEN.LAYOUT_IMP_CAMPO (
+    ID_LAYOUT_IMP_CAMPO NUMBER PRIMARY KEY,
+    ID_LAYOUT_IMP_REGISTRO NUMBER,
+    NOME VARCHAR2(60),
+    POSICAO_INICIAL NUMBER,
+    TAMANHO NUMBER
+);
+-- The box an order lot carries, by which a triangular transfer's lots are matched to the boxes
+-- received against the same local export order.
+ALTER TABLE VORKA_VEN.ITEM_PEDIDO_LOTE ADD COLUMN NUMERO_CAIXA VARCHAR2(20);
