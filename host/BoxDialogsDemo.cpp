@@ -23,7 +23,7 @@ namespace host {
 
 namespace {
 
-constexpr double DemoReceiving = 1;
+constexpr double DemoReceiving = 9;
 constexpr double DemoProduct = 902;
 
 // The demo's operator at the box screens, as at the other screens; in the alteration dialog it
@@ -75,11 +75,11 @@ int ReceivedBoxes(QTextStream& out) {
         << Qt::endl
         << Rows(*dialog.Q_Item_Recepcao, BoxFields) << Qt::endl;
     Snapshot(dialog, QStringLiteral("detalhe_item"));
-    dialog.Q_Item_Recepcao->Locate(QStringLiteral("NUMERO_CAIXA"), {QStringLiteral("100003")});
+    dialog.Q_Item_Recepcao->Locate(QStringLiteral("NUMERO_CAIXA"), {QStringLiteral("100092")});
     dialog.B_AlteraClick();
-    dialog.Q_Item_Recepcao->Locate(QStringLiteral("NUMERO_CAIXA"), {QStringLiteral("100003")});
+    dialog.Q_Item_Recepcao->Locate(QStringLiteral("NUMERO_CAIXA"), {QStringLiteral("100092")});
     dialog.B_ExcluiClick();
-    out << "host: after the alteration and the deletion of box 100003:" << Qt::endl
+    out << "host: after the alteration and the deletion of box 100092:" << Qt::endl
         << Rows(*dialog.Q_Item_Recepcao, BoxFields) << Qt::endl;
     const int left = dialog.Q_Item_Recepcao->RecordCount();
     dialog.Close();
@@ -116,18 +116,18 @@ int Reversal(QTextStream& out) {
             << screen.lblDetalhes[7]->text()
             << (screen.btnOk->isEnabled() ? ", may be reversed" : ", refused") << Qt::endl;
     };
-    read(QStringLiteral("100001"));
+    read(QStringLiteral("100091"));
     Snapshot(screen, QStringLiteral("estornar"));
     screen.btnOkClick();
-    read(QStringLiteral("100007"));
+    read(QStringLiteral("100093"));
     read(QStringLiteral("G31"));
     Snapshot(screen, QStringLiteral("estornar_gancheira"));
     screen.btnOkClick();
     platform::Query left;
     left.SQL().Add(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"));
-    left.SQL().Add(QStringLiteral(" WHERE ID_ITEM_RECEPCAO_PRODUTO IN (1, 7, 8)"));
+    left.SQL().Add(QStringLiteral(" WHERE ID_ITEM_RECEPCAO_PRODUTO IN (91, 93, 94)"));
     left.Open();
-    out << "host: boxes 100001, 100007 and 100008 reversed; left: " << left.Fields(0).AsInteger()
+    out << "host: boxes 100091, 100093 and 100094 reversed; left: " << left.Fields(0).AsInteger()
         << "; box counter down by " << counter << Qt::endl;
     screen.Close();
     return left.Fields(0).AsInteger() == 0 ? 0 : 1;

@@ -5,7 +5,7 @@
 
 namespace host {
 
-// The received boxes of demo receiving 1 on the library's box screens, opened stand-alone over
+// The received boxes of demo receiving 9 on the library's box screens, opened stand-alone over
 // the receiving list: the received-boxes dialog (one box deleted, one box's destination
 // changed in the alteration dialog), the label-quantity dialog (three labels, each weighing
 // written out) and the reversal screen (a box label, then the demo hook rack "G31").
