@@ -18,7 +18,7 @@ packages=(
   # sound playback of wave files
   alsa-utils
   # fonts for offscreen rendering and PDF output
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fonts-liberation2 fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools libzbar-dev

@@ -4,6 +4,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,10 @@
 namespace plant::boletos {
 
 class TblCobCodBar;
+class TBoleto;
+class TBoletoSemRegistro;
+class TBoleto104;
+class TBoleto021;
 
 // Raised for an index outside a list.
 class EListError : public platform::Exception {
@@ -139,6 +144,34 @@ public:
     std::unique_ptr<TblCobCodBar> CodigoBarra();
     // The sum of three decimal texts, in the general number format.
     QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const;
+
+    // Slip output, on the form of the title's bank: 399 without registration TBoletoSemRegistro,
+    // 104 TBoleto104, 021 TBoleto021, any other TBoleto. The form lives for one call; an error of
+    // the fill or the output frees it and reaches the caller.
+    // Shows the slip in the modal preview.
+    void Visualizar();
+    // Prints the slip on the default printer; raises EInOutError when no printer is installed.
+    void Imprimir();
+    // Writes the slip as a PDF of one A4 page per prepared page into the library's private
+    // temporary folder and returns its full path. Name: "Tit" + NossoNumero + NumeroDocumento +
+    // the digits of the current date and time (short date format, a blank, long time format) +
+    // ".pdf"; "/", "\\", ":" and control characters of the two title fields become "_". The
+    // file is written whole or not at all; a later call in the same second replaces it.
+    // Operacao's first character "I" also prints, "V" also previews; OrigemGeracao other than
+    // exactly "A" switches the form to a printer whose name holds "PDF" first. MensagemInstrucao
+    // is cleared and receives the lines of the payer receipt's instruction memo.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // Page 1 of the standard form filled for the title, 1 bit per pixel at 96 pixels per inch
+    // (794 x 1123); always the standard form, whatever the bank.
+    QImage ImagemBoleto();
+    // The lower part of ImagemBoleto: from left 35, top 720 to the right edge 762 and the bottom,
+    // scaled onto the picture's width, height H - 719. The page is drawn at that scale rather
+    // than its pixels stretched, so that the bar code still scans.
+    QImage ImagemFichaCompensacao();
+
+    // The fills of the slip forms, each on a newly made form; raise on the failures of the
+    // nosso número, the bank classes and the bar code, leaving the form partly filled.
+    void PrepararBoleto(TBoleto& ABoleto);
 
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     QString OcorrenciaOriginal;

@@ -88,6 +88,11 @@ QString DataText::Text(const PlaceContext& context) const {
     return text;
 }
 
+int Memo::textFlags() const {
+    const int flags = TextPrintable::textFlags();
+    return justified ? (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignJustify : flags;
+}
+
 double Memo::NeededHeight(const PlaceContext& context) const {
     if (!autoStretch)
         return Printable::NeededHeight(context);
@@ -144,6 +149,7 @@ void Shape::Place(const PlaceContext& context, double bandLeft, double bandTop,
     op.kind = PageOp::Kind::Line;
     op.color = color;
     op.penWidth = penWidth;
+    op.penStyle = penStyle;
     switch (kind) {
     case Kind::HorizontalLine:
         op.rect = QRectF(QPointF(rect.left(), rect.center().y()), QPointF(rect.right(), rect.center().y()));

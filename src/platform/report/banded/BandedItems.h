@@ -80,7 +80,7 @@ public:
                std::vector<PageOp>& ops) const override;
 
 protected:
-    int textFlags() const;
+    virtual int textFlags() const;
 };
 
 class Label : public TextPrintable {
@@ -106,10 +106,16 @@ public:
     explicit Memo(QString name) : TextPrintable(std::move(name)) { wordWrap = true; }
     QStringList lines;
     bool autoStretch = false;
+    // Spreads the words of every wrapped line over the whole width (the last line of each
+    // entry stays flush left).
+    bool justified = false;
     QString Text(const PlaceContext&) const override { return lines.join(u'\n'); }
     double NeededHeight(const PlaceContext& context) const override;
     void Place(const PlaceContext& context, double bandLeft, double bandTop,
                std::vector<PageOp>& ops) const override;
+
+protected:
+    int textFlags() const override;
 };
 
 // Data of the print run: page number, date and time of printing, report title.
@@ -140,6 +146,7 @@ public:
     using Printable::Printable;
     Kind kind = Kind::HorizontalLine;
     double penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QColor color = Qt::black;
     void Place(const PlaceContext& context, double bandLeft, double bandTop,
                std::vector<PageOp>& ops) const override;

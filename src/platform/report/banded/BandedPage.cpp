@@ -19,13 +19,13 @@ void drawText(const PageOp& op, QPainter& painter, double scale, double zoom) {
 }
 
 void drawLine(const PageOp& op, QPainter& painter, double scale) {
-    painter.setPen(QPen(op.color, qMax(1.0, op.penWidth * scale)));
+    painter.setPen(QPen(op.color, qMax(1.0, op.penWidth * scale), op.penStyle));
     const QRectF r = mapped(op.rect, scale);
     painter.drawLine(r.topLeft(), r.bottomRight());
 }
 
 void drawFrame(const PageOp& op, QPainter& painter, double scale) {
-    painter.setPen(QPen(op.color, qMax(1.0, op.penWidth * scale)));
+    painter.setPen(QPen(op.color, qMax(1.0, op.penWidth * scale), op.penStyle));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(mapped(op.rect, scale));
 }

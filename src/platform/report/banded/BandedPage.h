@@ -29,6 +29,7 @@ struct PageOp {
     int flags = 0; // Qt alignment and word-wrap flags of a text
     QImage image;
     double penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine; // of a line or frame
 };
 
 // A page made by the report, ready to be drawn on any device.

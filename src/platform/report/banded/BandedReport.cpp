@@ -72,15 +72,26 @@ private:
 
     void placeDetails() {
         Band* detail = usable(report_.FindBand(BandType::Detail));
-        if (!detail)
+        if (!detail) {
+            placeSubDetails();
             return;
+        }
         ReportDataSource* data = report_.dataSource;
         if (!data) {
             place(*detail, true);
+            placeSubDetails();
             return;
         }
-        for (bool more = data->First(); more; more = data->Next())
+        for (bool more = data->First(); more; more = data->Next()) {
             place(*detail, true);
+            placeSubDetails();
+        }
+    }
+
+    void placeSubDetails() {
+        for (const auto& band : report_.bands_)
+            if (band->Type() == BandType::SubDetail && band->enabled)
+                place(*band, true);
     }
 
     void startPage() {

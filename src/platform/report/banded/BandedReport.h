@@ -15,7 +15,7 @@ class QPrinter;
 
 namespace platform::banded {
 
-enum class BandType { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
+enum class BandType { PageHeader, Title, ColumnHeader, Detail, SubDetail, Summary, PageFooter };
 
 // A horizontal strip of the report with its printables.
 class Band {
@@ -54,8 +54,9 @@ private:
 
 // A banded report: page header on every page (on the first when FirstPageHeader), title on
 // the first page, column header under the page header, the detail band once per row of the
-// data source (once when there is none), the summary after the last row and the page footer
-// at the bottom of every page (of the last when LastPageFooter).
+// data source (once when there is none), after each detail the sub-detail bands in the order
+// they were added (once when there is no detail band), the summary after the last row and the
+// page footer at the bottom of every page (of the last when LastPageFooter).
 class BandedReport {
 public:
     BandedReport();
