@@ -3,7 +3,9 @@
 #include "boletos/blCobCodBar.h"
 #include "boletos/blCobranca.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Services.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -117,6 +119,57 @@ void BM_Retorno240Lido(benchmark::State& state) {
 }
 BENCHMARK(BM_Retorno240Lido)->Unit(benchmark::kMillisecond);
 
+constexpr int BoletosPorRodada = 1'000;
+
+// 1,000 slips of the standard form written as PDF files into a temporary folder; the rate is slips
+// per second (goal: at least 200 on one core).
+void BM_GerarPDF(benchmark::State& state) {
+    registerBankClasses();
+    QTemporaryDir pasta;
+    platform::ScopedService<platform::TempFolder> temporaria(
+        std::make_unique<platform::FixedTempFolder>(pasta.path()));
+    const QString bancos[] = {"341", "001", "237"};
+    std::vector<std::unique_ptr<TblTitulo>> titulos;
+    for (int n = 1; n <= BoletosPorRodada; ++n) {
+        titulos.push_back(std::make_unique<TblTitulo>());
+        preencher(*titulos.back(), bancos[n % 3], n);
+    }
+    QStringList instrucoes;
+    for (auto _ : state)
+        for (auto& t : titulos)
+            benchmark::DoNotOptimize(t->GerarPDF(QString(), QStringLiteral("A"), instrucoes));
+    state.counters["slips/s"] = benchmark::Counter(static_cast<double>(state.iterations() * BoletosPorRodada),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GerarPDF)->Unit(benchmark::kMillisecond);
+
+// 1,000 pictures of the standard form (goal: at least 300 a second on one core).
+void BM_ImagemBoleto(benchmark::State& state) {
+    registerBankClasses();
+    std::vector<std::unique_ptr<TblTitulo>> titulos;
+    for (int n = 1; n <= BoletosPorRodada; ++n) {
+        titulos.push_back(std::make_unique<TblTitulo>());
+        preencher(*titulos.back(), QStringLiteral("341"), n);
+    }
+    for (auto _ : state)
+        for (auto& t : titulos)
+            benchmark::DoNotOptimize(t->ImagemBoleto());
+    state.counters["pictures/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * BoletosPorRodada), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ImagemBoleto)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The slips draw text: the benchmarks run in an application with the offscreen platform.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "DemoCollection.h"
 #include "DemoPrinter.h"
+#include "DemoSlips.h"
 #include "platform/report/TextReportOutput.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ int RunScripted(DemoPrinter& printer, const QList<int>& orders, const QString& f
         out << "host: collection report not made: " << e.what() << Qt::endl;
         status = 1;
     }
+    if (WriteDemoSlips(folder, out) != 0)
+        status = 1;
     return status;
 }
 

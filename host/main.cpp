@@ -4,16 +4,18 @@
 // reports what the library took from it and commits the session. Then it prints through the library's
 // inspection form: with a display, on the inspection screen (preview and PDF); without one (or with
 // --scripted), a certificate and a guide of the demo orders as text, with their PDFs, then the collection
-// report of a demo bank return file. Last, label jobs print the demo box labels (each ZPL resolution and the
-// fixed-width layout) to file ports, shown as text; the demo pallet is closed with its label, addressed and
-// looked up, and the GRF packages are sent; a demo receiving is closed and reopened on the receiving list,
-// each time told to the host's loopback webhook service, which writes the notification out; the received
-// boxes of a demo receiving are listed, one deleted and one re-destined, three labels asked for at once, and
-// boxes and a hook rack reversed; and it ends by itself. With --box-dialogs and a display, those box screens
-// open for a person instead.
+// report of a demo bank return file and the payment-slip PDF of each demo bank (with a display, on the
+// payment-slip screen beside the inspection screen: preview, PDF and the collection report). Last, label jobs
+// print the demo box labels (each ZPL resolution and the fixed-width layout) to file ports, shown as text;
+// the demo pallet is closed with its label, addressed and looked up, and the GRF packages are sent; a demo
+// receiving is closed and reopened on the receiving list, each time told to the host's loopback webhook
+// service, which writes the notification out; the received boxes of a demo receiving are listed, one
+// deleted and one re-destined, three labels asked for at once, and boxes and a hook rack reversed; and it
+// ends by itself. With --box-dialogs and a display, those box screens open for a person instead.
 #include "BoxDialogsDemo.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
+#include "DemoSlips.h"
 #include "DemoWebhookServer.h"
 #include "InspectionScreen.h"
 #include "LabelDemo.h"
@@ -146,6 +148,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         return host::RunBoxDialogsDemo(connection, out(), true);
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
+    host::SlipScreen slips(folder);
+    slips.show();
     app.exec();
     // The other demos on the same database after the screen closes: labels as text.
     return demos(folder);

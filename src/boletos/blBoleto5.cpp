@@ -34,7 +34,9 @@ void TBoleto::montar() {
         for (const auto& item : relatorio_.FindBand(secao.banda)->Items())
             elementos_.insert(item->Name(), item.get());
     if (Band* compensacao = relatorio_.FindBand(kBandaCompensacao))
-        compensacao->beforePrint = [this](Band& banda, bool& imprime) { bandDetalheBeforePrint(banda, imprime); };
+        compensacao->beforePrint = [this](Band& banda, bool& imprime) {
+            bandDetalheBeforePrint(banda, imprime);
+        };
 }
 
 Band& TBoleto::Banda(const QString& nome) const {

@@ -1,6 +1,6 @@
+#include "boletos/blBancoRegistro.h"
 #include "boletos/blBoleto5.h"
 #include "boletos/blBoletoPecas.h"
-#include "boletos/blBancoRegistro.h"
 #include "boletos/blCobCodBar.h"
 #include "boletos/blCobranca.h"
 #include "platform/base/Services.h"
@@ -23,31 +23,45 @@ struct LogoDoBancoNasSecoes {
 
 const LogoDoBancoNasSecoes kLogos[] = {
     {u"399", {u"imgNomeBancoEntrega", u"imgNomeBanco", u"imgNomeBanco2", u"imgNomeBanco03"}, true},
-    {u"356", {u"imgNomeBancoEntregaReal", u"imgNomeBancoReal", u"imgNomeBancoReal2", u"imgNomeBancoReal3"}, true},
+    {u"356",
+     {u"imgNomeBancoEntregaReal", u"imgNomeBancoReal", u"imgNomeBancoReal2", u"imgNomeBancoReal3"},
+     true},
     {u"748",
-     {u"imgNomeBancoEntregaSicredi", u"imgNomeBancoSicredi", u"imgNomeBancoSicredi2", u"imgNomeBancoSicredi3"},
+     {u"imgNomeBancoEntregaSicredi", u"imgNomeBancoSicredi", u"imgNomeBancoSicredi2",
+      u"imgNomeBancoSicredi3"},
      false},
-    {u"341", {u"imgNomeBancoEntregaItau", u"imgNomeBancoItau", u"imgNomeBancoItau2", u"imgNomeBancoItau3"}, false},
+    {u"341",
+     {u"imgNomeBancoEntregaItau", u"imgNomeBancoItau", u"imgNomeBancoItau2", u"imgNomeBancoItau3"},
+     false},
     {u"653",
      {u"imgNomeBancoEntregaVoiter", u"imgNomeBancoVoiter", u"imgNomeBancoVoiter2", u"imgNomeBancoVoiter3"},
      false},
-    {u"033", {nullptr, u"imgNomeBancoSantander", u"imgNomeBancoSantander2", u"imgNomeBancoSantander3"}, false},
-    {u"246", {u"imgNomeBancoEntregaABC", u"imgNomeBancoABC", u"imgNomeBancoABC2", u"imgNomeBancoABC3"}, false},
+    {u"033",
+     {nullptr, u"imgNomeBancoSantander", u"imgNomeBancoSantander2", u"imgNomeBancoSantander3"},
+     false},
+    {u"246",
+     {u"imgNomeBancoEntregaABC", u"imgNomeBancoABC", u"imgNomeBancoABC2", u"imgNomeBancoABC3"},
+     false},
     {u"756",
      {u"imgNomeBancoEntregaSicoob", u"imgNomeBancoSicoob", u"imgNomeBancoSicoob2", u"imgNomeBancoSicoob3"},
      false},
     {u"707", {nullptr, u"imgNomeBancoDaycoval1", u"imgNomeBancoDaycoval2", u"imgNomeBancoDaycoval3"}, false},
     {u"224", {nullptr, u"imgNomeBancoFibra1", u"imgNomebancoFibra2", u"imgNomeBancoFibra3"}, false},
     {u"212",
-     {u"imgNomeBancoEntregaOriginal", u"imgNomeBancoOriginal", u"imgNomeBancoOriginal2", u"imgNomeBancoOriginal3"},
+     {u"imgNomeBancoEntregaOriginal", u"imgNomeBancoOriginal", u"imgNomeBancoOriginal2",
+      u"imgNomeBancoOriginal3"},
      false},
-    {u"643", {u"imgNomeBancoEntregaPine", u"imgNomeBancoPine1", u"imgNomeBancoPine2", u"imgNomeBancoPine3"}, false},
+    {u"643",
+     {u"imgNomeBancoEntregaPine", u"imgNomeBancoPine1", u"imgNomeBancoPine2", u"imgNomeBancoPine3"},
+     false},
     {u"329", {u"imgNomeBancoEntregaQI", u"imgNomeBancoQI", u"imgNomeBancoQI2", u"imgNomeBancoQI3"}, false},
     {u"604",
      {u"imgNomeBancoEntregaIndustrial", u"imgNomeBancoIndustrial", u"imgNomeBancoIndustrial2",
       u"imgNomeBancoIndustrial3"},
      false},
-    {u"457", {u"imgNomeBancoEntregaUY3", u"imgNomeBancoUY3", u"imgNomeBancoUY32", u"imgNomeBancoUY33"}, false},
+    {u"457",
+     {u"imgNomeBancoEntregaUY3", u"imgNomeBancoUY3", u"imgNomeBancoUY32", u"imgNomeBancoUY33"},
+     false},
 };
 
 // Font of the bank name without a logo: 8 pt for bank 004, 10 pt for the others; 15 pt in the
@@ -95,8 +109,8 @@ QString legendaLocalPagamento(const TblContaBancaria& conta, const QString& nome
     if (banco == u"001" || banco == u"329" ||
         (banco == u"237" && (correspondente == u"229" || correspondente == u"707")))
         return QStringLiteral("Local de Pagamento");
-    return QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") + nomeNaSecao +
-           u')';
+    return QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") +
+           nomeNaSecao + u')';
 }
 
 class PreenchimentoPadrao {
@@ -119,8 +133,9 @@ public:
         FormatarBoletoDoBanco(titulo_, textos_.agenciaCodigoCedente, textos_.nossoNumero, textos_.carteira,
                               textos_.especieDocumento, textos_.usoBanco);
         montarInstrucoes();
-        form_.ReportTitle() = QStringLiteral(" Cobrança - ") + titulo_.NumeroDocumento + QStringLiteral("  ") +
-                              conta.Banco().Nome() + QStringLiteral(" - Sacado: ") + titulo_.Sacado().Nome;
+        form_.ReportTitle() = QStringLiteral(" Cobrança - ") + titulo_.NumeroDocumento +
+                              QStringLiteral("  ") + conta.Banco().Nome() + QStringLiteral(" - Sacado: ") +
+                              titulo_.Sacado().Nome;
         hoje_ = DataBoleto(platform::clock().Now());
 
         const bool entrega = titulo_.ImprimeComprovanteEntrega == aSim;
@@ -153,15 +168,16 @@ private:
         Label& rotuloNome = form_.Rotulo(ElementoDoPapel(Papel::NomeBanco, secao));
         rotuloNome.caption = nome;
         const LogoDoBancoNasSecoes* familia = logoDoBanco(banco_);
-        const QString logoDaSecao = familia && familia->logos[secao] ? QString::fromUtf16(familia->logos[secao]) : QString();
+        const QString logoDaSecao =
+            familia && familia->logos[secao] ? QString::fromUtf16(familia->logos[secao]) : QString();
         const QString banda = BandaDaSecao(secao);
         for (const auto& item : form_.Banda(banda).Items()) {
             auto* imagem = dynamic_cast<Image*>(item.get());
             if (!imagem)
                 continue;
             if (imagem->Name() == logoDaSecao) {
-                imagem->picture =
-                    LogoDoBanco(banco_, nome, QSize(static_cast<int>(imagem->width), static_cast<int>(imagem->height)));
+                imagem->picture = LogoDoBanco(
+                    banco_, nome, QSize(static_cast<int>(imagem->width), static_cast<int>(imagem->height)));
                 imagem->enabled = true;
             } else {
                 imagem->picture = QImage();
@@ -181,8 +197,9 @@ private:
 
     void localPagamento(SecaoSlip secao) {
         const TblContaBancaria& conta = titulo_.Cedente().ContaBancaria();
-        Escrever(form_, secao, Papel::LegendaLocalPagamento,
-                 legendaLocalPagamento(conta, form_.Rotulo(ElementoDoPapel(Papel::NomeBanco, secao)).caption));
+        Escrever(
+            form_, secao, Papel::LegendaLocalPagamento,
+            legendaLocalPagamento(conta, form_.Rotulo(ElementoDoPapel(Papel::NomeBanco, secao)).caption));
         Escrever(form_, secao, Papel::LocalPagamento,
                  banco_ == u"409" ? titulo_.LocalPagamento : titulo_.LocalPagamento.toUpper());
         if (secao != SecaoEntrega)
@@ -231,8 +248,10 @@ private:
         Escrever(form_, secao, Papel::DataDocumento, DataBoleto(titulo_.DataDocumento));
         Escrever(form_, secao, Papel::NumeroDocumento, titulo_.NumeroDocumento);
         Escrever(form_, secao, Papel::CIP, textos_.cip);
-        Escrever(form_, secao, Papel::EspecieDocumento, banco_ == u"399" ? QStringLiteral("PD") : textos_.especieDocumento);
-        Escrever(form_, secao, Papel::Aceite, titulo_.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"));
+        Escrever(form_, secao, Papel::EspecieDocumento,
+                 banco_ == u"399" ? QStringLiteral("PD") : textos_.especieDocumento);
+        Escrever(form_, secao, Papel::Aceite,
+                 titulo_.AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"));
         Escrever(form_, secao, Papel::DataProcessamento, hoje_);
         Escrever(form_, secao, Papel::NossoNumero, textos_.nossoNumero);
         Escrever(form_, secao, Papel::UsoBanco, textos_.usoBanco);
@@ -251,14 +270,16 @@ private:
                                       "responsabilidade do beneficiário.)"));
         // Value column.
         if (banco_ == u"341" && titulo_.CobrancaRegistrada == 0) {
-            for (Papel papel : {Papel::Carteira, Papel::DescontoAbatimento, Papel::OutrosAcrescimos, Papel::ValorCobrado,
-                                Papel::LegendaOutrasDeducoes, Papel::LegendaOutrosAcrescimos})
+            for (Papel papel :
+                 {Papel::Carteira, Papel::DescontoAbatimento, Papel::OutrosAcrescimos, Papel::ValorCobrado,
+                  Papel::LegendaOutrasDeducoes, Papel::LegendaOutrosAcrescimos})
                 Escrever(form_, secao, papel, QString());
             Escrever(form_, secao, Papel::OutrasDeducoes, QString());
             Escrever(form_, secao, Papel::MoraMulta, QString());
         } else {
             Escrever(form_, secao, Papel::Carteira,
-                     banco_ == u"033" && textos_.carteira == u"101" ? QStringLiteral("RCR") : textos_.carteira);
+                     banco_ == u"033" && textos_.carteira == u"101" ? QStringLiteral("RCR")
+                                                                    : textos_.carteira);
             PreencherValores(form_, secao, titulo_);
         }
         // Payer block.

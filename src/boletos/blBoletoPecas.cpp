@@ -17,8 +17,8 @@ using platform::banded::Label;
 
 namespace {
 
-const char16_t* const kBandas[kSecoesSlip] = {u"QRBandComprovanteEntrega", u"QRSubDetail1", u"QRFichaRegistro",
-                                              u"bandDetalhe"};
+const char16_t* const kBandas[kSecoesSlip] = {u"QRBandComprovanteEntrega", u"QRSubDetail1",
+                                              u"QRFichaRegistro", u"bandDetalhe"};
 
 // The element of each role in the delivery receipt, payer receipt, registration slip and
 // compensation slip (null: the section has no such field).
@@ -29,7 +29,8 @@ struct PapelNasSecoes {
 
 const PapelNasSecoes kPapeis[] = {
     {Papel::NomeBanco, {u"txtNomeBancoEntrega", u"txtNomeBanco", u"txtNomeBanco2", u"txtNomeBanco3"}},
-    {Papel::CodigoBanco, {u"txtCodigoBancoEntrega", u"txtCodigoBanco", u"txtCodigoBanco2", u"txtCodigoBanco3"}},
+    {Papel::CodigoBanco,
+     {u"txtCodigoBancoEntrega", u"txtCodigoBanco", u"txtCodigoBanco2", u"txtCodigoBanco3"}},
     {Papel::LegendaLocalPagamento,
      {u"lblLocalPagamentoEntrega", u"lblLocalPagamento", u"lblLocalPagamento2", u"lblLocalPagamento3"}},
     {Papel::LocalPagamento,
@@ -37,8 +38,10 @@ const PapelNasSecoes kPapeis[] = {
     {Papel::DataVencimento,
      {u"txtDataVencimentoEntrega", u"txtDataVencimento", u"txtDataVencimento2", u"txtDataVencimento3"}},
     {Papel::LegendaNomeCedente, {nullptr, u"lblNomeCedente", u"lblNomeCedente2", u"lblNomeCedente3"}},
-    {Papel::NomeCedente, {u"txtNomeCedenteEntrega", u"txtNomeCedente", u"txtNomeCedente2", u"txtNomeCedente3"}},
-    {Papel::EnderecoCedente, {nullptr, u"txtEnderecoCedente", u"txtEnderecoCedente2", u"txtEnderecoCedente3"}},
+    {Papel::NomeCedente,
+     {u"txtNomeCedenteEntrega", u"txtNomeCedente", u"txtNomeCedente2", u"txtNomeCedente3"}},
+    {Papel::EnderecoCedente,
+     {nullptr, u"txtEnderecoCedente", u"txtEnderecoCedente2", u"txtEnderecoCedente3"}},
     {Papel::AgenciaCodigoCedente,
      {u"txtAgenciaCodigoCedenteEntrega", u"txtAgenciaCodigoCedente", u"txtAgenciaCodigoCedente2",
       u"txtAgenciaCodigoCedente3"}},
@@ -49,32 +52,42 @@ const PapelNasSecoes kPapeis[] = {
     {Papel::NumeroDocumento,
      {u"txtNumeroDocumentoEntrega", u"txtNumeroDocumento", u"txtNumeroDocumento2", u"txtNumeroDocumento3"}},
     {Papel::CIP, {nullptr, u"txtCIP", u"txtCip2", u"txtCIP3"}},
-    {Papel::EspecieDocumento, {nullptr, u"txtEspecieDocumento", u"txtEspecieDocumento2", u"txtEspecieDocumento3"}},
+    {Papel::EspecieDocumento,
+     {nullptr, u"txtEspecieDocumento", u"txtEspecieDocumento2", u"txtEspecieDocumento3"}},
     {Papel::Aceite, {nullptr, u"txtAceite", u"txtAceite2", u"txtAceite3"}},
     {Papel::DataProcessamento,
-     {u"txtDataProcessamentoEntrega", u"txtDataProcessamento", u"txtDataProcessamento2", u"txtDataProcessamento3"}},
-    {Papel::NossoNumero, {u"txtNossoNumeroEntrega", u"txtNossoNumero", u"txtNossoNumero2", u"txtNossoNumero3"}},
+     {u"txtDataProcessamentoEntrega", u"txtDataProcessamento", u"txtDataProcessamento2",
+      u"txtDataProcessamento3"}},
+    {Papel::NossoNumero,
+     {u"txtNossoNumeroEntrega", u"txtNossoNumero", u"txtNossoNumero2", u"txtNossoNumero3"}},
     {Papel::UsoBanco, {nullptr, u"txtUsoBanco", u"txtUsoBanco2", u"txtUsoBanco3"}},
     {Papel::Carteira, {nullptr, u"txtCarteira", u"txtCarteira2", u"txtCarteira3"}},
-    {Papel::EspecieMoeda, {u"txtEspecieMoedaEntrega", u"txtEspecieMoeda", u"txtEspecieMoeda2", u"txtEspecieMoeda3"}},
-    {Papel::QuantidadeMoeda, {nullptr, u"txtQuantidadeMoeda", u"txtQuantidadeMoeda2", u"txtQuantidadeMoeda3"}},
+    {Papel::EspecieMoeda,
+     {u"txtEspecieMoedaEntrega", u"txtEspecieMoeda", u"txtEspecieMoeda2", u"txtEspecieMoeda3"}},
+    {Papel::QuantidadeMoeda,
+     {nullptr, u"txtQuantidadeMoeda", u"txtQuantidadeMoeda2", u"txtQuantidadeMoeda3"}},
     {Papel::ValorMoeda, {nullptr, u"txtValorMoeda", u"txtValorMoeda2", u"txtValorMoeda3"}},
     {Papel::ValorDocumento,
      {u"txtValorDocumentoEntrega", u"txtValorDocumento", u"txtValorDocumento2", u"txtValorDocumento3"}},
     {Papel::DescontoAbatimento,
-     {nullptr, u"txtValorDescontoAbatimento", u"txtValorDescontoAbatimento2", u"txtValorDescontoAbatimento3"}},
+     {nullptr, u"txtValorDescontoAbatimento", u"txtValorDescontoAbatimento2",
+      u"txtValorDescontoAbatimento3"}},
     {Papel::OutrasDeducoes,
-     {nullptr, u"txtValorDescontoAbatimentoB", u"txtValorDescontoAbatimentoB2", u"txtValorDescontoAbatimentoB3"}},
-    {Papel::LegendaOutrasDeducoes, {nullptr, u"lblOutrasDeducoes", u"lblOutrasDeducoes2", u"lblOutrasDeducoes3"}},
+     {nullptr, u"txtValorDescontoAbatimentoB", u"txtValorDescontoAbatimentoB2",
+      u"txtValorDescontoAbatimentoB3"}},
+    {Papel::LegendaOutrasDeducoes,
+     {nullptr, u"lblOutrasDeducoes", u"lblOutrasDeducoes2", u"lblOutrasDeducoes3"}},
     {Papel::MoraMulta, {nullptr, u"txtValorMoraMulta", u"txtValorMoraMulta2", u"txtValorMoraMulta3"}},
-    {Papel::OutrosAcrescimos, {nullptr, u"txtValorMoraMultaB", u"txtValorMoraMultaB2", u"txtValorMoraMultaB3"}},
+    {Papel::OutrosAcrescimos,
+     {nullptr, u"txtValorMoraMultaB", u"txtValorMoraMultaB2", u"txtValorMoraMultaB3"}},
     {Papel::LegendaOutrosAcrescimos,
      {nullptr, u"lblOutrosAcrescimos", u"lblOutrosAcrescimos2", u"lblOutrosAcrescimos3"}},
     {Papel::ValorCobrado, {nullptr, u"txtValorCobrado", u"txtValorCobrado2", u"txtValorCobrado3"}},
     {Papel::SacadoNome, {u"txtSacadoNomeEntrega", u"txtSacadoNome", u"txtSacadoNome2", u"txtSacadoNome3"}},
     {Papel::SacadoCPFCGC, {nullptr, u"txtSacadoCPFCGC", u"txtSacadoCPFCGC2", u"txtSacadoCPFCGC3"}},
     {Papel::SacadoRua,
-     {nullptr, u"txtSacadoRuaNumeroComplemento", u"txtSacadoRuaNumeroComplemento2", u"txtSacadoRuaNumeroComplemento3"}},
+     {nullptr, u"txtSacadoRuaNumeroComplemento", u"txtSacadoRuaNumeroComplemento2",
+      u"txtSacadoRuaNumeroComplemento3"}},
     {Papel::SacadoCEP,
      {nullptr, u"txtSacadoCEPBairroCidadeEstado", u"txtSacadoCEPBairroCidadeEstado2",
       u"txtSacadoCEPBairroCidadeEstado3"}},
@@ -141,7 +154,8 @@ void EscreverLinhas(TBoleto& form, SecaoSlip secao, Papel papel, const QStringLi
 
 void VerificarNossoNumero(const QString& nossoNumero) {
     if (nossoNumero.isEmpty() || platform::StrToFloat(nossoNumero) == 0)
-        throw platform::Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));
+        throw platform::Exception(
+            QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));
 }
 
 QStringList FrasesInstrucao(const TblTitulo& titulo) {
@@ -173,11 +187,12 @@ QStringList FrasesInstrucao(const TblTitulo& titulo) {
 QStringList NotaCorrespondente320(const TblCedente& cedente, bool comCessao) {
     QStringList linhas;
     if (comCessao)
-        linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + cedente.RazaoSocial;
+        linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") +
+                      cedente.RazaoSocial;
     const TblEndereco& e = cedente.Endereco();
     linhas << cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + cedente.NumeroCPFCGC;
-    linhas << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + QString(e.CEP) + u' ' + e.Bairro +
-                  u' ' + e.Cidade + u' ' + QString(e.Estado);
+    linhas << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + QString(e.CEP) + u' ' +
+                  e.Bairro + u' ' + e.Cidade + u' ' + QString(e.Estado);
     return linhas;
 }
 
@@ -207,7 +222,8 @@ void PreencherSacado(TBoleto& form, SecaoSlip secao, const TblTitulo& titulo) {
              (e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral("   ") + e.Complemento).toUpper());
     const QString quatro = QStringLiteral("    ");
     Escrever(form, secao, Papel::SacadoCEP,
-             (FormatarMascara(kMascaraCEP, e.CEP) + quatro + e.Bairro + quatro + e.Cidade + quatro + QString(e.Estado))
+             (FormatarMascara(kMascaraCEP, e.CEP) + quatro + e.Bairro + quatro + e.Cidade + quatro +
+              QString(e.Estado))
                  .toUpper());
 }
 
@@ -256,7 +272,10 @@ QString PastaLogos() {
     const QString arquivo = qEnvironmentVariable("PLANT_BOLETO_SETTINGS").trimmed();
     if (arquivo.isEmpty())
         return {};
-    return QSettings(arquivo, QSettings::IniFormat).value(QStringLiteral("Boletos/PastaLogos")).toString().trimmed();
+    return QSettings(arquivo, QSettings::IniFormat)
+        .value(QStringLiteral("Boletos/PastaLogos"))
+        .toString()
+        .trimmed();
 }
 
 QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa) {

@@ -136,7 +136,8 @@ void ImprimirFormulario(TBoleto& ABoleto) {
         preparoInstalado()(impressora);
     } else {
         if (ImpressorasInstaladas().isEmpty())
-            throw platform::EInOutError(QStringLiteral("Nenhuma impressora instalada: o boleto não foi impresso."));
+            throw platform::EInOutError(
+                QStringLiteral("Nenhuma impressora instalada: o boleto não foi impresso."));
         if (!ABoleto.impressora.isEmpty())
             impressora.setPrinterName(ABoleto.impressora);
     }
@@ -150,8 +151,8 @@ QString NomeArquivoPDF(const TblTitulo& titulo, double quando) {
     for (QChar c : momento)
         if (c >= u'0' && c <= u'9')
             digitos += c;
-    return QStringLiteral("Tit") + nomeSeguro(titulo.NossoNumero) + nomeSeguro(titulo.NumeroDocumento) + digitos +
-           QStringLiteral(".pdf");
+    return QStringLiteral("Tit") + nomeSeguro(titulo.NossoNumero) + nomeSeguro(titulo.NumeroDocumento) +
+           digitos + QStringLiteral(".pdf");
 }
 
 void TblTitulo::Visualizar() {
@@ -164,7 +165,8 @@ void TblTitulo::Imprimir() {
     ImprimirFormulario(*form);
 }
 
-QString TblTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao) {
+QString TblTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao,
+                            QStringList& MensagemInstrucao) {
     const QString caminho = platform::tempFolder().Path() + NomeArquivoPDF(*this, platform::clock().Now());
     const std::unique_ptr<TBoleto> form = FormularioPreenchido(*this);
     MensagemInstrucao.clear();
@@ -191,7 +193,8 @@ QImage TblTitulo::ImagemFichaCompensacao() {
     const QSize tamanho = tamanhoEmPixels(pagina);
     const int largura = tamanho.width();
     const int altura = tamanho.height();
-    return desenhar(pagina, QRectF(kFichaEsquerda, kFichaTopo, kFichaDireita - kFichaEsquerda, altura - kFichaTopo),
+    return desenhar(pagina,
+                    QRectF(kFichaEsquerda, kFichaTopo, kFichaDireita - kFichaEsquerda, altura - kFichaTopo),
                     QSize(largura, altura - (kFichaTopo - 1)));
 }
 

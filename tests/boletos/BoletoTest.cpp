@@ -45,8 +45,9 @@ int paginasDoPdf(const QString& pdf) {
 
 // The interleaved 2 of 5 codes zbarimg reads in a picture.
 QString codigosLidos(const QString& imagem) {
-    return rodar(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
-                                             QStringLiteral("-Sdisable"), QStringLiteral("-Si25.enable"), imagem})
+    return rodar(QStringLiteral("zbarimg"),
+                 {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                  QStringLiteral("-Si25.enable"), imagem})
         .trimmed();
 }
 
@@ -91,19 +92,41 @@ struct CasoElemento {
 TEST(LayoutBoletoTest, ElementosNasPosicoesDoDesenho) {
     const CasoElemento casos[] = {
         {u"QRBandComprovanteEntrega", u"txtCodigoBancoEntrega", {141, 7, 84, 30}, 21, true, u""},
-        {u"QRBandComprovanteEntrega", u"QRLabel30", {443, 39, 270, 11}, 8, false,
+        {u"QRBandComprovanteEntrega",
+         u"QRLabel30",
+         {443, 39, 270, 11},
+         8,
+         false,
          u"Motivos de não entrega(para uso da empresa entregadora)"},
-        {u"QRBandComprovanteEntrega", u"QRLabel39", {616, 93, 97, 11}, 8, false, u"(  ) Outros(anotar no verso)"},
+        {u"QRBandComprovanteEntrega",
+         u"QRLabel39",
+         {616, 93, 97, 11},
+         8,
+         false,
+         u"(  ) Outros(anotar no verso)"},
         {u"QRSubDetail1", u"lblReciboSacado", {225, 12, 481, 19}, 15, false, u"Recibo do Pagador"},
         {u"QRSubDetail1", u"txtInstrucoes", {7, 144, 502, 105}, 9, false, u""},
-        {u"QRSubDetail1", u"lblRecebidoComCheque", {8, 310, 233, 11}, 8, false,
+        {u"QRSubDetail1",
+         u"lblRecebidoComCheque",
+         {8, 310, 233, 11},
+         8,
+         false,
          u"Recebimento através do cheque núm.                             do banco"},
-        {u"QRSubDetail1", u"lblAgenciaCodigoCedente", {516, 61, 190, 11}, 8, false, u"Agência/Código Beneficiario"},
+        {u"QRSubDetail1",
+         u"lblAgenciaCodigoCedente",
+         {516, 61, 190, 11},
+         8,
+         false,
+         u"Agência/Código Beneficiario"},
         {u"QRFichaRegistro", u"lblFichaCaixa", {224, 13, 481, 19}, 16, false, u"Ficha de Registro"},
         {u"QRFichaRegistro", u"txtValorDocumento2", {511, 115, 179, 16}, 12, true, u""},
         {u"QRFichaRegistro", u"txtCip2", {99, 116, 25, 15}, 11, false, u""},
         {u"bandDetalhe", u"txtLinhaDigitavel3", {225, 16, 481, 19}, 16, false, u""},
-        {u"bandDetalhe", u"lblAutenticacaoMecanica3", {516, 311, 190, 11}, 8, false,
+        {u"bandDetalhe",
+         u"lblAutenticacaoMecanica3",
+         {516, 311, 190, 11},
+         8,
+         false,
          u"Autenticação mecânica - Ficha de Compensação"},
         {u"bandDetalhe", u"imgCodigoBarras3", {0, 316, 415, 49}, 0, false, u""},
     };
@@ -112,9 +135,10 @@ TEST(LayoutBoletoTest, ElementosNasPosicoesDoDesenho) {
         SCOPED_TRACE(QString::fromUtf16(caso.nome).toStdString());
         const SecaoBoleto* secao = layout.Secao(QString::fromUtf16(caso.secao));
         ASSERT_NE(secao, nullptr);
-        const auto achado = std::find_if(secao->elementos.begin(), secao->elementos.end(), [&](const auto& e) {
-            return QString::fromUtf16(e.nome) == QString::fromUtf16(caso.nome);
-        });
+        const auto achado =
+            std::find_if(secao->elementos.begin(), secao->elementos.end(), [&](const auto& e) {
+                return QString::fromUtf16(e.nome) == QString::fromUtf16(caso.nome);
+            });
         ASSERT_NE(achado, secao->elementos.end());
         EXPECT_EQ(achado->caixa.left, caso.caixa.left);
         EXPECT_EQ(achado->caixa.top, caso.caixa.top);
@@ -129,8 +153,10 @@ TEST(LayoutBoletoTest, ElementosNasPosicoesDoDesenho) {
 TEST(LayoutBoletoTest, SecoesNaOrdemComSuasAlturasEReguas) {
     const LayoutBoleto& layout = LayoutBoletoPadrao();
     ASSERT_EQ(layout.secoes.size(), 4u);
-    const std::pair<const char16_t*, int> esperadas[] = {
-        {u"QRBandComprovanteEntrega", 187}, {u"QRSubDetail1", 367}, {u"QRFichaRegistro", 339}, {u"bandDetalhe", 378}};
+    const std::pair<const char16_t*, int> esperadas[] = {{u"QRBandComprovanteEntrega", 187},
+                                                         {u"QRSubDetail1", 367},
+                                                         {u"QRFichaRegistro", 339},
+                                                         {u"bandDetalhe", 378}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(layout.secoes[i].banda, QString::fromUtf16(esperadas[i].first));
         EXPECT_EQ(layout.secoes[i].altura, esperadas[i].second);
@@ -259,7 +285,8 @@ TEST_F(BoletoTest, NossoNumeroEmBrancoOuZeroEhRecusado) {
 TEST_F(BoletoTest, BancoSemClasseFalhaAoLerONome) {
     auto t = titulo(QStringLiteral("999"));
     TBoleto form;
-    EXPECT_EQ(MensagemDe([&] { t->PrepararBoleto(form); }), QStringLiteral("O banco 999 não está disponível"));
+    EXPECT_EQ(MensagemDe([&] { t->PrepararBoleto(form); }),
+              QStringLiteral("O banco 999 não está disponível"));
 }
 
 struct CasoCabecalho {
@@ -324,7 +351,8 @@ TEST_F(BoletoTest, ColunaDeValoresEBlocoDoPagador) {
     EXPECT_EQ(rotulo(form, u"txtSacadoCPFCGC"), QStringLiteral("12345678909"));
     EXPECT_EQ(rotulo(form, u"txtSacadoNome"), QStringLiteral("JOSÉ ARAÚJO"));
     EXPECT_EQ(rotulo(form, u"txtSacadoRuaNumeroComplemento"), QStringLiteral("RUA DAS FLORES, 100   SALA 2"));
-    EXPECT_EQ(rotulo(form, u"txtSacadoCEPBairroCidadeEstado"), QStringLiteral("89200-       CENTRO    JOINVILLE    SC"));
+    EXPECT_EQ(rotulo(form, u"txtSacadoCEPBairroCidadeEstado"),
+              QStringLiteral("89200-       CENTRO    JOINVILLE    SC"));
     EXPECT_EQ(rotulo(form, u"lblSacadoAvalista"), QString());
     EXPECT_EQ(rotulo(form, u"lblSacadoAvalista3"), QString());
     EXPECT_EQ(rotulo(form, u"txtAceite"), QStringLiteral("N"));
@@ -340,7 +368,8 @@ TEST_F(BoletoTest, ColunaDeValoresEBlocoDoPagador) {
     t341->SacadoAvalista().NumeroCPFCGC = QStringLiteral("11222333000181");
     TBoleto form341;
     t341->PrepararBoleto(form341);
-    for (const char16_t* vazio : {u"txtCarteira", u"txtValorCobrado", u"lblOutrasDeducoes", u"lblOutrosAcrescimos3"})
+    for (const char16_t* vazio :
+         {u"txtCarteira", u"txtValorCobrado", u"lblOutrasDeducoes", u"lblOutrosAcrescimos3"})
         EXPECT_EQ(rotulo(form341, vazio), QString()) << QString::fromUtf16(vazio).toStdString();
     EXPECT_EQ(rotulo(form341, u"txtValorDocumento"), QStringLiteral("1.234,56"));
     EXPECT_EQ(rotulo(form341, u"txtSacadoCPFCGC3"), QStringLiteral("CNPJ: 12.345.678/0001-95"));
@@ -412,8 +441,8 @@ TEST_F(BoletoTest, PdfTemLinhaDigitavelLegendasInstrucoesECodigoQueSeLe) {
         EXPECT_TRUE(texto.contains(QStringLiteral("Autenticação mecânica - Ficha de Compensação")));
         // The page rendered at 300 dpi: the bars decode to the title's 44 digits.
         const QString base = pasta.filePath(QStringLiteral("pagina") + QString::fromUtf8(caso.banco));
-        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                           QStringLiteral("-singlefile"), pdf, base});
+        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
+                                           QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
         EXPECT_EQ(codigosLidos(base + QStringLiteral(".png")), codigo);
     }
 }
@@ -493,10 +522,11 @@ TEST_F(BoletoTest, ImpressoraPdfSoQuandoAOrigemNaoEhA) {
 
 TEST_F(BoletoTest, OperacaoImprimeVisualizaOuNada) {
     const QString impresso = pasta.filePath(QStringLiteral("impresso.pdf"));
-    ScopedImpressorasBoleto impressoras([] { return QStringList{"Laser"}; }, [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(impresso);
-    });
+    ScopedImpressorasBoleto impressoras([] { return QStringList{"Laser"}; },
+                                        [&](QPrinter& printer) {
+                                            printer.setOutputFormat(QPrinter::PdfFormat);
+                                            printer.setOutputFileName(impresso);
+                                        });
     auto t = titulo(QStringLiteral("341"));
     QStringList mensagem;
     for (const char* operacao : {"i", "", "x"}) {
