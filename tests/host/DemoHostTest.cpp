@@ -95,6 +95,16 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
         EXPECT_TRUE(report.contains(QStringLiteral("\n") + QString::fromUtf8(line) + QStringLiteral("\n")))
             << line << "\n"
             << output.toStdString();
+    // Then a payment-slip PDF of each demo bank, with its digitable line.
+    for (const char* bank : {"(341)", "(001)", "(237)", "(033)", "(399)", "(756)"}) {
+        const QString slip = output.section(QStringLiteral("host: payment slip "), 1, -1)
+                                 .section(QString::fromUtf8(bank) + QStringLiteral(": "), 1, 1)
+                                 .section(u'\n', 0, 0);
+        const QString pdf = slip.section(QStringLiteral(", PDF "), 1);
+        EXPECT_EQ(slip.section(QStringLiteral(", PDF "), 0, 0).size(), 54)
+            << bank << ": " << slip.toStdString();
+        EXPECT_TRUE(pdf.startsWith(out.path()) && QFile::exists(pdf)) << bank << ": " << slip.toStdString();
+    }
     EXPECT_TRUE(output.contains(QStringLiteral("host: session committed")));
     EXPECT_TRUE(output.trimmed().endsWith(QStringLiteral("host: library unloaded, done")));
 
