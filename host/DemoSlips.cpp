@@ -22,22 +22,27 @@ namespace {
 
 using plant::boletos::TblTitulo;
 
-// One demo title per bank: code, nosso número, document number, portfolio.
+// One demo title per bank and form: code, registered collection, nosso número, document number,
+// portfolio.
 struct DemoRow {
     const char* caption;
     const char* bank;
+    int registered;
     const char* nossoNumero;
     const char* document;
     const char* carteira;
 };
 
 const DemoRow kDemoRows[] = {
-    {"Banco Itaú (341)", "341", "12345678", "NF-1001", "109"},
-    {"Banco do Brasil (001)", "001", "1234567", "NF-1002", "18"},
-    {"Bradesco (237)", "237", "12345678901", "NF-1003", "09"},
-    {"Santander (033)", "033", "1234567", "NF-1004", "101"},
-    {"HSBC registrada (399)", "399", "12345", "NF-1005", "00"},
-    {"Sicoob (756)", "756", "1234567", "NF-1006", "1"},
+    {"Banco Itaú (341)", "341", 1, "12345678", "NF-1001", "109"},
+    {"Banco do Brasil (001)", "001", 1, "1234567", "NF-1002", "18"},
+    {"Bradesco (237)", "237", 1, "12345678901", "NF-1003", "09"},
+    {"Santander (033)", "033", 1, "1234567", "NF-1004", "101"},
+    {"HSBC registrada (399)", "399", 1, "12345", "NF-1005", "00"},
+    {"Sicoob (756)", "756", 1, "1234567", "NF-1006", "1"},
+    {"HSBC sem registro (399 CNR)", "399", 0, "4321", "NF-1007", "CNR"},
+    {"Caixa (104)", "104", 1, "1234567", "NF-1008", "14"},
+    {"BANESTES (021)", "021", 1, "12345678", "NF-1009", "11"},
 };
 
 std::unique_ptr<TblTitulo> demoTitle(const DemoRow& row) {
@@ -49,7 +54,6 @@ std::unique_ptr<TblTitulo> demoTitle(const DemoRow& row) {
     conta.DigitoAgencia = QStringLiteral("4");
     conta.NumeroConta = QStringLiteral("45678");
     conta.DigitoConta = QStringLiteral("9");
-    conta.CodigoAgencia = QStringLiteral("0123");
     cedente.CodigoCedente = QStringLiteral("112233");
     cedente.DigitoCodigoCedente = QStringLiteral("9");
     cedente.CodigoConvenio = QStringLiteral("1234567");
@@ -68,6 +72,8 @@ std::unique_ptr<TblTitulo> demoTitle(const DemoRow& row) {
     sacado.Endereco().CEP = QStringLiteral("89201100");
     sacado.Endereco().Cidade = QStringLiteral("Joinville");
     sacado.Endereco().Estado = QStringLiteral("SC");
+    t->CobrancaRegistrada = row.registered;
+    t->Parcela = QStringLiteral("01");
     t->NossoNumero = QString::fromLatin1(row.nossoNumero);
     t->NumeroDocumento = QString::fromLatin1(row.document);
     t->Carteira = QString::fromLatin1(row.carteira);

@@ -176,8 +176,10 @@ private:
             if (!imagem)
                 continue;
             if (imagem->Name() == logoDaSecao) {
+                // The banks whose name stays beside the logo need no picture of the name.
                 imagem->picture = LogoDoBanco(
-                    banco_, nome, QSize(static_cast<int>(imagem->width), static_cast<int>(imagem->height)));
+                    banco_, nome, QSize(static_cast<int>(imagem->width), static_cast<int>(imagem->height)),
+                    !familia->mantemNome);
                 imagem->enabled = true;
             } else {
                 imagem->picture = QImage();

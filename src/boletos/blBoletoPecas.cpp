@@ -278,7 +278,7 @@ QString PastaLogos() {
         .trimmed();
 }
 
-QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa) {
+QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa, bool nomeSemArquivo) {
     const QString pasta = PastaLogos();
     if (!pasta.isEmpty()) {
         for (const char* extensao : {".png", ".bmp"}) {
@@ -288,6 +288,8 @@ QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa) {
                 return imagem;
         }
     }
+    if (!nomeSemArquivo)
+        return {};
     // No picture: the bank's name in the box, drawn at four times the design resolution.
     constexpr int kFator = 4;
     QImage imagem(caixa * kFator, QImage::Format_RGB32);

@@ -106,10 +106,10 @@ void PreencherValores(TBoleto& form, SecaoSlip secao, const TblTitulo& titulo);
 void PosicionarEnderecoCedente(TBoleto& form, SecaoSlip secao, const QString& endereco);
 
 // The logo picture of a bank for a box of that size: "<code>.png" or "<code>.bmp" from the logo
-// folder, else a picture of the bank's name centred in the box. The folder is the environment
-// variable PLANT_BOLETO_LOGOS, else the key "Boletos/PastaLogos" of the ini file named by
+// folder, else (when NomeSemArquivo) a picture of the bank's name centred in the box, else none. The folder
+// is the environment variable PLANT_BOLETO_LOGOS, else the key "Boletos/PastaLogos" of the ini file named by
 // PLANT_BOLETO_SETTINGS; none set means no files.
-QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa);
+QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa, bool nomeSemArquivo);
 QString PastaLogos();
 
 } // namespace plant::boletos

@@ -2,6 +2,7 @@
 
 #include "boletos/blBoleto5.h"
 #include "boletos/blBoletoPecas.h"
+#include "boletos/blBoletoVariantes.h"
 #include "boletos/blCobranca.h"
 #include "framework/U_Preview.h"
 #include "platform/base/Exceptions.h"
@@ -30,17 +31,29 @@ PreparoImpressora& preparoInstalado() {
 // The slip forms and the fill of each, tested in order; the last row takes every other title.
 struct EscolhaFormulario {
     bool (*serve)(const TblTitulo& titulo);
-    std::unique_ptr<TBoleto> (*criar)();
-    void (TblTitulo::*preencher)(TBoleto& form);
+    std::unique_ptr<TBoleto> (*criarEPreencher)(TblTitulo& titulo);
 };
 
-template <class Form>
-std::unique_ptr<TBoleto> criarForm() {
-    return std::make_unique<Form>();
+QString bancoDe(const TblTitulo& titulo) {
+    return titulo.Cedente().ContaBancaria().Banco().Codigo();
+}
+
+// Makes the form and fills it; the form is freed when the fill raises.
+template <class Form, void (TblTitulo::*Preencher)(Form&)>
+std::unique_ptr<TBoleto> criarEPreencher(TblTitulo& titulo) {
+    auto form = std::make_unique<Form>();
+    (titulo.*Preencher)(*form);
+    return form;
 }
 
 const EscolhaFormulario kFormularios[] = {
-    {[](const TblTitulo&) { return true; }, &criarForm<TBoleto>, &TblTitulo::PrepararBoleto},
+    {[](const TblTitulo& t) { return bancoDe(t) == u"399" && t.CobrancaRegistrada == 0; },
+     &criarEPreencher<TBoletoSemRegistro, &TblTitulo::PrepararBoletoSemRegistro>},
+    {[](const TblTitulo& t) { return bancoDe(t) == u"104"; },
+     &criarEPreencher<TBoleto104, &TblTitulo::PrepararBoleto104>},
+    {[](const TblTitulo& t) { return bancoDe(t) == u"021"; },
+     &criarEPreencher<TBoleto021, &TblTitulo::PrepararBoleto021>},
+    {[](const TblTitulo&) { return true; }, &criarEPreencher<TBoleto, &TblTitulo::PrepararBoleto>},
 };
 
 QString nomeSeguro(QString texto) {
@@ -98,11 +111,8 @@ constexpr int kFichaDireita = 762;
 
 std::unique_ptr<TBoleto> FormularioPreenchido(TblTitulo& titulo) {
     for (const EscolhaFormulario& escolha : kFormularios) {
-        if (!escolha.serve(titulo))
-            continue;
-        std::unique_ptr<TBoleto> form = escolha.criar();
-        (titulo.*escolha.preencher)(*form);
-        return form;
+        if (escolha.serve(titulo))
+            return escolha.criarEPreencher(titulo);
     }
     return {};
 }

@@ -172,6 +172,9 @@ public:
     // The fills of the slip forms, each on a newly made form; raise on the failures of the
     // nosso número, the bank classes and the bar code, leaving the form partly filled.
     void PrepararBoleto(TBoleto& ABoleto);
+    void PrepararBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
+    void PrepararBoleto104(TBoleto104& ABoleto);
+    void PrepararBoleto021(TBoleto021& ABoleto);
 
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     QString OcorrenciaOriginal;

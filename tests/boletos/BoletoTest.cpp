@@ -4,6 +4,7 @@
 #include "boletos/blBoletoLayout.h"
 #include "boletos/blBoletoPecas.h"
 #include "boletos/blBoletoSaida.h"
+#include "boletos/blBoletoVariantes.h"
 #include "boletos/blCobCodBar.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
@@ -564,6 +565,182 @@ TEST_F(BoletoTest, VisualizarPassaPeloModal) {
     modais.answerForm(2);
     titulo(QStringLiteral("756"))->Visualizar();
     EXPECT_EQ(modais.forms, std::vector<QString>{QStringLiteral("F_Preview")});
+}
+
+// ---- Variant forms ----
+
+struct CasoVariante {
+    const char* forma;
+    const char16_t* nome;
+    Caixa caixa;
+    double fontePx;
+    const char16_t* texto;
+};
+
+TEST(LayoutVarianteTest, ElementosDasVariantesNasPosicoesDoDesenho) {
+    const TBoletoSemRegistro semRegistro;
+    const TBoleto104 caixa;
+    const TBoleto021 banestes;
+    const std::pair<const char*, const TBoleto*> formas[] = {
+        {"399", &semRegistro}, {"104", &caixa}, {"021", &banestes}};
+    const CasoVariante casos[] = {
+        {"399", u"QRLabel5", {225, 14, 285, 19}, 16, u"CNR - COBRANÇA NÃO REGISTRADA"},
+        {"399", u"lblReciboSacado", {406, 14, 296, 19}, 16, u"Recibo do Sacado"},
+        {"399", u"txtParcela", {519, 46, 78, 17}, 12, u""},
+        {"399", u"lblSacado", {2, 288, 510, 11}, 8, u"Sacado"},
+        {"399", u"QRLabel1", {516, 187, 190, 11}, 8, u"(-) Outras Deduções"},
+        {"399", u"imgCodigoBarras3", {0, 316, 389, 49}, 0, u""},
+        {"399", u"QRLabel8", {3, 39, 294, 11}, 8, u"Cedente"},
+        {"104", u"QRMemo1", {43, 343, 633, 36}, 9, u""},
+        {"104", u"lblReciboSacado", {581, 1, 125, 19}, 12, u"Recibo do Pagador"},
+        {"104", u"lblValorMoeda2", {386, 105, 117, 11}, 8, u"xValor"},
+        {"104", u"imgCodigoBarras3", {21, 316, 413, 50}, 0, u""},
+        {"104", u"txtInstrucoes3", {8, 145, 500, 105}, 8, u""},
+        {"021", u"txtChaveASBACE1", {5, 240, 504, 12}, 8, u""},
+        {"021", u"txtInstrucoes2", {8, 140, 502, 96}, 9, u""},
+        {"021",
+         u"lblLocalPagamento3",
+         {2, 37, 510, 11},
+         8,
+         u"Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)"},
+        {"021", u"QRLabel2", {99, 105, 22, 11}, 8, u"CIP"},
+    };
+    for (const CasoVariante& caso : casos) {
+        SCOPED_TRACE(std::string(caso.forma) + " " + QString::fromUtf16(caso.nome).toStdString());
+        const TBoleto* form = nullptr;
+        for (const auto& [codigo, f] : formas)
+            if (std::string(codigo) == caso.forma)
+                form = f;
+        const ElementoBoleto* e = form->Layout().Elemento(QString::fromUtf16(caso.nome));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->caixa.left, caso.caixa.left);
+        EXPECT_EQ(e->caixa.top, caso.caixa.top);
+        EXPECT_EQ(e->caixa.width, caso.caixa.width);
+        EXPECT_EQ(e->caixa.height, caso.caixa.height);
+        EXPECT_EQ(e->fontePx, caso.fontePx);
+        EXPECT_EQ(QString::fromUtf16(e->texto), QString::fromUtf16(caso.texto));
+    }
+    EXPECT_EQ(semRegistro.Layout().Secao(QStringLiteral("QRSubDetail1"))->altura, 388);
+    EXPECT_EQ(caixa.Layout().Secao(QStringLiteral("QRSubDetail1"))->altura, 390);
+    EXPECT_EQ(caixa.Layout().Secao(QStringLiteral("bandDetalhe"))->altura, 380);
+    // Caixa has no CIP box; the standard logos of other banks are gone.
+    EXPECT_EQ(caixa.Elemento(QStringLiteral("txtCIP3")), nullptr);
+    EXPECT_EQ(caixa.Elemento(QStringLiteral("imgNomeBancoItau3")), nullptr);
+    EXPECT_NE(banestes.Elemento(QStringLiteral("txtCIP3")), nullptr);
+}
+
+TEST_F(BoletoTest, FormularioPorBancoERegistro) {
+    struct {
+        const char* banco;
+        int registrada;
+        const std::type_info& forma;
+    } casos[] = {{"399", 0, typeid(TBoletoSemRegistro)}, {"399", 1, typeid(TBoleto)},
+                 {"104", 1, typeid(TBoleto104)},         {"104", 0, typeid(TBoleto104)},
+                 {"021", 1, typeid(TBoleto021)},         {"341", 0, typeid(TBoleto)}};
+    for (const auto& caso : casos) {
+        auto t = titulo(QString::fromUtf8(caso.banco));
+        t->CobrancaRegistrada = caso.registrada;
+        const auto form = FormularioPreenchido(*t);
+        EXPECT_TRUE(typeid(*form) == caso.forma) << caso.banco << " " << caso.registrada;
+    }
+}
+
+struct CasoPdfVariante {
+    const char* banco;
+    int registrada;
+    std::vector<const char*> textos; // captions particular to the form
+};
+
+TEST_F(BoletoTest, PdfDasVariantesComLegendasLinhaECodigo) {
+    const CasoPdfVariante casos[] = {
+        {"399", 0, {"CNR - COBRANÇA NÃO REGISTRADA", "Recibo do Sacado", "CPF/CNPJ do Sacado", "REAL"}},
+        {"104",
+         1,
+         {"SAC CAIXA: 0800 726 0101", "Ouvidoria: 0800 725 7474", "Mora/Multa/Juros", "xValor",
+          "Texto de Responsabilidade do Beneficiário"}},
+        {"021", 1, {"CHAVE ASBACE: ", "Pagável preferencialmente em qualquer agência até o vencimento"}},
+    };
+    for (const CasoPdfVariante& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        auto t = titulo(QString::fromUtf8(caso.banco));
+        t->CobrancaRegistrada = caso.registrada;
+        QStringList mensagem;
+        const QString pdf = t->GerarPDF(QString(), QStringLiteral("A"), mensagem);
+        EXPECT_EQ(mensagem, t->Instrucoes);
+        const QString texto = textoDoPdf(pdf);
+        const QString codigo = t->CodigoBarra()->Codigo;
+        EXPECT_TRUE(texto.contains(t->CodigoBarra()->LinhaDigitavel())) << texto.toStdString();
+        for (const char* particular : caso.textos)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(particular))) << particular;
+        const QString base = pasta.filePath(QStringLiteral("variante") + QString::fromUtf8(caso.banco));
+        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
+                                           QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+        EXPECT_EQ(codigosLidos(base + QStringLiteral(".png")), codigo);
+    }
+}
+
+TEST_F(BoletoTest, SemRegistroMostraNossoNumeroSemDigitoENomeComCNPJ) {
+    auto t = titulo(QStringLiteral("399"));
+    t->CobrancaRegistrada = 0;
+    t->Cedente().ContaBancaria().ImprimirDigitoBoleto = 1;
+    t->Parcela = QStringLiteral("2/5");
+    TBoletoSemRegistro form;
+    t->PrepararBoletoSemRegistro(form);
+    for (const char16_t* nome : {u"txtNossoNumero", u"txtNossoNumero3"})
+        EXPECT_EQ(rotulo(form, nome), QStringLiteral("12345678"));
+    EXPECT_EQ(rotulo(form, u"txtNomeCedente"),
+              QStringLiteral("FRIGORÍFICO SÃO JORGE LTDA      CNPJ: 12345678000195"));
+    EXPECT_EQ(rotulo(form, u"txtAgenciaCodigoCedente"), QStringLiteral("112233"));
+    EXPECT_EQ(rotulo(form, u"txtParcela3"), QStringLiteral("2/5"));
+    for (const char16_t* vazio :
+         {u"txtEspecieDocumento", u"txtAceite", u"txtDataProcessamento", u"txtCodigoBaixa3"})
+        EXPECT_EQ(rotulo(form, vazio), QString());
+    EXPECT_EQ(rotulo(form, u"txtEspecieMoeda3"), QStringLiteral("REAL"));
+    EXPECT_EQ(rotulo(form, u"txtNomeBanco"), t->Cedente().ContaBancaria().Banco().Nome());
+    t->Cedente().ContaBancaria().BancoCorrespondente = QStringLiteral("707");
+    TBoletoSemRegistro daycoval;
+    t->PrepararBoletoSemRegistro(daycoval);
+    EXPECT_EQ(rotulo(daycoval, u"txtNomeCedente3"),
+              QStringLiteral("FRIGORÍFICO SÃO JORGE LTDA / BANCO DAYCOVAL S.A"));
+}
+
+TEST_F(BoletoTest, CaixaMostraLinhaNoReciboEmQualquerCaso) {
+    auto t = titulo(QStringLiteral("104"));
+    t->Cedente().LinhaDigitavelRecibPagador = QStringLiteral("0");
+    t->Cedente().ContaBancaria().BoletoResponsabilidade = QStringLiteral("S");
+    t->ImprimeFichaRegistro = tSim;
+    TBoleto104 form;
+    t->PrepararBoleto104(form);
+    EXPECT_EQ(rotulo(form, u"txtLinhaDigitavel4"), t->CodigoBarra()->LinhaDigitavel());
+    EXPECT_EQ(rotulo(form, u"txtNomeBanco"), QString());
+    EXPECT_EQ(rotulo(form, u"lblLocalPagamento2"), QStringLiteral("Local de Pagamento"));
+    EXPECT_EQ(rotulo(form, u"lblInstrucoes"),
+              QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)"));
+    EXPECT_EQ(rotulo(form, u"lblInstrucoes2"),
+              QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)"));
+    EXPECT_EQ(rotulo(form, u"txtCodigoBaixa"), rotulo(form, u"txtNossoNumero"));
+}
+
+TEST_F(BoletoTest, BanestesImprimeAChaveASBACEDoCodigo) {
+    auto t = titulo(QStringLiteral("021"));
+    t->ImprimeFichaRegistro = tSim;
+    t->Cedente().EnderecoCedente = QStringLiteral("Av. Vitória, 1");
+    t->Cedente().ContaBancaria().BancoCorrespondente = QStringLiteral("707");
+    t->Cedente().ContaBancaria().CIP = QStringLiteral("123");
+    TBoleto021 form;
+    t->PrepararBoleto021(form);
+    const QString chave = t->CodigoBarra()->Codigo.mid(19, 25);
+    ASSERT_EQ(chave.size(), 25);
+    for (const char16_t* nome : {u"txtChaveASBACE1", u"txtChaveASBACE2", u"txtChaveASBACE3"})
+        EXPECT_EQ(rotulo(form, nome), QStringLiteral("CHAVE ASBACE: ") + chave);
+    EXPECT_EQ(rotulo(form, u"txtNomeCedente"), QStringLiteral("FRIGORÍFICO SÃO JORGE LTDA"));
+    EXPECT_EQ(rotulo(form, u"txtNomeCedente2"),
+              QStringLiteral("FRIGORÍFICO SÃO JORGE LTDA / BANCO DAYCOVAL S.A"));
+    EXPECT_TRUE(form.Rotulo(QStringLiteral("txtEnderecoCedente")).enabled);
+    EXPECT_FALSE(form.Rotulo(QStringLiteral("txtEnderecoCedente3")).enabled);
+    EXPECT_EQ(rotulo(form, u"txtCIP3"), QStringLiteral("123"));
+    EXPECT_EQ(rotulo(form, u"lblReciboPagador"), QString());
+    EXPECT_TRUE(form.Rotulo(QStringLiteral("lblReciboSacado")).enabled);
 }
 
 } // namespace

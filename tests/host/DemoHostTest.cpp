@@ -96,7 +96,8 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
             << line << "\n"
             << output.toStdString();
     // Then a payment-slip PDF of each demo bank, with its digitable line.
-    for (const char* bank : {"(341)", "(001)", "(237)", "(033)", "(399)", "(756)"}) {
+    for (const char* bank :
+         {"(341)", "(001)", "(237)", "(033)", "(399)", "(756)", "(399 CNR)", "(104)", "(021)"}) {
         const QString slip = output.section(QStringLiteral("host: payment slip "), 1, -1)
                                  .section(QString::fromUtf8(bank) + QStringLiteral(": "), 1, 1)
                                  .section(u'\n', 0, 0);
