@@ -73,8 +73,6 @@ constexpr double kNomeEntrega033Pt = 15;
 constexpr double kLocalPagamento001Pt = 7;
 constexpr double kLocalPagamentoPt = 8;
 
-const SecaoSlip kSecoesComGrade[] = {SecaoRecibo, SecaoFicha, SecaoCompensacao};
-
 const LogoDoBancoNasSecoes* logoDoBanco(const QString& banco) {
     for (const LogoDoBancoNasSecoes& linha : kLogos)
         if (banco == QString::fromUtf16(linha.banco))
@@ -122,31 +120,19 @@ public:
         const TblContaBancaria& conta = cedente.ContaBancaria();
         banco_ = conta.Banco().Codigo();
         // Working texts, the nosso número check and the bank's formatting.
-        textos_.agenciaCodigoCedente =
-            banco_ == u"399" ? cedente.CodigoCedente : conta.CodigoAgencia + u'/' + cedente.CodigoCedente;
-        VerificarNossoNumero(titulo_.NossoNumero);
-        textos_.nossoNumero = conta.ImprimirDigitoBoleto == 1
-                                  ? titulo_.NossoNumero + u'-' + titulo_.CalcularDigitoNossoNumero()
-                                  : titulo_.NossoNumero;
-        textos_.carteira = titulo_.Carteira;
-        textos_.cip = conta.CIP;
-        FormatarBoletoDoBanco(titulo_, textos_.agenciaCodigoCedente, textos_.nossoNumero, textos_.carteira,
-                              textos_.especieDocumento, textos_.usoBanco);
+        textos_ = TextosDeTrabalho(titulo_, banco_ == u"399", true);
         montarInstrucoes();
         form_.ReportTitle() = QStringLiteral(" Cobrança - ") + titulo_.NumeroDocumento +
                               QStringLiteral("  ") + conta.Banco().Nome() + QStringLiteral(" - Sacado: ") +
                               titulo_.Sacado().Nome;
         hoje_ = DataBoleto(platform::clock().Now());
 
-        const bool entrega = titulo_.ImprimeComprovanteEntrega == aSim;
-        form_.Banda(BandaDaSecao(SecaoEntrega)).enabled = entrega;
-        if (entrega)
-            preencherEntrega();
-        const bool ficha = titulo_.ImprimeFichaRegistro == tSim;
-        form_.Banda(BandaDaSecao(SecaoFicha)).enabled = ficha;
-        for (SecaoSlip secao : kSecoesComGrade)
-            if (secao != SecaoFicha || ficha)
+        PreencherSecoes(form_, titulo_, [this](SecaoSlip secao) {
+            if (secao == SecaoEntrega)
+                preencherEntrega();
+            else
                 preencherSecao(secao);
+        });
     }
 
 private:

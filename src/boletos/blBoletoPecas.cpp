@@ -1,5 +1,6 @@
 #include "boletos/blBoletoPecas.h"
 
+#include "boletos/blBancoRegistro.h"
 #include "boletos/blCobranca.h"
 #include "boletos/blCobrancaRotinas.h"
 #include "platform/base/Exceptions.h"
@@ -156,6 +157,34 @@ void VerificarNossoNumero(const QString& nossoNumero) {
     if (nossoNumero.isEmpty() || platform::StrToFloat(nossoNumero) == 0)
         throw platform::Exception(
             QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));
+}
+
+TextosBoleto TextosDeTrabalho(const TblTitulo& titulo, bool agenciaSoCodigo, bool comDigito) {
+    const TblCedente& cedente = titulo.Cedente();
+    const TblContaBancaria& conta = cedente.ContaBancaria();
+    TextosBoleto textos;
+    textos.agenciaCodigoCedente =
+        agenciaSoCodigo ? cedente.CodigoCedente : conta.CodigoAgencia + u'/' + cedente.CodigoCedente;
+    VerificarNossoNumero(titulo.NossoNumero);
+    textos.nossoNumero = comDigito && conta.ImprimirDigitoBoleto == 1
+                             ? titulo.NossoNumero + u'-' + titulo.CalcularDigitoNossoNumero()
+                             : titulo.NossoNumero;
+    textos.carteira = titulo.Carteira;
+    textos.cip = conta.CIP;
+    FormatarBoletoDoBanco(titulo, textos.agenciaCodigoCedente, textos.nossoNumero, textos.carteira,
+                          textos.especieDocumento, textos.usoBanco);
+    return textos;
+}
+
+void PreencherSecoes(TBoleto& form, const TblTitulo& titulo,
+                     const std::function<void(SecaoSlip)>& preencher) {
+    const bool entrega = titulo.ImprimeComprovanteEntrega == aSim;
+    const bool ficha = titulo.ImprimeFichaRegistro == tSim;
+    form.Banda(BandaDaSecao(SecaoEntrega)).enabled = entrega;
+    form.Banda(BandaDaSecao(SecaoFicha)).enabled = ficha;
+    for (SecaoSlip secao : {SecaoEntrega, SecaoRecibo, SecaoFicha, SecaoCompensacao})
+        if ((secao != SecaoEntrega || entrega) && (secao != SecaoFicha || ficha))
+            preencher(secao);
 }
 
 QStringList FrasesInstrucao(const TblTitulo& titulo) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace plant::boletos {
 
@@ -77,6 +78,16 @@ struct TextosBoleto {
     QString agenciaCodigoCedente, nossoNumero, carteira, especieDocumento, usoBanco;
     QString cip;
 };
+
+// The working texts of a fill: agency + "/" + beneficiary code (the code alone with
+// AgenciaSoCodigo), the nosso número checked and, with ComDigito and the account asking for it,
+// followed by "-" and its check digit, the portfolio and the account's CIP; then the bank class's
+// formatting.
+TextosBoleto TextosDeTrabalho(const TblTitulo& titulo, bool agenciaSoCodigo, bool comDigito);
+
+// Enables the delivery receipt and the registration slip by the title's choices and fills every
+// enabled section in print order.
+void PreencherSecoes(TBoleto& form, const TblTitulo& titulo, const std::function<void(SecaoSlip)>& preencher);
 
 // Raises "Nosso Número em branco ou Inválido (" + NossoNumero + ")!" when it is empty or its
 // value is 0; a text that is not a number raises the conversion error.

@@ -645,7 +645,6 @@ const char16_t* const kContatosCaixa[] = {
 const char16_t* const kParcelas[kSecoesSlip] = {nullptr, u"txtParcela", u"txtParcela2", u"txtParcela3"};
 const char16_t* const kChavesASBACE[kSecoesSlip] = {nullptr, u"txtChaveASBACE1", u"txtChaveASBACE2",
                                                     u"txtChaveASBACE3"};
-const SecaoSlip kSecoesComGrade[] = {SecaoRecibo, SecaoFicha, SecaoCompensacao};
 
 class PreenchimentoVariante {
 public:
@@ -655,17 +654,7 @@ public:
     void Executar() {
         const TblCedente& cedente = titulo_.Cedente();
         const TblContaBancaria& conta = cedente.ContaBancaria();
-        textos_.agenciaCodigoCedente = regras_.agenciaSoCodigo
-                                           ? cedente.CodigoCedente
-                                           : conta.CodigoAgencia + u'/' + cedente.CodigoCedente;
-        VerificarNossoNumero(titulo_.NossoNumero);
-        textos_.nossoNumero = regras_.nossoNumeroComDigito && conta.ImprimirDigitoBoleto == 1
-                                  ? titulo_.NossoNumero + u'-' + titulo_.CalcularDigitoNossoNumero()
-                                  : titulo_.NossoNumero;
-        textos_.carteira = titulo_.Carteira;
-        textos_.cip = conta.CIP;
-        FormatarBoletoDoBanco(titulo_, textos_.agenciaCodigoCedente, textos_.nossoNumero, textos_.carteira,
-                              textos_.especieDocumento, textos_.usoBanco);
+        textos_ = TextosDeTrabalho(titulo_, regras_.agenciaSoCodigo, regras_.nossoNumeroComDigito);
         instrucoes_ << FrasesInstrucao(titulo_) << titulo_.Instrucoes;
         if (regras_.linhasCorrespondente320 > 0 && conta.BancoCorrespondente == u"320")
             instrucoes_ << NotaCorrespondente320(cedente, regras_.linhasCorrespondente320 == 3);
@@ -681,15 +670,12 @@ public:
         for (Image* logo : form_.Logos())
             logo->enabled = false;
 
-        const bool entrega = titulo_.ImprimeComprovanteEntrega == aSim;
-        form_.Banda(BandaDaSecao(SecaoEntrega)).enabled = entrega;
-        if (entrega)
-            preencherEntrega();
-        const bool ficha = titulo_.ImprimeFichaRegistro == tSim;
-        form_.Banda(BandaDaSecao(SecaoFicha)).enabled = ficha;
-        for (SecaoSlip secao : kSecoesComGrade)
-            if (secao != SecaoFicha || ficha)
+        PreencherSecoes(form_, titulo_, [this](SecaoSlip secao) {
+            if (secao == SecaoEntrega)
+                preencherEntrega();
+            else
                 preencherSecao(secao);
+        });
         const std::unique_ptr<TblCobCodBar> codigo = titulo_.CodigoBarra();
         Escrever(form_, SecaoCompensacao, Papel::LinhaDigitavel, codigo->LinhaDigitavel());
         form_.Barras(ElementoDoPapel(Papel::CodigoBarras, SecaoCompensacao)).padrao = codigo->Padrao();

@@ -52,6 +52,13 @@ QString codigosLidos(const QString& imagem) {
         .trimmed();
 }
 
+// The codes read from a PDF's first page rendered at 300 dots per inch into Base + ".png".
+QString codigosDoPdf(const QString& pdf, const QString& base) {
+    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), pdf, base});
+    return codigosLidos(base + QStringLiteral(".png"));
+}
+
 // A complete title of a bank: beneficiary, payer with address, due date, amounts.
 std::unique_ptr<TblTitulo> titulo(const QString& banco) {
     auto t = TituloPadrao(banco);
@@ -442,9 +449,7 @@ TEST_F(BoletoTest, PdfTemLinhaDigitavelLegendasInstrucoesECodigoQueSeLe) {
         EXPECT_TRUE(texto.contains(QStringLiteral("Autenticação mecânica - Ficha de Compensação")));
         // The page rendered at 300 dpi: the bars decode to the title's 44 digits.
         const QString base = pasta.filePath(QStringLiteral("pagina") + QString::fromUtf8(caso.banco));
-        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
-                                           QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-        EXPECT_EQ(codigosLidos(base + QStringLiteral(".png")), codigo);
+        EXPECT_EQ(codigosDoPdf(pdf, base), codigo);
     }
 }
 
@@ -673,9 +678,7 @@ TEST_F(BoletoTest, PdfDasVariantesComLegendasLinhaECodigo) {
         for (const char* particular : caso.textos)
             EXPECT_TRUE(texto.contains(QString::fromUtf8(particular))) << particular;
         const QString base = pasta.filePath(QStringLiteral("variante") + QString::fromUtf8(caso.banco));
-        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"),
-                                           QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-        EXPECT_EQ(codigosLidos(base + QStringLiteral(".png")), codigo);
+        EXPECT_EQ(codigosDoPdf(pdf, base), codigo);
     }
 }
 
