@@ -143,7 +143,7 @@ void SelecionarImpressoraPDF(TBoleto& ABoleto) {
 void ImprimirFormulario(TBoleto& ABoleto) {
     QPrinter impressora(QPrinter::HighResolution);
     if (preparoInstalado()) {
-        preparoInstalado()(impressora);
+        preparoInstalado()(impressora, ABoleto.impressora);
     } else {
         if (ImpressorasInstaladas().isEmpty())
             throw platform::EInOutError(

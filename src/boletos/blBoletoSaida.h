@@ -26,9 +26,10 @@ void ImprimirFormulario(TBoleto& ABoleto);
 // The installed printers' names. Tests put a list of their own in place.
 using ListaImpressoras = std::function<QStringList()>;
 QStringList ImpressorasInstaladas();
-// Tests: where the slips print. The function sets up the printer (for instance PrintSupport's
-// PDF output) and stands in for the installed-printer check.
-using PreparoImpressora = std::function<void(QPrinter& printer)>;
+// Tests: where the slips print. The function gets the printer and the name of the form's printer
+// (empty for the default one), sets the printer up (for instance PrintSupport's PDF output) and
+// stands in for the installed-printer check.
+using PreparoImpressora = std::function<void(QPrinter& printer, const QString& impressora)>;
 
 class ScopedImpressorasBoleto {
 public:

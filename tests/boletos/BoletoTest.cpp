@@ -528,11 +528,16 @@ TEST_F(BoletoTest, ImpressoraPdfSoQuandoAOrigemNaoEhA) {
 
 TEST_F(BoletoTest, OperacaoImprimeVisualizaOuNada) {
     const QString impresso = pasta.filePath(QStringLiteral("impresso.pdf"));
-    ScopedImpressorasBoleto impressoras([] { return QStringList{"Laser"}; },
-                                        [&](QPrinter& printer) {
-                                            printer.setOutputFormat(QPrinter::PdfFormat);
-                                            printer.setOutputFileName(impresso);
-                                        });
+    QStringList usadas;
+    ScopedImpressorasBoleto impressoras(
+        [] {
+            return QStringList{"Laser", "Meu PDF"};
+        },
+        [&](QPrinter& printer, const QString& nome) {
+            usadas << nome;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(impresso);
+        });
     auto t = titulo(QStringLiteral("341"));
     QStringList mensagem;
     for (const char* operacao : {"i", "", "x"}) {
@@ -544,6 +549,10 @@ TEST_F(BoletoTest, OperacaoImprimeVisualizaOuNada) {
     t->GerarPDF(QStringLiteral("Imprimir"), QStringLiteral("A"), mensagem);
     EXPECT_EQ(paginasDoPdf(impresso), 1);
     EXPECT_TRUE(textoDoPdf(impresso).contains(t->CodigoBarra()->LinhaDigitavel()));
+    // "A" keeps the form's printer (the default one); any other origin, "a" too, takes the PDF printer.
+    t->GerarPDF(QStringLiteral("I"), QStringLiteral("a"), mensagem);
+    t->GerarPDF(QStringLiteral("I"), QStringLiteral(""), mensagem);
+    EXPECT_EQ(usadas, (QStringList{QString(), QStringLiteral("Meu PDF"), QStringLiteral("Meu PDF")}));
 
     testsupport::ScriptedModals modais;
     modais.answerForm(2);
@@ -563,6 +572,19 @@ TEST_F(BoletoTest, ErroNoPreenchimentoNaoDeixaArquivo) {
     QStringList mensagem{QStringLiteral("antiga")};
     EXPECT_THROW(t->GerarPDF(QString(), QStringLiteral("A"), mensagem), platform::Exception);
     EXPECT_TRUE(QDir(pasta.path() + QStringLiteral("/tmp")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(BoletoTest, PdfQueNaoSePodeGravarEhErroSemArquivoPelaMetade) {
+    auto t = titulo(QStringLiteral("341"));
+    t->NossoNumero = QStringLiteral("123");
+    t->NumeroDocumento = QStringLiteral("456");
+    // A folder in the place of the file: the save fails.
+    const QString bloqueio = pasta.path() + QStringLiteral("/tmp/Tit12345614122026165453.pdf");
+    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    QStringList mensagem;
+    EXPECT_THROW(t->GerarPDF(QString(), QStringLiteral("A"), mensagem), platform::EInOutError);
+    EXPECT_EQ(QDir(pasta.path() + QStringLiteral("/tmp")).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(BoletoTest, VisualizarPassaPeloModal) {
