@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSettings>
+#include <mutex>
 
 namespace plant::boletos {
 
@@ -122,6 +123,32 @@ const PosicaoEndereco kPosicoesEndereco[] = {
 
 QString fraseValor(const Currency& valor) {
     return platform::FormatFloat(kFormatoValorFrase, valor.toDouble());
+}
+
+QImage logoNovo(const QString& pasta, const QString& codigo, const QString& nome, QSize caixa,
+                bool nomeSemArquivo) {
+    if (!pasta.isEmpty()) {
+        for (const char* extensao : {".png", ".bmp"}) {
+            const QString arquivo = QDir(pasta).filePath(codigo + QLatin1String(extensao));
+            QImage imagem;
+            if (QFileInfo(arquivo).isFile() && imagem.load(arquivo))
+                return imagem;
+        }
+    }
+    if (!nomeSemArquivo)
+        return {};
+    // No picture: the bank's name in the box, drawn at four times the design resolution.
+    constexpr int kFator = 4;
+    QImage imagem(caixa * kFator, QImage::Format_RGB32);
+    imagem.setDotsPerMeterX(3780 * kFator);
+    imagem.setDotsPerMeterY(3780 * kFator);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    QFont fonte = FonteBoleto(Pt(10), true);
+    pintor.setFont(fonte);
+    pintor.setPen(Qt::black);
+    pintor.drawText(imagem.rect(), Qt::AlignCenter | Qt::TextWordWrap, nome);
+    return imagem;
 }
 
 } // namespace
@@ -308,28 +335,24 @@ QString PastaLogos() {
 }
 
 QImage LogoDoBanco(const QString& codigo, const QString& nome, QSize caixa, bool nomeSemArquivo) {
+    // Pictures are made once per bank, box and folder: QImage shares their data.
+    static std::mutex guarda;
+    static QHash<QString, QImage> feitas;
     const QString pasta = PastaLogos();
-    if (!pasta.isEmpty()) {
-        for (const char* extensao : {".png", ".bmp"}) {
-            const QString arquivo = QDir(pasta).filePath(codigo + QLatin1String(extensao));
-            QImage imagem;
-            if (QFileInfo(arquivo).isFile() && imagem.load(arquivo))
-                return imagem;
-        }
+    const QString chave = QStringLiteral("%1|%2|%3x%4|%5|%6")
+                              .arg(codigo, nome)
+                              .arg(caixa.width())
+                              .arg(caixa.height())
+                              .arg(nomeSemArquivo)
+                              .arg(pasta);
+    {
+        const std::lock_guard<std::mutex> trava(guarda);
+        if (const auto achada = feitas.constFind(chave); achada != feitas.constEnd())
+            return *achada;
     }
-    if (!nomeSemArquivo)
-        return {};
-    // No picture: the bank's name in the box, drawn at four times the design resolution.
-    constexpr int kFator = 4;
-    QImage imagem(caixa * kFator, QImage::Format_RGB32);
-    imagem.setDotsPerMeterX(3780 * kFator);
-    imagem.setDotsPerMeterY(3780 * kFator);
-    imagem.fill(Qt::white);
-    QPainter pintor(&imagem);
-    QFont fonte = FonteBoleto(Pt(10), true);
-    pintor.setFont(fonte);
-    pintor.setPen(Qt::black);
-    pintor.drawText(imagem.rect(), Qt::AlignCenter | Qt::TextWordWrap, nome);
+    QImage imagem = logoNovo(pasta, codigo, nome, caixa, nomeSemArquivo);
+    const std::lock_guard<std::mutex> trava(guarda);
+    feitas.insert(chave, imagem);
     return imagem;
 }
 

@@ -85,6 +85,29 @@ QSize tamanhoEmPixels(const platform::banded::PreparedPage& pagina) {
     return {qCeil(pagina.size.width()), qCeil(pagina.size.height())};
 }
 
+// 1 bit per pixel: the pixels whose green is below the middle are black (the slip is black on
+// white; edges of letters take the nearer of the two).
+QImage emPretoEBranco(const QImage& cor) {
+    QImage mono(cor.size(), QImage::Format_Mono);
+    mono.setDotsPerMeterX(cor.dotsPerMeterX());
+    mono.setDotsPerMeterY(cor.dotsPerMeterY());
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    const int largura = cor.width();
+    const int altura = cor.height();
+    for (int y = 0; y < altura; ++y) {
+        const auto* origem = reinterpret_cast<const quint32*>(cor.constScanLine(y));
+        uchar* destino = mono.scanLine(y);
+        for (int inicio = 0; inicio < largura; inicio += 8) {
+            uchar bits = 0;
+            const int fim = std::min(inicio + 8, largura);
+            for (int x = inicio; x < fim; ++x)
+                bits |= static_cast<uchar>(((origem[x] >> 8) & 0xff) < 128) << (7 - (x - inicio));
+            destino[inicio >> 3] = bits;
+        }
+    }
+    return mono;
+}
+
 // Draws the rectangle Origem of the page onto a white picture of the size Destino, scaled to
 // fill it, and answers it in black and white. The page is drawn, not its pixels scaled, so that
 // bars and letters stay sharp at any scale.
@@ -99,7 +122,7 @@ QImage desenhar(const platform::banded::PreparedPage& pagina, const QRectF& orig
         pintor.translate(-origem.topLeft());
         platform::banded::RenderPage(pagina, pintor, 1.0, 1.0);
     }
-    return imagem.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return emPretoEBranco(imagem);
 }
 
 // The compensation slip's part of the page picture: from left 35, top 720 to right 762.
