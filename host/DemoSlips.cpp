@@ -73,6 +73,11 @@ std::unique_ptr<TblTitulo> demoTitle(const DemoRow& row) {
     sacado.Endereco().Cidade = QStringLiteral("Joinville");
     sacado.Endereco().Estado = QStringLiteral("SC");
     t->CobrancaRegistrada = row.registered;
+    // Bradesco's demo slip also prints the delivery receipt and the registration slip: two pages.
+    if (QLatin1String(row.bank) == QLatin1String("237")) {
+        t->ImprimeComprovanteEntrega = plant::boletos::aSim;
+        t->ImprimeFichaRegistro = plant::boletos::tSim;
+    }
     t->Parcela = QStringLiteral("01");
     t->NossoNumero = QString::fromLatin1(row.nossoNumero);
     t->NumeroDocumento = QString::fromLatin1(row.document);
