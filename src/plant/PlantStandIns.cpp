@@ -354,6 +354,46 @@ QVariant AtualizaItemPedido(StandInContext& context, const QVariantList& args) {
     return {};
 }
 
+// (box row): the entry lot of a new receiving box, unless its product is labelled without a
+// barcode. The lot takes the box's number, product, weight, pieces, dates, language, store and
+// pallet.
+QVariant GeraLoteRecepcao(StandInContext& context, const QVariantList& args) {
+    const QVariant item = args.value(0);
+    if (context
+            .queryValue(
+                QStringLiteral("SELECT IFNULL(P.SEM_CODIGO_BARRAS, 0) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I "
+                               "JOIN VORKA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+                               "WHERE I.ID_ITEM_RECEPCAO_PRODUTO = ?"),
+                {item})
+            .toInt() == 1)
+        return {};
+    context.execute(QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
+                                   "WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'"));
+    context.execute(
+        QStringLiteral(
+            "INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, "
+            "SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, "
+            "CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, CANCELADO, NOME_TERMINAL, "
+            "ID_PALLET) "
+            "SELECT (SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'), "
+            "ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, "
+            "DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, "
+            "TARA_CAIXA, 0, "
+            "NOME_TERMINAL, ID_PALLET FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_ITEM_RECEPCAO_PRODUTO = "
+            "?"),
+        {item});
+    return {};
+}
+
+// (pallet, chamber, entry lot): the box goes onto the pallet (pallet 0: onto none).
+QVariant AdicionaCaixaPallet(StandInContext& context, const QVariantList& args) {
+    const double pallet = args.value(0).toDouble();
+    context.execute(
+        QStringLiteral("UPDATE VORKA_PCP.LOTE_ENTRADA SET ID_PALLET = ? WHERE ID_LOTE_ENTRADA = ?"),
+        {pallet > 0 ? args.value(0) : QVariant(), args.value(2)});
+    return {};
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -391,6 +431,8 @@ void RegisterPlantStandIns() {
             {"VORKA_PCP.PKG_PALLET.ALOCAR_PALLET", AlocarPallet},
             {"VORKA_PCP.PKG_PALLET.DESALOCAR_PALLET", DesalocarPallet},
             {"VORKA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO", AtualizaItemPedido},
+            {"VORKA_PCP.PKG_PALLET.ADICIONA_CAIXA_PALLET", AdicionaCaixaPallet},
+            {"VORKA_PCP.PKG_LOTE_ENTRADA.GERA_LOTE_RECEPCAO", GeraLoteRecepcao},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

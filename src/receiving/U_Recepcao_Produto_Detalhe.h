@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid5.h"
+#include "receiving/RegistraCaixa.h"
 
 #include <memory>
 
@@ -40,6 +41,41 @@ public:
 
     // True when a loading list of that number exists, as a loading list or as expected boxes.
     bool ExisteRomaneio(double seqRomaneio);
+
+    // ---- Box registration and truck-scale weighing (RegistraCaixaDetalhe.cpp,
+    // PesagemBalancaoDetalhe.cpp). Controls are found by their names on the form. ----
+public:
+    // The next value of the box-number sequence.
+    long double BuscaProximaSequenceCaixa();
+    // One decimal with halves rounded up.
+    double Redonda(double valor);
+    // One box less on the read-boxes counter (never below 0).
+    void ContadorCaixa();
+    // Boxes counted since the show.
+    int contador_caixas = 0;
+    // The last RFID tag read ("0" after creation).
+    QVariant UltimaTag = QStringLiteral("0");
+    bool terminal_utiliza_rfid = false;
+    bool produto_utiliza_rfid = false;
+    // The registration's form fields (data_abate, RastrSequencia, peso_item, vIdLayoutEtiqueta ...).
+    EstadoRegistroCaixa registro;
+    // The station name taken at the show, and the company prefix of generated box numbers.
+    QString nomeTerminal;
+    QString PrefixoEmpresaEtiqueta;
+
+    // Truck-scale weighing of the header: the lookup (F3 on edtPesagem) and the check on exit.
+    void btnPesagemClick();
+    void edtPesagemExit();
+
+    // Registers QtdEtiquetas boxes of one product in one transaction (see RegistroCaixa);
+    // the item grid is reopened afterwards. True after a complete run.
+    bool RegistraCaixa(int qtdEtiquetas, int tmh_NumeroCaixa, const QString& numero_caixa, double peso,
+                       double sequencial_produto, double quantidade, double tara_total, double tara_embalagem,
+                       double tara_caixa, platform::TDateTime data_producao, const QVariant& DestinoRecepcao,
+                       const QVariant& Id_Idioma, bool ImprimirEtiqueta, bool PalletizarAutomatico);
+    // What a registration reads of this screen now: the header row, the list's parameters and
+    // the controls.
+    TelaRegistroCaixa TelaRegistro() const;
 };
 
 // The receiving detail of the list most recently created.

@@ -132,7 +132,8 @@ const Regra kRegras[] = {
     {"14 weighing four days old", 0, "E", "X", false,
      [](RecepcaoFixture& f) {
          f.parametro("SOLICITA_PLACA_RECEPCAO", 1);
-         f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM VALUES (3, 1, 'AAA0000', %1)")
+         f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, "
+                               "DATA_CRIACAO) VALUES (3, 1, 'AAA0000', %1)")
                     .arg(kHoje - 4 + 0.9));
      },
      [](platform::Query& t) { set(t, "ID_PESAGEM", 3); }, Caixa::Erro,
@@ -258,14 +259,16 @@ TEST(RegrasCabecalho, RowsThatPass) {
         {"weighing today", 0, "E", "X",
          [](RecepcaoFixture& f) {
              f.parametro("SOLICITA_PLACA_RECEPCAO", 1);
-             f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM VALUES (3, 1, 'HOJ1E00', %1)")
+             f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, "
+                                   "DATA_CRIACAO) VALUES (3, 1, 'HOJ1E00', %1)")
                         .arg(kHoje + 0.4));
          },
          [](platform::Query& t) { set(t, "ID_PESAGEM", 3); }, "Transferência Produto", "HOJ1E00"},
         {"old weighing unchanged", 0, "E", "X",
          [](RecepcaoFixture& f) {
              f.parametro("SOLICITA_PLACA_RECEPCAO", 1);
-             f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM VALUES (3, 1, 'VEL1A00', %1)")
+             f.exec(QStringLiteral("INSERT INTO VORKA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, "
+                                   "DATA_CRIACAO) VALUES (3, 1, 'VEL1A00', %1)")
                         .arg(kHoje - 10));
              f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET ID_PESAGEM = 3"));
          },

@@ -1,7 +1,9 @@
 #include "support/PlantDatabase.h"
 
 #include "plant/PlantSchema.h"
+#include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/StandIns.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +50,10 @@ PlantDatabase::PlantDatabase() {
     CopyFolder(templateFolder, dir_.path());
     connectionName_ = QStringLiteral("plant_test_host_%1").arg(++counter);
     host_ = plant::OpenPlantDatabase(dir_.path(), connectionName_);
+    // The database's own rules call package stand-ins (a new box row makes its entry lot), so
+    // the host connection has them from its first statement.
+    plant::RegisterPlantStandIns();
+    platform::InstallStandIns(platform::SqliteHandleOf(host_));
 }
 
 PlantDatabase::~PlantDatabase() {

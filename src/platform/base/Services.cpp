@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,14 @@ public:
     }
 };
 
+class SystemWaiter : public Waiter {
+public:
+    void Sleep(int milliseconds) override {
+        if (milliseconds > 0)
+            QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
+};
+
 class SystemClipboard : public Clipboard {
 public:
     void SetText(const QString& text) override {
@@ -90,10 +99,15 @@ template std::unique_ptr<StationIdentity>& installed<StationIdentity>();
 template std::unique_ptr<TempFolder>& installed<TempFolder>();
 template std::unique_ptr<SoundPlayer>& installed<SoundPlayer>();
 template std::unique_ptr<Clipboard>& installed<Clipboard>();
+template std::unique_ptr<Waiter>& installed<Waiter>();
 } // namespace detail
 
 Clock& clock() {
     return current<Clock, SystemClock>();
+}
+
+Waiter& waiter() {
+    return current<Waiter, SystemWaiter>();
 }
 
 StationIdentity& station() {

@@ -50,7 +50,16 @@ public:
     virtual QString Text() const = 0;
 };
 
+// The UI thread's blocking waits (before a scale reading, while a network scale reconnects,
+// after a confirmed weighing): the thread does nothing else meanwhile, as the system expects.
+class Waiter {
+public:
+    virtual ~Waiter() = default;
+    virtual void Sleep(int milliseconds) = 0;
+};
+
 Clock& clock();
+Waiter& waiter();
 StationIdentity& station();
 TempFolder& tempFolder();
 SoundPlayer& soundPlayer();
@@ -119,6 +128,13 @@ class RecordingSoundPlayer : public SoundPlayer {
 public:
     void Play(const QString& fileName) override { played.append(fileName); }
     QStringList played;
+};
+
+// Records the waits asked for and returns at once.
+class RecordingWaiter : public Waiter {
+public:
+    void Sleep(int milliseconds) override { waits.append(milliseconds); }
+    QList<int> waits;
 };
 
 class MemoryClipboard : public Clipboard {

@@ -1,0 +1,144 @@
+// The receiving detail's box registration: what it reads of the screen, the call, the counter.
+#include "core/U_VORKA.h"
+#include "devices/U_FramePaletizar.h"
+#include "platform/data/Query.h"
+#include "platform/ui/NumEdit.h"
+#include "receiving/LeituraBalanca.h"
+#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/U_Recepcao_Produto_Detalhe.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace plant {
+
+namespace {
+
+QVariant Campo(const platform::Query* q, const char* nome) {
+    if (!q || !q->Active() || q->IsEmpty())
+        return {};
+    const platform::Field* campo = q->FindField(QString::fromUtf8(nome));
+    return campo ? campo->Value() : QVariant();
+}
+
+bool Parametro(const TF_Recepcao_Produto* lista, const char* nome) {
+    return lista && Campo(lista->Q_Parametros.get(), nome).toInt() == 1;
+}
+
+} // namespace
+
+long double TF_Recepcao_Produto_Detalhe::BuscaProximaSequenceCaixa() {
+    return plant::BuscaProximaSequenceCaixa();
+}
+
+double TF_Recepcao_Produto_Detalhe::Redonda(double valor) {
+    return plant::Redonda(valor);
+}
+
+void TF_Recepcao_Produto_Detalhe::ContadorCaixa() {
+    if (contador_caixas > 0)
+        --contador_caixas;
+    if (auto* txtContador = findChild<QLineEdit*>(QStringLiteral("txtContador")))
+        txtContador->setText(QStringLiteral("%1").arg(contador_caixas, 6, 10, QLatin1Char('0')));
+}
+
+TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
+    TelaRegistroCaixa tela;
+    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+    const platform::Query* cabecalho = MainTable ? MainTable : (lista ? lista->MainTable.get() : nullptr);
+    tela.idRecepcao = Campo(cabecalho, "ID_RECEPCAO_PRODUTO").toDouble();
+    tela.tipoRecepcao = Campo(cabecalho, "Tipo Recepção").toString();
+    tela.codigoAlmoxarifado = Campo(cabecalho, "Código Almoxarifado");
+    tela.idDestinoRecepcao = Campo(cabecalho, "ID_DESTINO_RECEPCAO_PRODUTO");
+    tela.numeroNotaEntrada = Campo(cabecalho, "Número Nota Entrada");
+    tela.formaEntrada = Campo(cabecalho, "Forma Entrada").toString();
+    tela.codigoEmpresa = lista ? lista->EmpresaSelecionada() : EmpresaAtual();
+    tela.utilizaDataAbate = Parametro(lista, "UTILIZA_DATA_ABATE_RECEPCAO");
+    tela.utilizaDataValidade = Parametro(lista, "UTILIZA_DATA_VALIDADE_RECEPCAO");
+    tela.utilizaNumeroLote = Parametro(lista, "UTILIZA_NUMERO_LOTE_RECEPCAO");
+    if (lista)
+        tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
+
+    platform::Query parametros(QStringLiteral("Data_Base"));
+    parametros.SQL().Add(
+        QStringLiteral("SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
+    parametros.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetTypedValue(platform::FieldType::ftFloat, tela.codigoEmpresa);
+    parametros.Open();
+    tela.layoutGancheira = Campo(&parametros, "LAYOUT_GANCHEIRA").toDouble();
+
+    const auto marcado = [this](const char* nome) {
+        const auto* caixa = findChild<QAbstractButton*>(QString::fromLatin1(nome));
+        return caixa && caixa->isChecked();
+    };
+    if (const auto* validade = findChild<QDateTimeEdit*>(QStringLiteral("cxDataValidade"));
+        validade && !validade->text().trimmed().isEmpty())
+        tela.dataValidade = double(platform::FromQDateTime(QDateTime(validade->date(), QTime(0, 0))));
+    if (const auto* lote = findChild<QLineEdit*>(QStringLiteral("EdtNumeroLote")))
+        tela.numeroLote = lote->text();
+    if (const auto* sif = findChild<platform::TNumEdit*>(QStringLiteral("edtSif")))
+        tela.sif = sif->Value();
+    tela.gancheira = marcado("cbGancheira");
+    if (const auto* pecas = findChild<QSpinBox*>(QStringLiteral("SpinGancheira")))
+        tela.pecasGancheira = pecas->value();
+    tela.imprimeEtiqueta = marcado("cbImprimeEtq");
+    tela.paletizar = marcado("cbPaletizar");
+    if (const auto* painel = findChild<QWidget*>(QStringLiteral("pnlPaletizar")))
+        tela.painelPaletizar = !painel->isHidden();
+    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")))
+        tela.portaImpressora = porta->currentText().trimmed();
+    tela.nomeTerminal = nomeTerminal;
+    tela.prefixoEmpresaEtiqueta = PrefixoEmpresaEtiqueta;
+    tela.frame = findChild<TF_FramePaletizar*>(QStringLiteral("F_FramePaletizar1"));
+    return tela;
+}
+
+bool TF_Recepcao_Produto_Detalhe::RegistraCaixa(int qtdEtiquetas, int tmh_NumeroCaixa,
+                                                const QString& numero_caixa, double peso,
+                                                double sequencial_produto, double quantidade,
+                                                double tara_total, double tara_embalagem, double tara_caixa,
+                                                platform::TDateTime data_producao,
+                                                const QVariant& DestinoRecepcao, const QVariant& Id_Idioma,
+                                                bool ImprimirEtiqueta, bool PalletizarAutomatico) {
+    const TelaRegistroCaixa tela = TelaRegistro();
+    registro.UltimaTag = UltimaTag;
+    registro.terminal_utiliza_rfid = terminal_utiliza_rfid;
+    registro.produto_utiliza_rfid = produto_utiliza_rfid;
+    RegistroCaixa registroCaixa(tela, registro);
+    // exibirMensagemPesagemRealizada: the banner shows only on the scale.
+    registroCaixa.PesagemRealizada = [this, balanca = tela.formaEntrada == QLatin1String("B")] {
+        if (auto* banner = findChild<QWidget*>(QStringLiteral("pnlPesagemConfirmada")))
+            banner->setVisible(balanca);
+    };
+    registroCaixa.AposRegistro = [this, sequencial_produto] {
+        if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {
+            Q_Item_Recepcao_Produto->Close();
+            Q_Item_Recepcao_Produto->Open();
+            Q_Item_Recepcao_Produto->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {sequencial_produto});
+        }
+    };
+    CaixaRegistrar caixa;
+    caixa.qtdEtiquetas = qtdEtiquetas;
+    caixa.tmh_NumeroCaixa = tmh_NumeroCaixa;
+    caixa.numero_caixa = numero_caixa;
+    caixa.peso = peso;
+    caixa.sequencial_produto = sequencial_produto;
+    caixa.quantidade = quantidade;
+    caixa.tara_total = tara_total;
+    caixa.tara_embalagem = tara_embalagem;
+    caixa.tara_caixa = tara_caixa;
+    caixa.data_producao = data_producao;
+    caixa.DestinoRecepcao = DestinoRecepcao;
+    caixa.Id_Idioma = Id_Idioma;
+    caixa.ImprimirEtiqueta = ImprimirEtiqueta;
+    caixa.PalletizarAutomatico = PalletizarAutomatico;
+    const bool completo = registroCaixa.Registra(caixa);
+    UltimaTag = registro.UltimaTag;
+    return completo;
+}
+
+} // namespace plant

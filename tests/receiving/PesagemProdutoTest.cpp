@@ -1,0 +1,172 @@
+// A product weighing's box codes: the parts of a composition, hook-rack pieces, the plant's own
+// code and the weight bands of a category; and the truck-scale weighing of a receiving.
+#include "receiving/PesagemProduto.h"
+
+#include "plant/PlantStandIns.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Services.h"
+#include "platform/data/Query.h"
+#include "receiving/PesagemBalancao.h"
+#include "support/PlantDatabase.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace plant;
+
+namespace {
+
+class PesagemProdutoTest : public ::testing::Test {
+protected:
+    testsupport::PlantDatabase plant;
+    static constexpr double kHoje = 46008; // 2025-12-17
+    platform::ScopedService<platform::Clock> clock{std::make_unique<platform::FixedClock>(kHoje + 0.5)};
+
+    void SetUp() override {
+        if (platform::Database* left = platform::Database::Find("Data_Base"); left && left->IsAttached())
+            left->Detach();
+        RegisterPlantStandIns();
+        plant.database();
+        // Product 100 is made of 101 (60 %) and 102 (40 %); 200 has a sale composition.
+        plant.exec(
+            "INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ROMANEIO_COMPOSICAO) VALUES "
+            "(100, 1000, 0), (101, 1010, 0), (102, 1020, 0), (200, 2000, 0), (201, 2010, 0), (300, 3000, 1)");
+        plant.exec(
+            "INSERT INTO VORKA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPOSICAO, TIPO, "
+            "PERCENTUAL_PESO) VALUES (100, 101, 'C', 60), (100, 102, 'C', 40), (200, 201, 'V', 100), "
+            "(300, 101, 'V', 100)");
+    }
+};
+
+// Product 100 weighed at 25 kg on a transfer: parts of 15 and 10 kg, each carrying the
+// composite product; on other types the product is weighed whole.
+TEST_F(PesagemProdutoTest, CompositionParts) {
+    struct Case {
+        double produto;
+        const char* tipo;
+        std::vector<std::pair<double, double>> esperado; // product, weight of 25 kg's part
+        double composto;
+    };
+    const Case cases[] = {
+        {100, "E", {{101, 15}, {102, 10}}, 100},
+        {100, "C", {{100, 25}}, 0},
+        {200, "C", {{201, 25}}, 200},
+        {300, "E", {{300, 25}}, 0}, // a packing-list composition is not a sale composition
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.produto)) + c.tipo);
+        const auto partes = PartesPesagem(c.produto, c.tipo);
+        ASSERT_EQ(partes.size(), c.esperado.size());
+        for (size_t i = 0; i < partes.size(); ++i) {
+            EXPECT_EQ(partes[i].sequencialProduto, c.esperado[i].first);
+            EXPECT_EQ(partes[i].produtoComposto, c.composto);
+            EXPECT_NEAR(CalculaPesoParte(25, partes[i], false, 1, false, false).peso, c.esperado[i].second,
+                        1e-9);
+        }
+    }
+}
+
+// A rack of 4 pieces weighing 10,5 kg: 2,6 kg pieces under rounding rule 1, 2,625 under 0;
+// bone-in products are rounded without a rack only under rule 1.
+TEST_F(PesagemProdutoTest, PieceWeights) {
+    const PartePesagem produto{100, 0, 0};
+    struct Case {
+        const char* name;
+        double peso;
+        bool gancheira;
+        int pecas;
+        bool arredonda, osso;
+        double esperado;
+    };
+    const Case cases[] = {
+        {"rack, rule 1", 10.5, true, 4, true, false, 2.6},
+        {"rack, rule 0", 10.5, true, 4, false, false, 2.625},
+        {"rack of three, rule 0", 10, true, 3, false, false, 3.333},
+        {"bone-in, rule 1", 12.34, false, 1, true, true, 12.3},
+        {"bone-in, rule 0", 12.34, false, 1, false, true, 12.34},
+        {"plain", 12.345, false, 1, true, false, 12.345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PesoParte peso = CalculaPesoParte(c.peso, produto, c.gancheira, c.pecas, c.arredonda, c.osso);
+        EXPECT_NEAR(peso.peso, c.esperado, 1e-9);
+        EXPECT_NEAR(peso.pesoItem, c.peso, 1e-9);
+    }
+}
+
+// Box 12345, a 13-digit EAN, 12,34 kg, received on 5 March 2024: 38 characters; 41 with the
+// company prefix.
+TEST_F(PesagemProdutoTest, OwnBoxCode) {
+    const double data = platform::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    // Box number, EAN, grams, "3", YYMMDD, "01", "A".
+    const QString resto = QStringLiteral("7891234567895") + "0012340" + "3" + "240305" + "01" + "A";
+    struct Case {
+        double numero;
+        bool prefixo;
+        QString esperado;
+    };
+    for (const Case& c :
+         {Case{12345, false, "00012345" + resto}, Case{12345007, true, "00012345007" + resto}}) {
+        SCOPED_TRACE(c.prefixo);
+        const QString codigo = CodigoCaixaPesagem(c.numero, c.prefixo, "7891234567895", 12.34, data);
+        EXPECT_EQ(codigo, c.esperado);
+        EXPECT_EQ(codigo.size(), c.prefixo ? 41 : 38);
+    }
+    plant.exec("INSERT INTO VORKA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EAN, CODIGO_EMPRESA) VALUES "
+               "(100, ' 78912345 ', 1), (100, '1111111111111', 2)");
+    EXPECT_EQ(CodigoEanProduto(100, 1), "0000078912345");
+    EXPECT_EQ(CodigoEanProduto(100, 3), "");
+}
+
+// The band of a weight-band category: the first upper limit at or above the weight; above
+// every band, none.
+TEST_F(PesagemProdutoTest, WeightBands) {
+    plant.exec(
+        "INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO (ID_CATEGORIA_RECEPCAO_PRODUTO, CODIGO_CATEGORIA, "
+        "CLASSIFICAR_POR_FAIXA_PESO) VALUES (1, 15, 1)");
+    plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO (ID_CATEGORIA_RECEPCAO_FAIXA_PESO, "
+               "ID_CATEGORIA_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, PESO_ATE) VALUES (1, 1, 101, 20), (2, 1, "
+               "102, 10)");
+    struct Case {
+        double peso;
+        QVariant produto;
+    };
+    for (const Case& c :
+         {Case{5, 1020}, Case{10, 1020}, Case{10.001, 1010}, Case{20, 1010}, Case{20.5, QVariant()}}) {
+        SCOPED_TRACE(c.peso);
+        const QVariant produto = ProdutoFaixaPeso(15, c.peso);
+        EXPECT_EQ(produto.isNull() ? -1 : produto.toInt(), c.produto.isNull() ? -1 : c.produto.toInt());
+    }
+}
+
+// Truck-scale weighings: those of the last three days are found, an older one is not, a
+// cancelled one is found as cancelled; the search offers neither.
+TEST_F(PesagemProdutoTest, TruckScaleWeighingWindow) {
+    plant.exec(
+        "INSERT INTO VORKA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, CANCELADO) VALUES "
+        "(1, 1, 'ABC1D23', ?, 0), (2, 1, 'OLD0000', ?, 0), (3, 1, 'CAN0000', ?, 1), (4, 2, 'OTR0000', ?, 0)",
+        {kHoje - 3 + 0.9, kHoje - 4 + 0.2, kHoje, kHoje});
+    struct Case {
+        int id;
+        bool encontrada, cancelada;
+        QString placa;
+    };
+    for (const Case& c : {Case{1, true, false, "ABC1D23"}, Case{2, false, false, ""},
+                          Case{3, true, true, "CAN0000"}, Case{4, false, false, ""}}) {
+        SCOPED_TRACE(c.id);
+        const PesagemBalancao p = LocalizaPesagemBalancao(1, c.id, kHoje + 0.5);
+        EXPECT_EQ(p.encontrada, c.encontrada);
+        EXPECT_EQ(p.cancelada, c.cancelada);
+        EXPECT_EQ(p.placa, c.placa);
+    }
+    platform::Query busca("Data_Base");
+    busca.SQL().SetText(SqlPesquisaPesagemBalancao(1));
+    busca.Open();
+    QStringList ids;
+    for (busca.First(); !busca.Eof(); busca.Next())
+        ids << busca.FieldByName("Pesagem").AsString();
+    EXPECT_EQ(ids, QStringList{"1"});
+    EXPECT_EQ(busca.FieldByName("Placa").AsString(), "ABC1D23");
+}
+
+} // namespace
