@@ -1,9 +1,14 @@
 #include "receiving/PesagemProduto.h"
 
 #include "core/Rotinas.h"
+#include "framework/U_MensagemPadrao.h"
 #include "platform/base/Format.h"
+#include "platform/base/Services.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ModalResult.h"
 #include "receiving/LeituraBalanca.h"
+#include "receiving/RegistraCaixa.h"
 
 #include <cmath>
 
@@ -12,6 +17,9 @@ namespace plant {
 namespace {
 
 const QString kBanco = QStringLiteral("Data_Base");
+
+// Large-font messages of the weighing, without the error sound.
+enum TamanhoMensagem { kFonteAlmoxarifado = 14, kFonteEan = 19 };
 
 std::vector<PartePesagem> LeComposicao(double sequencialProduto, const QString& tipo, bool soVenda) {
     platform::Query q(kBanco);
@@ -99,6 +107,118 @@ QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa
         .SetTypedValue(platform::FieldType::ftFloat, codigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_EAN")).AsString();
+}
+
+bool ProdutoComOsso(double sequencialProduto) {
+    platform::Query q(kBanco); // Q_Produto_C_Osso
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.CARNE_COM_OSSO, 0) CARNE_COM_OSSO"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
+    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
+    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("CARNE_COM_OSSO")).AsInteger() == 1;
+}
+
+namespace {
+
+// The store takes the product's material: it has an active stock row for it.
+bool AlmoxarifadoAtivo(double sequencialProduto, const QVariant& codigoAlmoxarifado) {
+    platform::Query q(kBanco);
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ COUNT(*) ATIVOS"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P"));
+    q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
+    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    q.SQL().Add(QStringLiteral("   AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"));
+    q.SQL().Add(QStringLiteral("   AND NVL(E.ATIVO, 0) <> 0"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
+    q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+        .SetTypedValue(platform::FieldType::ftFloat, codigoAlmoxarifado);
+    q.Open();
+    return q.FieldByName(QStringLiteral("ATIVOS")).AsInteger() > 0;
+}
+
+int ProdutoTerceiro(double sequencialProduto) {
+    platform::Query q(kBanco); // Q_ProdutoTerceiro
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.PRODUTO_TERCEIRO, 0) PRODUTO_TERCEIRO"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
+    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
+    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("PRODUTO_TERCEIRO")).AsInteger() == 1 ? 1 : 0;
+}
+
+QString CodigoProduto(double sequencialProduto) {
+    platform::Query q(kBanco);
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.CODIGO_PRODUTO FROM VORKA_VEN.PRODUTO P"));
+    q.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();
+}
+
+} // namespace
+
+bool MontaPesagemProduto(const PesagemInformada& pesagem,
+                         const std::function<bool(const CaixaPesada&)>& Entrega) {
+    if (!pesagem.dataValidade.isNull()) {
+        const double abate = pesagem.dataAbate.isNull() ? std::trunc(platform::clock().Now())
+                                                        : std::trunc(pesagem.dataAbate.toDouble());
+        if (std::trunc(pesagem.dataValidade.toDouble()) < abate) {
+            platform::MessageDlg(
+                QStringLiteral("Operação Não Permitida! A Data Validade deve ser maior ou igual a "
+                               "Data Abate."),
+                platform::MsgDlgType::Error, platform::mbOK);
+            return false;
+        }
+    }
+    const std::vector<PartePesagem> partes = PartesPesagem(pesagem.sequencialProduto, pesagem.tipoRecepcao);
+    const bool osso = ProdutoComOsso(pesagem.sequencialProduto);
+    bool resultado = false;
+    for (const PartePesagem& parte : partes) {
+        if (!AlmoxarifadoAtivo(pesagem.sequencialProduto, pesagem.codigoAlmoxarifado)) {
+            ExibeMensagemPadrao(QStringLiteral("O almoxarifado ") + pesagem.textoAlmoxarifado +
+                                    QStringLiteral(" não está ativo para o Produto ") + pesagem.textoProduto +
+                                    QStringLiteral("! Verifique os dados no cadastro de Produto !"),
+                                kFonteAlmoxarifado, false);
+            return false;
+        }
+        if (pesagem.peso <= 0)
+            return false;
+        CaixaPesada caixa;
+        caixa.vProdutoTerceiro = ProdutoTerceiro(parte.sequencialProduto);
+        const QString ean = CodigoEanProduto(parte.sequencialProduto, pesagem.codigoEmpresa);
+        if (ean.isEmpty()) {
+            ExibeMensagemPadrao(
+                QStringLiteral("Código EAN do produto ") + CodigoProduto(parte.sequencialProduto) +
+                    QStringLiteral(" não cadastrado para a empresa ") + pesagem.codigoEmpresa.toString() +
+                    QStringLiteral("!\rAcesse o cadastro de Produtos e cadastre para continuar!"),
+                kFonteEan, false);
+            return false;
+        }
+        QString numero = pesagem.numeroCaixa.trimmed();
+        caixa.informouCaixa = !numero.isEmpty();
+        if (!caixa.informouCaixa) {
+            const double proximo = double(BuscaProximaSequenceCaixa());
+            if (proximo == 0) {
+                platform::MessageBox(
+                    QStringLiteral("Problemas ao gerar um número de caixa novo.\r\nProcesso abortado!"),
+                    QStringLiteral(".:: Advertência ::."), platform::MB_ICONERROR);
+                return false;
+            }
+            numero =
+                platform::FormatFloat(QStringLiteral("00000000"), proximo) + pesagem.prefixoEmpresaEtiqueta;
+        }
+        const PesoParte peso = CalculaPesoParte(pesagem.peso, parte, pesagem.gancheira,
+                                                pesagem.pecasGancheira, pesagem.arredonda, osso);
+        caixa.peso_item = peso.pesoItem;
+        caixa.vSequencial_produto_composto = parte.produtoComposto;
+        caixa.codigo = CodigoCaixaPesagem(numero.toDouble(), !pesagem.prefixoEmpresaEtiqueta.isEmpty(), ean,
+                                          peso.peso, pesagem.dataRecepcao);
+        resultado = Entrega(caixa);
+    }
+    return resultado;
 }
 
 } // namespace plant

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace plant {
@@ -44,5 +45,44 @@ QVariant ProdutoFaixaPeso(double codigoCategoria, double peso);
 
 // The product's EAN for the company, left-padded with zeros to 13; empty when it has none.
 QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa);
+
+// What a confirmed product weighing takes from the screen.
+struct PesagemInformada {
+    double sequencialProduto = 0; // the entered product
+    QString textoProduto;         // its code as typed
+    double peso = 0;              // the weight edit (net, kg)
+    QString tipoRecepcao;
+    platform::TDateTime dataRecepcao = 0;
+    QVariant codigoAlmoxarifado;
+    QString textoAlmoxarifado;
+    QVariant codigoEmpresa;
+    QString numeroCaixa; // typed on the weighing panel; empty: a new number per part
+    QString prefixoEmpresaEtiqueta;
+    bool gancheira = false;
+    int pecasGancheira = 1;
+    bool arredonda = false; // the company rounds rack weights (vArredondaPesoGancheira = 1)
+    QVariant dataValidade;  // null when the edit is hidden or empty
+    QVariant dataAbate;     // null when empty: the server's date
+};
+
+// One box code of a weighing, with what the registration reads of the form for it.
+struct CaixaPesada {
+    QString codigo;
+    double vSequencial_produto_composto = 0;
+    double peso_item = 0;
+    int vProdutoTerceiro = 0;
+    bool informouCaixa = false;
+};
+
+// Builds the box code of each part of a weighing and hands it over (Entrega answers whether
+// the box was registered): refuses a validity date before the slaughter date before any code,
+// and stops at a store not active for the product, a weight of 0 or less, a product without
+// EAN for the company, or a failed new box number (each with its message). Answers the result
+// of the last part handed over; false when it stopped.
+bool MontaPesagemProduto(const PesagemInformada& pesagem,
+                         const std::function<bool(const CaixaPesada&)>& Entrega);
+
+// The product's line marks it bone-in (carne_com_osso = 1).
+bool ProdutoComOsso(double sequencialProduto);
 
 } // namespace plant

@@ -2,14 +2,17 @@
 // code and the weight bands of a category; and the truck-scale weighing of a receiving.
 #include "receiving/PesagemProduto.h"
 
+#include "framework/U_MensagemPadrao.h"
 #include "plant/PlantStandIns.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
 #include "receiving/PesagemBalancao.h"
 #include "support/PlantDatabase.h"
+#include "support/ScriptedModals.h"
 
 #include <QDate>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace plant;
@@ -137,6 +140,150 @@ TEST_F(PesagemProdutoTest, WeightBands) {
         const QVariant produto = ProdutoFaixaPeso(15, c.peso);
         EXPECT_EQ(produto.isNull() ? -1 : produto.toInt(), c.produto.isNull() ? -1 : c.produto.toInt());
     }
+}
+
+// The box codes a confirmed weighing hands over, one per part, each with the registration's
+// values; every refusal stops before a code is handed over.
+class MontaPesagemTest : public PesagemProdutoTest {
+protected:
+    testsupport::ScriptedModals modals;
+    QStringList mensagens; // large-font messages: text and size
+    std::vector<CaixaPesada> entregues;
+
+    void SetUp() override {
+        PesagemProdutoTest::SetUp();
+        plant.exec("UPDATE VORKA_VEN.PRODUTO SET CODIGO_MATERIAL = SEQUENCIAL_PRODUTO * 10");
+        plant.exec("INSERT INTO VORKA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+                   "(1000, 3, 1), (2000, 3, 0)");
+        plant.exec(
+            "INSERT INTO VORKA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EAN, CODIGO_EMPRESA) VALUES "
+            "(100, '7890000001000', 1), (101, '7890000001017', 1), (102, '7890000001024', 1)");
+        modals.acceptUnscriptedMessages();
+    }
+    PesagemInformada pesagem(double produto, double peso) {
+        PesagemInformada p;
+        p.sequencialProduto = produto;
+        p.textoProduto = QString::number(produto * 10);
+        p.peso = peso;
+        p.tipoRecepcao = "E";
+        p.dataRecepcao = platform::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+        p.codigoAlmoxarifado = 3;
+        p.textoAlmoxarifado = "3";
+        p.codigoEmpresa = 1;
+        return p;
+    }
+    bool monta(const PesagemInformada& p, int formularios = 0) {
+        for (int i = 0; i < formularios; ++i)
+            modals.onForm([this](platform::Form& form) {
+                if (auto* m = dynamic_cast<TF_MensagemPadrao*>(&form))
+                    mensagens << m->lblMsg->text() + QStringLiteral(" @") +
+                                     QString::number(m->lblMsg->font().pointSize());
+                return 1;
+            });
+        return MontaPesagemProduto(p, [this](const CaixaPesada& caixa) {
+            entregues.push_back(caixa);
+            return true;
+        });
+    }
+};
+
+// Product 100 of 60 % and 40 % parts on a transfer weighed at 25 kg: two codes of 15 and 10 kg
+// with new box numbers, each part carrying the composite product.
+TEST_F(MontaPesagemTest, CompositionGivesOneCodePerPart) {
+    ASSERT_TRUE(monta(pesagem(100, 25)));
+    ASSERT_EQ(entregues.size(), 2u);
+    EXPECT_EQ(entregues[0].codigo, "00000001"
+                                   "7890000001017"
+                                   "0015000"
+                                   "3"
+                                   "240305"
+                                   "01"
+                                   "A");
+    EXPECT_EQ(entregues[1].codigo, "00000002"
+                                   "7890000001024"
+                                   "0010000"
+                                   "3"
+                                   "240305"
+                                   "01"
+                                   "A");
+    for (const CaixaPesada& caixa : entregues) {
+        EXPECT_EQ(caixa.vSequencial_produto_composto, 100);
+        EXPECT_FALSE(caixa.informouCaixa);
+    }
+    EXPECT_DOUBLE_EQ(entregues[0].peso_item, 15);
+    EXPECT_DOUBLE_EQ(entregues[1].peso_item, 10);
+}
+
+// A hook rack of 4 pieces at 10,5 kg: the code carries the rounded piece weight, the rack total
+// stays the part's weight; a typed box number is used with the company prefix width.
+TEST_F(MontaPesagemTest, HookRackAndTypedBoxNumber) {
+    PesagemInformada p = pesagem(100, 10.5);
+    p.tipoRecepcao = "C";
+    p.gancheira = true;
+    p.pecasGancheira = 4;
+    p.arredonda = true;
+    p.numeroCaixa = " 12345007 ";
+    p.prefixoEmpresaEtiqueta = "007";
+    ASSERT_TRUE(monta(p));
+    ASSERT_EQ(entregues.size(), 1u);
+    EXPECT_EQ(entregues[0].codigo, "00012345007"
+                                   "7890000001000"
+                                   "0002600"
+                                   "3"
+                                   "240305"
+                                   "01"
+                                   "A");
+    EXPECT_DOUBLE_EQ(entregues[0].peso_item, 10.5);
+    EXPECT_TRUE(entregues[0].informouCaixa);
+    EXPECT_EQ(entregues[0].vSequencial_produto_composto, 0);
+}
+
+TEST_F(MontaPesagemTest, RefusalsHandOverNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(PesagemInformada&)> prepara;
+        int formularios;
+        QString mensagem; // large-font message, or the error box when it has no size
+    };
+    const Case cases[] = {
+        {"validity before slaughter",
+         [](PesagemInformada& p) {
+             p.dataValidade = kHoje - 1;
+             p.dataAbate = kHoje;
+         },
+         0, "Operação Não Permitida! A Data Validade deve ser maior ou igual a Data Abate."},
+        {"validity before the server's day when no slaughter date",
+         [](PesagemInformada& p) { p.dataValidade = kHoje - 1; }, 0,
+         "Operação Não Permitida! A Data Validade deve ser maior ou igual a Data Abate."},
+        {"inactive store",
+         [](PesagemInformada& p) {
+             p.sequencialProduto = 200;
+             p.textoProduto = "2000";
+         },
+         1,
+         "O almoxarifado 3 não está ativo para o Produto 2000! Verifique os dados no cadastro de Produto ! "
+         "@14"},
+        {"no EAN", [](PesagemInformada& p) { p.codigoEmpresa = 2; }, 1,
+         "Código EAN do produto 1010 não cadastrado para a empresa 2!\rAcesse o cadastro de Produtos e "
+         "cadastre para "
+         "continuar! @19"},
+        {"no weight", [](PesagemInformada& p) { p.peso = 0; }, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PesagemInformada p = pesagem(100, 25);
+        c.prepara(p);
+        mensagens.clear();
+        modals.messages.clear();
+        EXPECT_FALSE(monta(p, c.formularios));
+        EXPECT_TRUE(entregues.empty());
+        QStringList vistas = mensagens;
+        for (const auto& m : modals.messages)
+            vistas << m.text;
+        EXPECT_EQ(vistas, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem})
+            << vistas.join("|").toStdString();
+    }
+    EXPECT_TRUE(modals.scriptDone());
 }
 
 // Truck-scale weighings: those of the last three days are found, an older one is not, a
