@@ -394,6 +394,12 @@ QVariant AdicionaCaixaPallet(StandInContext& context, const QVariantList& args) 
     return {};
 }
 
+// (receiving, box number): the expected boxes of a return from storage come from the outside
+// warehouse's file, imported beforehand; this plant keeps none to add.
+QVariant GerarConsistenciaArmazenagem(StandInContext&, const QVariantList&) {
+    return {};
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -433,6 +439,7 @@ void RegisterPlantStandIns() {
             {"VORKA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO", AtualizaItemPedido},
             {"VORKA_PCP.PKG_PALLET.ADICIONA_CAIXA_PALLET", AdicionaCaixaPallet},
             {"VORKA_PCP.PKG_LOTE_ENTRADA.GERA_LOTE_RECEPCAO", GeraLoteRecepcao},
+            {"VORKA_VEN.PKG_RECEPCAO_PRODUTO.GERAR_CONSISTENCIA_ARMAZENAGEM", GerarConsistenciaArmazenagem},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

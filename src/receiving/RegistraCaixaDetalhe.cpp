@@ -1,8 +1,10 @@
 // The receiving detail's box registration: what it reads of the screen, the call, the counter.
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
+#include "devices/U_ImpressaoEtiquetaInternaGRF.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
+#include "receiving/LayoutEtiquetaCaixa.h"
 #include "receiving/LeituraBalanca.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
@@ -12,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <memory>
 
 namespace plant {
 
@@ -139,6 +142,25 @@ bool TF_Recepcao_Produto_Detalhe::RegistraCaixa(int qtdEtiquetas, int tmh_Numero
     const bool completo = registroCaixa.Registra(caixa);
     UltimaTag = registro.UltimaTag;
     return completo;
+}
+
+void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {
+    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+    const platform::Query* parametrosLista = lista ? lista->Q_Parametros.get() : nullptr;
+    platform::Query producao(QStringLiteral("Data_Base"));
+    producao.SQL().Add(QStringLiteral(
+        "SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
+    producao.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    producao.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetTypedValue(platform::FieldType::ftFloat, lista ? lista->EmpresaSelecionada() : EmpresaAtual());
+    producao.Open();
+    // Layouts not configured are listed as 0.
+    PreparaLayoutsGRF(Campo(parametrosLista, "ID_LAYOUT_TESTEIRA_RECEPCAO").toDouble(),
+                      Campo(parametrosLista, "ID_LAYOUT_TENDAL_RECEPCAO").toDouble(),
+                      Campo(&producao, "LAYOUT_PALLET_HOMOGENEO").toDouble(),
+                      Campo(&producao, "LAYOUT_GANCHEIRA").toDouble());
+    auto dialogo = std::make_unique<TF_ImpressaoEtiquetaInternaGRF>(this);
+    dialogo->ShowModal();
 }
 
 } // namespace plant

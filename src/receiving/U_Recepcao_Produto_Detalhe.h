@@ -63,6 +63,9 @@ public:
     QString nomeTerminal;
     QString PrefixoEmpresaEtiqueta;
 
+    // The GRF button: the receiving's four label layouts listed, then the GRF dialog.
+    void btnCarregarGRFClick();
+
     // Truck-scale weighing of the header: the lookup (F3 on edtPesagem) and the check on exit.
     void btnPesagemClick();
     void edtPesagemExit();
