@@ -1,14 +1,14 @@
 #include "devices/U_RFID.h"
 #include "platform/base/Exceptions.h"
 #include "platform/io/ClientSocket.h"
+#include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 
+using devicetest::LoopbackAntenna;
 using devicetest::waitUntil;
 using namespace plant;
 
@@ -19,35 +19,6 @@ QString extracted(const QString& text, const QString& delimiter) {
     ExtraiTagRFID(text, delimiter, tag);
     return tag.toString();
 }
-
-// An antenna on the loopback: it expects the station's identification first, then sends
-// its readings; it can also close the connection hard.
-class LoopbackAntenna {
-public:
-    LoopbackAntenna() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            peer_ = server_.nextPendingConnection();
-            QObject::connect(peer_, &QTcpSocket::readyRead, [this] { identification += peer_->readAll(); });
-        });
-    }
-    quint16 port() const { return server_.serverPort(); }
-    bool connected() const { return peer_ != nullptr; }
-    void send(const QByteArray& reading) {
-        peer_->write(reading);
-        peer_->flush();
-    }
-    void reset() {
-        const linger hard{1, 0};
-        ::setsockopt(int(peer_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-        peer_->close();
-    }
-    QByteArray identification;
-
-private:
-    QTcpServer server_;
-    QTcpSocket* peer_ = nullptr;
-};
 
 // The receiving screen's use of the routines: identify on write, keep the last tag read,
 // show socket errors.

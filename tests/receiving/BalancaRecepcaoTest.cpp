@@ -7,14 +7,13 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/NumEdit.h"
+#include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -253,16 +252,12 @@ TEST_F(BalancaRecepcaoTest, GenericReadingThroughTheParser) {
 // connection shows as deactivated and the next weighing reconnects after 250 ms; a refused
 // connection is silent.
 TEST_F(BalancaRecepcaoTest, NetworkScaleReconnects) {
-    QTcpServer servidor;
-    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
-    QTcpSocket* linha = nullptr;
-    QObject::connect(&servidor, &QTcpServer::newConnection,
-                     [&] { linha = servidor.nextPendingConnection(); });
+    devicetest::LoopbackScale servidor;
     TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
     p.Balanca = kBalancaToledo; // a fixed-protocol model: still read by the generic reader
     p.balancaComunicacao = "I";
     p.balancaIP = "127.0.0.1";
-    p.balancaIpPorta = std::int16_t(servidor.serverPort());
+    p.balancaIpPorta = std::int16_t(servidor.port());
     p.CaracterInicio = STX;
     p.TamanhoBuffer = 9;
     p.PosicoesInicioEstab = 1;
@@ -273,31 +268,30 @@ TEST_F(BalancaRecepcaoTest, NetworkScaleReconnects) {
     p.UtilizaEstabilizacaoBalanca = 1;
     balanca.ConfiguraBalanca();
     balanca.AtivaPesagem();
-    ASSERT_TRUE(waitUntil([&] { return linha != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return servidor.connected(); }));
     EXPECT_EQ(esperas(), QList<int>{250});
     for (const QByteArray& piece : {QByteArray("\x02"
                                                "E 01"),
                                     QByteArray("2500 \x02"), QByteArray("E 0")}) {
-        linha->write(piece);
-        linha->flush();
+        servidor.send(piece);
         devicetest::pump(40);
     }
     ASSERT_TRUE(waitUntil([&] { return edPeso->Value() == 12.0; }));
+    // The reconnect only happens when the connection is down.
+    balanca.AtivaPesagem();
+    EXPECT_EQ(servidor.connections, 1);
 
-    linha->close();
+    servidor.drop();
     ASSERT_TRUE(waitUntil([&] { return !socket.Active(); }));
     balanca.AtualizaSituacaoBalanca();
     EXPECT_EQ(LedProduto->toolTip(), "Balança Desativada.");
-    linha = nullptr;
     balanca.AtivaPesagem();
-    ASSERT_TRUE(waitUntil([&] { return linha != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return servidor.connected(); }));
+    EXPECT_EQ(servidor.connections, 2);
     EXPECT_EQ(esperas(), (QList<int>{250, 0, 250})); // reconnect, the frame's station wait, reconnect
 
-    const quint16 porta = servidor.serverPort();
-    linha->close();
-    servidor.close();
+    servidor.refuse();
     ASSERT_TRUE(waitUntil([&] { return !socket.Active(); }));
-    p.balancaIpPorta = std::int16_t(porta);
     EXPECT_NO_THROW(balanca.AtivaPesagem());
     devicetest::pump(200);
     balanca.AtualizaSituacaoBalanca();
