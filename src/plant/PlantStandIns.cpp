@@ -400,6 +400,17 @@ QVariant GerarConsistenciaArmazenagem(StandInContext&, const QVariantList&) {
     return {};
 }
 
+// (product, 0, pieces, boxes): the product's gross tare for that many boxes: its production
+// tare and its packaging per box.
+QVariant PesoBrutoProduto(StandInContext& context, const QVariantList& args) {
+    return context.queryValue(
+        QStringLiteral(
+            "SELECT (IFNULL(P.TARA_PRODUCAO, 0) + IFNULL(E.PESO_EMBALAGEM, 0)) * ? FROM VORKA_VEN.PRODUTO P "
+            "LEFT JOIN VORKA_VEN.EMBALAGEM E ON E.CODIGO_EMBALAGEM = P.CODIGO_EMBALAGEM "
+            "WHERE P.SEQUENCIAL_PRODUTO = ?"),
+        {args.value(3), args.value(0)});
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -439,6 +450,7 @@ void RegisterPlantStandIns() {
             {"VORKA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO", AtualizaItemPedido},
             {"VORKA_PCP.PKG_PALLET.ADICIONA_CAIXA_PALLET", AdicionaCaixaPallet},
             {"VORKA_PCP.PKG_LOTE_ENTRADA.GERA_LOTE_RECEPCAO", GeraLoteRecepcao},
+            {"VORKA_VEN.PESO_BRUTO_PRODUTO", PesoBrutoProduto},
             {"VORKA_VEN.PKG_RECEPCAO_PRODUTO.GERAR_CONSISTENCIA_ARMAZENAGEM", GerarConsistenciaArmazenagem},
         };
         for (const StandIn& standIn : standIns)

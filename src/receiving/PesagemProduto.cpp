@@ -109,6 +109,72 @@ QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_EAN")).AsString();
 }
 
+namespace {
+
+// The company's reel and hook-rack tares (vorka_pcp.parametros).
+std::pair<double, double> TarasEmpresa(const QVariant& codigoEmpresa) {
+    platform::Query q(kBanco);
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA,"));
+    q.SQL().Add(QStringLiteral("       NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetTypedValue(platform::FieldType::ftFloat, codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty())
+        return {0, 0};
+    return {q.FieldByName(QStringLiteral("TARA_CARRETILHA")).AsFloat(),
+            q.FieldByName(QStringLiteral("TARA_GANCHEIRA")).AsFloat()};
+}
+
+} // namespace
+
+TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa) {
+    TaraProduto tara;
+    const int caixas = std::max(1, qtdCaixas);
+    platform::Query q(kBanco); // Q_Tara
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/"));
+    q.SQL().Add(QStringLiteral(
+        "       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) TARA_TOTAL,"));
+    q.SQL().Add(QStringLiteral(
+        "       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) -"));
+    q.SQL().Add(QStringLiteral("       NVL(E.PESO_EMBALAGEM, 0) TARA_EMBALAGEM,"));
+    q.SQL().Add(QStringLiteral("       NVL(E.PESO_EMBALAGEM, 0) PESO_EMBALAGEM, P.TIPO_CLASSIFICACAO,"));
+    q.SQL().Add(QStringLiteral(
+        "       NVL(P.UTILIZA_GANCHEIRA, 0) UTILIZA_GANCHEIRA, NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA,"));
+    q.SQL().Add(QStringLiteral("       NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.EMBALAGEM E"));
+    q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_EMBALAGEM(+) = P.CODIGO_EMBALAGEM"));
+    q.SQL().Add(QStringLiteral("   AND P.CODIGO_PRODUTO = :P_CODIGO_PRODUTO"));
+    q.ParamByName(QStringLiteral("P_CODIGO_PRODUTO")).SetAsString(codigo_produto.trimmed());
+    q.ParamByName(QStringLiteral("P_QTD_PC")).SetAsInteger(1);
+    q.ParamByName(QStringLiteral("P_QTD_CX")).SetAsInteger(caixas);
+    q.Open();
+    if (q.IsEmpty())
+        return tara;
+    const double total = q.FieldByName(QStringLiteral("TARA_TOTAL")).AsFloat();
+    tara.p_tara_embalagem = q.FieldByName(QStringLiteral("TARA_EMBALAGEM")).AsFloat() / caixas;
+    tara.p_tara_caixa = q.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat();
+    tara.p_tara_total_und = total / caixas;
+    if (q.FieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).AsString() == QLatin1String("CCO")) {
+        const auto [carretilha, gancheira] = TarasEmpresa(codigoEmpresa);
+        const double carretilhaProduto = q.FieldByName(QStringLiteral("TARA_CARRETILHA")).AsFloat();
+        tara.p_pesoCarretilha = carretilhaProduto > 0 ? carretilhaProduto : carretilha;
+        if (q.FieldByName(QStringLiteral("UTILIZA_GANCHEIRA")).AsInteger() == 1) {
+            const double gancheiraProduto = q.FieldByName(QStringLiteral("TARA_GANCHEIRA")).AsFloat();
+            tara.p_pesoGancheira = gancheiraProduto > 0 ? gancheiraProduto : gancheira;
+        }
+    }
+    tara.tara = total + tara.p_pesoCarretilha + tara.p_pesoGancheira;
+    return tara;
+}
+
+TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa) {
+    TaraProduto tara;
+    tara.p_pesoCarretilha = TarasEmpresa(codigoEmpresa).first;
+    tara.tara = tara.p_pesoCarretilha;
+    return tara;
+}
+
 bool ProdutoComOsso(double sequencialProduto) {
     platform::Query q(kBanco); // Q_Produto_C_Osso
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.CARNE_COM_OSSO, 0) CARNE_COM_OSSO"));

@@ -82,6 +82,24 @@ struct CaixaPesada {
 bool MontaPesagemProduto(const PesagemInformada& pesagem,
                          const std::function<bool(const CaixaPesada&)>& Entrega);
 
+// The tare components of the last product tare lookup (the form's p_ fields).
+struct TaraProduto {
+    double p_pesoCarretilha = 0;
+    double p_pesoGancheira = 0;
+    double p_tara_embalagem = 0;
+    double p_tara_caixa = 0;
+    double p_tara_total_und = 0;
+    double tara = 0; // the result: total tare plus reel and hook rack
+};
+
+// The tare of a product by its code (Q_Tara) for QtdCaixas boxes (the rack's pieces when weighed
+// on a hook rack, else 1): the database's gross tare of the product, per box; products carried
+// on a reel ("CCO") add the reel's tare and, when they use hook racks, the rack's (the product's
+// own when above 0, else the company's).
+TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa);
+// The company's reel tare alone, every other component 0.
+TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa);
+
 // The product's line marks it bone-in (carne_com_osso = 1).
 bool ProdutoComOsso(double sequencialProduto);
 

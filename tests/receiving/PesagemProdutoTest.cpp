@@ -286,6 +286,39 @@ TEST_F(MontaPesagemTest, RefusalsHandOverNothing) {
     EXPECT_TRUE(modals.scriptDone());
 }
 
+// The product's tare: the database's gross tare per box, plus the reel and the hook rack of
+// products carried on a reel (the product's own tares win over the company's when above 0).
+TEST_F(PesagemProdutoTest, ProductTare) {
+    plant.exec("INSERT INTO VORKA_VEN.EMBALAGEM (CODIGO_EMBALAGEM, PESO_EMBALAGEM) VALUES (5, 0.6)");
+    plant.exec("INSERT INTO VORKA_PCP.PARAMETROS (CODIGO_EMPRESA, TARA_CARRETILHA, TARA_GANCHEIRA) VALUES "
+               "(1, 2, 3)");
+    plant.exec("UPDATE VORKA_VEN.PRODUTO SET CODIGO_EMBALAGEM = 5, TARA_PRODUCAO = 0.4");
+    plant.exec(
+        "UPDATE VORKA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO', UTILIZA_GANCHEIRA = 1, TARA_GANCHEIRA = "
+        "3.5 WHERE SEQUENCIAL_PRODUTO = 101");
+    struct Case {
+        const char* codigo;
+        int caixas;
+        double tara, embalagem, caixa, unidade, carretilha, gancheira;
+    };
+    const Case cases[] = {
+        {" 1000 ", 1, 1.0, 0.4, 0.6, 1.0, 0, 0},
+        {"1010", 4, 9.5, 0.85, 0.6, 1.0, 2, 3.5},
+        {"9999", 1, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        const TaraProduto t = BuscaTaraProduto(c.codigo, c.caixas, 1);
+        EXPECT_NEAR(t.tara, c.tara, 1e-9);
+        EXPECT_NEAR(t.p_tara_embalagem, c.embalagem, 1e-9);
+        EXPECT_NEAR(t.p_tara_caixa, c.caixa, 1e-9);
+        EXPECT_NEAR(t.p_tara_total_und, c.unidade, 1e-9);
+        EXPECT_NEAR(t.p_pesoCarretilha, c.carretilha, 1e-9);
+        EXPECT_NEAR(t.p_pesoGancheira, c.gancheira, 1e-9);
+    }
+    EXPECT_NEAR(BuscaTaraCarretilha(1).tara, 2, 1e-9);
+}
+
 // Truck-scale weighings: those of the last three days are found, an older one is not, a
 // cancelled one is found as cancelled; the search offers neither.
 TEST_F(PesagemProdutoTest, TruckScaleWeighingWindow) {
