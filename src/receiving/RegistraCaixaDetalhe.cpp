@@ -41,11 +41,68 @@ double TF_Recepcao_Produto_Detalhe::Redonda(double valor) {
     return plant::Redonda(valor);
 }
 
+namespace {
+
+// The read-boxes counter as the screen shows it.
+void MostraContador(const QObject& form, int contador) {
+    if (auto* txtContador = form.findChild<QLineEdit*>(QStringLiteral("txtContador")))
+        txtContador->setText(QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
 void TF_Recepcao_Produto_Detalhe::ContadorCaixa() {
     if (contador_caixas > 0)
         --contador_caixas;
-    if (auto* txtContador = findChild<QLineEdit*>(QStringLiteral("txtContador")))
-        txtContador->setText(QStringLiteral("%1").arg(contador_caixas, 6, 10, QLatin1Char('0')));
+    MostraContador(*this, contador_caixas);
+}
+
+void TF_Recepcao_Produto_Detalhe::btnContadorClick() {
+    contador_caixas = 0;
+    MostraContador(*this, contador_caixas);
+}
+
+void TF_Recepcao_Produto_Detalhe::cbPortaImpressoraChange() {
+    auto* frame = findChild<TF_FramePaletizar*>(QStringLiteral("F_FramePaletizar1"));
+    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")); frame && porta)
+        frame->porta_impressora = porta->currentText();
+}
+
+void TF_Recepcao_Produto_Detalhe::exibirMensagemPesagemRealizada() {
+    auto* banner = findChild<QWidget*>(QStringLiteral("pnlPesagemConfirmada"));
+    if (!banner)
+        return;
+    if (const auto* grupo = findChild<QWidget*>(QStringLiteral("GroupBoxPesagem"));
+        grupo && banner->parentWidget() == grupo)
+        banner->move((grupo->width() - banner->width()) / 2, 0);
+    const platform::Query* cabecalho =
+        MainTable ? MainTable : (F_Recepcao_Produto ? F_Recepcao_Produto->MainTable.get() : nullptr);
+    banner->setVisible(Campo(cabecalho, "Forma Entrada").toString() == QLatin1String("B"));
+}
+
+bool TF_Recepcao_Produto_Detalhe::DefineLayoutEtiqueta(double sequencial_produto, double /*id_destino*/) {
+    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+    const platform::Query* parametros = lista ? lista->Q_Parametros.get() : nullptr;
+    TelaLayoutEtiqueta tela;
+    LeLinhaProduto(sequencial_produto, tela.origem, tela.formaMovimentacao);
+    tela.layoutTendal = Campo(parametros, "ID_LAYOUT_TENDAL_RECEPCAO").toDouble();
+    tela.layoutTesteira = Campo(parametros, "ID_LAYOUT_TESTEIRA_RECEPCAO").toDouble();
+    auto* edtLayoutEtiqueta = findChild<QLineEdit*>(QStringLiteral("edtLayoutEtiqueta"));
+    if (edtLayoutEtiqueta)
+        tela.layoutDigitado = edtLayoutEtiqueta->text();
+    const auto* imprime = findChild<QAbstractButton*>(QStringLiteral("cbImprimeEtq"));
+    tela.imprimeEtiqueta = imprime && imprime->isChecked();
+    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")))
+        tela.portaImpressora = porta->currentText();
+    tela.terminalUtilizaRfid = terminal_utiliza_rfid;
+    tela.produtoUtilizaRfid = produto_utiliza_rfid;
+    const LayoutEtiquetaEscolhido escolha = EscolheLayoutEtiqueta(tela);
+    registro.vIdLayoutEtiqueta = escolha.idLayout;
+    if (edtLayoutEtiqueta)
+        edtLayoutEtiqueta->setText(escolha.textoLayout);
+    if (auto* painel = findChild<QWidget*>(QStringLiteral("pnlLayoutIndustrializado")))
+        painel->setVisible(escolha.painelIndustrializado);
+    return escolha.imprime;
 }
 
 TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
@@ -112,11 +169,7 @@ bool TF_Recepcao_Produto_Detalhe::RegistraCaixa(int qtdEtiquetas, int tmh_Numero
     registro.terminal_utiliza_rfid = terminal_utiliza_rfid;
     registro.produto_utiliza_rfid = produto_utiliza_rfid;
     RegistroCaixa registroCaixa(tela, registro);
-    // exibirMensagemPesagemRealizada: the banner shows only on the scale.
-    registroCaixa.PesagemRealizada = [this, balanca = tela.formaEntrada == QLatin1String("B")] {
-        if (auto* banner = findChild<QWidget*>(QStringLiteral("pnlPesagemConfirmada")))
-            banner->setVisible(balanca);
-    };
+    registroCaixa.PesagemRealizada = [this] { exibirMensagemPesagemRealizada(); };
     registroCaixa.AposRegistro = [this, sequencial_produto] {
         if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {
             Q_Item_Recepcao_Produto->Close();

@@ -65,6 +65,16 @@ public:
 
     // The GRF button: the receiving's four label layouts listed, then the GRF dialog.
     void btnCarregarGRFClick();
+    // Chooses the box-label layout for a product's line (registro.vIdLayoutEtiqueta, the layout
+    // edit, the industrialised-layout panel); true when a box label will print. Id_destino is
+    // not used.
+    bool DefineLayoutEtiqueta(double sequencial_produto, double id_destino);
+    // The green banner "Pesagem Realizada!": at the top of the weighing group, centred, shown
+    // exactly on the scale entry form.
+    void exibirMensagemPesagemRealizada();
+    // The counter back to 0; the palletising frame's printer port follows the combo.
+    void btnContadorClick();
+    void cbPortaImpressoraChange();
 
     // Truck-scale weighing of the header: the lookup (F3 on edtPesagem) and the check on exit.
     void btnPesagemClick();
