@@ -19,7 +19,7 @@ namespace {
 const QString kBanco = QStringLiteral("Data_Base");
 
 // Large-font messages of the weighing, without the error sound.
-enum TamanhoMensagem { kFonteAlmoxarifado = 14, kFonteEan = 19 };
+enum TamanhoMensagem { kFonteAlmoxarifado = 14, kFonteEan = 19, kFonteFaixa = 22 };
 
 std::vector<PartePesagem> LeComposicao(double sequencialProduto, const QString& tipo, bool soVenda) {
     platform::Query q(kBanco);
@@ -94,6 +94,23 @@ QVariant ProdutoFaixaPeso(double codigoCategoria, double peso) {
     q.ParamByName(QStringLiteral("PESO")).SetAsFloat(peso);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Value();
+}
+
+FaixaPesagem EscolheFaixaPeso(double codigoCategoria, double pesoMostrado, const QString& textoPeso,
+                              double pesoBrutoLido, int qtdCaixas, const QVariant& codigoEmpresa) {
+    FaixaPesagem faixa;
+    faixa.codigoProduto = ProdutoFaixaPeso(codigoCategoria, pesoMostrado);
+    if (faixa.codigoProduto.isNull()) {
+        ExibeMensagemPadrao(
+            QStringLiteral("Atenção! Faixa de Peso não localizada na Categoria de Recepção de Produtos ") +
+                platform::FormatFloat(QStringLiteral("0"), codigoCategoria) + QStringLiteral("para o peso ") +
+                textoPeso,
+            kFonteFaixa, false);
+        return faixa;
+    }
+    faixa.tara = BuscaTaraProduto(faixa.codigoProduto.toString(), qtdCaixas, codigoEmpresa);
+    faixa.pesoLiquido = pesoBrutoLido - faixa.tara.tara;
+    return faixa;
 }
 
 QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa) {

@@ -43,6 +43,36 @@ PesoParte CalculaPesoParte(double pesoPesado, const PartePesagem& parte, bool ga
 // upper limit) whose upper limit is at least the weight; null when no band takes it.
 QVariant ProdutoFaixaPeso(double codigoCategoria, double peso);
 
+// The tare components of the last product tare lookup (the form's p_ fields).
+struct TaraProduto {
+    double p_pesoCarretilha = 0;
+    double p_pesoGancheira = 0;
+    double p_tara_embalagem = 0;
+    double p_tara_caixa = 0;
+    double p_tara_total_und = 0;
+    double tara = 0; // the result: total tare plus reel and hook rack
+};
+
+// The tare of a product by its code (Q_Tara) for QtdCaixas boxes (the rack's pieces when weighed
+// on a hook rack, else 1): the database's gross tare of the product, per box; products carried
+// on a reel ("CCO") add the reel's tare and, when they use hook racks, the rack's (the product's
+// own when above 0, else the company's).
+TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa);
+// The company's reel tare alone, every other component 0.
+TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa);
+
+// A weight-band category's choice for a confirmed reading: the band's product for the net
+// weight shown, its tare, and the net weight again from the gross weight of that same reading
+// (the scale's, or the typed net plus the tare it was typed against) less the new tare. Without
+// a band: the large-font message (size 22) naming the category and the weight, and no product.
+struct FaixaPesagem {
+    QVariant codigoProduto; // null: no band takes the weight
+    TaraProduto tara;
+    double pesoLiquido = 0;
+};
+FaixaPesagem EscolheFaixaPeso(double codigoCategoria, double pesoMostrado, const QString& textoPeso,
+                              double pesoBrutoLido, int qtdCaixas, const QVariant& codigoEmpresa);
+
 // The product's EAN for the company, left-padded with zeros to 13; empty when it has none.
 QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa);
 
@@ -81,24 +111,6 @@ struct CaixaPesada {
 // of the last part handed over; false when it stopped.
 bool MontaPesagemProduto(const PesagemInformada& pesagem,
                          const std::function<bool(const CaixaPesada&)>& Entrega);
-
-// The tare components of the last product tare lookup (the form's p_ fields).
-struct TaraProduto {
-    double p_pesoCarretilha = 0;
-    double p_pesoGancheira = 0;
-    double p_tara_embalagem = 0;
-    double p_tara_caixa = 0;
-    double p_tara_total_und = 0;
-    double tara = 0; // the result: total tare plus reel and hook rack
-};
-
-// The tare of a product by its code (Q_Tara) for QtdCaixas boxes (the rack's pieces when weighed
-// on a hook rack, else 1): the database's gross tare of the product, per box; products carried
-// on a reel ("CCO") add the reel's tare and, when they use hook racks, the rack's (the product's
-// own when above 0, else the company's).
-TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa);
-// The company's reel tare alone, every other component 0.
-TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa);
 
 // The product's line marks it bone-in (carne_com_osso = 1).
 bool ProdutoComOsso(double sequencialProduto);

@@ -238,6 +238,35 @@ TEST_F(MontaPesagemTest, HookRackAndTypedBoxNumber) {
     EXPECT_EQ(entregues[0].vSequencial_produto_composto, 0);
 }
 
+// A weight-band category takes the band of the net weight shown and weighs the same reading's
+// gross weight again against the band product's tare; above every band, the message and no
+// product.
+TEST_F(MontaPesagemTest, WeightBandReweighsTheSameReading) {
+    plant.exec(
+        "INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO (ID_CATEGORIA_RECEPCAO_PRODUTO, CODIGO_CATEGORIA, "
+        "CLASSIFICAR_POR_FAIXA_PESO) VALUES (1, 15, 1)");
+    plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO (ID_CATEGORIA_RECEPCAO_FAIXA_PESO, "
+               "ID_CATEGORIA_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, PESO_ATE) VALUES (1, 1, 101, 20), (2, 1, "
+               "102, 10)");
+    plant.exec("UPDATE VORKA_VEN.PRODUTO SET TARA_PRODUCAO = 0.5 WHERE SEQUENCIAL_PRODUTO = 102");
+    // Shown 9,0 net of the previous product's 0,9 tare; the reading's gross was 9,9.
+    const FaixaPesagem faixa = EscolheFaixaPeso(15, 9.0, "9,000", 9.9, 1, 1);
+    EXPECT_EQ(faixa.codigoProduto.toInt(), 1020);
+    EXPECT_NEAR(faixa.tara.tara, 0.5, 1e-9);
+    EXPECT_NEAR(faixa.pesoLiquido, 9.4, 1e-9);
+
+    modals.onForm([this](platform::Form& form) {
+        if (auto* m = dynamic_cast<TF_MensagemPadrao*>(&form))
+            mensagens << m->lblMsg->text() + QStringLiteral(" @") +
+                             QString::number(m->lblMsg->font().pointSize());
+        return 1;
+    });
+    EXPECT_TRUE(EscolheFaixaPeso(15, 25, "25,000", 25.5, 1, 1).codigoProduto.isNull());
+    EXPECT_EQ(mensagens,
+              QStringList{"Atenção! Faixa de Peso não localizada na Categoria de Recepção de Produtos "
+                          "15para o peso 25,000 @22"});
+}
+
 TEST_F(MontaPesagemTest, RefusalsHandOverNothing) {
     struct Case {
         const char* name;
