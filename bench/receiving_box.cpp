@@ -13,6 +13,7 @@
 #include "receiving/PesagemProduto.h"
 #include "receiving/RegistraCaixa.h"
 #include "support/PlantDatabase.h"
+#include "support/ScaleFrames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,12 +104,7 @@ void GenericFrameToBoxCode(benchmark::State& state) {
     balanca.vconfirmou_peso_transferencia = false;
     plant::TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
     p.TipoRotinaBalanca = "G";
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = "E";
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
+    devicetest::FrameGenerico(p);
     balanca.ConfiguraBalanca();
     edProduto->SetValue(30100);
     edtTara->SetValue(0.5);

@@ -9,6 +9,7 @@
 #include "platform/ui/NumEdit.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScaleFrames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -218,12 +219,7 @@ TEST_F(BalancaRecepcaoTest, GenericReadingThroughTheParser) {
     TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
     p.TempoEspera = 150;
     p.CaracterInicio = 0;
-    p.PosicoesInicioEstab = 2; // the packet keeps its start character
-    p.CaracterEstab = "E";
-    p.PosicoesInicioPeso = 4;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
+    devicetest::FrameGenerico(p, 2); // the packet keeps its start character
     balanca.ConfiguraBalanca();
     EXPECT_EQ(lblPeso->text(), "0.00");
     serial(device, "FILIZOLA", "G");
@@ -260,12 +256,7 @@ TEST_F(BalancaRecepcaoTest, NetworkScaleReconnects) {
     p.balancaIpPorta = std::int16_t(servidor.port());
     p.CaracterInicio = STX;
     p.TamanhoBuffer = 9;
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = "E";
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 6;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
+    devicetest::FrameGenerico(p);
     balanca.ConfiguraBalanca();
     balanca.AtivaPesagem();
     ASSERT_TRUE(waitUntil([&] { return servidor.connected(); }));

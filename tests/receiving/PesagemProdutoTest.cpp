@@ -39,6 +39,14 @@ protected:
             "PERCENTUAL_PESO) VALUES (100, 101, 'C', 60), (100, 102, 'C', 40), (200, 201, 'V', 100), "
             "(300, 101, 'V', 100)");
     }
+    // Category 15 by weight: product 102 up to 10 kg, 101 up to 20 kg.
+    void categoriaComFaixas() {
+        plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO (ID_CATEGORIA_RECEPCAO_PRODUTO, "
+                   "CODIGO_CATEGORIA, CLASSIFICAR_POR_FAIXA_PESO) VALUES (1, 15, 1)");
+        plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO (ID_CATEGORIA_RECEPCAO_FAIXA_PESO, "
+                   "ID_CATEGORIA_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, PESO_ATE) VALUES (1, 1, 101, 20), "
+                   "(2, 1, 102, 10)");
+    }
 };
 
 // Product 100 weighed at 25 kg on a transfer: parts of 15 and 10 kg, each carrying the
@@ -124,12 +132,7 @@ TEST_F(PesagemProdutoTest, OwnBoxCode) {
 // The band of a weight-band category: the first upper limit at or above the weight; above
 // every band, none.
 TEST_F(PesagemProdutoTest, WeightBands) {
-    plant.exec(
-        "INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO (ID_CATEGORIA_RECEPCAO_PRODUTO, CODIGO_CATEGORIA, "
-        "CLASSIFICAR_POR_FAIXA_PESO) VALUES (1, 15, 1)");
-    plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO (ID_CATEGORIA_RECEPCAO_FAIXA_PESO, "
-               "ID_CATEGORIA_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, PESO_ATE) VALUES (1, 1, 101, 20), (2, 1, "
-               "102, 10)");
+    categoriaComFaixas();
     struct Case {
         double peso;
         QVariant produto;
@@ -242,12 +245,7 @@ TEST_F(MontaPesagemTest, HookRackAndTypedBoxNumber) {
 // gross weight again against the band product's tare; above every band, the message and no
 // product.
 TEST_F(MontaPesagemTest, WeightBandReweighsTheSameReading) {
-    plant.exec(
-        "INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO (ID_CATEGORIA_RECEPCAO_PRODUTO, CODIGO_CATEGORIA, "
-        "CLASSIFICAR_POR_FAIXA_PESO) VALUES (1, 15, 1)");
-    plant.exec("INSERT INTO VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO (ID_CATEGORIA_RECEPCAO_FAIXA_PESO, "
-               "ID_CATEGORIA_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, PESO_ATE) VALUES (1, 1, 101, 20), (2, 1, "
-               "102, 10)");
+    categoriaComFaixas();
     plant.exec("UPDATE VORKA_VEN.PRODUTO SET TARA_PRODUCAO = 0.5 WHERE SEQUENCIAL_PRODUTO = 102");
     // Shown 9,0 net of the previous product's 0,9 tare; the reading's gross was 9,9.
     const FaixaPesagem faixa = EscolheFaixaPeso(15, 9.0, "9,000", 9.9, 1, 1);
