@@ -355,8 +355,8 @@ QVariant AtualizaItemPedido(StandInContext& context, const QVariantList& args) {
 }
 
 // (box row): the entry lot of a new receiving box, unless its product is labelled without a
-// barcode. The lot takes the box's number, product, weight, pieces, dates, language, store and
-// pallet.
+// barcode or the box already has one. The lot takes the box's number, product, weight, pieces, dates,
+// language, store, pallet and hook rack.
 QVariant GeraLoteRecepcao(StandInContext& context, const QVariantList& args) {
     const QVariant item = args.value(0);
     if (context
@@ -367,6 +367,13 @@ QVariant GeraLoteRecepcao(StandInContext& context, const QVariantList& args) {
                 {item})
             .toInt() == 1)
         return {};
+    // A box keeps the lot already written for it.
+    if (context
+            .queryValue(QStringLiteral(
+                            "SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_ITEM_RECEPCAO_PRODUTO = ?"),
+                        {item})
+            .toInt() > 0)
+        return {};
     context.execute(QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
                                    "WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'"));
     context.execute(
@@ -374,12 +381,13 @@ QVariant GeraLoteRecepcao(StandInContext& context, const QVariantList& args) {
             "INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, "
             "SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, "
             "CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, CANCELADO, NOME_TERMINAL, "
-            "ID_PALLET) "
+            "ID_PALLET, ID_GANCHEIRA, ORIGEM_RECEPCAO) "
             "SELECT (SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'), "
             "ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, "
             "DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, "
             "TARA_CAIXA, 0, "
-            "NOME_TERMINAL, ID_PALLET FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_ITEM_RECEPCAO_PRODUTO = "
+            "NOME_TERMINAL, ID_PALLET, ID_GANCHEIRA, 1 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE "
+            "ID_ITEM_RECEPCAO_PRODUTO = "
             "?"),
         {item});
     return {};
