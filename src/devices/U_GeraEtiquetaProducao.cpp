@@ -154,25 +154,20 @@ void TGeraEtiquetaTesteira::Inicia() {
 
 void AguardaEtiquetas() {
     for (;;) {
-        TGeraEtiquetaTesteira* job = nullptr;
+        QPointer<TGeraEtiquetaTesteira> job;
         {
             std::lock_guard lock(iniciados().mutex);
             if (iniciados().jobs.empty())
                 return;
             job = iniciados().jobs.front();
         }
-        // The job may be waiting for the UI thread: its calls run meanwhile.
-        while (!job->wait(10))
+        // The job may be waiting for the UI thread: its calls run meanwhile. They include the
+        // job's own deletion, due as soon as its thread reports its end, which can come before
+        // the thread has wound down and wait() answers: the job is only looked at while it exists.
+        while (job && !job->wait(10))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        bool pendente = false;
-        {
-            std::lock_guard lock(iniciados().mutex);
-            pendente =
-                std::find(iniciados().jobs.begin(), iniciados().jobs.end(), job) != iniciados().jobs.end();
-        }
-        if (pendente)
-            delete job; // not deleted by an event loop yet: its destructor leaves the list
+        delete job.data(); // not deleted by an event loop yet: its destructor leaves the list
     }
 }
 

@@ -202,20 +202,32 @@ TEST_F(LabelJobThreads, LockWaitIsBounded) {
 }
 
 // At unload every started job ends and is deleted before the library goes; a job waiting for the
-// UI thread gets its call run meanwhile.
-// Disabled: it fails now and then when the machine is loaded (the whole suite in parallel) and
-// passes alone; the cause is not found yet.
-TEST_F(LabelJobThreads, DISABLED_UnloadWaitsForTheJobs) {
-    FakePrintSystem ports;
-    ScopedPrintSink scope(ports);
-    QWidget panel;
-    TEtiqueta etq = printOnly(40, "a.prn");
-    etq.numeroCaixa = "ISENTO";
-    etq.qtdEtiquetas = 2;
-    etq.pnlConfirmaPesagem = &panel;
-    TGeraEtiquetaTesteira::CriarEtq(etq, false);
-    TGeraEtiquetaTesteira::CriarEtq(etq, false);
-    AguardaEtiquetas();
-    EXPECT_EQ(TGeraEtiquetaTesteira::JobsAtivos(), 0);
-    EXPECT_EQ(ports.received, QByteArray("^XA^FDx^FS^XZ\r\n").repeated(4));
+// UI thread gets its call run meanwhile. A job whose thread still winds down after it reported
+// its end (its deletion falls due while unload is still waiting for it) is never touched again
+// once deleted.
+TEST_F(LabelJobThreads, UnloadWaitsForTheJobs) {
+    for (const int windDownMs : {0, 60}) {
+        FakePrintSystem ports;
+        ScopedPrintSink scope(ports);
+        QWidget panel;
+        TEtiqueta etq = printOnly(40, "a.prn");
+        etq.numeroCaixa = "ISENTO";
+        etq.qtdEtiquetas = 2;
+        etq.pnlConfirmaPesagem = &panel;
+        int deleted = 0;
+        for (int i = 0; i < 2; ++i) {
+            TGeraEtiquetaTesteira* job = TGeraEtiquetaTesteira::CriarEtq(etq, false);
+            ASSERT_NE(job, nullptr);
+            // The job cannot end before unload runs: its confirmation waits for this thread.
+            QObject::connect(
+                job, &QThread::finished, job, [windDownMs] { QThread::msleep(windDownMs); },
+                Qt::DirectConnection);
+            QObject::connect(job, &QObject::destroyed, [&deleted] { ++deleted; });
+        }
+        AguardaEtiquetas();
+        EXPECT_EQ(deleted, 2) << windDownMs;
+        EXPECT_EQ(TGeraEtiquetaTesteira::JobsAtivos(), 0) << windDownMs;
+        EXPECT_EQ(ports.received, QByteArray("^XA^FDx^FS^XZ\r\n").repeated(4)) << windDownMs;
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 }
