@@ -601,18 +601,7 @@ TEST_F(LabelEngine, TraceablePiecesLeft) {
         "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 50, 60, 9, 7), (2, 50, 60, 9, 5), (3, 50, 61, 10, 6), "
         "(4, 50, 62, 11, 9)");
     for (const int pieces : {4, 5}) {
-        TEtiqueta etq;
-        etq.validaPcPrdRastreabilidade = true;
-        etq.codigoProduto = "P1";
-        etq.idItemTabelaPcp = 60;
-        etq.qtdPC = pieces;
-        etq.operacaoProcessoTela = "RE";
-        etq.dataValidade = platform::FromQDateTime(QDateTime::currentDateTime()) + 1;
-        TGeraEtiquetaTesteira job(etq, false, {});
-        job.validouEtq = true;
-        messages.shown.clear();
-        job.ValidaEtiqueta();
-        EXPECT_EQ(job.validouEtq, pieces == 4);
+        EXPECT_EQ(Validates(TraceablePieces(pieces)), pieces == 4);
         if (pieces == 5) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(
@@ -620,6 +609,106 @@ TEST_F(LabelEngine, TraceablePiecesLeft) {
                 "Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (5) ultrapassou a "
                 "quantidade restante possível(4) em Relação a Matéria Prima que Entrou na Produção!");
             EXPECT_EQ(messages.shown[0].size, 18);
+        }
+    }
+}
+
+// Traceable pieces with carcasses and compositions. Heads entering: 5 boning weighings plus the
+// carcasses slaughtered on the order's programmed date, by its company, on a slaughter line:
+// with a sales order those whose cattle classification fits the order destination's model ('N':
+// EX or NR; 'S' and 'B': EX only); without one those whose slaughter record goes to a home-market
+// destination of kind 'D'. Taken: 4 of the product, 6 for the largest product of a group in the
+// family's composition, 3 of the products in the group's composition: 13.
+TEST_F(LabelEngine, TraceablePiecesWithCarcassesAndCompositions) {
+    const double day = 46000;
+    plant.exec(
+        "INSERT INTO VORKA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, TIPO_PROCESSO) VALUES (1, 'D'), (2, 'M')");
+    plant.exec("INSERT INTO VORKA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DATA_ABATE_PROGRAMADA) "
+               "VALUES (50, 1, ?), (51, 1, ?)",
+               {day, day});
+    plant.exec("INSERT INTO VORKA_PCP.ORDEM_PRODUCAO VALUES (100, 50, 1)");
+    for (int i = 1; i <= 5; ++i)
+        plant.exec("INSERT INTO VORKA_PEC.PESAGEM_DESOSSA VALUES (?, 100, 1)", {i});
+    plant.exec("INSERT INTO VORKA_PEC.ORDEM_COMPRA_GADO VALUES (1, 'EX'), (2, 'NR'), (3, 'XX')");
+    plant.exec("INSERT INTO VORKA_PEC.LOTE_ABATE VALUES (1, 1), (2, 2), (3, 3)");
+    plant.exec("INSERT INTO VORKA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, MERCADO_INTERNO, TIPO_DESTINO) "
+               "VALUES (20, 1, 'D'), (21, 0, 'D'), (22, 1, 'P')");
+    // Slaughter records: 1 and 2 on the programmed day (1 with a time of day), 3 a day later, 4
+    // another company's, 5 to a home-market destination of another kind.
+    plant.exec("INSERT INTO VORKA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, DATA_ABATE, CODIGO_EMPRESA, "
+               "ID_DESTINO_ABATE) VALUES (1, ?, 1, 20), (2, ?, 1, 21), (3, ?, 1, 20), (4, ?, 2, 20), "
+               "(5, ?, 1, 22)",
+               {day + 0.4, day, day + 1, day, day});
+    // Carcasses: id, slaughter lot (its cattle's classification), slaughter record, line.
+    struct Carcass {
+        int id, lot, record, line;
+    };
+    const Carcass carcasses[] = {
+        {1, 1, 1, 2}, // EX, home market
+        {2, 1, 2, 2}, // EX, not home market
+        {3, 2, 1, 2}, // NR, home market
+        {4, 3, 1, 2}, // unclassified, home market
+        {5, 2, 2, 2}, // NR, not home market
+        {6, 1, 3, 2}, // another day: never
+        {7, 1, 4, 2}, // another company: never
+        {8, 1, 1, 1}, // a boning line: never
+        {9, 3, 5, 2}, // another kind of destination
+    };
+    for (const Carcass& c : carcasses)
+        plant.exec("INSERT INTO VORKA_PEC.CARCACA_PESAGEM VALUES (?, ?, ?, ?)",
+                   {c.id, c.lot, c.record, c.line});
+    // Product 9 (group 5 of family 3); groups 7 and 8 make up family 3; products 16 and 17 (the
+    // first listed twice) make up group 5.
+    plant.exec("INSERT INTO VORKA_VEN.GRUPO_PRODUTO VALUES (5, 3), (7, 4), (8, 4), (9, 4), (10, 4)");
+    plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, ID_GRUPO_PRODUTO) VALUES "
+               "(9, 'P1', 5), (12, 'C1', 7), (13, 'C2', 7), (14, 'C3', 8), (15, 'X1', 9), (16, 'G1', 10), "
+               "(17, 'G2', 10)");
+    plant.exec("INSERT INTO VORKA_PCP.FAMILIA_COMPOSICAO_PRODUTO VALUES (3, 7), (3, 8)");
+    plant.exec("INSERT INTO VORKA_PCP.GRUPO_COMPOSICAO_PRODUTO VALUES (5, 16), (5, 17), (5, 16)");
+    plant.exec(
+        "INSERT INTO VORKA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+        "FATOR_RASTREABILIDADE_DESOSSA) VALUES (60, 50, 9, 2)");
+    // Lots of order 50: product 9: 4; family composition per product 12: 2 + 3, 13: 4, 14: 6
+    // (largest); group composition 16: 1, 17: 2; product 15 is in no composition; order 51's lot
+    // does not count.
+    plant.exec("INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+               "QUANTIDADE) VALUES (1, 50, 9, 4), (2, 50, 12, 2), (3, 50, 12, 3), (4, 50, 13, 4), "
+               "(5, 50, 14, 6), (6, 50, 16, 1), (7, 50, 17, 2), (8, 50, 15, 10), (9, 51, 14, 50)");
+    plant.exec("INSERT INTO VORKA_VEN.ORDEM_VENDA VALUES (70, 30)");
+    plant.exec("INSERT INTO VORKA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE) VALUES (30)");
+
+    struct Case {
+        QVariant salesOrder; // of the item
+        const char* model;   // traceability model of the sales order's destination
+        int piecesLeft;
+    };
+    const Case cases[] = {
+        {QVariant(), "N", (5 + 3) * 2 - 13}, // carcasses 1, 3, 4
+        {70, "N", (5 + 4) * 2 - 13},         // carcasses 1, 2, 3, 5
+        {70, "S", (5 + 2) * 2 - 13},         // carcasses 1, 2
+        {70, "B", (5 + 2) * 2 - 13},         // carcasses 1, 2
+        {70, "X", 5 * 2 - 13},               // none
+    };
+    for (const Case& c : cases) {
+        plant.exec("UPDATE VORKA_PCP.ITEM_TABELA_PCP SET ID_ORDEM_VENDA = ?", {c.salesOrder});
+        plant.exec(
+            "UPDATE VORKA_PEC.DESTINO_ABATE SET MODELO_RASTREABILIDADE = ? WHERE ID_DESTINO_ABATE = 30",
+            {QString::fromLatin1(c.model)});
+        for (const int pieces : {c.piecesLeft, c.piecesLeft + 1}) {
+            const std::string label =
+                c.salesOrder.toString().toStdString() + "/" + c.model + "/" + std::to_string(pieces);
+            EXPECT_EQ(Validates(TraceablePieces(pieces)), pieces == c.piecesLeft) << label;
+            if (pieces != c.piecesLeft) {
+                ASSERT_EQ(messages.shown.size(), 1u) << label;
+                EXPECT_EQ(
+                    messages.shown[0].text,
+                    QString("Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (%1) "
+                            "ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que "
+                            "Entrou na Produção!")
+                        .arg(pieces)
+                        .arg(c.piecesLeft))
+                    << label;
+            }
         }
     }
 }

@@ -245,13 +245,7 @@ TEST_F(LabelProduction, OriginTracingBalance) {
         TEtiqueta etq;
         etq.idRastreioOrigem = c.item;
         etq.pesoLiquido = c.weight;
-        etq.operacaoProcessoTela = "RE";
-        etq.dataValidade = platform::FromQDateTime(QDateTime::currentDateTime()) + 1;
-        TGeraEtiquetaTesteira job(etq, false, {});
-        job.validouEtq = true;
-        messages.shown.clear();
-        job.ValidaEtiqueta();
-        EXPECT_EQ(job.validouEtq, !c.refused) << c.item << " " << c.weight;
+        EXPECT_EQ(Validates(etq), !c.refused) << c.item << " " << c.weight;
         if (c.refused) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(

@@ -124,6 +124,28 @@ protected:
                    {id, sql, template203});
     }
 
+    // Runs the checks of Etq on this thread as a job would (operation "RE", expiry a day ahead)
+    // and answers whether the label passed; messages holds what they showed.
+    bool Validates(TEtiqueta etq) {
+        etq.operacaoProcessoTela = "RE";
+        etq.dataValidade = platform::FromQDateTime(QDateTime::currentDateTime()) + 1;
+        TGeraEtiquetaTesteira job(etq, false, {});
+        job.validouEtq = true;
+        messages.shown.clear();
+        job.ValidaEtiqueta();
+        return job.validouEtq;
+    }
+
+    // A request for Pieces of product "P1" on order item 60 with the traceable-pieces check on.
+    static TEtiqueta TraceablePieces(int pieces) {
+        TEtiqueta etq;
+        etq.validaPcPrdRastreabilidade = true;
+        etq.codigoProduto = "P1";
+        etq.idItemTabelaPcp = 60;
+        etq.qtdPC = pieces;
+        return etq;
+    }
+
     // A print-only request as the receiving screens build it.
     TEtiqueta printOnly(double layout, const QString& porta) {
         TEtiqueta etq;
