@@ -15,6 +15,7 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ComPortSetup.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
 
@@ -817,6 +818,7 @@ void TF_EnderecamentoPallet::SpeedButton3Click() {
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
     FechaPorta(ComPort3);
+    platform::ShowComPortSetup(*ComPort3, this);
     GravaConfiguracaoPorta(ComPort3, QString(), QStringLiteral("PORT.INI"));
     ComPort3->Open();
     ComPort3->ClearBuffer(true, true);

@@ -88,6 +88,8 @@ public:
     void b_CamaraClick();
     void B_ConsultaClick();
     void B_CodBarManualClick();
+    // Reader set-up (serial reader only): closes the port, shows its set-up dialog, stores the
+    // port's settings in the station's "PORT.INI", opens it again and clears its buffers.
     void SpeedButton3Click();
     void cxRadioGroup1PropertiesChange();
 

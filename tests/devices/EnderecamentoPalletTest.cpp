@@ -2,13 +2,22 @@
 #include "devices/U_EnderecamentoPallet.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Services.h"
 #include "platform/io/ComPort.h"
+#include "platform/io/SerialDevice.h"
+#include "platform/ui/ComPortSetup.h"
 #include "platform/ui/NumEdit.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace plant;
@@ -368,6 +377,59 @@ TEST_F(Enderecamento, SerialReaderReadingsFromThePseudoTerminal) {
     form.Close();
     EXPECT_FALSE(form.ComPort3->Connected());
     qunsetenv("PLANT_COM7");
+}
+
+// "<F8> Configurar" on a serial reader: the port closes, its set-up dialog shows it as it was,
+// the port's settings go to the station's "PORT.INI" and it opens again with them; readings
+// then come from the port chosen. With Cancel the reader reopens as it was.
+TEST_F(Enderecamento, ReaderSetUpStoresThePortAndReopensIt) {
+    QTemporaryDir station;
+    platform::ScopedService<platform::TempFolder> folder{
+        std::make_unique<platform::FixedTempFolder>(station.path())};
+    devicetest::PseudoTerminal first, second;
+    qputenv("PLANT_COM7", first.path().toLocal8Bit());
+    qputenv("PLANT_COM8", second.path().toLocal8Bit());
+    plant.exec("INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, "
+               "PORTA_LEITOR, TIPO_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, "
+               "PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, 'DOCA01', 1, 'COM7', 'S', 9600, 8, 1, "
+               "'Nenhum', 'Nenhum')");
+    struct Case {
+        bool ok;
+        const char* port; // where the reader listens afterwards
+        int baudRate;
+    };
+    for (const Case c : {Case{true, "COM8", 19200}, Case{false, "COM7", 9600}}) {
+        TF_EnderecamentoPallet form;
+        form.Show();
+        ASSERT_TRUE(form.ComPort3->Connected());
+        modals.onForm([&](platform::Form& shown) {
+            auto* dialog = dynamic_cast<platform::ComPortSetupDialog*>(&shown);
+            EXPECT_NE(dialog, nullptr) << shown.objectName().toStdString();
+            if (!dialog)
+                return platform::mrCancel;
+            EXPECT_FALSE(form.ComPort3->Connected()); // closed while it is set up
+            EXPECT_EQ(dialog->cbPort->currentText(), "COM7");
+            EXPECT_EQ(dialog->cbBaudRate->currentData().toInt(), 9600);
+            dialog->cbPort->setCurrentText("COM8");
+            dialog->cbBaudRate->setCurrentIndex(dialog->cbBaudRate->findData(19200));
+            (c.ok ? dialog->btnOk : dialog->btnCancel)->click();
+            return platform::mrNone;
+        });
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(&form, &f8);
+        EXPECT_TRUE(modals.scriptDone());
+        ASSERT_TRUE(form.ComPort3->Connected()) << c.port;
+        EXPECT_EQ(form.ComPort3->Port(), c.port);
+        const platform::IniFile ini(station.path() + "/QUORVANE/PORT.INI");
+        EXPECT_EQ(ini.ReadString("ComPort3", "Port", {}), c.port);
+        EXPECT_EQ(ini.ReadInteger("ComPort3", "BaudRate", 0), c.baudRate);
+        EXPECT_EQ(platform::SerialDeviceAvailable(c.ok ? "COM7" : "COM8"), true) << c.port;
+        (c.ok ? second : first).send("E11\r\n");
+        EXPECT_TRUE(devicetest::waitUntil([&] { return form.V_ID_ENDERECO == 11; })) << c.port;
+        form.Close();
+    }
+    qunsetenv("PLANT_COM7");
+    qunsetenv("PLANT_COM8");
 }
 
 TEST_F(Enderecamento, ReaderThatCannotOpenIsReported) {
