@@ -61,6 +61,10 @@ void NumberAndValidate(benchmark::State& state) {
                "SEQUENCIAL_PRODUTO, SITUACAO, "
                "QUANTIDADE_PRODUZIR, FATOR_RASTREABILIDADE_DESOSSA) VALUES (60, 50, 9, 'A', 1000, 1)");
     plant.exec("INSERT INTO VORKA_PCP.PARAMETRO_LOTE VALUES (1, 77)");
+    // Heads entering the order: 10 boning weighings on its boning line.
+    plant.exec("INSERT INTO VORKA_PCP.ORDEM_PRODUCAO VALUES (100, 50, 4)");
+    for (int i = 1; i <= 10; ++i)
+        plant.exec("INSERT INTO VORKA_PEC.PESAGEM_DESOSSA VALUES (?, 100, 9)", {i});
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_ALMOXARIFADO) "
                "VALUES (9, 'P1', 3)");
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO_PCP VALUES (9, 1, 'Corte')");
@@ -83,7 +87,7 @@ void NumberAndValidate(benchmark::State& state) {
     etq.idIdioma = 1;
     etq.validarDataValidade = true;
     etq.OrdemProducaoGenerica = true;
-    etq.validaPcPrdRastreabilidade = false; // the traceable pieces need boning weighings
+    etq.validaPcPrdRastreabilidade = true;
     const double now = platform::FromQDateTime(QDateTime::currentDateTime());
     etq.dataProducao = now;
     etq.dataValidade = now + 30;
