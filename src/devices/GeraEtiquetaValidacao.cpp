@@ -168,8 +168,12 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
          [&]() -> Verificacao {
              if (!e.validaPcPrdRastreabilidade)
                  return {};
-             platform::Query q(dataBaseNameThread);
-             q.SQL().Add(QString::fromUtf8(kSqlPecasRestantes));
+             if (!pecasRestantes_) {
+                 pecasRestantes_ = std::make_unique<platform::Query>(dataBaseNameThread);
+                 pecasRestantes_->SQL().Add(QString::fromUtf8(kSqlPecasRestantes));
+             }
+             platform::Query& q = *pecasRestantes_;
+             q.Close();
              q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(e.codigoProduto);
              q.ParamByName(QStringLiteral("ID_ITEM_TABELA_PCP"))
                  .SetTypedValue(platform::FieldType::ftFloat, e.idItemTabelaPcp);

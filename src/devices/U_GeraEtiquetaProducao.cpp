@@ -232,6 +232,7 @@ void TGeraEtiquetaTesteira::run() {
                                       FonteErroEtiqueta, true);
         }
         FprocessoTerminado = true;
+        pecasRestantes_.reset(); // its statement belongs to this thread's connection
         try {
             database_->Close();
         } catch (const std::exception&) {

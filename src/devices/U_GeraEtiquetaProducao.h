@@ -252,6 +252,8 @@ private:
     bool FprocessoTerminado = false;
     bool pararJob_ = false;
     QVariant movimentoReprocessamento_; // the stock movement this label's reprocessing wrote
+    // The traceable-pieces statement, prepared once for the job's labels.
+    std::unique_ptr<platform::Query> pecasRestantes_;
 };
 
 // The SQL of the pieces left on a production-order item (traceable pieces check).

@@ -689,26 +689,44 @@ TEST_F(LabelEngine, TraceablePiecesWithCarcassesAndCompositions) {
         {70, "B", (5 + 2) * 2 - 13},         // carcasses 1, 2
         {70, "X", 5 * 2 - 13},               // none
     };
-    for (const Case& c : cases) {
-        plant.exec("UPDATE VORKA_PCP.ITEM_TABELA_PCP SET ID_ORDEM_VENDA = ?", {c.salesOrder});
-        plant.exec(
-            "UPDATE VORKA_PEC.DESTINO_ABATE SET MODELO_RASTREABILIDADE = ? WHERE ID_DESTINO_ABATE = 30",
-            {QString::fromLatin1(c.model)});
-        for (const int pieces : {c.piecesLeft, c.piecesLeft + 1}) {
-            const std::string label =
-                c.salesOrder.toString().toStdString() + "/" + c.model + "/" + std::to_string(pieces);
-            EXPECT_EQ(Validates(TraceablePieces(pieces)), pieces == c.piecesLeft) << label;
-            if (pieces != c.piecesLeft) {
-                ASSERT_EQ(messages.shown.size(), 1u) << label;
-                EXPECT_EQ(
-                    messages.shown[0].text,
-                    QString("Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (%1) "
+    {
+        // One job for every case: its labels share the statement, which sees each case's data.
+        TGeraEtiquetaTesteira job(ForChecks(TraceablePieces(0)), false, {});
+        for (const Case& c : cases) {
+            plant.exec("UPDATE VORKA_PCP.ITEM_TABELA_PCP SET ID_ORDEM_VENDA = ?", {c.salesOrder});
+            plant.exec(
+                "UPDATE VORKA_PEC.DESTINO_ABATE SET MODELO_RASTREABILIDADE = ? WHERE ID_DESTINO_ABATE = 30",
+                {QString::fromLatin1(c.model)});
+            for (const int pieces : {c.piecesLeft, c.piecesLeft + 1}) {
+                const std::string label =
+                    c.salesOrder.toString().toStdString() + "/" + c.model + "/" + std::to_string(pieces);
+                job.etiqueta.qtdPC = pieces;
+                EXPECT_EQ(Validates(job), pieces == c.piecesLeft) << label;
+                if (pieces != c.piecesLeft) {
+                    ASSERT_EQ(messages.shown.size(), 1u) << label;
+                    EXPECT_EQ(
+                        messages.shown[0].text,
+                        QString(
+                            "Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (%1) "
                             "ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que "
                             "Entrou na Produção!")
-                        .arg(pieces)
-                        .arg(c.piecesLeft))
-                    << label;
+                            .arg(pieces)
+                            .arg(c.piecesLeft))
+                        << label;
+                }
             }
         }
     }
+    // A job of two labels on its own thread and connection: each label is refused.
+    TEtiqueta etq = ForChecks(TraceablePieces(6));
+    etq.validaTesteira = true;
+    etq.numeroCaixa = "ISENTO";
+    etq.qtdEtiquetas = 2;
+    messages.shown.clear();
+    TGeraEtiquetaTesteira::CriarEtq(etq, false);
+    ASSERT_TRUE(WaitJobs());
+    ASSERT_EQ(messages.shown.size(), 2u) << messages.texts().join("|").toStdString();
+    for (const auto& shown : messages.shown)
+        EXPECT_TRUE(shown.text.contains("informada (6) ultrapassou a quantidade restante possível(-3)"))
+            << shown.text.toStdString();
 }

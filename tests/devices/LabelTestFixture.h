@@ -124,16 +124,26 @@ protected:
                    {id, sql, template203});
     }
 
-    // Runs the checks of Etq on this thread as a job would (operation "RE", expiry a day ahead)
-    // and answers whether the label passed; messages holds what they showed.
-    bool Validates(TEtiqueta etq) {
+    // Etq as the check tests send it: operation "RE", expiry a day ahead.
+    static TEtiqueta ForChecks(TEtiqueta etq) {
         etq.operacaoProcessoTela = "RE";
         etq.dataValidade = platform::FromQDateTime(QDateTime::currentDateTime()) + 1;
-        TGeraEtiquetaTesteira job(etq, false, {});
+        return etq;
+    }
+
+    // Runs the checks of Job's request on this thread as the job would and answers whether the
+    // label passed; messages holds what they showed.
+    bool Validates(TGeraEtiquetaTesteira& job) {
         job.validouEtq = true;
         messages.shown.clear();
         job.ValidaEtiqueta();
         return job.validouEtq;
+    }
+
+    // The same for a job of its own for Etq, sent as ForChecks says.
+    bool Validates(TEtiqueta etq) {
+        TGeraEtiquetaTesteira job(ForChecks(std::move(etq)), false, {});
+        return Validates(job);
     }
 
     // A request for Pieces of product "P1" on order item 60 with the traceable-pieces check on.
