@@ -13,6 +13,7 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ComPortSetup.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/EstornoCaixaRecebida.h"
 #include "receiving/U_Recepcao_Produto.h"
@@ -568,6 +569,7 @@ void TF_Recepcao_Produto_Estornar::btnConfigurarClick() {
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
     FechaPorta(ComPortLeitor);
+    platform::ShowComPortSetup(*ComPortLeitor, this);
     GravaConfiguracaoPorta(ComPortLeitor, QString(), kPortFile);
     ComPortLeitor->Open();
     ComPortLeitor->ClearBuffer(true, true);

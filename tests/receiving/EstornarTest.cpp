@@ -1,13 +1,18 @@
 #include "CaixasRecebidasFixture.h"
 #include "core/RotinasBalanca.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
+#include "platform/base/IniFile.h"
 #include "platform/io/ComPort.h"
+#include "platform/io/SerialDevice.h"
+#include "platform/ui/ComPortSetup.h"
 #include "receiving/U_Recepcao_Produto_Estornar.h"
 #include "support/PseudoTerminal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -323,6 +328,46 @@ TEST(Estornar, SerialReaderCutsTheBoxNumberFromItsLayout) {
     e.cbLeituraManual->click();
     EXPECT_FALSE(e.ComPortLeitor->Connected());
     EXPECT_TRUE(e.edtNumeroCaixa->isEnabled());
+}
+
+// "<F8> Configurar" with a serial reader: the port closes, its set-up dialog shows it, the
+// settings chosen go to the station's port file and the port opens again with them.
+TEST(Estornar, ReaderSetUpStoresTheChosenPortAndReopensIt) {
+    Estorno f;
+    devicetest::PseudoTerminal antes, depois;
+    f.exec(QStringLiteral("INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, "
+                          "CODIGO_EMPRESA, PORTA_LEITOR, TIPO_LEITOR) VALUES (1, 'DOCA01', 1, 'COM5', 'S')"));
+    PastaTemporaria();
+    const QString arquivo = f.pasta.path() + QStringLiteral("/QUORVANE/PORT.INI");
+    {
+        platform::ComPort guardada;
+        guardada.setObjectName(QStringLiteral("ComPortLeitor"));
+        guardada.SetPort(antes.path());
+        guardada.StoreSettings(arquivo);
+    }
+    TF_Recepcao_Produto_Estornar& e = f.abre();
+    ASSERT_TRUE(e.ComPortLeitor->Connected());
+    f.modals.onForm([&](platform::Form& form) {
+        auto* dialogo = dynamic_cast<platform::ComPortSetupDialog*>(&form);
+        EXPECT_NE(dialogo, nullptr) << form.objectName().toStdString();
+        if (!dialogo)
+            return platform::mrCancel;
+        EXPECT_FALSE(e.ComPortLeitor->Connected());
+        EXPECT_EQ(dialogo->cbPort->currentText(), antes.path());
+        dialogo->cbPort->setCurrentText(depois.path());
+        dialogo->cbBaudRate->setCurrentIndex(dialogo->cbBaudRate->findData(4800));
+        dialogo->btnOk->click();
+        return platform::mrNone;
+    });
+    e.btnConfigurar->click();
+    EXPECT_TRUE(f.modals.scriptDone());
+    ASSERT_TRUE(e.ComPortLeitor->Connected());
+    EXPECT_EQ(e.ComPortLeitor->Port(), depois.path());
+    EXPECT_FALSE(e.ComPortLeitor->DiscardNull());
+    const platform::IniFile ini(arquivo);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("ComPortLeitor"), QStringLiteral("Port"), {}), depois.path());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("ComPortLeitor"), QStringLiteral("BaudRate"), 0), 4800);
+    EXPECT_TRUE(platform::SerialDeviceAvailable(antes.path()));
 }
 
 TEST(Estornar, RfidTagOfTheDetailIsResolvedToItsBox) {
