@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -913,4 +914,36 @@ TEST(ZentorMembers, SalvaneInedibleObservationBelowNineRows) {
     page.at(33, 8, QString(120, u'S')).at(34, 8, QString(80, u'S'));
     Block(page, Named("Salvane"), false, Where::Closing, 9);
     EXPECT_TRUE(SamePage(host.page(1), page));
+}
+
+// Each export of the family reached by its name, as the host binds it, with a filled form.
+TEST(ZentorExports, EachExportByNamePrintsOnTheFilledForm) {
+    const char* const names[] = {"ex_impressao_certificado_sanitario_zentor",
+                                 "ex_impressao_certificado_sanitario_zentor_palvine",
+                                 "ex_impressao_certificado_sanitario_zentor_cordeval",
+                                 "ex_ImpressaoCertificadoSanitarioZentorOstrevo",
+                                 "ex_impressao_certificado_sanitario_brennik",
+                                 "ex_impressao_certificado_sanitario_salvane"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto print = reinterpret_cast<Export>(dlsym(RTLD_DEFAULT, name));
+        ASSERT_NE(print, nullptr);
+        InspectionHost host;
+        PrepareHost(host);
+        plant::TF_CertificadoInspecao& form = host.form();
+        form.edit_notas->setText("900");
+        form.edGrau1->setText("-18");
+        form.edit_consignatario->setText("CONSIGNATARIO DIGITADO");
+        form.edit_destino->setText("DESTINO DIGITADO");
+        form.SetHoraLacre(platform::EncodeTime(9, 45, 0, 0));
+        form.SetDataEmissao(platform::EncodeDate(2026, 3, 4));
+        form.Memo1->setPlainText("OBSERVACAO DO CORPO");
+        PrintOn(host, print, 1, Rows(2));
+        ASSERT_EQ(host.report().Pagina(), 1);
+        const QString text = host.page(1).Lines().join(u'\n');
+        for (const char* printed : {"900", "-18 GRAUS", "CONSIGNATARIO DIGITADO", "DESTINO DIGITADO",
+                                    "09:45:00", "04", "OBSERVACAO DO CORPO", "PRODUTO 002"})
+            EXPECT_TRUE(text.contains(QLatin1String(printed))) << printed;
+        EXPECT_EQ(host.log().matching("LOTE_ENTRADA").size(), 2u);
+    }
 }
