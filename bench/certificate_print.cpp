@@ -1,6 +1,6 @@
 // A 200-item certificate printed into the inspection form's text-mode components, through one
-// layout of each family (Trisell, Moskel, Bastem) and through Pernoz and Galdrix. The database is kept out:
-// the report dataset is opened once, and the statements of the print (product check, lot stamping,
+// layout of each family (Trisell, Moskel, Bastem, Zentor) and through Pernoz and Galdrix. The database is
+// kept out: the report dataset is opened once, and the statements of the print (product check, lot stamping,
 // configuration reads) are answered by the statement script without reaching SQLite. Reported: the time per
 // printed page.
 #include "library/PrintExports.h"
@@ -56,7 +56,10 @@ QList<QVariantList> ReportRows() {
                      46082.0,
                      QStringLiteral("CHAPECO"),
                      QString(),
-                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027")});
+                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027"),
+                     1001,
+                     100 + i,
+                     QStringLiteral("ABC1D23/XYZ9K87")});
     }
     return rows;
 }
@@ -104,7 +107,10 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
                     "DATA_EMISSAO",
                     "CIDADE",
                     "OBSERVACAO_CERTIFICADO",
-                    "producao_validade_produto"},
+                    "producao_validade_produto",
+                    "SEQUENCIAL_PEDIDO",
+                    "SEQUENCIAL_PRODUTO",
+                    "PLACAS"},
                    ReportRows());
     log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
                    {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
@@ -130,7 +136,6 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
     form.Q_Verifica_Imprime_Dados.Open();
     form.RDprint1->TamanhoQteColunas = Columns;
     form.RDprint2->TamanhoQteColunas = 136;
-
     int pages = 0;
     for (auto _ : state) {
         form.RDprint1->Abrir();
@@ -154,6 +159,9 @@ BENCHMARK_CAPTURE(BM_Certificate200Items, Pernoz, ex_impressao_certificado_sanit
     ->Unit(benchmark::kMillisecond);
 // A validity line under every item: two lines an item.
 BENCHMARK_CAPTURE(BM_Certificate200Items, Galdrix, ex_impressao_certificado_sanitario_galdrix, 156)
+    ->Unit(benchmark::kMillisecond);
+// The template of its family: the widest layout, its year at column 150; a stamping statement per row.
+BENCHMARK_CAPTURE(BM_Certificate200Items, Zentor, ex_impressao_certificado_sanitario_zentor, 157)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
