@@ -19,6 +19,10 @@ namespace {
 
 using PrintExport = void (*)(void* FormVariable);
 
+// The layouts of the Zentor family start texts up to column 154 (Brennik's year), which ends at
+// 157.
+constexpr int ZentorColumns = 157;
+
 constexpr Document kDocuments[] = {
     {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, 136,
      "certificado_sanitario.pdf", false},
@@ -47,6 +51,18 @@ constexpr Document kDocuments[] = {
     // "FINALIZADO   " ends at column 152; under METODO_C the block's year at 153.
     {"Certificado Pernoz", "ex_impressao_certificado_sanitario_pernoz", 1, 153, "certificado_pernoz.pdf",
      false},
+    {"Certificado Zentor", "ex_impressao_certificado_zentor", 1, ZentorColumns, "certificado_zentor.pdf",
+     false},
+    {"Certificado Zentor_Palvine", "ex_impressao_certificado_zentor_palvine", 1, ZentorColumns,
+     "certificado_zentor_palvine.pdf", false},
+    {"Certificado ZentorOstrevo", "ex_ImpressaoCertificadoSanitarioZentorOstrevo", 1, ZentorColumns,
+     "certificado_zentorostrevo.pdf", false},
+    {"Certificado Zentor_Cordeval", "ex_impressao_certificado_zentor_cordeval", 1, ZentorColumns,
+     "certificado_zentor_cordeval.pdf", false},
+    {"Certificado Brennik", "ex_impressao_certificado_brennik", 1, ZentorColumns, "certificado_brennik.pdf",
+     false},
+    // The layout sets its own page of 155 columns.
+    {"Certificado Salvane", "ex_impressao_certificado_salvane", 1, 136, "certificado_salvane.pdf", false},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
@@ -110,6 +126,8 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
 
     platform::TRDprint* component = document.secondComponent ? form.RDprint2 : form.RDprint1;
     component->TamanhoQteColunas = document.columns;
+    // A text the component refuses is told, not lost silently.
+    component->OnErro = [](const QString& message) { qWarning("host: %s", qPrintable(message)); };
     component->Abrir();
     try {
         print(&formVariable_);

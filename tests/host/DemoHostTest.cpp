@@ -67,6 +67,8 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
         {"Certificado Bastem", "     MANTER CONGELADO A -18 GRAUS"},
         {"Certificado Bastem_Quiral", "   CARNE BOVINA CONGELADA - ALCATRA"},
         {"Certificado Varmond", "   CARNE BOVINA CONGELADA - ALCATRA"},
+        {"Certificado Zentor", "       CARNE BOVINA CONGELADA - ALCATRA                     "
+                               "                           602,500             30,00"},
     };
     for (const auto& layout : layouts) {
         const QString printed = output.section(QStringLiteral("host: %1 of").arg(layout.caption), 1, 1)
@@ -111,6 +113,7 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario.pdf"))));
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("guia_transito.pdf"))));
+    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_zentor.pdf"))));
 
     // The box labels of the demo layouts, printed by label jobs to file ports.
     EXPECT_FALSE(output.contains(QStringLiteral("host: label message"))) << output.toStdString();
