@@ -193,5 +193,5 @@ TEST_F(PlantDemo, ZentorCertificateStampsTheLotsOfEachRow) {
     const QVariant stamps = host.plant().value(QStringLiteral(
         "SELECT GROUP_CONCAT(ID_LOTE_ENTRADA || '=' || IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), "
         "' ') FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA)"));
-    EXPECT_EQ(stamps.toString(), "501=C4711 502=C4711 503=- 504=- 505=- 506=- 507=-");
+    EXPECT_EQ(stamps.toString(), "501=C4711 502=C4711 503=- 504=- 505=- 506=- 507=- 508=-");
 }
