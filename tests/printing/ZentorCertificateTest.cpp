@@ -947,3 +947,12 @@ TEST(ZentorExports, EachExportByNamePrintsOnTheFilledForm) {
         EXPECT_EQ(host.log().matching("LOTE_ENTRADA").size(), 2u);
     }
 }
+
+TEST_F(Zentor, EmptyReportStampsNothingAndVoidsItsOnePage) {
+    print(1, {});
+    EXPECT_TRUE(host.log().matching("LOTE_ENTRADA").empty());
+    ASSERT_EQ(host.report().Pagina(), 1);
+    for (int line = 16; line <= 33; ++line)
+        EXPECT_EQ(host.page(1).Text(line, 8, 120), QString(120, u'x')) << line;
+    EXPECT_EQ(host.page(1).Text(35, 80, 15), Right("0,000", 15));
+}
