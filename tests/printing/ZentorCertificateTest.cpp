@@ -2,10 +2,10 @@
 // the template (Zentor) and the members Zentor_Palvine, ZentorOstrevo, Zentor_Cordeval, Brennik
 // and Salvane.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 #include "support/ScriptedModals.h"
 

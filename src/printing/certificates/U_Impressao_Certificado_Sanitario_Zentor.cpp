@@ -1,10 +1,10 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Zentor.h"
 
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/ProdutosLotes.h"
 
 #include <QCheckBox>
