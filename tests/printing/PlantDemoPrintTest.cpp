@@ -174,6 +174,8 @@ TEST(PlantDemoCertificates, EachLayoutByItsExportName) {
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(host.page(1).Text(c.line, c.column, static_cast<int>(text.size())), text) << c.name;
     }
+}
+
 // The Zentor certificate of one demo order: each report row stamps the lots of its order and
 // product made under the company's registration, on the plant database itself; the company's
 // print parameters come from the form's own query.
