@@ -51,18 +51,19 @@ constexpr Document kDocuments[] = {
     // "FINALIZADO   " ends at column 152; under METODO_C the block's year at 153.
     {"Certificado Pernoz", "ex_impressao_certificado_sanitario_pernoz", 1, 153, "certificado_pernoz.pdf",
      false},
-    {"Certificado Zentor", "ex_impressao_certificado_zentor", 1, ZentorColumns, "certificado_zentor.pdf",
-     false},
-    {"Certificado Zentor_Palvine", "ex_impressao_certificado_zentor_palvine", 1, ZentorColumns,
+    {"Certificado Zentor", "ex_impressao_certificado_sanitario_zentor", 1, ZentorColumns,
+     "certificado_zentor.pdf", false},
+    {"Certificado Zentor_Palvine", "ex_impressao_certificado_sanitario_zentor_palvine", 1, ZentorColumns,
      "certificado_zentor_palvine.pdf", false},
     {"Certificado ZentorOstrevo", "ex_ImpressaoCertificadoSanitarioZentorOstrevo", 1, ZentorColumns,
      "certificado_zentorostrevo.pdf", false},
-    {"Certificado Zentor_Cordeval", "ex_impressao_certificado_zentor_cordeval", 1, ZentorColumns,
+    {"Certificado Zentor_Cordeval", "ex_impressao_certificado_sanitario_zentor_cordeval", 1, ZentorColumns,
      "certificado_zentor_cordeval.pdf", false},
-    {"Certificado Brennik", "ex_impressao_certificado_brennik", 1, ZentorColumns, "certificado_brennik.pdf",
-     false},
+    {"Certificado Brennik", "ex_impressao_certificado_sanitario_brennik", 1, ZentorColumns,
+     "certificado_brennik.pdf", false},
     // The layout sets its own page of 155 columns.
-    {"Certificado Salvane", "ex_impressao_certificado_salvane", 1, 136, "certificado_salvane.pdf", false},
+    {"Certificado Salvane", "ex_impressao_certificado_sanitario_salvane", 1, 136, "certificado_salvane.pdf",
+     false},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
