@@ -192,7 +192,8 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
     QTemporaryDir out;
     const QString output = RunHost({"1001"}, out.path());
-    for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz"}) {
+    for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz", "Zentor", "Zentor_Palvine", "ZentorOstrevo",
+                               "Zentor_Cordeval", "Brennik", "Salvane"}) {
         const QString caption = QStringLiteral("host: Certificado ") + QLatin1String(layout);
         EXPECT_TRUE(output.contains(caption + QStringLiteral(" of orders 1001: 1 page(s)")))
             << layout << "\n"
