@@ -89,18 +89,18 @@ void ExecutaMarcacao(const TF_CertificadoInspecao& Form, const QString& Tag, con
         "END;",
     };
     const auto blanked = [](const QString& tag) { return tag.isEmpty() ? QStringLiteral(" ") : tag; };
-    platform::Query query(kDataBase);
-    platform::SqlStrings& sql = query.SQL();
-    sql.Add(QStringLiteral("BEGIN"));
-    sql.Add(QStringLiteral("FOR REG IN (SELECT%1LE.ID_LOTE_ENTRADA").arg(blanked(Tag)));
+    // The block's lines go to the query at once: it reads its text and parameters once.
+    QStringList sql;
+    sql << QStringLiteral("BEGIN")
+        << QStringLiteral("FOR REG IN (SELECT%1LE.ID_LOTE_ENTRADA").arg(blanked(Tag));
     for (const char* line : cursor)
-        sql.Add(QString::fromLatin1(line));
-    for (const QString& line : Selecao)
-        sql.Add(line);
-    sql.Add(QStringLiteral(" LOOP"));
-    sql.Add(QStringLiteral("   UPDATE%1VORKA_PCP.LOTE_ENTRADA").arg(blanked(TagUpdate)));
+        sql << QString::fromLatin1(line);
+    sql << Selecao << QStringLiteral(" LOOP")
+        << QStringLiteral("   UPDATE%1VORKA_PCP.LOTE_ENTRADA").arg(blanked(TagUpdate));
     for (const char* line : update)
-        sql.Add(QString::fromLatin1(line));
+        sql << QString::fromLatin1(line);
+    platform::Query query(kDataBase);
+    query.SQL().Assign(sql);
     if (BindSelecao)
         BindSelecao(query);
     query.ParamByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(TipoDocumento);
