@@ -1,11 +1,14 @@
 // A 200-item certificate printed into the inspection form's text-mode components, through one
-// layout of each family (Trisell, Moskel, Bastem) and through Pernoz and Galdrix. The database is kept out:
-// the report dataset is opened once, and the statements of the print (product check, lot stamping,
+// layout of each family (Trisell, Moskel, Bastem, Zentor) and through Pernoz and Galdrix. The database is
+// kept out: the report dataset is opened once, and the statements of the print (product check, lot stamping,
 // configuration reads) are answered by the statement script without reaching SQLite. Reported: the time per
-// printed page.
+// printed page. Each layout runs twice: with the data layer remembering the statement lines it has read
+// (remembered:1, as shipped) and reading every line afresh (remembered:0); compare them in one run with
+// --benchmark_enable_random_interleaving=true.
 #include "library/PrintExports.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
+#include "platform/data/SqlParameters.h"
 #include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
@@ -56,14 +59,19 @@ QList<QVariantList> ReportRows() {
                      46082.0,
                      QStringLiteral("CHAPECO"),
                      QString(),
-                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027")});
+                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027"),
+                     1001,
+                     100 + i,
+                     QStringLiteral("ABC1D23/XYZ9K87")});
     }
     return rows;
 }
 
-// Print: the layout's export; Columns: the page width of RDprint1 the layout needs.
+// Print: the layout's export; Columns: the page width of RDprint1 the layout needs; argument 0:
+// whether the data layer remembers the statement lines it has read.
 void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int Columns) {
     Application();
+    platform::sql::SetPieceCacheCapacity(state.range(0) != 0 ? 1024 : 0);
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
         std::make_unique<platform::FixedClock>(platform::EncodeDateTime(2026, 3, 5, 10, 15, 0, 0)));
@@ -104,7 +112,10 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
                     "DATA_EMISSAO",
                     "CIDADE",
                     "OBSERVACAO_CERTIFICADO",
-                    "producao_validade_produto"},
+                    "producao_validade_produto",
+                    "SEQUENCIAL_PEDIDO",
+                    "SEQUENCIAL_PRODUTO",
+                    "PLACAS"},
                    ReportRows());
     log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
                    {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
@@ -130,7 +141,6 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
     form.Q_Verifica_Imprime_Dados.Open();
     form.RDprint1->TamanhoQteColunas = Columns;
     form.RDprint2->TamanhoQteColunas = 136;
-
     int pages = 0;
     for (auto _ : state) {
         form.RDprint1->Abrir();
@@ -142,18 +152,40 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    platform::sql::SetPieceCacheCapacity(1024);
 }
 BENCHMARK_CAPTURE(BM_Certificate200Items, Trisell, ex_impressao_certificado_sanitario_trisell, 136)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Certificate200Items, Moskel, ex_impressao_certificado_sanitario_moskel, 136)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Certificate200Items, Bastem, ex_impressao_certificado_sanitario_bastem, 136)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 // The block of every page is the inspection form's method, which reopens the registrations.
 BENCHMARK_CAPTURE(BM_Certificate200Items, Pernoz, ex_impressao_certificado_sanitario_pernoz, 153)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 // A validity line under every item: two lines an item.
 BENCHMARK_CAPTURE(BM_Certificate200Items, Galdrix, ex_impressao_certificado_sanitario_galdrix, 156)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+// The template of its family: the widest layout, its year at column 150; a stamping statement per row.
+BENCHMARK_CAPTURE(BM_Certificate200Items, Zentor, ex_impressao_certificado_sanitario_zentor, 157)
+    ->ArgName("remembered")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -19,34 +20,55 @@ namespace {
 
 using PrintExport = void (*)(void* FormVariable);
 
+// The layouts of the Zentor family start texts up to column 154 (Brennik's year), which ends at
+// 157.
+constexpr int ZentorColumns = 157;
+
 constexpr Document kDocuments[] = {
     {"Certificado Sanitário", "ex_impressao_certificado_sanitario_trisell", 1, 136,
-     "certificado_sanitario.pdf", false},
+     "certificado_sanitario.pdf", false, DocumentForm::Inspection},
     // The two digits of the year start at column 143.
-    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, 144, "guia_transito.pdf", false},
+    {"Guia de Trânsito", "ex_impressao_guia_transito_ostrevo", 0, 144, "guia_transito.pdf", false,
+     DocumentForm::Inspection},
     // "CONTINUA..." ends at column 134 of RDprint2.
     {"Certificado Moskel", "ex_impressao_certificado_sanitario_moskel", 1, 136, "certificado_moskel.pdf",
-     true},
+     true, DocumentForm::Inspection},
     {"Certificado MoskelNorte", "ex_impressao_certificado_sanitario_moskelnorte", 1, 136,
-     "certificado_moskelnorte.pdf", true},
+     "certificado_moskelnorte.pdf", true, DocumentForm::Inspection},
     {"Certificado Hovacre", "ex_impressao_certificado_sanitario_hovacre", 1, 136, "certificado_hovacre.pdf",
-     true},
+     true, DocumentForm::Inspection},
     {"Certificado Bastem", "ex_impressao_certificado_sanitario_bastem", 1, 136, "certificado_bastem.pdf",
-     false},
+     false, DocumentForm::Inspection},
     {"Certificado Bastem_Quiral", "ex_impressao_certificado_sanitario_bastem_quiral", 1, 136,
-     "certificado_bastem_quiral.pdf", true},
+     "certificado_bastem_quiral.pdf", true, DocumentForm::Inspection},
     {"Certificado Varmond", "ex_impressao_certificado_sanitario_varmond", 1, 136, "certificado_varmond.pdf",
-     false},
+     false, DocumentForm::Inspection},
     // The validity lines end at column 156 (the page runs to line 51).
     {"Certificado Galdrix", "ex_impressao_certificado_sanitario_galdrix", 1, 156, "certificado_galdrix.pdf",
-     false},
+     false, DocumentForm::Inspection},
     {"Certificado Kastrin", "ex_impressao_certificado_sanitario_kastrin", 1, 136, "certificado_kastrin.pdf",
-     false},
+     false, DocumentForm::Inspection},
     {"Certificado Dorvel", "ex_impressao_certificado_sanitario_dorvel", 1, 136, "certificado_dorvel.pdf",
-     false},
+     false, DocumentForm::Inspection},
     // "FINALIZADO   " ends at column 152; under METODO_C the block's year at 153.
     {"Certificado Pernoz", "ex_impressao_certificado_sanitario_pernoz", 1, 153, "certificado_pernoz.pdf",
-     false},
+     false, DocumentForm::Inspection},
+    {"Certificado Zentor", "ex_impressao_certificado_sanitario_zentor", 1, ZentorColumns,
+     "certificado_zentor.pdf", false, DocumentForm::Inspection},
+    {"Certificado Zentor_Palvine", "ex_impressao_certificado_sanitario_zentor_palvine", 1, ZentorColumns,
+     "certificado_zentor_palvine.pdf", false, DocumentForm::Inspection},
+    {"Certificado ZentorOstrevo", "ex_ImpressaoCertificadoSanitarioZentorOstrevo", 1, ZentorColumns,
+     "certificado_zentorostrevo.pdf", false, DocumentForm::Inspection},
+    {"Certificado Zentor_Cordeval", "ex_impressao_certificado_sanitario_zentor_cordeval", 1, ZentorColumns,
+     "certificado_zentor_cordeval.pdf", false, DocumentForm::Inspection},
+    {"Certificado Brennik", "ex_impressao_certificado_sanitario_brennik", 1, ZentorColumns,
+     "certificado_brennik.pdf", false, DocumentForm::Inspection},
+    // The layout sets its own page of 155 columns.
+    {"Certificado Salvane", "ex_impressao_certificado_sanitario_salvane", 1, 136, "certificado_salvane.pdf",
+     false, DocumentForm::Inspection},
+    // The family-B page on the stand-alone form's only component; "CONTINUA..." ends at column 134.
+    {"Certificado Avulso Hovacre", "ex_impressao_certificado_sanitario_avulso_hovacre", 1, 136,
+     "certificado_avulso_hovacre.pdf", false, DocumentForm::StandAlone},
 };
 
 void Exec(QSqlQuery& query, const char* what) {
@@ -89,6 +111,8 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     if (!print)
         throw platform::Exception(
             QStringLiteral("the library lacks %1").arg(QLatin1String(document.exportName)));
+    if (document.form == DocumentForm::StandAlone)
+        return printStandAlone(document, print);
 
     formVariable_ = nullptr;
     form_ = std::make_unique<plant::TF_CertificadoInspecao>();
@@ -108,19 +132,60 @@ const platform::TextReport& DemoPrinter::Print(const Document& document, const Q
     standOnFirstOrder(orders);
     selectGridRows(orders);
 
-    platform::TRDprint* component = document.secondComponent ? form.RDprint2 : form.RDprint1;
-    component->TamanhoQteColunas = document.columns;
-    component->Abrir();
+    return printInto(document.secondComponent ? *form.RDprint2 : *form.RDprint1, document, print,
+                     &formVariable_);
+}
+
+const platform::TextReport& DemoPrinter::printStandAlone(const Document& document, PrintExport print) {
+    standAloneVariable_ = nullptr;
+    standAloneForm_ = std::make_unique<plant::TF_CertificadoInspecaoAvulsa>();
+    standAloneVariable_ = standAloneForm_.get();
+    plant::TF_CertificadoInspecaoAvulsa& form = *standAloneForm_;
+    // The operator types what an order would otherwise give.
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+    } typed[] = {
+        {form.Edit8, "45890"},
+        {form.Edit13, "FRIGORIFICO DEMONSTRACAO LTDA"},
+        {form.Edit2, "SUPERMERCADO BOA COMPRA LTDA"},
+        {form.Edit15, "FRIGORIFICO DEMONSTRACAO LTDA"},
+        {form.Edit14, "FRIGODEMO"},
+        {form.Edit3, "PLACA: ABC1D23"},
+        {form.Edit4, "SAO PAULO - SP"},
+        {form.Edit5, "08:30:00"},
+        {form.Edit6, "778899"},
+    };
+    for (const auto& t : typed)
+        t.edit->setText(QString::fromLatin1(t.text));
+    form.Memo1->setPlainText(QStringLiteral("MANTER CONGELADO A -18 GRAUS"));
+    platform::Query& items = form.Q_Certificado_Avulsa;
+    items.SQL().Clear();
+    for (const char* line :
+         {"SELECT NVL(P.DESCRICAO_CERTIFICADO, P.DESCRICAO) DESCRICAO, T.PESO, T.VOLUME, T.NATUREZA",
+          "  FROM VORKA_VEN.TEMP_CERTIFICADO_AVULSA T, VORKA_VEN.PRODUTO P",
+          " WHERE P.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO", " ORDER BY T.SEQUENCIA"})
+        items.SQL().Add(QString::fromLatin1(line));
+    items.Open();
+    return printInto(*form.RDprint1, document, print, &standAloneVariable_);
+}
+
+const platform::TextReport& DemoPrinter::printInto(platform::TRDprint& component, const Document& document,
+                                                   PrintExport print, void* formVariable) {
+    component.TamanhoQteColunas = document.columns;
+    // A text the component refuses is told, not lost silently.
+    component.OnErro = [](const QString& message) { qWarning("host: %s", qPrintable(message)); };
+    component.Abrir();
     try {
-        print(&formVariable_);
+        print(formVariable);
     } catch (...) {
-        component->Fechar();
+        component.Fechar();
         connection_.rollback();
         throw;
     }
-    component->Fechar();
+    component.Fechar();
     commit();
-    return component->Relatorio();
+    return component.Relatorio();
 }
 
 void DemoPrinter::selectOrders(const QList<int>& orders) {

@@ -59,13 +59,28 @@ void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
 // (TF_CertificadoInspecao*, a class the library declares and the host fills; the host builds
 // its form from that same declaration, so that both sides agree on its layout). The host opens
 // the report of the form's text-mode report components before the call and closes it after; the
-// library prints into them and never assigns the variable. Ordinals: 38, 29, 27, 7, 5 and 11.
-void ex_impressao_certificado_sanitario_trisell(void* FormVariable);
-void ex_impressao_certificado_sanitario_galdrix(void* FormVariable);
-void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);
-void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);
-void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);
-void ex_impressao_guia_transito_ostrevo(void* FormVariable);
+// library prints into them and never assigns the variable. The stand-alone certificate (ordinal
+// 42) takes the address of the variable that holds the stand-alone form
+// (TF_CertificadoInspecaoAvulsa*) in the same way. Ordinals as commented.
+void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable);  // 42
+void ex_impressao_certificado_sanitario_moskel(void* FormVariable);          // 41
+void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable);     // 40
+void ex_impressao_certificado_sanitario_hovacre(void* FormVariable);         // 39
+void ex_impressao_certificado_sanitario_trisell(void* FormVariable);         // 38
+void ex_impressao_certificado_sanitario_zentor(void* FormVariable);          // 37
+void ex_impressao_certificado_sanitario_zentor_palvine(void* FormVariable);  // 36
+void ex_impressao_certificado_sanitario_zentor_cordeval(void* FormVariable); // 35
+void ex_ImpressaoCertificadoSanitarioZentorOstrevo(void* FormVariable);      // 34
+void ex_impressao_certificado_sanitario_bastem(void* FormVariable);          // 33
+void ex_impressao_certificado_sanitario_bastem_quiral(void* FormVariable);   // 32
+void ex_impressao_certificado_sanitario_varmond(void* FormVariable);         // 31
+void ex_impressao_certificado_sanitario_brennik(void* FormVariable);         // 30
+void ex_impressao_certificado_sanitario_galdrix(void* FormVariable);         // 29
+void ex_impressao_certificado_sanitario_salvane(void* FormVariable);         // 28
+void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);          // 27
+void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);         // 7
+void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);          // 5
+void ex_impressao_guia_transito_ostrevo(void* FormVariable);                 // 11
 
 } // extern "C"
 

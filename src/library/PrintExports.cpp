@@ -2,18 +2,24 @@
 
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
-#include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Avulso_Hovacre.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem_Quiral.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Hovacre.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioDorvel.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioGaldrix.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioKastrin.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioZentorOstrevo.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Avulso_Hovacre.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem_Quiral.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Brennik.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Hovacre.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Pernoz.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Salvane.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Zentor.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Zentor_Cordeval.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Zentor_Palvine.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 
 namespace {
@@ -37,21 +43,33 @@ const plant::ExportEntry kPrintExports[] = {
      plant::ExportAddress(&ex_impressao_certificado_sanitario_hovacre)},
     {"ex_impressao_certificado_sanitario_trisell", 38,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_trisell)},
+    {"ex_impressao_certificado_sanitario_zentor", 37,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_zentor)},
+    {"ex_impressao_certificado_sanitario_zentor_palvine", 36,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_zentor_palvine)},
+    {"ex_impressao_certificado_sanitario_zentor_cordeval", 35,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_zentor_cordeval)},
+    {"ex_ImpressaoCertificadoSanitarioZentorOstrevo", 34,
+     plant::ExportAddress(&ex_ImpressaoCertificadoSanitarioZentorOstrevo)},
     {"ex_impressao_certificado_sanitario_bastem", 33,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_bastem)},
     {"ex_impressao_certificado_sanitario_bastem_quiral", 32,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_bastem_quiral)},
     {"ex_impressao_certificado_sanitario_varmond", 31,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_varmond)},
+    {"ex_impressao_certificado_sanitario_brennik", 30,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_brennik)},
     {"ex_impressao_certificado_sanitario_galdrix", 29,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_galdrix)},
+    {"ex_impressao_certificado_sanitario_salvane", 28,
+     plant::ExportAddress(&ex_impressao_certificado_sanitario_salvane)},
     {"ex_impressao_certificado_sanitario_pernoz", 27,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_pernoz)},
+    {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
     {"ex_impressao_certificado_sanitario_kastrin", 7,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_kastrin)},
     {"ex_impressao_certificado_sanitario_dorvel", 5,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_dorvel)},
-    {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
 };
 
 } // namespace
@@ -110,6 +128,36 @@ void ex_impressao_certificado_sanitario_kastrin(void* FormVariable) {
 
 void ex_impressao_certificado_sanitario_dorvel(void* FormVariable) {
     plant::U_ImpressaoCertificadoSanitarioDorvel::ImprimeCertificadoSanitario(InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_zentor(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Zentor::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_zentor_palvine(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Zentor_Palvine::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_zentor_cordeval(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Zentor_Cordeval::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_ImpressaoCertificadoSanitarioZentorOstrevo(void* FormVariable) {
+    plant::U_ImpressaoCertificadoSanitarioZentorOstrevo::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_brennik(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Brennik::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
+}
+
+void ex_impressao_certificado_sanitario_salvane(void* FormVariable) {
+    plant::U_Impressao_Certificado_Sanitario_Salvane::ImprimeCertificadoSanitario(
+        InspectionForm(FormVariable));
 }
 
 void ex_impressao_guia_transito_ostrevo(void* FormVariable) {

@@ -20,6 +20,12 @@ void ex_impressao_certificado_sanitario_galdrix(void* FormVariable);
 void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);
 void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);
 void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);
+void ex_impressao_certificado_sanitario_zentor(void* FormVariable);
+void ex_impressao_certificado_sanitario_zentor_palvine(void* FormVariable);
+void ex_impressao_certificado_sanitario_zentor_cordeval(void* FormVariable);
+void ex_ImpressaoCertificadoSanitarioZentorOstrevo(void* FormVariable);
+void ex_impressao_certificado_sanitario_brennik(void* FormVariable);
+void ex_impressao_certificado_sanitario_salvane(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
 }
 

@@ -67,6 +67,8 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
         {"Certificado Bastem", "     MANTER CONGELADO A -18 GRAUS"},
         {"Certificado Bastem_Quiral", "   CARNE BOVINA CONGELADA - ALCATRA"},
         {"Certificado Varmond", "   CARNE BOVINA CONGELADA - ALCATRA"},
+        {"Certificado Zentor", "       CARNE BOVINA CONGELADA - ALCATRA                     "
+                               "                           602,500             30,00"},
     };
     for (const auto& layout : layouts) {
         const QString printed = output.section(QStringLiteral("host: %1 of").arg(layout.caption), 1, 1)
@@ -111,6 +113,7 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_sanitario.pdf"))));
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("guia_transito.pdf"))));
+    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_zentor.pdf"))));
 
     // The box labels of the demo layouts, printed by label jobs to file ports.
     EXPECT_FALSE(output.contains(QStringLiteral("host: label message"))) << output.toStdString();
@@ -189,7 +192,8 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
     QTemporaryDir out;
     const QString output = RunHost({"1001"}, out.path());
-    for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz"}) {
+    for (const char* layout : {"Galdrix", "Kastrin", "Dorvel", "Pernoz", "Zentor", "Zentor_Palvine",
+                               "ZentorOstrevo", "Zentor_Cordeval", "Brennik", "Salvane"}) {
         const QString caption = QStringLiteral("host: Certificado ") + QLatin1String(layout);
         EXPECT_TRUE(output.contains(caption + QStringLiteral(" of orders 1001: 1 page(s)")))
             << layout << "\n"
@@ -201,6 +205,16 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     EXPECT_TRUE(galdrix.contains(QStringLiteral("      FAB: 02/03/2026 VAL: 02/03/2027****")))
         << galdrix.toStdString();
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_pernoz.pdf"))));
+    // The stand-alone certificate: the items listed on its form, on the family-B item line (columns 9,
+    // 76, 97 and 110; weight 15 and quantity 10 wide).
+    const QString standAlone = output.section(QStringLiteral("host: Certificado Avulso Hovacre"), 1, 1)
+                                   .section(QStringLiteral("host: "), 0, 0);
+    const QString item = QStringLiteral("%1%2%3   CAIXA")
+                             .arg(QStringLiteral("CARNE BOVINA CONGELADA - ALCATRA"), -67)
+                             .arg(QStringLiteral("602,500"), 15)
+                             .arg(QStringLiteral("30,00"), 16);
+    EXPECT_TRUE(standAlone.contains(QStringLiteral("\n        ") + item)) << standAlone.toStdString();
+    EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_avulso_hovacre.pdf"))));
 }
 
 } // namespace

@@ -127,14 +127,20 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_certificado_sanitario_moskelnorte", 40},
                 {"ex_impressao_certificado_sanitario_hovacre", 39},
                 {"ex_impressao_certificado_sanitario_trisell", 38},
+                {"ex_impressao_certificado_sanitario_zentor", 37},
+                {"ex_impressao_certificado_sanitario_zentor_palvine", 36},
+                {"ex_impressao_certificado_sanitario_zentor_cordeval", 35},
+                {"ex_ImpressaoCertificadoSanitarioZentorOstrevo", 34},
                 {"ex_impressao_certificado_sanitario_bastem", 33},
                 {"ex_impressao_certificado_sanitario_bastem_quiral", 32},
                 {"ex_impressao_certificado_sanitario_varmond", 31},
+                {"ex_impressao_certificado_sanitario_brennik", 30},
                 {"ex_impressao_certificado_sanitario_galdrix", 29},
+                {"ex_impressao_certificado_sanitario_salvane", 28},
                 {"ex_impressao_certificado_sanitario_pernoz", 27},
+                {"ex_impressao_guia_transito_ostrevo", 11},
                 {"ex_impressao_certificado_sanitario_kastrin", 7},
-                {"ex_impressao_certificado_sanitario_dorvel", 5},
-                {"ex_impressao_guia_transito_ostrevo", 11}};
+                {"ex_impressao_certificado_sanitario_dorvel", 5}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),

@@ -160,9 +160,10 @@ void InspectionHost::openSif(const QStringList& sifs) {
     OpenScripted(form_->Q_SIF, SifTag);
 }
 
-void InspectionHost::openPrintParameters(int imprimeDadosCertificado) {
+void InspectionHost::openPrintParameters(const QVariant& imprimeDadosCertificado,
+                                         const QVariant& somaFreteNota) {
     log().scriptRows(ParametersTag, {"IMPRIME_DADOS_CERTIFICADO", "SOMA_FRETE_NOTA"},
-                     {{imprimeDadosCertificado, 0}});
+                     {{imprimeDadosCertificado, somaFreteNota}});
     OpenScripted(form_->Q_Verifica_Imprime_Dados, ParametersTag);
 }
 

@@ -87,7 +87,7 @@ public:
     // Opens Q_SIF on these registrations.
     void openSif(const QStringList& sifs);
     // Opens Q_Verifica_Imprime_Dados on the company's print parameters.
-    void openPrintParameters(int imprimeDadosCertificado);
+    void openPrintParameters(const QVariant& imprimeDadosCertificado, const QVariant& somaFreteNota = 0);
     // "calculo_faturamento" of the configuration row.
     void setCalculoFaturamento(const QString& value);
     // Opens the report of RDprint1, Columns wide (the form's 136 unless given).

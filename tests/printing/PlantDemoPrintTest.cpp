@@ -175,3 +175,26 @@ TEST(PlantDemoCertificates, EachLayoutByItsExportName) {
         EXPECT_EQ(host.page(1).Text(c.line, c.column, static_cast<int>(text.size())), text) << c.name;
     }
 }
+
+// The Zentor certificate of one demo order: each report row stamps the lots of its order and
+// product made under the company's registration, on the plant database itself; the company's
+// print parameters come from the form's own query (the demo companies print no data of their own).
+TEST_F(PlantDemo, ZentorCertificateStampsTheLotsOfEachRow) {
+    host.selectOrders({1001});
+    host.form().Q_Relatorio.Close();
+    host.form().Q_Relatorio.Open();
+    host.form().Q_Verifica_Imprime_Dados.Open();
+    EXPECT_EQ(host.form().Q_Verifica_Imprime_Dados.FieldByName("IMPRIME_DADOS_CERTIFICADO").AsInteger(), 0);
+    host.form().RDprint1->TamanhoQteColunas = 160;
+    host.openPrint();
+    ex_impressao_certificado_sanitario_brennik(&host.formVariable());
+    ASSERT_EQ(host.report().Pagina(), 1);
+    EXPECT_EQ(host.page(1).Text(18, 12, 32), "CARNE BOVINA CONGELADA - COSTELA");
+    EXPECT_EQ(host.page(1).Text(33, 12, 28), "MANTER CONGELADO A -18 GRAUS");
+    EXPECT_EQ(host.log().matching("/*PRG# 8159*/").size(), 3u);
+    const QVariant stamps = host.plant().value(QStringLiteral(
+        "SELECT GROUP_CONCAT(ID_LOTE_ENTRADA || '=' || IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), "
+        "' ') FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NOT NULL "
+        "ORDER BY ID_LOTE_ENTRADA)"));
+    EXPECT_EQ(stamps.toString(), "501=C4711 502=C4711 503=- 504=- 505=- 506=- 507=- 508=-");
+}

@@ -6,8 +6,11 @@
 #include "platform/base/Text.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -24,9 +27,38 @@ struct Decimal {
     bool isZero() const { return digits.isEmpty(); }
 };
 
+// The shortest digits that read back as Magnitude (> 0), when there are at most 15 of them:
+// they are then Magnitude rounded to 15 significant digits too, since it lies within half a unit
+// of their 15th digit. False when more digits are needed, and for the subnormal magnitudes below
+// the smallest normal double, whose fewer bits do not keep them that close.
+bool shortestDecimal(double magnitude, Decimal& d) {
+    if (magnitude < std::numeric_limits<double>::min())
+        return false;
+    char buffer[32]; // "d.dddddddddddddddde-xxx" at most
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+    const size_t e = text.find('e');
+    QString digits;
+    for (const char c : text.substr(0, e))
+        if (c != '.')
+            digits.append(QLatin1Char(c));
+    if (digits.size() > kPrecision)
+        return false;
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    d.digits = digits;
+    d.exponent = exponent + 1;
+    return true;
+}
+
 Decimal toDecimal(double value) {
     Decimal d;
     if (value == 0 || !std::isfinite(value))
+        return d;
+    if (shortestDecimal(std::fabs(value), d))
         return d;
     // "d.dddddddddddddde+xx": 15 significant digits.
     const QString text = QString::number(std::fabs(value), 'e', kPrecision - 1);

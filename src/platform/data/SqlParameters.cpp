@@ -1,9 +1,80 @@
 #include "platform/data/SqlParameters.h"
 
+#include <atomic>
+
 namespace platform::sql {
 
+namespace {
+
+// What one piece of text declares, in order, and the state it leaves the tokenizing in.
+struct PieceParameter {
+    QString name;
+    QString key;
+};
+struct PieceScan {
+    std::vector<PieceParameter> parameters;
+    OpenToken end = OpenToken::None;
+};
+
+constexpr qsizetype kLongestRememberedPiece = 4096; // longer texts are built with data, rarely repeat
+constexpr int kStartStates = static_cast<int>(OpenToken::LineComment) + 1;
+std::atomic<int> pieceCacheCapacity{1024};
+
+// The pieces this thread has read, by the state each was read in.
+struct PieceCache {
+    QHash<QString, PieceScan> byStart[kStartStates];
+    int size = 0;
+};
+
+PieceScan ReadPiece(QStringView text, OpenToken start) {
+    PieceScan piece;
+    for (const Token& token : Tokenize(text, start, &piece.end)) {
+        if (token.kind != TokenKind::Parameter)
+            continue;
+        const QStringView name = ParameterName(text.mid(token.begin, token.length));
+        piece.parameters.push_back({name.toString(), ParameterKey(name)});
+    }
+    return piece;
+}
+
+// The piece read from Start: remembered when the capacity allows, else read into Scratch.
+const PieceScan& Piece(QStringView text, OpenToken start, PieceScan& scratch) {
+    const int capacity = pieceCacheCapacity.load(std::memory_order_relaxed);
+    if (capacity <= 0 || text.size() > kLongestRememberedPiece) {
+        scratch = ReadPiece(text, start);
+        return scratch;
+    }
+    thread_local PieceCache cache;
+    QHash<QString, PieceScan>& pieces = cache.byStart[static_cast<int>(start)];
+    QString key = text.toString();
+    const auto found = pieces.constFind(key);
+    if (found != pieces.constEnd())
+        return *found;
+    if (cache.size >= capacity) {
+        for (auto& table : cache.byStart)
+            table.clear();
+        cache.size = 0;
+    }
+    ++cache.size;
+    return *pieces.insert(std::move(key), ReadPiece(text, start));
+}
+
+} // namespace
+
 QString ParameterKey(QStringView name) {
-    return name.toString().toCaseFolded();
+    // Names are nearly always ASCII, where folding the case is lowering A to Z.
+    QString key(name.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    }
+    return key;
+}
+
+void SetPieceCacheCapacity(int pieces) {
+    pieceCacheCapacity.store(pieces, std::memory_order_relaxed);
 }
 
 void ParameterScanner::Reset(QStringView text) {
@@ -14,17 +85,16 @@ void ParameterScanner::Reset(QStringView text) {
 }
 
 void ParameterScanner::Append(QStringView text) {
-    for (const Token& token : Tokenize(text, open_, &open_)) {
-        if (token.kind != TokenKind::Parameter)
-            continue;
-        const QStringView name = ParameterName(text.mid(token.begin, token.length));
-        const QString key = ParameterKey(name);
-        auto found = index_.constFind(key);
+    PieceScan scratch;
+    const PieceScan& piece = Piece(text, open_, scratch);
+    open_ = piece.end;
+    for (const PieceParameter& parameter : piece.parameters) {
+        auto found = index_.constFind(parameter.key);
         int index = 0;
         if (found == index_.constEnd()) {
             index = static_cast<int>(scan_.names.size());
-            scan_.names << name.toString();
-            index_.insert(key, index);
+            scan_.names << parameter.name;
+            index_.insert(parameter.key, index);
         } else {
             index = *found;
         }

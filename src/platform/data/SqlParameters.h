@@ -18,7 +18,9 @@ struct ParameterScan {
 };
 
 // The parameters of a text read piece by piece: a text that grows line by line is read once,
-// and a name is looked up in constant time.
+// and a name is looked up in constant time. A piece already read on this thread in the same
+// state (the same line of a statement built anew for every row) is not tokenized again: what it
+// declares and the state it ends in are remembered (see SetPieceCacheCapacity).
 class ParameterScanner {
 public:
     // Forgets what was read and reads Text.
@@ -37,6 +39,12 @@ private:
 };
 
 ParameterScan ScanParameters(const QString& text);
+
+// How many read pieces each thread remembers (1024 unless set; 0 remembers none, so every piece
+// is tokenized afresh). A thread that has remembered that many forgets them all and starts over;
+// pieces longer than 4096 characters are never remembered. What a scan declares is the same
+// whatever the capacity.
+void SetPieceCacheCapacity(int pieces);
 
 // The name of a parameter token (":name" gives "name", ':"a name"' gives "a name").
 QStringView ParameterName(QStringView token);

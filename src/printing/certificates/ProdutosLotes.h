@@ -14,6 +14,8 @@ class TF_CertificadoInspecao;
 // "Não há produtos para imprimir!" and ends the print with a silent abort. Tag is the
 // program-number comment of the layout ("/*PRG#8641*/").
 int VerificaComestivel(const QString& Tag);
+// The same check for the one order SequencialPedido (bound), on the single-order text.
+int VerificaComestivelPedido(qint64 SequencialPedido);
 
 // "G" when the transit guide is chosen (item 0 of AdrockRadioGroup1), else "C".
 QString TipoDocumento(const TF_CertificadoInspecao& Form);
@@ -23,5 +25,11 @@ QString TipoDocumento(const TF_CertificadoInspecao& Form);
 // "SELECT" and the column, with its own blanks (" /*PRG# 6111*/ "); empty for none. Nothing is
 // committed.
 void MarcaLotesEntrada(const TF_CertificadoInspecao& Form, const QString& Tag, const QString& TipoDocumento);
+
+// The same stamping for one order and product (bound, like the document type and number):
+// the lots of that order's items of that product. TagUpdate goes between "UPDATE" and the
+// table on the same rule as Tag.
+void MarcaLotesEntradaItem(const TF_CertificadoInspecao& Form, const QString& Tag, const QString& TagUpdate,
+                           const QString& TipoDocumento, qint64 SequencialPedido, qint64 SequencialProduto);
 
 } // namespace plant

@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"0.00;(0.00);'zero'", 0, "zero"}, FloatCase{"0.00;(0.00);'zero'", 0.001, "zero"},
         FloatCase{"'R$ ',0.00", 1500, "R$ 1.500,00"}, FloatCase{"0.00E+00", 12345.678, "1,23E+04"},
         FloatCase{"0.00E+00", 0.00012, "1,20E-04"}, FloatCase{"", 12.5, "12,5"}, FloatCase{"", -0.1, "-0,1"},
-        FloatCase{"", 1e20, "1E20"}));
+        FloatCase{"", 1e20, "1E20"},
+        // Values that need more than 15 digits to be told apart are rounded to 15 first.
+        FloatCase{"", 0.1 + 0.2, "0,3"}, FloatCase{",0.00", 0.1 + 0.2, "0,30"},
+        FloatCase{"", 99.99999999999999, "100"}, FloatCase{"", 1.0 / 3, "0,333333333333333"},
+        FloatCase{",0.000", 1234.5674999999999, "1.234,568"},
+        FloatCase{"", 9.9265867501552193e-310, "9,92658675015522E-310"}));
 
 TEST(FormatFloat, FollowsTheSettingsSeparators) {
     FormatSettings us;

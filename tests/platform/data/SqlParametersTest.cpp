@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+using platform::sql::ParameterKey;
 using platform::sql::ParameterScanner;
 using platform::sql::ScanParameters;
+using platform::sql::SetPieceCacheCapacity;
 using platform::sql::WithPositionalMarkers;
 
 namespace {
@@ -39,7 +41,10 @@ TEST(ParameterScan, RepeatedNamesShareOneParameterBoundAtEveryOccurrence) {
 }
 
 // A text read line by line declares what the whole text declares: strings, quoted names and
-// comments left open by a line go on in the next.
+// comments left open by a line go on in the next. Lines the thread has read before are not read
+// again, so each text is read three times: first, again from what was remembered, and with
+// nothing remembered; a remembered line read in another state (":X ..." inside and outside a
+// string) and a memory that fills up and starts over change nothing.
 TEST(ParameterScan, ReadingLineByLineDeclaresWhatTheWholeTextDeclares) {
     struct Case {
         QStringList lines;
@@ -54,15 +59,36 @@ TEST(ParameterScan, ReadingLineByLineDeclaresWhatTheWholeTextDeclares) {
         {{"SELECT A -- :X", ":U FROM T"}, {"U"}, {0}},
         {{"SELECT 'it''", "''s' || :T FROM DUAL"}, {"T"}, {0}},
         {{"", ":S", ""}, {"S"}, {0}},
+        {{":X still text' FROM T", ":X still text' FROM T"}, {"X"}, {0}}, // the second inside a string
+        {{"SELECT :Chave", "\n:CHAVE FROM T"}, {"Chave"}, {0, 0}},
     };
-    for (const Case& c : cases) {
-        ParameterScanner scanner;
-        for (qsizetype n = 0; n < c.lines.size(); ++n)
-            scanner.Append(n == 0 ? c.lines[n] : QStringLiteral("\n") + c.lines[n]);
-        EXPECT_EQ(scanner.Scan().names, c.names) << c.lines.join(u'|').toStdString();
-        EXPECT_EQ(scanner.Scan().bindings, c.bindings) << c.lines.join(u'|').toStdString();
-        EXPECT_EQ(ScanParameters(c.lines.join(u'\n')).names, c.names) << c.lines.join(u'|').toStdString();
+    for (const int capacity : {1024, 1024, 0, 3}) {
+        SetPieceCacheCapacity(capacity);
+        for (const Case& c : cases) {
+            ParameterScanner scanner;
+            for (qsizetype n = 0; n < c.lines.size(); ++n)
+                scanner.Append(n == 0 ? c.lines[n] : QStringLiteral("\n") + c.lines[n]);
+            const std::string trace =
+                c.lines.join(u'|').toStdString() + " capacity " + std::to_string(capacity);
+            EXPECT_EQ(scanner.Scan().names, c.names) << trace;
+            EXPECT_EQ(scanner.Scan().bindings, c.bindings) << trace;
+            EXPECT_EQ(ScanParameters(c.lines.join(u'\n')).names, c.names) << trace;
+        }
     }
+    SetPieceCacheCapacity(1024);
+}
+
+// Parameter names that differ only in case are one, for letters outside ASCII too.
+TEST(ParameterScan, NamesAreOneWithoutRegardToCase) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"Chave", "CHAVE", true}, {"a_1", "A_1", true},         {"DATA", "DATÁ", false},
+                 {"AÇÃO", "ação", true},   {"STRASSE", "straße", false}, {"X", "Y", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParameterKey(QString::fromUtf8(c.a)) == ParameterKey(QString::fromUtf8(c.b)), c.same)
+            << c.a << " " << c.b;
 }
 
 TEST(ParameterScan, PositionalMarkersReplaceOnlyParameters) {
