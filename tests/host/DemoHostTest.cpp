@@ -17,6 +17,16 @@ QString HostProgram() {
     return QFileInfo(library).dir().filePath(QStringLiteral("../host/plant_demo_host"));
 }
 
+// Starts a scripted run of the host writing into Folder, with a temporary folder of its own, as
+// each station has: runs of parallel tests never share their files.
+void StartHost(QProcess& host, const QString& folder, const QStringList& arguments = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLANT_TEMP_DIR"), QDir(folder).filePath(QStringLiteral("station")));
+    host.setProcessEnvironment(environment);
+    host.start(HostProgram(),
+               QStringList{QStringLiteral("--scripted"), QStringLiteral("--out"), folder} + arguments);
+}
+
 bool IsPdf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
@@ -27,7 +37,7 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString() << " is not built";
     QTemporaryDir out;
     QProcess host;
-    host.start(program, {QStringLiteral("--scripted"), QStringLiteral("--out"), out.path()});
+    StartHost(host, out.path());
     ASSERT_TRUE(host.waitForFinished(120000)) << "the host did not end by itself";
     const QString output = QString::fromUtf8(host.readAllStandardOutput());
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
@@ -133,8 +143,7 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 // The host's scripted run of the given orders; its standard output.
 QString RunHost(const QStringList& orders, const QString& folder) {
     QProcess host;
-    host.start(HostProgram(), {QStringLiteral("--scripted"), QStringLiteral("--out"), folder,
-                               QStringLiteral("--orders"), orders.join(u',')});
+    StartHost(host, folder, {QStringLiteral("--orders"), orders.join(u',')});
     EXPECT_TRUE(host.waitForFinished(120000)) << "the host did not end by itself";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     return QString::fromUtf8(host.readAllStandardOutput());
