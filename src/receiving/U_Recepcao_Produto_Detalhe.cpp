@@ -64,7 +64,7 @@ struct ColunaItens {
 constexpr ColunaItens kColunasItens[] = {
     {"codigo_produto", "Produto", 60},        {"descricao_produto", "Descrição Produto", 260},
     {"peso", "Peso (Kg)", 80},                {"quantidade_caixa", "Qtd Cx", 55},
-    {"quantidade_pc", "Qtd Pcs", 55},         {"codigo_almoxarifado", "Almoxarifado", 80},
+    {"quantidade_pc", "Qtd Pcs", 55},         {"codigo_almoxarifado", "Almoxarifado", 95},
     {"nome_almoxarifado", "Nome", 140},       {"descricao_destino", "Destino", 140},
 };
 const char* const kCamposPeso[] = {"PESO", "PESO_ITEM", "PESO_TOTAL"};
@@ -158,7 +158,7 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
     criaControles();
     criaAreaCaixas();
     criaComandos();
-    resize(1280, 860);
+    resize(1240, 820);
     // 3 to 5
     UltimaTag = QStringLiteral("0");
     juntaCriaRastreabilidade();
@@ -387,6 +387,9 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
     dbtProcedencia = texto("dbtProcedencia");
     pnlProcedencia = conjunto("pnlProcedencia", {rotulo(QStringLiteral("Habilitação"), p), dbProcedencia,
                                                  btnProcedencia, dbtProcedencia});
+    // One document panel shows at a time; the others start hidden.
+    for (QWidget* w : {pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao})
+        w->setVisible(false);
     DBEdit7 = edit("DBEdit7", 160);
     DBMemo1 = new platform::TDBMemo(p, QStringLiteral("DBMemo1"));
     DBMemo1->setFixedHeight(48);
@@ -423,7 +426,7 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
     g->setColumnStretch(1, 1);
 
     pnlControles = painel(topo, "pnlControles");
-    pnlControles->setFixedWidth(330);
+    pnlControles->setFixedWidth(300);
     topoLayout->addWidget(pnlControles);
 }
 
@@ -505,7 +508,7 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     v->setSpacing(2);
     h->addWidget(esquerda, 1);
     pnlPaletizar = painel(pnlClient, "pnlPaletizar");
-    pnlPaletizar->setFixedWidth(330);
+    pnlPaletizar->setFixedWidth(300);
     F_FramePaletizar1 = new TF_FramePaletizar(pnlPaletizar);
     F_FramePaletizar1->setObjectName(QStringLiteral("F_FramePaletizar1"));
     linha(pnlPaletizar, {F_FramePaletizar1}, false);
@@ -569,37 +572,29 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     B_Pesagem = new QPushButton(QStringLiteral("     F5 - Confirma"), pp);
     B_Pesagem->setObjectName(QStringLiteral("B_Pesagem"));
     B_Pesagem->setEnabled(false);
+    // Three rows: box and product; tare, weight and confirmation; dates and lot.
     auto* pg = new QGridLayout(pp);
     pg->setContentsMargins(0, 0, 0, 0);
     pg->setVerticalSpacing(2);
-    int c = 0;
-    pg->addWidget(rotulo(QStringLiteral("Caixa"), pp), 0, c);
-    pg->addWidget(edtNumeroCaixa, 1, c++);
-    pg->addWidget(btnNumeroCaixa, 1, c++);
-    pg->addWidget(rotulo(QStringLiteral("Produto<F2>"), pp), 0, c);
-    pg->addWidget(edProduto, 1, c++);
-    pg->addWidget(B_Produto, 1, c++);
-    pg->addWidget(L_Produto, 1, c, 1, 3);
-    pg->addWidget(lblGrupo, 0, c++);
-    pg->addWidget(lblDescricaoGrupo, 0, c++);
-    pg->addWidget(lblFamilia, 0, c);
-    pg->addWidget(lblDescricaoFamilia, 0, c + 1);
-    c += 2;
-    pg->addWidget(rotulo(QStringLiteral("Tara"), pp), 0, c);
-    pg->addWidget(edtTara, 1, c++);
-    pg->addWidget(rotulo(QStringLiteral("Peso <F6>"), pp), 0, c);
-    pg->addWidget(edPeso, 1, c++);
-    pg->addWidget(edPecas, 1, c++);
-    pg->addWidget(LedProduto, 1, c++);
-    pg->addWidget(lblPeso, 0, c, 2, 1);
-    pg->addWidget(B_Pesagem, 1, c + 1);
-    pg->addWidget(lblDataAbate, 2, 0, 1, 2);
-    pg->addWidget(cxDataAbate, 3, 0, 1, 2);
-    pg->addWidget(lblDataValidade, 2, 2, 1, 2);
-    pg->addWidget(cxDataValidade, 3, 2, 1, 2);
-    pg->addWidget(lblNumeroLote, 2, 4);
-    pg->addWidget(EdtNumeroLote, 3, 4, 1, 2);
-    pg->setColumnStretch(c + 2, 1);
+    const auto caixa = [pp](std::initializer_list<QWidget*> widgets) {
+        auto* c = new QWidget(pp);
+        for (QWidget* w : widgets)
+            w->setParent(c);
+        linha(c, widgets);
+        return c;
+    };
+    pg->addWidget(rotulo(QStringLiteral("Caixa"), pp), 0, 0);
+    pg->addWidget(caixa({edtNumeroCaixa, btnNumeroCaixa, rotulo(QStringLiteral("Produto<F2>"), pp), edProduto,
+                         B_Produto, L_Produto}),
+                  0, 1);
+    pg->addWidget(caixa({lblGrupo, lblDescricaoGrupo, lblFamilia, lblDescricaoFamilia}), 1, 1);
+    pg->addWidget(rotulo(QStringLiteral("Tara"), pp), 2, 0);
+    pg->addWidget(caixa({edtTara, rotulo(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto, lblPeso,
+                         B_Pesagem}),
+                  2, 1);
+    pg->addWidget(caixa({lblDataAbate, cxDataAbate, lblDataValidade, cxDataValidade, lblNumeroLote, EdtNumeroLote}), 3,
+                  1);
+    pg->setColumnStretch(1, 1);
     v->addWidget(GroupBoxPesagem);
 
     pnlPesagemConfirmada = rotulo(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
@@ -654,6 +649,9 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     itensModelo_ = new platform::DataSetModel(*DS_Item_Recepcao_Produto, cxGrid2);
     cxGrid2->setModel(itensModelo_);
     gv->addWidget(cxGrid2, 1);
+    lblTotais = rotulo(QString(), GroupBoxProdutos, "lblTotais");
+    lblTotais->setAlignment(Qt::AlignRight);
+    gv->addWidget(lblTotais);
     pnlContador = painel(GroupBoxProdutos, "pnlContador");
     txtContador = rotulo(QStringLiteral("000000"), pnlContador, "txtContador");
     txtContador->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
@@ -1072,8 +1070,25 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
     // The grid takes the columns shown and their titles again.
     DS_Item_Recepcao_Produto->SetDataSet(nullptr);
     DS_Item_Recepcao_Produto->SetDataSet(Q_Item_Recepcao_Produto.get());
+    // The columns in the grid's order with their widths.
+    QHeaderView* titulos = cxGrid2->horizontalHeader();
     for (int i = 0; i < static_cast<int>(std::size(kColunasItens)); ++i)
-        cxGrid2->setColumnWidth(i, kColunasItens[i].largura);
+        for (int coluna = 0; coluna < itensModelo_->columnCount(); ++coluna)
+            if (const platform::Field* f = itensModelo_->FieldOf(coluna);
+                f && f->FieldName().compare(QString::fromLatin1(kColunasItens[i].campo), Qt::CaseInsensitive) == 0) {
+                titulos->moveSection(titulos->visualIndex(coluna), i);
+                cxGrid2->setColumnWidth(coluna, kColunasItens[i].largura);
+            }
+    // The footer: total weight, pieces and boxes of the receiving.
+    const auto total = [this](const char* campo, const char* mascara) {
+        return Q_Item_Recepcao_Produto->IsEmpty()
+                   ? platform::FormatFloat(QString::fromLatin1(mascara), 0)
+                   : platform::FormatFloat(QString::fromLatin1(mascara),
+                                           Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(campo)).AsFloat());
+    };
+    lblTotais->setText(QStringLiteral("Peso: %1   Pcs: %2   Cx: %3")
+                           .arg(total("peso_total", ",0.000"), total("quantidade_pc_total", ",0"),
+                                total("quantidade_caixa_total", ",0")));
     AdrockDBDateTimeEdit1->setEnabled(Q_Item_Recepcao_Produto->IsEmpty());
 }
 

@@ -157,6 +157,7 @@ public:
     QPushButton* B_Pesagem;
     QGroupBox* GroupBoxProdutos;
     QTableView* cxGrid2;
+    QLabel* lblTotais; // the grid's footer sums
     QWidget* pnlContador;
     QLabel* txtContador;
     QPushButton* btnContador;
