@@ -155,7 +155,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Values, int ResultField_,
-                                  int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField) {
+                                  int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString& OrderField) {
     ResultField = ResultField_;
     Query.Close();
     QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker,

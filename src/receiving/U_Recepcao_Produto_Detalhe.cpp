@@ -62,10 +62,10 @@ struct ColunaItens {
     int largura;
 };
 constexpr ColunaItens kColunasItens[] = {
-    {"codigo_produto", "Produto", 60},        {"descricao_produto", "Descrição Produto", 260},
-    {"peso", "Peso (Kg)", 80},                {"quantidade_caixa", "Qtd Cx", 55},
-    {"quantidade_pc", "Qtd Pcs", 55},         {"codigo_almoxarifado", "Almoxarifado", 95},
-    {"nome_almoxarifado", "Nome", 140},       {"descricao_destino", "Destino", 140},
+    {"codigo_produto", "Produto", 60},  {"descricao_produto", "Descrição Produto", 260},
+    {"peso", "Peso (Kg)", 80},          {"quantidade_caixa", "Qtd Cx", 55},
+    {"quantidade_pc", "Qtd Pcs", 55},   {"codigo_almoxarifado", "Almoxarifado", 95},
+    {"nome_almoxarifado", "Nome", 140}, {"descricao_destino", "Destino", 140},
 };
 const char* const kCamposPeso[] = {"PESO", "PESO_ITEM", "PESO_TOTAL"};
 const char* const kCamposQuantidade[] = {"QUANTIDADE_PC", "QUANTIDADE_CAIXA", "QUANTIDADE_PC_TOTAL",
@@ -187,39 +187,36 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
         Q_Item_Recepcao_Produto->SQL().Add(QString::fromUtf8(l));
     Q_Funcionario = consulta("Q_Funcionario");
     linhas(*Q_Funcionario, {"SELECT /*PRG #315*/ f.peso_manual, f.permitir_pesagem_recepcao_aut,",
-                            "       f.permite_estornar_recepcao",
-                            "  FROM vorka_rh.funcionario f",
+                            "       f.permite_estornar_recepcao", "  FROM vorka_rh.funcionario f",
                             " WHERE f.username LIKE USER"});
     Q_Parametros = consulta("Q_Parametros");
     linhas(*Q_Parametros, {"SELECT /*PRG #315*/ p.tara_carretilha, p.tara_gancheira, p.mensagem_automatica,",
-                           "       p.layout_gancheira",
-                           "  FROM vorka_pcp.parametros p",
+                           "       p.layout_gancheira", "  FROM vorka_pcp.parametros p",
                            " WHERE p.codigo_empresa = :codigo_empresa"});
     qryParametroBalancaLeitor = consulta("qryParametroBalancaLeitor");
-    linhas(*qryParametroBalancaLeitor, {"SELECT /*PRG #314*/ pb.*",
-                                        "  FROM VORKA_PCP.PARAMETRO_BALANCA pb",
-                                        " WHERE UPPER(pb.ESTACAO) = UPPER(:P_ESTACAO)",
-                                        "   AND pb.CODIGO_EMPRESA = :P_EMPRESA"});
+    linhas(*qryParametroBalancaLeitor,
+           {"SELECT /*PRG #314*/ pb.*", "  FROM VORKA_PCP.PARAMETRO_BALANCA pb",
+            " WHERE UPPER(pb.ESTACAO) = UPPER(:P_ESTACAO)", "   AND pb.CODIGO_EMPRESA = :P_EMPRESA"});
     qryBalanca = consulta("qryBalanca");
-    linhas(*qryBalanca, {"SELECT /*PRG #315*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
-                         "       i.id_parametro_balanca_item, NVL(i.padrao, 0) padrao",
-                         "  FROM vorka_pcp.parametro_balanca_item i, vorka_pcp.balanca b,",
-                         "       vorka_pcp.parametro_balanca p",
-                         " WHERE b.id_balanca = i.id_balanca",
-                         "   AND p.id_parametro_balanca = i.id_parametro_balanca",
-                         "   AND p.codigo_empresa = :codigo_empresa",
-                         "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
-                         " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
+    linhas(*qryBalanca,
+           {"SELECT /*PRG #315*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
+            "       i.id_parametro_balanca_item, NVL(i.padrao, 0) padrao",
+            "  FROM vorka_pcp.parametro_balanca_item i, vorka_pcp.balanca b,",
+            "       vorka_pcp.parametro_balanca p", " WHERE b.id_balanca = i.id_balanca",
+            "   AND p.id_parametro_balanca = i.id_parametro_balanca",
+            "   AND p.codigo_empresa = :codigo_empresa", "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
+            " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
     Q_PalletGRF = consulta("Q_PalletGRF");
     linhas(*Q_PalletGRF, {"SELECT /*PRG #315*/ p.layout_pallet_homogeneo, l.ativo",
                           "  FROM vorka_pcp.parametros p, vorka_ven.layout_exp l",
                           " WHERE l.id_layout_exp(+) = p.layout_pallet_homogeneo",
                           "   AND p.codigo_empresa = :codigo_empresa"});
     Q_GRF = consulta("Q_GRF");
-    linhas(*Q_GRF, {"SELECT /*PRG #315*/ DISTINCT g.ID_PACOTE_GRF",
-                    "  FROM VORKA_VEN.LAYOUT_EXP_GRF g, VORKA_PCP.PACOTE_GRF p",
-                    " WHERE p.ID_PACOTE_GRF = g.ID_PACOTE_GRF",
-                    "   AND g.ID_LAYOUT_EXP IN (SELECT c.NUMERO FROM VORKA.CLAUSULA_IN c WHERE c.CHAVE = 33)"});
+    linhas(*Q_GRF,
+           {"SELECT /*PRG #315*/ DISTINCT g.ID_PACOTE_GRF",
+            "  FROM VORKA_VEN.LAYOUT_EXP_GRF g, VORKA_PCP.PACOTE_GRF p",
+            " WHERE p.ID_PACOTE_GRF = g.ID_PACOTE_GRF",
+            "   AND g.ID_LAYOUT_EXP IN (SELECT c.NUMERO FROM VORKA.CLAUSULA_IN c WHERE c.CHAVE = 33)"});
     const struct {
         std::unique_ptr<platform::Query>* query;
         const char* nome;
@@ -331,7 +328,8 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
         p, QStringLiteral("rgFormaEntrada"), QStringLiteral("Forma Entrada"),
         {QStringLiteral("Leitor"), QStringLiteral("Balança"), QStringLiteral("Manual"),
          QStringLiteral("Peso Padrão"), QStringLiteral("Arquivo")},
-        {QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("P"), QStringLiteral("A")},
+        {QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("P"),
+         QStringLiteral("A")},
         5);
     pnlTipoDocumento = painel(p, "pnlTipoDocumento");
     rgTipoDocumento = new platform::TDBRadioGroup(
@@ -358,8 +356,9 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
                                {rotulo(QStringLiteral("OV Exportação"), p), dbOvExportacao, btnOvExportacao});
     dbPedLocal = edit("dbPedLocal", 90);
     btnPedLocal = botaoPesquisa(p, "btnPedLocal");
-    pnlPedLocalExportacao = conjunto(
-        "pnlPedLocalExportacao", {rotulo(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
+    pnlPedLocalExportacao =
+        conjunto("pnlPedLocalExportacao",
+                 {rotulo(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
     DBEdit6 = edit("DBEdit6", 50);
     DBEdit8 = edit("DBEdit8", 80);
     B_OrdemCompra = botaoPesquisa(p, "B_OrdemCompra");
@@ -396,14 +395,15 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
 
     int r = 0;
     g->addWidget(rotulo(QStringLiteral("Código"), p), r, 0);
-    g->addWidget(conjunto("pnlCodigo", {DBText6, rotulo(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}),
-                 r++, 1);
+    g->addWidget(
+        conjunto("pnlCodigo", {DBText6, rotulo(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}), r++,
+        1);
     g->addWidget(rotulo(QStringLiteral("Entidade"), p), r, 0);
     g->addWidget(conjunto("pnlEntidade", {DBEdit1, B_Entidade, DBText1, DBEdit2}), r++, 1);
     g->addWidget(rotulo(QStringLiteral("Data Recepção"), p), r, 0);
-    g->addWidget(conjunto("pnlData", {AdrockDBDateTimeEdit1, Label33, dbPecuarista, btnPecuarista,
-                                      DBTextPecuarista}),
-                 r++, 1);
+    g->addWidget(
+        conjunto("pnlData", {AdrockDBDateTimeEdit1, Label33, dbPecuarista, btnPecuarista, DBTextPecuarista}),
+        r++, 1);
     g->addWidget(conjunto("pnlModos", {rgFormaEntrada, pnlTipoDocumento}), r++, 0, 1, 2);
     g->addWidget(rotulo(QStringLiteral("Documento"), p), r, 0);
     g->addWidget(conjunto("pnlDocumento",
@@ -416,9 +416,10 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
                                        rotulo(QStringLiteral("Certificado Sanitário"), p), DBEdit7}),
                  r++, 1);
     g->addWidget(rotulo(QStringLiteral("Destino"), p), r, 0);
-    g->addWidget(conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, rotulo(QStringLiteral("Almoxarifado"), p),
-                                         dbAlmoxarifado, B_Almoxarifado, DBText3}),
-                 r++, 1);
+    g->addWidget(
+        conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, rotulo(QStringLiteral("Almoxarifado"), p),
+                                dbAlmoxarifado, B_Almoxarifado, DBText3}),
+        r++, 1);
     g->addWidget(pnlProcedencia, r++, 1);
     g->addWidget(rotulo(QStringLiteral("Observação"), p), r, 0, Qt::AlignTop);
     g->addWidget(DBMemo1, r++, 1);
@@ -461,7 +462,8 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
     edtIdioma = new QLineEdit(pnlPortaImpressora);
     edtIdioma->setObjectName(QStringLiteral("edtIdioma"));
     edtIdioma->setFixedWidth(40);
-    edtIdioma->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtIdioma));
+    edtIdioma->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtIdioma));
     b_Psqidioma = botaoPesquisa(pnlPortaImpressora, "b_Psqidioma");
     lblDescIdioma = rotulo(QStringLiteral("< Nenhum >"), pnlPortaImpressora, "lblDescIdioma");
     auto* pg = new QGridLayout(pnlPortaImpressora);
@@ -482,17 +484,16 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtLayoutEtiqueta));
     btnLayoutEtiqueta = botaoPesquisa(pnlLayoutIndustrializado, "btnLayoutEtiqueta");
     txtEtiqueta = rotulo(QString(), pnlLayoutIndustrializado, "txtEtiqueta");
-    linha(pnlLayoutIndustrializado,
-          {rotulo(QStringLiteral("Layout"), pnlLayoutIndustrializado), edtLayoutEtiqueta, btnLayoutEtiqueta,
-           txtEtiqueta});
+    linha(pnlLayoutIndustrializado, {rotulo(QStringLiteral("Layout"), pnlLayoutIndustrializado),
+                                     edtLayoutEtiqueta, btnLayoutEtiqueta, txtEtiqueta});
 
     auto* gancheira = painel(p, "pnlGancheira");
     cbGancheira->setParent(gancheira);
     SpinGancheira->setParent(gancheira);
     linha(gancheira, {cbGancheira, SpinGancheira});
-    for (QWidget* w : std::initializer_list<QWidget*>{lblBalancaSelecionada, cbPesoAutomatico, gancheira, cbImprimeEtq,
-                                                      cbPaletizar, pnlSIF, pnlPortaImpressora,
-                                                      pnlLayoutIndustrializado})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblBalancaSelecionada, cbPesoAutomatico, gancheira, cbImprimeEtq,
+                                         cbPaletizar, pnlSIF, pnlPortaImpressora, pnlLayoutIndustrializado})
         v->addWidget(w);
     v->addStretch(1);
 }
@@ -525,8 +526,8 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     DBEditCategoria->setFixedWidth(60);
     SpeedButton4 = botaoPesquisa(pnlCategoriaRecepcao, "SpeedButton4");
     DBText5 = new platform::TDBText(pnlCategoriaRecepcao, QStringLiteral("DBText5"));
-    linha(pnlCategoriaRecepcao,
-          {rotulo(QStringLiteral("Categoria"), pnlCategoriaRecepcao), DBEditCategoria, SpeedButton4, DBText5});
+    linha(pnlCategoriaRecepcao, {rotulo(QStringLiteral("Categoria"), pnlCategoriaRecepcao), DBEditCategoria,
+                                 SpeedButton4, DBText5});
     gp->addWidget(pnlCategoriaRecepcao);
     pnlContainerPesagem = painel(gb, "pnlContainerPesagem");
     gp->addWidget(pnlContainerPesagem);
@@ -589,16 +590,18 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
                   0, 1);
     pg->addWidget(caixa({lblGrupo, lblDescricaoGrupo, lblFamilia, lblDescricaoFamilia}), 1, 1);
     pg->addWidget(rotulo(QStringLiteral("Tara"), pp), 2, 0);
-    pg->addWidget(caixa({edtTara, rotulo(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto, lblPeso,
-                         B_Pesagem}),
+    pg->addWidget(caixa({edtTara, rotulo(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto,
+                         lblPeso, B_Pesagem}),
                   2, 1);
-    pg->addWidget(caixa({lblDataAbate, cxDataAbate, lblDataValidade, cxDataValidade, lblNumeroLote, EdtNumeroLote}), 3,
-                  1);
+    pg->addWidget(
+        caixa({lblDataAbate, cxDataAbate, lblDataValidade, cxDataValidade, lblNumeroLote, EdtNumeroLote}), 3,
+        1);
     pg->setColumnStretch(1, 1);
     v->addWidget(GroupBoxPesagem);
 
-    pnlPesagemConfirmada = rotulo(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
-                                  esquerda, "pnlPesagemConfirmada");
+    pnlPesagemConfirmada =
+        rotulo(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
+               esquerda, "pnlPesagemConfirmada");
     pnlPesagemConfirmada->setAlignment(Qt::AlignCenter);
     pnlPesagemConfirmada->setStyleSheet(
         QStringLiteral("background: #20a020; color: white; font-size: 18px; font-weight: bold;"));
@@ -630,7 +633,8 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     edtPedidoVenda->setFixedWidth(90);
     btnPedidoVenda = botaoPesquisa(pnlPedidoLocalVenda, "btnPedidoVenda");
     DBText2 = new platform::TDBText(pnlPedidoLocalVenda, QStringLiteral("DBText2"));
-    ckbPedidoVenda = new QCheckBox(QStringLiteral("Expedir Caixas Recepcionadas contra o pedido"), pnlPedidoLocalVenda);
+    ckbPedidoVenda =
+        new QCheckBox(QStringLiteral("Expedir Caixas Recepcionadas contra o pedido"), pnlPedidoLocalVenda);
     ckbPedidoVenda->setObjectName(QStringLiteral("ckbPedidoVenda"));
     linha(pnlPedidoLocalVenda, {ckbPedidoVenda, rotulo(QStringLiteral("Pedido Venda"), pnlPedidoLocalVenda),
                                 edtPedidoVenda, btnPedidoVenda, DBText2});
@@ -663,7 +667,8 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
 }
 
 void TF_Recepcao_Produto_Detalhe::criaComandos() {
-    b_Detalhe = AddButton(QStringLiteral("b_Detalhe"), QStringLiteral("&Detalhes"), QStringLiteral("Caixas recebidas"));
+    b_Detalhe = AddButton(QStringLiteral("b_Detalhe"), QStringLiteral("&Detalhes"),
+                          QStringLiteral("Caixas recebidas"));
     SpeedButton2 = AddButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Balança"),
                              QStringLiteral("Configuração da Balança"));
     SpeedButton3 = AddButton(QStringLiteral("SpeedButton3"), QStringLiteral("S&canner"),
@@ -686,10 +691,12 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     Estornar1 = AddMenuItem(menu, QStringLiteral("Estornar1"), QStringLiteral("&Estornar"), {},
                             [this] { btnEstornar->click(); });
     // F2 and F6 belong to the weighing side; their items run its handlers once joined.
-    Produto1 = AddMenuItem(menu, QStringLiteral("Produto1"), QStringLiteral("Produto"), QKeySequence(Qt::Key_F2), [] {});
-    Peso1 = AddMenuItem(menu, QStringLiteral("Peso1"), QStringLiteral("Peso"), QKeySequence(Qt::Key_F6), [] {});
-    Confirma1 = AddMenuItem(menu, QStringLiteral("Confirma1"), QStringLiteral("Confirma"), QKeySequence(Qt::Key_F5),
-                            [this] { Confirma1Click(); });
+    Produto1 = AddMenuItem(menu, QStringLiteral("Produto1"), QStringLiteral("Produto"),
+                           QKeySequence(Qt::Key_F2), [] {});
+    Peso1 =
+        AddMenuItem(menu, QStringLiteral("Peso1"), QStringLiteral("Peso"), QKeySequence(Qt::Key_F6), [] {});
+    Confirma1 = AddMenuItem(menu, QStringLiteral("Confirma1"), QStringLiteral("Confirma"),
+                            QKeySequence(Qt::Key_F5), [this] { Confirma1Click(); });
 
     // Bindings of the screen's own handlers.
     rgFormaEntrada->OnClick = [this] { platform::Guarded([this] { rgFormaEntradaClick(); }); };
@@ -700,7 +707,8 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     connect(SpinGancheira, &QSpinBox::editingFinished, this, [this] { SpinGancheiraExit(); });
     connect(ckbPedidoVenda, &QCheckBox::clicked, this, [this] { ckbPedidoVendaClick(); });
     connect(btnContador, &QPushButton::clicked, this, [this] { btnContadorClick(); });
-    connect(edtIdioma, &QLineEdit::editingFinished, this, [this] { platform::Guarded([this] { edtIdiomaExit(); }); });
+    connect(edtIdioma, &QLineEdit::editingFinished, this,
+            [this] { platform::Guarded([this] { edtIdiomaExit(); }); });
 
     const struct {
         QToolButton* botao;
@@ -801,11 +809,13 @@ QString TF_Recepcao_Produto_Detalhe::formaEntrada() const {
 }
 
 bool TF_Recepcao_Produto_Detalhe::recepcaoAberta() const {
-    return campo(QStringLiteral("Usuário Encerramento")).IsNull() && campo(QStringLiteral("Data Encerramento")).IsNull();
+    return campo(QStringLiteral("Usuário Encerramento")).IsNull() &&
+           campo(QStringLiteral("Data Encerramento")).IsNull();
 }
 
 QVariant TF_Recepcao_Produto_Detalhe::parametroLista(const char* coluna) const {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() || F_Recepcao_Produto->Q_Parametros->IsEmpty())
+    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() ||
+        F_Recepcao_Produto->Q_Parametros->IsEmpty())
         return {};
     const platform::Field* f = F_Recepcao_Produto->Q_Parametros->FindField(QString::fromLatin1(coluna));
     return f ? f->Value() : QVariant();
@@ -834,23 +844,40 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
             QObject* controle;
             const char* campo;
         } ligacoes[] = {
-            {DBEdit1, "Código Entidade"},          {DBText1, "Nome Entidade"},
-            {DBEdit2, "Número Pedido"},            {AdrockDBDateTimeEdit1, "Data Recepção"},
-            {rgFormaEntrada, "Forma Entrada"},     {rgTipoDocumento, "TIPO_DOCUMENTO"},
-            {DBEdit3, "Número Nota Entrada"},      {DBEdit4, "Série"},
-            {dbRomaneio, "NUMERO_ROMANEIO"},       {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
-            {dbOvExportacao, "ID_ORDEM_VENDA"},    {dbPedLocal, "Número Pedido"},
-            {DBEdit6, "Ano Ordem Compra"},         {DBEdit8, "Número Ordem Compra"},
-            {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"}, {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
-            {DBEdit10, "PLACA_VEICULO"},           {edtPesagem, "ID_PESAGEM"},
-            {dbDestino, "CODIGO_DESTINO"},         {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
-            {dbAlmoxarifado, "Código Almoxarifado"}, {DBText3, "Descrição Almoxarifado"},
-            {dbPecuarista, "CODIGO_PECUARISTA"},   {DBTextPecuarista, "Nome Pecuarista"},
-            {dbProcedencia, "ID_DESTINO_ABATE"},   {dbtProcedencia, "PROCEDENCIA"},
-            {DBEdit7, "CERTIFICADO_SANITARIO"},    {DBMemo1, "OBSERVACAO"},
-            {DBText6, "ID_RECEPCAO_PRODUTO"},      {edtTipoRecepcao, "Descrição Tipo Recepção"},
-            {DBEditCategoria, "CODIGO_CATEGORIA"}, {DBText5, "DESCRICAO_CATEGORIA"},
-            {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"}, {DBText2, "descricao_pedido_venda"},
+            {DBEdit1, "Código Entidade"},
+            {DBText1, "Nome Entidade"},
+            {DBEdit2, "Número Pedido"},
+            {AdrockDBDateTimeEdit1, "Data Recepção"},
+            {rgFormaEntrada, "Forma Entrada"},
+            {rgTipoDocumento, "TIPO_DOCUMENTO"},
+            {DBEdit3, "Número Nota Entrada"},
+            {DBEdit4, "Série"},
+            {dbRomaneio, "NUMERO_ROMANEIO"},
+            {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
+            {dbOvExportacao, "ID_ORDEM_VENDA"},
+            {dbPedLocal, "Número Pedido"},
+            {DBEdit6, "Ano Ordem Compra"},
+            {DBEdit8, "Número Ordem Compra"},
+            {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"},
+            {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
+            {DBEdit10, "PLACA_VEICULO"},
+            {edtPesagem, "ID_PESAGEM"},
+            {dbDestino, "CODIGO_DESTINO"},
+            {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
+            {dbAlmoxarifado, "Código Almoxarifado"},
+            {DBText3, "Descrição Almoxarifado"},
+            {dbPecuarista, "CODIGO_PECUARISTA"},
+            {DBTextPecuarista, "Nome Pecuarista"},
+            {dbProcedencia, "ID_DESTINO_ABATE"},
+            {dbtProcedencia, "PROCEDENCIA"},
+            {DBEdit7, "CERTIFICADO_SANITARIO"},
+            {DBMemo1, "OBSERVACAO"},
+            {DBText6, "ID_RECEPCAO_PRODUTO"},
+            {edtTipoRecepcao, "Descrição Tipo Recepção"},
+            {DBEditCategoria, "CODIGO_CATEGORIA"},
+            {DBText5, "DESCRICAO_CATEGORIA"},
+            {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
+            {DBText2, "descricao_pedido_venda"},
         };
         for (const auto& l : ligacoes) {
             const QString nome = QString::fromUtf8(l.campo);
@@ -913,7 +940,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     permite_enderecar_camara =
         qryParametroBalancaLeitor->IsEmpty()
             ? 0
-            : static_cast<int>(qryParametroBalancaLeitor->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).AsInteger());
+            : static_cast<int>(
+                  qryParametroBalancaLeitor->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA"))
+                      .AsInteger());
     // 9
     qryBalanca->Close();
     qryBalanca->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
@@ -921,9 +950,13 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     qryBalanca->Open();
     qryBalanca->First();
     const int idItem =
-        qryBalanca->IsEmpty() ? 0 : static_cast<int>(qryBalanca->FieldByName(QStringLiteral("id_parametro_balanca_item")).AsInteger());
-    lblBalancaSelecionada->setText(qryBalanca->IsEmpty() ? QString()
-                                                         : qryBalanca->FieldByName(QStringLiteral("descricao_balanca")).AsString());
+        qryBalanca->IsEmpty()
+            ? 0
+            : static_cast<int>(
+                  qryBalanca->FieldByName(QStringLiteral("id_parametro_balanca_item")).AsInteger());
+    lblBalancaSelecionada->setText(
+        qryBalanca->IsEmpty() ? QString()
+                              : qryBalanca->FieldByName(QStringLiteral("descricao_balanca")).AsString());
     CarregaParametrizacaoPeriferico(empresa.toInt(), nomeTerminal, idItem, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         juntaConfiguraBalanca();
@@ -932,9 +965,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     AbreBalanca();
     AbreLeitor();
     // 11
-    terminal_utiliza_rfid = CarregaParametrosLeitorRFID(nomeTerminal, *ssClient, QStringLiteral("0"),
-                                                        empresa.toDouble(), LeitorRFIDRecepcao,
-                                                        ModeloLeitorRFIDRecepcao);
+    terminal_utiliza_rfid =
+        CarregaParametrosLeitorRFID(nomeTerminal, *ssClient, QStringLiteral("0"), empresa.toDouble(),
+                                    LeitorRFIDRecepcao, ModeloLeitorRFIDRecepcao);
     // 12
     PlayerOKEnabled = QFileInfo::exists(PlayerOKFileName);
     DadosEntrada.clear();
@@ -942,8 +975,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     // 13
     {
         platform::Query q(kDataBase);
-        linhas(q, {"SELECT /*PRG #315*/ imprime_empresa",
-                   "  FROM vorka_pcp.parametro_numero_etiqueta",
+        linhas(q, {"SELECT /*PRG #315*/ imprime_empresa", "  FROM vorka_pcp.parametro_numero_etiqueta",
                    " WHERE codigo_empresa = :codigo_empresa"});
         const QVariant atual = EmpresaAtual();
         q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(atual);
@@ -956,14 +988,18 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     {
         platform::Query q(kDataBase);
         linhas(q, {"SELECT /*PRG #315*/ tara_recepcao, obrigatorio_ordem_compra, arredonda_peso_gancheira",
-                   "  FROM vorka_ven.parametros",
-                   " WHERE codigo_empresa = :codigo_empresa"});
+                   "  FROM vorka_ven.parametros", " WHERE codigo_empresa = :codigo_empresa"});
         q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaAtual());
         q.Open();
         v_tara_recepcao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("tara_recepcao")).AsString();
-        vObrigatorioOC = q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("obrigatorio_ordem_compra")).AsInteger());
+        vObrigatorioOC =
+            q.IsEmpty()
+                ? 0
+                : static_cast<int>(q.FieldByName(QStringLiteral("obrigatorio_ordem_compra")).AsInteger());
         vArredondaPesoGancheira =
-            q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("arredonda_peso_gancheira")).AsInteger());
+            q.IsEmpty()
+                ? 0
+                : static_cast<int>(q.FieldByName(QStringLiteral("arredonda_peso_gancheira")).AsInteger());
     }
     ConfiguraTipoRecepcao();
     // 15
@@ -976,15 +1012,17 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     HabilitaAlmoxarifadoDestino();
     inicializando = false;
     // 18
-    const bool automatica = !Q_Funcionario->IsEmpty() &&
-                            Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_RECEPCAO_AUT")).AsInteger() == 1;
+    const bool automatica =
+        !Q_Funcionario->IsEmpty() &&
+        Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_RECEPCAO_AUT")).AsInteger() == 1;
     cbPesoAutomatico->setVisible(automatica);
     cbPesoAutomatico->setChecked(automatica);
     // 19
     cbPortaImpressora->setCurrentIndex(0);
     ignoraErros([this] {
         const platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
-        const QString porta = ini.ReadString(objectName(), kChavePortaImpressora, cbPortaImpressora->currentText());
+        const QString porta =
+            ini.ReadString(objectName(), kChavePortaImpressora, cbPortaImpressora->currentText());
         cbPortaImpressora->setCurrentIndex(cbPortaImpressora->findText(porta));
     });
     juntaCbImprimeEtqClick();
@@ -1016,11 +1054,13 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     // 24
     cbPaletizar->setChecked(false);
     juntaCbPaletizarClick();
-    const double produto = Q_Item_Recepcao_Produto->Active() && !Q_Item_Recepcao_Produto->IsEmpty()
-                               ? Q_Item_Recepcao_Produto->FieldByName(QStringLiteral("sequencial_produto")).AsFloat()
-                               : 0;
+    const double produto =
+        Q_Item_Recepcao_Produto->Active() && !Q_Item_Recepcao_Produto->IsEmpty()
+            ? Q_Item_Recepcao_Produto->FieldByName(QStringLiteral("sequencial_produto")).AsFloat()
+            : 0;
     F_FramePaletizar1->PrepararFrame(empresa.toDouble(), produto, 1, 0,
-                                     campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(), QStringLiteral("R"));
+                                     campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(),
+                                     QStringLiteral("R"));
     // 25
     juntaAtualizaBotaoRecepcionaExp();
     // 26
@@ -1057,7 +1097,8 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
         .SetValue(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value());
     Q_Item_Recepcao_Produto->Open();
     for (const char* nome : kCamposPeso)
-        Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(nome)).SetDisplayFormat(QStringLiteral("0.000"));
+        Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(nome))
+            .SetDisplayFormat(QStringLiteral("0.000"));
     for (const char* nome : kCamposQuantidade)
         Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(nome)).SetDisplayFormat(QStringLiteral("0"));
     for (int i = 0; i < Q_Item_Recepcao_Produto->FieldCount(); ++i)
@@ -1075,7 +1116,8 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
     for (int i = 0; i < static_cast<int>(std::size(kColunasItens)); ++i)
         for (int coluna = 0; coluna < itensModelo_->columnCount(); ++coluna)
             if (const platform::Field* f = itensModelo_->FieldOf(coluna);
-                f && f->FieldName().compare(QString::fromLatin1(kColunasItens[i].campo), Qt::CaseInsensitive) == 0) {
+                f && f->FieldName().compare(QString::fromLatin1(kColunasItens[i].campo),
+                                            Qt::CaseInsensitive) == 0) {
                 titulos->moveSection(titulos->visualIndex(coluna), i);
                 cxGrid2->setColumnWidth(coluna, kColunasItens[i].largura);
             }
@@ -1083,8 +1125,9 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
     const auto total = [this](const char* campo, const char* mascara) {
         return Q_Item_Recepcao_Produto->IsEmpty()
                    ? platform::FormatFloat(QString::fromLatin1(mascara), 0)
-                   : platform::FormatFloat(QString::fromLatin1(mascara),
-                                           Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(campo)).AsFloat());
+                   : platform::FormatFloat(
+                         QString::fromLatin1(mascara),
+                         Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(campo)).AsFloat());
     };
     lblTotais->setText(QStringLiteral("Peso: %1   Pcs: %2   Cx: %3")
                            .arg(total("peso_total", ",0.000"), total("quantidade_pc_total", ",0"),
@@ -1093,8 +1136,9 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
 }
 
 void TF_Recepcao_Produto_Detalhe::DefineDelimitadoresBalanca() {
-    ComDataPacketBalanca->StartString =
-        parametroPeriferico.CaracterInicio != 0 ? QString(QChar(parametroPeriferico.CaracterInicio)) : QString();
+    ComDataPacketBalanca->StartString = parametroPeriferico.CaracterInicio != 0
+                                            ? QString(QChar(parametroPeriferico.CaracterInicio))
+                                            : QString();
     ComDataPacketBalanca->StopString =
         parametroPeriferico.CaracterFim != 0 ? QString(QChar(parametroPeriferico.CaracterFim)) : QString();
 }
@@ -1129,20 +1173,19 @@ void TF_Recepcao_Produto_Detalhe::FechaBalanca() {
 
 bool TF_Recepcao_Produto_Detalhe::ExisteRomaneio(double seqRomaneio) {
     platform::Query q(kDataBase);
-    linhas(q, {"SELECT /*PRG #315*/ r.sequencial_romaneio, 'ROMANEIO' tipo",
-               "  FROM vorka_ven.romaneio r",
-               " WHERE r.sequencial_romaneio = :seq_romaneio",
-               "UNION ALL",
-               "SELECT DISTINCT c.sequencial_romaneio, 'CONSITENCIA' tipo",
-               "  FROM vorka_ven.consistencia_item_recepcao c",
-               " WHERE c.sequencial_romaneio = :seq_romaneio"});
+    linhas(q,
+           {"SELECT /*PRG #315*/ r.sequencial_romaneio, 'ROMANEIO' tipo", "  FROM vorka_ven.romaneio r",
+            " WHERE r.sequencial_romaneio = :seq_romaneio", "UNION ALL",
+            "SELECT DISTINCT c.sequencial_romaneio, 'CONSITENCIA' tipo",
+            "  FROM vorka_ven.consistencia_item_recepcao c", " WHERE c.sequencial_romaneio = :seq_romaneio"});
     q.ParamByName(QStringLiteral("seq_romaneio")).SetAsFloat(seqRomaneio);
     q.Open();
     return !q.IsEmpty();
 }
 
 void TF_Recepcao_Produto_Detalhe::FocaCodigoBarras() {
-    if (rgFormaEntrada->ItemIndex() != 0 || !leitorTeclado() || !pnlTopoCodBar->isVisible() || !edtCodBar->isEnabled())
+    if (rgFormaEntrada->ItemIndex() != 0 || !leitorTeclado() || !pnlTopoCodBar->isVisible() ||
+        !edtCodBar->isEnabled())
         return;
     ignoraErros([this] { edtCodBar->setFocus(Qt::OtherFocusReason); });
 }
@@ -1251,12 +1294,24 @@ void TF_Recepcao_Produto_Detalhe::FormKeyDown(int& key, Qt::KeyboardModifiers mo
             QWidget* campo;
             QToolButton* botao;
         } teclas[] = {
-            {DBEdit1, B_Entidade},         {DBEdit6, B_OrdemCompra},      {DBEdit8, B_OrdemCompra},
-            {DBEdit3, btnNota},            {dbAlmoxarifado, B_Almoxarifado}, {dbRomaneio, btnRomaneio},
-            {dbDestino, b_Destino},        {dbOvExportacao, btnOvExportacao}, {dbPedLocal, btnPedLocal},
-            {edtPedidoVenda, btnPedidoVenda}, {dbProcedencia, btnProcedencia}, {DBEdit5, SpeedButton1},
-            {DBEdit7, SpeedButton1},       {dbPecuarista, btnPecuarista}, {edtIdioma, b_Psqidioma},
-            {edtLayoutEtiqueta, btnLayoutEtiqueta}, {edProduto, B_Produto}, {edtNumeroCaixa, btnNumeroCaixa},
+            {DBEdit1, B_Entidade},
+            {DBEdit6, B_OrdemCompra},
+            {DBEdit8, B_OrdemCompra},
+            {DBEdit3, btnNota},
+            {dbAlmoxarifado, B_Almoxarifado},
+            {dbRomaneio, btnRomaneio},
+            {dbDestino, b_Destino},
+            {dbOvExportacao, btnOvExportacao},
+            {dbPedLocal, btnPedLocal},
+            {edtPedidoVenda, btnPedidoVenda},
+            {dbProcedencia, btnProcedencia},
+            {DBEdit5, SpeedButton1},
+            {DBEdit7, SpeedButton1},
+            {dbPecuarista, btnPecuarista},
+            {edtIdioma, b_Psqidioma},
+            {edtLayoutEtiqueta, btnLayoutEtiqueta},
+            {edProduto, B_Produto},
+            {edtNumeroCaixa, btnNumeroCaixa},
         };
         QWidget* foco = focusWidget();
         for (const auto& t : teclas)
@@ -1283,7 +1338,8 @@ void TF_Recepcao_Produto_Detalhe::juntaEdtLayoutEtiquetaExit() {}
 void TF_Recepcao_Produto_Detalhe::juntaCbImprimeEtqClick() {
     const bool imprime = cbImprimeEtq->isChecked();
     const QString tipo = tipoRecepcao();
-    const bool tipoImprime = tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X");
+    const bool tipoImprime =
+        tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X");
     pnlPortaImpressora->setVisible(imprime && tipoImprime);
     pnlLayoutIndustrializado->setVisible(imprime && tipoImprime);
 }

@@ -54,8 +54,8 @@ public:
     QWidget* Panel1;
     platform::TDBEdit* DBEdit1; // "Código Entidade"
     QToolButton* B_Entidade;
-    platform::TDBText* DBText1;  // "Nome Entidade"
-    platform::TDBEdit* DBEdit2;  // "Número Pedido"; hidden for every type
+    platform::TDBText* DBText1;                   // "Nome Entidade"
+    platform::TDBEdit* DBEdit2;                   // "Número Pedido"; hidden for every type
     platform::TDBDateEdit* AdrockDBDateTimeEdit1; // "Data Recepção"
     platform::TDBRadioGroup* rgFormaEntrada;      // L B M P A
     QWidget* pnlTipoDocumento;
@@ -102,7 +102,7 @@ public:
     platform::TDBText* dbtProcedencia;
     platform::TDBEdit* DBEdit7; // CERTIFICADO_SANITARIO
     platform::TDBMemo* DBMemo1;
-    platform::TDBText* DBText6;        // ID_RECEPCAO_PRODUTO
+    platform::TDBText* DBText6;         // ID_RECEPCAO_PRODUTO
     platform::TDBText* edtTipoRecepcao; // "Descrição Tipo Recepção"
 
     // ---- station and label controls (pnlControles) ----
@@ -188,8 +188,8 @@ public:
     QAction* Balanca1;
     QAction* Scanner1;
     QAction* Estornar1;
-    QAction* Produto1; // F2
-    QAction* Peso1;    // F6
+    QAction* Produto1;  // F2
+    QAction* Peso1;     // F6
     QAction* Confirma1; // F5
 
     // ---- devices ----

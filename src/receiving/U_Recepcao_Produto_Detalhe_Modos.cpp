@@ -42,15 +42,13 @@ enum class OrdemCompra { Mostrada, Oculta, Desabilitada };
 struct ModoTipo {
     const char* tipo;
     OrdemCompra ordemCompra;
-    bool armazemPadrao;      // the default-store rule; else store edit and lookup disabled
-    bool escolheDocumento;   // the document-type choice; else the document-type block
-    bool documentos;         // invoice, packing list and destination usable
+    bool armazemPadrao;    // the default-store rule; else store edit and lookup disabled
+    bool escolheDocumento; // the document-type choice; else the document-type block
+    bool documentos;       // invoice, packing list and destination usable
 };
 constexpr ModoTipo kModosTipo[] = {
-    {"E", OrdemCompra::Mostrada, true, true, true},
-    {"X", OrdemCompra::Oculta, true, false, true},
-    {"C", OrdemCompra::Mostrada, true, false, true},
-    {"A", OrdemCompra::Oculta, true, false, true},
+    {"E", OrdemCompra::Mostrada, true, true, true},        {"X", OrdemCompra::Oculta, true, false, true},
+    {"C", OrdemCompra::Mostrada, true, false, true},       {"A", OrdemCompra::Oculta, true, false, true},
     {"R", OrdemCompra::Desabilitada, false, false, false},
 };
 
@@ -89,12 +87,12 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     rgFormaEntrada->setEnabled(tipo != QLatin1String("X"));
     // 2
     if (!v2) {
+        rgFormaEntrada->Item(kItemPesoPadrao)->setEnabled(tipo == QLatin1String("C"));
         if (tipo == QLatin1String("X")) {
             if (editando())
                 rgFormaEntrada->SetItemIndex(kItemLeitor);
             rgFormaEntrada->setEnabled(false);
         } else {
-            rgFormaEntrada->Item(kItemPesoPadrao)->setEnabled(tipo == QLatin1String("C"));
             if (inserir)
                 rgFormaEntrada->SetItemIndex(kItemLeitor);
         }
@@ -130,16 +128,18 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
             ConfiguraRetornoArmazenagem();
         else
             blocoTipoDocumento();
-        habilita({DBEdit3, DBEdit4, btnNota, dbRomaneio, btnRomaneio, dbDestino, b_Destino}, modo->documentos);
+        habilita({DBEdit3, DBEdit4, btnNota, dbRomaneio, btnRomaneio, dbDestino, b_Destino},
+                 modo->documentos);
         if (!modo->documentos)
             pnlRomaneio->setVisible(false);
-        pnlSIF->setVisible(tipo == QLatin1String("C") && parametroLista("SOLICITA_SIF_COMPRA_PRODUTOS").toInt() == 1);
+        pnlSIF->setVisible(tipo == QLatin1String("C") &&
+                           parametroLista("SOLICITA_SIF_COMPRA_PRODUTOS").toInt() == 1);
         GroupBoxProdutos->setVisible(true);
         pnlContador->setVisible(rgFormaEntrada->ItemIndex() == kItemLeitor);
         if (tipo == QLatin1String("R")) {
             habilita({Panel1, b_Detalhe}, true);
-            habilita({AdrockDBDateTimeEdit1, DBEdit1, B_Entidade, SpeedButton1, rgFormaEntrada, DBEdit5, DBEdit10,
-                      DBMemo1},
+            habilita({AdrockDBDateTimeEdit1, DBEdit1, B_Entidade, SpeedButton1, rgFormaEntrada, DBEdit5,
+                      DBEdit10, DBMemo1},
                      false);
             for (QWidget* w : {pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao, pnlTopoProdutos})
                 w->setVisible(false);
@@ -161,8 +161,9 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     ckbPedidoVenda->setChecked(!campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).IsNull());
     ckbPedidoVendaClick();
     // 8
-    const bool imprime = (tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X")) &&
-                         cbImprimeEtq->isChecked();
+    const bool imprime =
+        (tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X")) &&
+        cbImprimeEtq->isChecked();
     pnlPortaImpressora->setVisible(imprime);
     pnlLayoutIndustrializado->setVisible(imprime);
     // 9
@@ -234,12 +235,11 @@ void TF_Recepcao_Produto_Detalhe::blocoTipoDocumento() {
 }
 
 void TF_Recepcao_Produto_Detalhe::ConfiguraRetornoArmazenagem() {
-    const bool mostra =
-        versaoControleEstoque() != 2 && campo(QStringLiteral("TIPO_DOCUMENTO")).AsString() != QLatin1String("N");
-    rgTipoDocumento->setEnabled(false);
-    pnlTipoDocumento->setVisible(mostra);
     if (inserindo())
         rgTipoDocumento->SetItemIndex(kItemNota);
+    rgTipoDocumento->setEnabled(false);
+    pnlTipoDocumento->setVisible(versaoControleEstoque() != 2 &&
+                                 campo(QStringLiteral("TIPO_DOCUMENTO")).AsString() != QLatin1String("N"));
 }
 
 void TF_Recepcao_Produto_Detalhe::ConfiguraTransferenciaProduto() {
@@ -294,7 +294,8 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         // 2
         cbPesoAutomatico->setChecked(false);
         vLoginManual = false;
-        if (tipoRecepcao() == QLatin1String("E") && parametroLista("CONFIRMAR_PESO_TRANSFERENCIA").toInt() == 1) {
+        if (tipoRecepcao() == QLatin1String("E") &&
+            parametroLista("CONFIRMAR_PESO_TRANSFERENCIA").toInt() == 1) {
             GroupBoxPesagem->setVisible(true);
             GroupBoxPesagem->setEnabled(false);
             cbPesoAutomatico->setEnabled(true);
@@ -404,6 +405,9 @@ void TF_Recepcao_Produto_Detalhe::rgFormaEntradaClick() {
 
 void TF_Recepcao_Produto_Detalhe::rgFormaEntradaPropertiesChange() {
     if (!ativo || inicializando)
+        return;
+    // Refused by the click under version 2 before anything is asked.
+    if (versaoControleEstoque() == 2 && rgFormaEntrada->ItemIndex() == kItemManual)
         return;
     ConfiguraFormaEntrada();
     VerificaObrigaNumeroCaixa();

@@ -1,6 +1,6 @@
 #include "RecepcaoFixture.h"
-#include "library/RecepcaoExport.h"
 #include "framework/U_Login.h"
+#include "library/RecepcaoExport.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "receiving/RelatorioRecepcao.h"

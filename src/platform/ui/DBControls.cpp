@@ -11,7 +11,8 @@
 
 namespace platform {
 
-FieldLink::FieldLink(QObject* owner, std::function<void()> refresh) : QObject(owner), refresh_(std::move(refresh)) {}
+FieldLink::FieldLink(QObject* owner, std::function<void()> refresh)
+    : QObject(owner), refresh_(std::move(refresh)) {}
 
 void FieldLink::Bind(DataSource* source, const QString& dataField) {
     for (QMetaObject::Connection& c : connections_)
@@ -45,7 +46,8 @@ Field* FieldLink::FieldForWrite() const {
 
 // ---- TDBEdit ----
 
-TDBEdit::TDBEdit(QWidget* parent, const QString& name) : QLineEdit(parent), link_(this, [this] { refresh(); }) {
+TDBEdit::TDBEdit(QWidget* parent, const QString& name)
+    : QLineEdit(parent), link_(this, [this] { refresh(); }) {
     setObjectName(name);
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
 }
@@ -186,11 +188,17 @@ void TDBRadioGroup::SetItemIndex(int index) {
 }
 
 void TDBRadioGroup::select(int index, bool write) {
+    const int chamada = ++chamadas_;
     if (write && index >= 0) {
         Field* field = link_.FieldOf();
         if (field && field->AsString() != values_[index])
-            if (Field* writable = link_.FieldForWrite())
+            if (Field* writable = link_.FieldForWrite()) {
                 writable->SetAsString(values_[index]);
+                // The field's change already selected and reported the item (and whatever
+                // its handler chose after it).
+                if (chamadas_ != chamada)
+                    return;
+            }
     }
     for (QAbstractButton* b : group_->buttons())
         b->setChecked(group_->id(b) == index);

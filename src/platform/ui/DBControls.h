@@ -137,6 +137,7 @@ private:
     QStringList values_;
     QButtonGroup* group_;
     int shown_ = -1;
+    int chamadas_ = 0; // selections begun, to see one made while writing the field
     QString valueBeforeClick_;
 };
 
