@@ -93,7 +93,7 @@ void TF_Recepcao_Produto_Detalhe::B_EntidadeClick() {
         "   AND t.codigo_tipo_entidade IN (1, 3)\n");
     if (tipoRecepcao() == QLatin1String("A"))
         sql += QStringLiteral("   AND EXISTS (SELECT 1 FROM vorka_ven.armazem_exportacao a WHERE "
-                              "a.id_entidade = e.id_entidade)\n");
+                              "a.codigo_entidade = e.codigo_entidade)\n");
     const QVariant codigo = pesquisa(sql, {}, 2, 1, 3);
     if (codigo.isNull())
         return;

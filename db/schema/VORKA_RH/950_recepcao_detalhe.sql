@@ -1,5 +1,4 @@
--- The employee's receiving rights: manual weight, automatic weighing, reversal, box number required.
+-- The employee's receiving rights: manual weight, automatic weighing, box number required.
 ALTER TABLE VORKA_RH.FUNCIONARIO ADD COLUMN PESO_MANUAL NUMBER(1);
 ALTER TABLE VORKA_RH.FUNCIONARIO ADD COLUMN PERMITIR_PESAGEM_RECEPCAO_AUT NUMBER(1);
-ALTER TABLE VORKA_RH.FUNCIONARIO ADD COLUMN PERMITE_ESTORNAR_RECEPCAO NUMBER(1);
 ALTER TABLE VORKA_RH.FUNCIONARIO ADD COLUMN OBRIGA_NUMERO_CAIXA_RECEPCAO NUMBER(1);
