@@ -35,7 +35,8 @@ protected:
         plant.exec("INSERT INTO VORKA_PCP.PARAMETRO_CODIGO_BARRAS VALUES (1, 'CAIXA', 38)");
         plant.exec("INSERT INTO VORKA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS VALUES (1, 1, 'EAN13', 9, 13), "
                    "(2, 1, 'PESO_LIQUIDO', 22, 7), (3, 1, 'DATA_PRODUCAO', 30, 6)");
-        plant.exec("INSERT INTO VORKA_VEN.PRODUTO_EAN VALUES (302, '0000000000000'), (301, '7891234567895')");
+        plant.exec("INSERT INTO VORKA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EAN) VALUES (302, "
+                   "'0000000000000'), (301, '7891234567895')");
         LiberaDadosMensagemExpedicao();
     }
     void TearDown() override {
