@@ -170,6 +170,8 @@ TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
     objBalanca.reset();
     juntaLiberaRastreabilidade();
     cxGrid2->setModel(nullptr);
+    // The grid's source lets go of its query before the query goes with the form's members.
+    DS_Item_Recepcao_Produto->SetDataSet(nullptr);
     if (F_Recepcao_Produto_Detalhe == this)
         F_Recepcao_Produto_Detalhe = nullptr;
 }
