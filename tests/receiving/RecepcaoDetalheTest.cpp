@@ -346,7 +346,7 @@ TEST(RecepcaoDetalhe, DefaultStoreIsSetAndLocked) {
         EXPECT_TRUE(d.dbAlmoxarifado->isReadOnly());
         EXPECT_FALSE(d.B_Almoxarifado->isEnabled());
     });
-    EXPECT_TRUE(modals.messages.empty());
+    EXPECT_TRUE(modals.messages.empty()) << modals.messageTexts().join(u'|').toStdString();
 }
 
 // The checks that run when a header field is left, with their messages and what they clear.
@@ -508,7 +508,7 @@ TEST(RecepcaoDetalhe, WeightRangeCategoryLocksTheProduct) {
         d.DBEditCategoriaExit();
         EXPECT_TRUE(d.edProduto->isEnabled());
     });
-    EXPECT_TRUE(modals.messages.empty());
+    EXPECT_TRUE(modals.messages.empty()) << modals.messageTexts().join(u'|').toStdString();
 }
 
 // The box-number lookup of a packing-list receiving needs the packing list first: a message
