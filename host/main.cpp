@@ -31,10 +31,14 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
 #include <dlfcn.h>
 #include <exception>
 #include <memory>
@@ -89,7 +93,34 @@ struct Options {
     QList<int> orders;       // of the scripted prints; empty: the first two demo orders
     bool receiving = false;  // with a display: the receiving list instead of the inspection screen
     bool boxDialogs = false; // with a display: the received-box screens instead of the inspection screen
+    int detail = 0;          // with a display: that receiving opened from the list in its detail
 };
+
+// Opens the receiving Id from the list on the screen as the operator does: its row selected in
+// the list's grid, then the list's alter button. Only the screens' own widgets are used.
+void openDetailFromList(int id) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("F_Recepcao_Produto") || !top->isVisible())
+            continue;
+        auto* grid = top->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* alter = top->findChild<QToolButton*>(QStringLiteral("B_Altera"));
+        auto* types = top->findChild<QWidget*>(QStringLiteral("rgTipoRecepcao"));
+        if (!grid || !alter || !types)
+            return;
+        // Each receiving type in turn, until the receiving is listed.
+        for (QRadioButton* type : types->findChildren<QRadioButton*>()) {
+            type->click();
+            for (int row = 0; grid->model() && row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, 0).data().toInt() == id) {
+                    grid->selectRow(row);
+                    grid->setCurrentIndex(grid->model()->index(row, 0));
+                    alter->click();
+                    return;
+                }
+        }
+        out() << "host: receiving " << id << " is not on the list" << Qt::endl;
+    }
+}
 
 // The folder of the PDFs: the one asked for, else a new temporary folder that stays.
 QString pdfFolder(const QString& asked) {
@@ -133,7 +164,7 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         const int others = demos(folder);
         return printed != 0 ? printed : others;
     }
-    if (options.receiving) {
+    if (options.receiving || options.detail != 0) {
         // The receiving list as the ERP opens it: through its export, not modal.
         auto open = reinterpret_cast<Ex_F_Recepcao_ProdutoProc>(dlsym(library, "Ex_F_Recepcao_Produto"));
         if (!open) {
@@ -141,6 +172,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
             return 1;
         }
         open(nullptr, false);
+        if (options.detail != 0)
+            QTimer::singleShot(300, [id = options.detail] { openDetailFromList(id); });
         app.exec();
         return 0;
     }
@@ -273,6 +306,10 @@ int main(int argc, char** argv) {
     QCommandLineOption boxDialogsOption(
         "box-dialogs", "Open the received-boxes, label-quantity and reversal screens (with a display).");
     parser.addOption(boxDialogsOption);
+    QCommandLineOption detailOption(
+        "receiving-detail", "Open the receiving list and the receiving in its detail (with a display).",
+        "id");
+    parser.addOption(detailOption);
     parser.process(app);
 
     QList<int> orders;
@@ -287,7 +324,8 @@ int main(int argc, char** argv) {
 
     try {
         return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption),
-                         orders, parser.isSet(receivingOption), parser.isSet(boxDialogsOption)});
+                         orders, parser.isSet(receivingOption), parser.isSet(boxDialogsOption),
+                         parser.value(detailOption).toInt()});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

@@ -151,6 +151,12 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
+    return Open(SQL, {}, ResultField_, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Values, int ResultField_,
+                                  int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString& OrderField) {
     ResultField = ResultField_;
     Query.Close();
     QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker,
@@ -158,6 +164,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
     if (!OrderField.isEmpty())
         lines << QStringLiteral("ORDER BY ") + QuotedName(platform::Trim(OrderField));
     Query.SQL().Assign(lines);
+    for (auto it = Values.cbegin(); it != Values.cend(); ++it)
+        Query.ParamByName(it.key()).SetValue(it.value());
     Reopen();
 
     const bool wordSearch = Style == pgStyle::pgWordSearch;

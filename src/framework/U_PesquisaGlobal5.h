@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 class QAction;
 class QComboBox;
@@ -34,6 +35,10 @@ public:
     // row, or null when the operator cancels.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField);
+    // The same with values bound to the named parameters of SQL (never pasted into its text);
+    // they stay bound through the operator's searches and orderings.
+    QVariant Open(const QString& SQL, const QVariantMap& Values, int ResultField, int DefaultField,
+                  int DefaultOperator, pgStyle Style, const QString& OrderField);
 
     // Components.
     QWidget* Panel1;

@@ -44,9 +44,9 @@ double TF_Recepcao_Produto_Detalhe::Redonda(double valor) {
 namespace {
 
 // The read-boxes counter as the screen shows it.
-void MostraContador(const QObject& form, int contador) {
-    if (auto* txtContador = form.findChild<QLineEdit*>(QStringLiteral("txtContador")))
-        txtContador->setText(QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0')));
+void MostraContador(const TF_Recepcao_Produto_Detalhe& form, int contador) {
+    if (form.txtContador)
+        form.txtContador->setText(QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0')));
 }
 
 } // namespace

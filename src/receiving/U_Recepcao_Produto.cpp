@@ -754,6 +754,12 @@ void TF_Recepcao_Produto::B_AlteraClick() {
     if (!senhaConfirmada())
         erro(QStringLiteral("Usuário sem permissão para esta Operação! "));
     habilita({d.Panel1, d.GroupBoxPesagem, d.b_Detalhe}, true);
+    // The proof stands for this opening of the detail, whose manual entry then asks no more.
+    vLoginConectou = true;
+    struct Esquece {
+        bool& conectou;
+        ~Esquece() { conectou = false; }
+    } esquece{vLoginConectou};
     d.AlteraRegistro(*MainTable);
 }
 

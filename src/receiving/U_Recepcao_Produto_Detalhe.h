@@ -1,47 +1,393 @@
 #pragma once
 
+#include "core/ParametrizacaoPeriferico.h"
+#include "devices/U_RFID.h"
+#include "devices/U_RotinaBalanca.h"
 #include "framework/C_DetailGrid5.h"
+#include "platform/base/DateTime.h"
+#include "platform/ui/DBControls.h"
 #include "receiving/RegistraCaixa.h"
 
+#include <QVariant>
 #include <memory>
 
-class QDateTimeEdit;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableView;
 
 namespace platform {
+class ClientSocket;
+class ComDataPacket;
+class ComPort;
+class DataSetModel;
+class DataSource;
+class Field;
 class Query;
-}
+class TLed;
+class TNumEdit;
+} // namespace platform
 
 namespace plant {
 
-// The receiving detail: the screen on which the boxes of one receiving are entered. The list
-// opens it on its current header row; its header edits and its box list are what the list's
-// header rules read.
+class TF_FramePaletizar;
+
+// The receiving detail: the screen on which one receiving of the list (its cached header row,
+// MainTable) is edited and its boxes are entered by reader, scale, typed weight, standard
+// weight or file. Created once by the list and shown again for every receiving; each show
+// resets every per-receiving value, opens the station's scale, reader and RFID antenna, and
+// lays the screen out for the receiving's type, document type and entry form. The header
+// edits bind to the list's DS_MainTable; lookups pass every value they take from the header
+// to the database as bound parameters.
 class TF_Recepcao_Produto_Detalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TF_Recepcao_Produto_Detalhe(QWidget* owner = nullptr);
     ~TF_Recepcao_Produto_Detalhe() override;
 
-    // False while the list hands the form a row; the form's own activation sets it.
-    bool ativo = false;
-    // 1 when the company requires a purchase order on a receiving.
-    int vObrigatorioOC = 0;
-    // The boxes of the receiving being edited (open while the form shows a receiving).
-    std::unique_ptr<platform::Query> Q_Item_Recepcao_Produto;
-
+    // ---- header (Panel1), bound to the list's DS_MainTable ----
     QWidget* Panel1;
-    QGroupBox* GroupBoxPesagem;
-    QToolButton* b_Detalhe;
-    QToolButton* btnEstornar;
-    QDateTimeEdit* AdrockDBDateTimeEdit1;
-    QLineEdit* dbPedLocal;
-    QLineEdit* dbAlmoxarifado;
+    platform::TDBEdit* DBEdit1; // "Código Entidade"
+    QToolButton* B_Entidade;
+    platform::TDBText* DBText1;                   // "Nome Entidade"
+    platform::TDBEdit* DBEdit2;                   // "Número Pedido"; hidden for every type
+    platform::TDBDateEdit* AdrockDBDateTimeEdit1; // "Data Recepção"
+    platform::TDBRadioGroup* rgFormaEntrada;      // L B M P A
+    QWidget* pnlTipoDocumento;
+    platform::TDBRadioGroup* rgTipoDocumento; // R N P
+    QWidget* pnlNota;
+    platform::TDBEdit* DBEdit3; // "Número Nota Entrada"
+    platform::TDBEdit* DBEdit4; // "Série"
+    QToolButton* btnNota;
+    QWidget* pnlRomaneio;
+    platform::TDBEdit* dbRomaneio;
+    QToolButton* btnRomaneio;
+    QWidget* pnlPedExportacao;
+    platform::TDBEdit* dbPedExportacao;
+    QWidget* pnlOvExportacao;
+    platform::TDBEdit* dbOvExportacao;
+    QToolButton* btnOvExportacao;
+    QWidget* pnlPedLocalExportacao;
+    platform::TDBEdit* dbPedLocal;
+    QToolButton* btnPedLocal;
+    QWidget* pnlOrdemCompra;
+    platform::TDBEdit* DBEdit6; // "Ano Ordem Compra"
+    platform::TDBEdit* DBEdit8; // "Número Ordem Compra"
+    QToolButton* B_OrdemCompra;
+    platform::TDBEdit* DBEdit5; // SEQUENCIAL_TRANSPORTADORA
+    QToolButton* SpeedButton1;
+    platform::TDBText* DBText7;
+    platform::TDBEdit* DBEdit10; // PLACA_VEICULO
+    platform::TDBEdit* edtPesagem;
+    QToolButton* btnPesagem;
+    QLabel* lblPesagem;
+    platform::TDBEdit* dbDestino;
+    QToolButton* b_Destino;
+    platform::TDBText* DBText4;
+    platform::TDBEdit* dbAlmoxarifado;
+    QToolButton* B_Almoxarifado;
+    platform::TDBText* DBText3;
+    platform::TDBEdit* dbPecuarista;
+    QToolButton* btnPecuarista;
+    platform::TDBText* DBTextPecuarista;
+    QLabel* Label33;
+    QWidget* pnlProcedencia; // "Habilitação"
+    platform::TDBEdit* dbProcedencia;
+    QToolButton* btnProcedencia;
+    platform::TDBText* dbtProcedencia;
+    platform::TDBEdit* DBEdit7; // CERTIFICADO_SANITARIO
+    platform::TDBMemo* DBMemo1;
+    platform::TDBText* DBText6;         // ID_RECEPCAO_PRODUTO
+    platform::TDBText* edtTipoRecepcao; // "Descrição Tipo Recepção"
 
+    // ---- station and label controls (pnlControles) ----
+    QWidget* pnlControles;
+    QLabel* lblBalancaSelecionada;
+    QCheckBox* cbPesoAutomatico;
+    QCheckBox* cbGancheira;
+    QSpinBox* SpinGancheira;
+    QCheckBox* cbImprimeEtq;
+    QCheckBox* cbPaletizar;
+    QWidget* pnlSIF;
+    platform::TNumEdit* edtSif;
+    QWidget* pnlPortaImpressora;
+    QComboBox* cbPortaImpressora;
+    QLineEdit* edtIdioma;
+    QToolButton* b_Psqidioma;
+    QLabel* lblDescIdioma;
+    QWidget* pnlLayoutIndustrializado;
+    QLineEdit* edtLayoutEtiqueta;
+    QToolButton* btnLayoutEtiqueta;
+    QLabel* txtEtiqueta;
+
+    // ---- box entry (pnlClient) ----
+    QWidget* pnlClient;
+    QGroupBox* GroupBoxPesagem;
+    QWidget* pnlCategoriaRecepcao;
+    platform::TDBEdit* DBEditCategoria;
+    QToolButton* SpeedButton4;
+    platform::TDBText* DBText5;
+    QWidget* pnlContainerPesagem;
+    QWidget* pnlProduto;
+    platform::TNumEdit* edProduto;
+    QToolButton* B_Produto;
+    QLabel* L_Produto;
+    QLabel* lblDescricaoGrupo;
+    QLabel* lblDescricaoFamilia;
+    QLabel* lblGrupo;
+    QLabel* lblFamilia;
+    platform::TNumEdit* edPeso;
+    QLineEdit* edtNumeroCaixa;
+    QToolButton* btnNumeroCaixa;
+    platform::TNumEdit* edtTara;
+    platform::TNumEdit* edPecas;
+    QLabel* lblDataAbate;
+    QDateEdit* cxDataAbate;
+    QLabel* lblDataValidade;
+    QDateEdit* cxDataValidade;
+    QLabel* lblNumeroLote;
+    QLineEdit* EdtNumeroLote;
+    platform::TLed* LedProduto;
+    QLabel* lblPeso;
+    QPushButton* B_Pesagem;
+    QGroupBox* GroupBoxProdutos;
+    QTableView* cxGrid2;
+    QLabel* lblTotais; // the grid's footer sums
+    QWidget* pnlContador;
+    QLabel* txtContador;
+    QPushButton* btnContador;
+    QWidget* pnlTopoProdutos;
+    QPushButton* btnRecepcionaExp;
+    QWidget* pnlTopoCodBar;
+    QLineEdit* edtCodBar;
+    QWidget* pnlImportacaoProdutosArmazenagem;
+    QPushButton* btnRecepcaoProdutoArmazenagem;
+    QLabel* lbInformation;
+    QProgressBar* ggProgresso;
+    QWidget* pnlPedidoLocalVenda;
+    platform::TDBEdit* edtPedidoVenda;
+    QToolButton* btnPedidoVenda;
+    platform::TDBText* DBText2;
+    QCheckBox* ckbPedidoVenda;
+    QLabel* pnlPesagemConfirmada;
+    QWidget* pnlPaletizar;
+    TF_FramePaletizar* F_FramePaletizar1;
+
+    // ---- toolbar and menu ----
+    QToolButton* b_Detalhe;
+    QToolButton* SpeedButton2; // "&Balança"
+    QToolButton* SpeedButton3; // "S&canner"
+    QToolButton* btnEstornar;
+    QToolButton* btnCarregarGRF;
+    QAction* Detalhes1;
+    QAction* Balanca1;
+    QAction* Scanner1;
+    QAction* Estornar1;
+    QAction* Produto1;  // F2
+    QAction* Peso1;     // F6
+    QAction* Confirma1; // F5
+
+    // ---- devices ----
+    platform::ComPort* ComPortLeitor;
+    platform::ComDataPacket* ComDataPacket1;
+    platform::ComPort* ComPortBalanca;
+    platform::ComDataPacket* ComDataPacketBalanca;
+    platform::ClientSocket* ssClientBalanca;
+    platform::ClientSocket* ssClient;
+    // The success sound's file; the player is enabled at show only when it exists.
+    QString PlayerOKFileName = QStringLiteral("C:\\Work\\Ok.wav");
+    bool PlayerOKEnabled = false;
+    // The file-import dialog's settings.
+    QString OpenDialog1Title = QStringLiteral("Selecione o arquivo a ser importado");
+    QString OpenDialog1Filter = QStringLiteral("Arquivos Texto (*.txt)|*.txt|Todos (*.*)|*.*");
+    QString OpenDialog1DefaultExt = QStringLiteral("txt");
+
+    // ---- datasets (alias "Data_Base"); those whose statements belong to the weighing,
+    // registration, barcode and storage routines get them from those routines ----
+    std::unique_ptr<platform::Query> Q_Item_Recepcao_Produto;
+    platform::DataSource* DS_Item_Recepcao_Produto;
+    std::unique_ptr<platform::Query> Q_Funcionario;
+    std::unique_ptr<platform::Query> Q_Parametros;
+    std::unique_ptr<platform::Query> qryParametroBalancaLeitor;
+    std::unique_ptr<platform::Query> qryBalanca;
+    std::unique_ptr<platform::Query> Q_PalletGRF;
+    std::unique_ptr<platform::Query> Q_GRF;
+    std::unique_ptr<platform::Query> Q_AddItemRecepcao;
+    std::unique_ptr<platform::Query> Q_InserirGancheira;
+    std::unique_ptr<platform::Query> Q_LocalizaCaixa;
+    std::unique_ptr<platform::Query> Q_CaixaRecepcionada;
+    std::unique_ptr<platform::Query> Q_Tara;
+    std::unique_ptr<platform::Query> Q_PesoBruto;
+    std::unique_ptr<platform::Query> Q_PesoEmbalagem;
+    std::unique_ptr<platform::Query> Q_LinhaProduto;
+    std::unique_ptr<platform::Query> Q_VerificaProdutoComposto;
+    std::unique_ptr<platform::Query> Q_Produto_C_Osso;
+    std::unique_ptr<platform::Query> Q_ProdutoTerceiro;
+    std::unique_ptr<platform::Query> Q_EtqExpProdutoPeso;
+    std::unique_ptr<platform::Query> Q_LocalizaProdutoPeso;
+    std::unique_ptr<platform::Query> Q_BuscaPallet;
+    std::unique_ptr<platform::Query> Q_Similar;
+    std::unique_ptr<platform::Query> Q_CaixasRecepcionadas;
+    std::unique_ptr<platform::Query> Q_PALLET;
+    std::unique_ptr<platform::Query> Q_LocalizaProduto;
+    std::unique_ptr<platform::Query> Q_ParametoCodigoBarras;
+    std::unique_ptr<platform::Query> qryLocalizaMaterialFornecedor;
+    std::unique_ptr<platform::Query> qryValidaEtqFornecedor;
+    std::unique_ptr<platform::Query> qryParametrosCodigoBarraFornecedor;
+    std::unique_ptr<platform::Query> Q_ValidaAlmoxarifadoNotaEntrada;
+    std::unique_ptr<platform::Query> Q_Armazem;
+    std::unique_ptr<platform::Query> Q_LayoutRetornoArmazenagem;
+
+    // ---- instance fields ----
+    QString nomeTerminal;
+    TParametrizacaoPeriferico parametroPeriferico;
+    std::unique_ptr<TBalanca> objBalanca;
+    bool pesagemAtiva = false;
+    bool NovaPesagem = false;
+    bool vconfirmou_peso_transferencia = true;
+    bool vUtilizaGancheira = false;
+    int vQuantidadePecaGancheira = 1;
+    int vArredondaPesoGancheira = 0;
+    QString v_tara_recepcao;
+    int vObrigatorioOC = 0;
+    int permite_enderecar_camara = 0;
+    bool vLoginManual = false;
+    bool ativo = false;
+    bool inicializando = false;
+    bool informouCaixa = false;
+    int vProdutoTerceiro = 0;
+    int contador_caixas = 0;
+    QVariant UltimaTag;
+    bool terminal_utiliza_rfid = false;
+    bool produto_utiliza_rfid = false;
+    platform::TDateTime v_dataAbate = 0;
+    bool v_gerada_automatico_ordem_transferencia = false;
+    int vNovoProdMaterial = 0;
+    double codigoPesagemAntigo = 0;
+    QString DadosEntrada;
+    double vIdLayoutEtiqueta = 0;
+    double v_id_linha_producao = 0;
+    double vSequencial_produto_composto = 0;
+    bool retornoFuncaoLDE = false;
+    double Peso_Gravar = 0;
+    double peso_item = 0;
+    double peso_minimo = 0;
+    double nPesoAnterior = 0;
+    std::int16_t contadorPesagens = 0;
+    double pesoGancheiraLancado = 0;
+    double p_pesoCarretilha = 0;
+    double p_pesoGancheira = 0;
+    double p_tara_embalagem = 0;
+    double p_tara_caixa = 0;
+    double p_tara_total_und = 0;
+    platform::TDateTime data_abate = 0;
+    int RastrSequencia = 0;
+    int RastrBanda = 0;
+    double RastrID = 0;
+    int v_qtdEtiquetasT = 0;
+    int v_tmh_NumeroCaixaT = 0;
+    QString v_numero_caixaT;
+    double v_sequencial_produtoT = 0;
+    double v_quantidadeT = 0;
+    double v_tara_totalT = 0;
+    double v_tara_embalagemT = 0;
+    double v_tara_caixaT = 0;
+    platform::TDateTime v_data_producaoT = 0;
+    double v_DestinoRecepcaoT = 0;
+    double v_Id_IdiomaT = 0;
+    bool v_ImprimirEtiquetaT = false;
+    bool v_PalletizarAutomaticoT = false;
+
+    // ---- show, close and the screen's own commands ----
+    // Re-runs the show sequence; the base form's new-record handler calls it.
+    void FormShow() override;
+    void B_NovoClick() override;
+    // Scale selection: closes the form after "Aplicando configurações! " when a scale was
+    // chosen.
+    void SpeedButton2Click();
+    // Serial reader set-up: stores the port's settings in "PORT.INI" of the station folder and
+    // reopens the port.
+    void SpeedButton3Click();
+    // The reversal screen, with the last tag emptied before and after it.
+    void btnEstornarClick();
+    void Confirma1Click();
+    void btnContadorClick();
+    // Reopens the product grid for the receiving; the receiving date is editable only while
+    // it is empty.
+    void AbreItensRecepcao();
+    void AbreBalanca();
+    void AbreLeitor();
+    void FechaBalanca();
+    // The station's scale packet framing from CaracterInicio and CaracterFim.
+    void DefineDelimitadoresBalanca();
+
+    // ---- modes ----
+    void ConfiguraTipoRecepcao();
+    void ConfiguraRetornoArmazenagem();
+    void ConfiguraTransferenciaProduto();
+    void ConfiguraFormaEntrada();
+    void ConfiguraTipoDocumento();
+    void HabilitaAlmoxarifadoDestino();
+    void HabilitaNotaEntrada();
+    void VerificaObrigaNumeroCaixa();
+    void VerificarOrdemTransferencia(double id_recepcao_produto);
+    void BloqueiaOrdemTransferencia();
+    void habilitaPesagemBalancao();
+    void rgFormaEntradaClick();
+    void rgFormaEntradaPropertiesChange();
+    void rgFormaEntradaExit();
+    void rgTipoDocumentoClick();
+    void rgTipoDocumentoPropertiesChange();
+    void cbGancheiraClick();
+    void SpinGancheiraExit();
+
+    // ---- header lookups and exit checks ----
+    void B_EntidadeClick();
+    void DBEdit1Exit();
+    QVariant RetornaSifFornecedor(const QString& codigoEntidade);
+    void B_OrdemCompraClick();
+    void btnNotaClick();
+    void DBEdit3Exit();
+    void btnRomaneioClick();
+    void dbRomaneioExit();
+    void btnOvExportacaoClick();
+    void dbOvExportacaoExit();
+    void btnPedLocalClick();
+    void dbPedLocalExit();
+    void ckbPedidoVendaClick();
+    void btnPedidoVendaClick();
+    void edtPedidoVendaExit();
+    void SpeedButton1Click();
+    void DBEdit5Exit();
+    void b_DestinoClick();
+    void dbDestinoExit();
+    void B_AlmoxarifadoClick();
+    void dbAlmoxarifadoExit();
+    void btnPecuaristaClick();
+    void dbPecuaristaExit();
+    void btnProcedenciaClick();
+    void dbProcedenciaExit();
+    void SpeedButton4Click();
+    void DBEditCategoriaExit();
+    void b_PsqidiomaClick();
+    void edtIdiomaExit();
+    void btnLayoutEtiquetaClick();
+    void B_ProdutoClick();
+    void btnNumeroCaixaClick();
+
+    // ---- reader routines the modes use ----
     // True when a loading list of that number exists, as a loading list or as expected boxes.
     bool ExisteRomaneio(double seqRomaneio);
-
+    // Gives edtCodBar the focus when the keyboard-wedge reader is in use; failures ignored.
+    void FocaCodigoBarras();
+    // Serial reader: opens the port when closed, clears its buffers, takes packets again.
+    void LiberaLeitor();
     // ---- Box registration and truck-scale weighing (RegistraCaixaDetalhe.cpp,
     // PesagemBalancaoDetalhe.cpp). Controls are found by their names on the form. ----
 public:
@@ -51,17 +397,8 @@ public:
     double Redonda(double valor);
     // One box less on the read-boxes counter (never below 0).
     void ContadorCaixa();
-    // Boxes counted since the show.
-    int contador_caixas = 0;
-    // The last RFID tag read ("0" after creation).
-    QVariant UltimaTag = QStringLiteral("0");
-    bool terminal_utiliza_rfid = false;
-    bool produto_utiliza_rfid = false;
     // The registration's form fields (data_abate, RastrSequencia, peso_item, vIdLayoutEtiqueta ...).
     EstadoRegistroCaixa registro;
-    // The station name taken at the show, and the company prefix of generated box numbers.
-    QString nomeTerminal;
-    QString PrefixoEmpresaEtiqueta;
 
     // The GRF button: the receiving's four label layouts listed, then the GRF dialog.
     void btnCarregarGRFClick();
@@ -72,8 +409,7 @@ public:
     // The green banner "Pesagem Realizada!": at the top of the weighing group, centred, shown
     // exactly on the scale entry form.
     void exibirMensagemPesagemRealizada();
-    // The counter back to 0; the palletising frame's printer port follows the combo.
-    void btnContadorClick();
+    // The palletising frame's printer port follows the combo.
     void cbPortaImpressoraChange();
 
     // Truck-scale weighing of the header: the lookup (F3 on edtPesagem) and the check on exit.
@@ -89,7 +425,66 @@ public:
     // What a registration reads of this screen now: the header row, the list's parameters and
     // the controls.
     TelaRegistroCaixa TelaRegistro() const;
+
+protected:
+    void FormClose(platform::CloseAction& action) override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void criaCabecalho();
+    void criaControles();
+    void criaAreaCaixas();
+    void criaComandos();
+    void criaDatasets();
+    platform::DataSource* dsMainTable() const;
+    platform::Query& cabecalho() const;
+    platform::Field& campo(const QString& nome) const;
+    // Clears a header field that holds a value (a null one stays untouched).
+    static void limpa(platform::Field& field);
+    bool editando() const;
+    bool inserindo() const;
+    QString tipoRecepcao() const;
+    QString formaEntrada() const;
+    bool recepcaoAberta() const;
+    QVariant parametroLista(const char* coluna) const;
+    int versaoControleEstoque() const;
+    bool leitorTeclado() const;
+    void defineArmazemPadrao();
+    void blocoTipoDocumento();
+    void painelProduto(bool visivel, bool habilitado);
+    void campoPesoEditavel(bool editavel);
+    void alinhaGradeProdutos();
+    void produtoHabilitado(bool habilitado);
+    // A lookup of the search dialog with the statement's bound values; null when cancelled.
+    QVariant pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int campo, int operador);
+
+    // ---- joins with the weighing, registration, storage and dialog routines that live in
+    // their own files; each runs the routine it is named for once those are joined ----
+    void juntaArrumaPainelPesagem();
+    void juntaAtivaPesagem();
+    void juntaConfiguraBalanca();
+    void juntaSelecionarBalanca();
+    void juntaEdProdutoExit();
+    void juntaEdtNumeroCaixaExit();
+    void juntaEdtLayoutEtiquetaExit();
+    void juntaCbImprimeEtqClick();
+    void juntaCbPaletizarClick();
+    void juntaLocalizaArmazenagem(bool abortar_processo);
+    void juntaAtualizaBotaoRecepcionaExp();
+    void juntaEstorno();
+    void juntaCriaRastreabilidade();
+    void juntaLiberaRastreabilidade();
+
+    platform::DataSetModel* itensModelo_ = nullptr;
+    platform::DataSource* dsCabecalho_ = nullptr;
 };
+
+// Three characters put after generated box numbers: empty, or the current company's code as
+// "000" when the company's label-number parameter asks for it. Set by every show.
+extern QString PrefixoEmpresaEtiqueta;
+// The station's RFID antenna and its model, loaded by every show.
+extern TReaderRFID LeitorRFIDRecepcao;
+extern quint8 ModeloLeitorRFIDRecepcao;
 
 // The receiving detail of the list most recently created.
 extern TF_Recepcao_Produto_Detalhe* F_Recepcao_Produto_Detalhe;

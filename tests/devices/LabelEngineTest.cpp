@@ -674,7 +674,7 @@ TEST_F(LabelEngine, TraceablePiecesWithCarcassesAndCompositions) {
     plant.exec("INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
                "QUANTIDADE) VALUES (1, 50, 9, 4), (2, 50, 12, 2), (3, 50, 12, 3), (4, 50, 13, 4), "
                "(5, 50, 14, 6), (6, 50, 16, 1), (7, 50, 17, 2), (8, 50, 15, 10), (9, 51, 14, 50)");
-    plant.exec("INSERT INTO VORKA_VEN.ORDEM_VENDA VALUES (70, 30)");
+    plant.exec("INSERT INTO VORKA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, ID_DESTINO_ABATE) VALUES (70, 30)");
     plant.exec("INSERT INTO VORKA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE) VALUES (30)");
 
     struct Case {

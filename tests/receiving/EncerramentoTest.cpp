@@ -341,7 +341,8 @@ TEST(Encerramento, StopPointsOfTheUndo) {
         Encerramento f(c.documento, RecepcaoFixture::kHoje);
         f.exec(
             QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET IMPRESSO = 1, NUMERO_NOTA_ENTRADA = 555"));
-        f.exec(QStringLiteral("INSERT INTO VORKA_MAT.FORNECEDOR VALUES (100, 10)"));
+        f.exec(QStringLiteral(
+            "INSERT INTO VORKA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (100, 10)"));
         f.exec(QStringLiteral("INSERT INTO VORKA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, "
                               "RECEPCAO_FISICA) VALUES (1, 'O')"));
         f.exec(

@@ -1,6 +1,6 @@
 #include "RecepcaoFixture.h"
-#include "library/RecepcaoExport.h"
 #include "framework/U_Login.h"
+#include "library/RecepcaoExport.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "receiving/RelatorioRecepcao.h"
@@ -147,7 +147,8 @@ TEST(RecepcaoProdutoLista, NewRowTakesItsDefaults) {
         EXPECT_EQ(t.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("M"));
         EXPECT_EQ(t.FieldByName(QStringLiteral("Código Empresa")).AsInteger(), 1);
         EXPECT_EQ(t.FieldByName(QStringLiteral("USUARIO_INICIO")).AsString(), QStringLiteral("OPERADOR"));
-        EXPECT_EQ(t.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsString(), QStringLiteral("X"));
+        // The configured default, replaced by the detail's rule for a new purchase: an invoice.
+        EXPECT_EQ(t.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsString(), QStringLiteral("N"));
         EXPECT_TRUE(l->DetalheRecepcao()->AdrockDBDateTimeEdit1->isEnabled());
         return platform::mrCancel;
     });
@@ -169,12 +170,16 @@ TEST(RecepcaoProdutoLista, NewStockReturnOpensTheStockReturnDetail) {
 
 TEST(RecepcaoProdutoLista, SavedNewRowWritesTheHeaderByEntityCode) {
     RecepcaoFixture f;
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (77)"));
     auto l = f.lista();
     testsupport::ScriptedModals modals;
     modals.onForm([&](platform::Form& form) {
         platform::Query& t = *l->MainTable;
         t.FieldByName(QStringLiteral("Código Entidade")).SetAsInteger(100);
         t.FieldByName(QStringLiteral("Código Almoxarifado")).SetAsInteger(3);
+        // A new transfer opens on the packing list.
+        EXPECT_EQ(t.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsString(), QStringLiteral("R"));
+        t.FieldByName(QStringLiteral("NUMERO_ROMANEIO")).SetAsInteger(77);
         static_cast<TF_DetailGrid5&>(form).Grava();
         return platform::mrOk;
     });

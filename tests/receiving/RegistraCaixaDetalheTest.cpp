@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
     QCheckBox* cbImprimeEtq = nullptr;
     QComboBox* cbPortaImpressora = nullptr;
     QLineEdit* edtLayoutEtiqueta = nullptr;
-    QLineEdit* txtContador = nullptr;
+    QLabel* txtContador = nullptr;
     QWidget* pnlPesagemConfirmada = nullptr;
     QWidget* pnlLayoutIndustrializado = nullptr;
 
@@ -43,24 +44,17 @@ protected:
         RecepcaoFixture::posiciona(*lista, 1);
         detalhe = lista->DetalheRecepcao();
         ASSERT_NE(detalhe, nullptr);
-        // The controls the registration reads, under their names.
-        cbImprimeEtq = new QCheckBox(detalhe);
-        cbImprimeEtq->setObjectName("cbImprimeEtq");
-        cbPortaImpressora = new QComboBox(detalhe);
-        cbPortaImpressora->setObjectName("cbPortaImpressora");
+        // The form's controls the registration reads.
+        cbImprimeEtq = detalhe->cbImprimeEtq;
+        cbPortaImpressora = detalhe->cbPortaImpressora;
+        cbPortaImpressora->clear();
         cbPortaImpressora->addItems({"TSPRN", "PRN"});
-        edtLayoutEtiqueta = new QLineEdit(detalhe);
-        edtLayoutEtiqueta->setObjectName("edtLayoutEtiqueta");
-        txtContador = new QLineEdit(detalhe);
-        txtContador->setObjectName("txtContador");
-        pnlPesagemConfirmada = new QWidget(detalhe);
-        pnlPesagemConfirmada->setObjectName("pnlPesagemConfirmada");
+        edtLayoutEtiqueta = detalhe->edtLayoutEtiqueta;
+        txtContador = detalhe->txtContador;
+        pnlPesagemConfirmada = detalhe->pnlPesagemConfirmada;
         pnlPesagemConfirmada->hide();
-        pnlLayoutIndustrializado = new QWidget(detalhe);
-        pnlLayoutIndustrializado->setObjectName("pnlLayoutIndustrializado");
-        auto* lote = new QLineEdit(detalhe);
-        lote->setObjectName("EdtNumeroLote");
-        lote->setText("L-77");
+        pnlLayoutIndustrializado = detalhe->pnlLayoutIndustrializado;
+        detalhe->EdtNumeroLote->setText("L-77");
     }
 };
 

@@ -1,0 +1,6 @@
+-- Label languages and the station's chamber rule (the weighing tares are in 910_gancheira).
+CREATE TABLE VORKA_PCP.IDIOMA (
+    ID_IDIOMA NUMBER PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);
+ALTER TABLE VORKA_PCP.PARAMETRO_BALANCA ADD COLUMN PERMITE_ENDERECAR_CAMARA NUMBER(1);

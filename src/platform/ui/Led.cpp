@@ -1,0 +1,17 @@
+#include "platform/ui/Led.h"
+
+namespace platform {
+
+TLed::TLed(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setFixedSize(18, 18);
+    SetValue(false);
+}
+
+void TLed::SetValue(bool on) {
+    on_ = on;
+    setStyleSheet(on ? QStringLiteral("border-radius: 9px; background: #20d020; border: 1px solid #106010;")
+                     : QStringLiteral("border-radius: 9px; background: #304030; border: 1px solid #101810;"));
+}
+
+} // namespace platform
