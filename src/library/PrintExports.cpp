@@ -2,6 +2,9 @@
 
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioDorvel.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioGaldrix.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioKastrin.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioTrisell.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Avulso_Hovacre.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Bastem.h"
@@ -9,12 +12,13 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Hovacre.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
-#include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
-#include "printing/certificates/U_ImpressaoCertificadoSanitarioDorvel.h"
-#include "printing/certificates/U_ImpressaoCertificadoSanitarioGaldrix.h"
-#include "printing/certificates/U_ImpressaoCertificadoSanitarioKastrin.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Pernoz.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoZentorOstrevo.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Zentor.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Zentor_Palvine.h"
 
 namespace {
 
@@ -51,6 +55,12 @@ const plant::ExportEntry kPrintExports[] = {
      plant::ExportAddress(&ex_impressao_certificado_sanitario_kastrin)},
     {"ex_impressao_certificado_sanitario_dorvel", 5,
      plant::ExportAddress(&ex_impressao_certificado_sanitario_dorvel)},
+    {"ex_impressao_guia_transito_quintar", 23, plant::ExportAddress(&ex_impressao_guia_transito_quintar)},
+    {"ex_impressao_guia_transito_zentor", 19, plant::ExportAddress(&ex_impressao_guia_transito_zentor)},
+    {"ex_impressao_guia_transito_zentor_palvine", 18,
+     plant::ExportAddress(&ex_impressao_guia_transito_zentor_palvine)},
+    {"ex_ImpressaoGuiaTransitoZentorOstrevo", 17,
+     plant::ExportAddress(&ex_ImpressaoGuiaTransitoZentorOstrevo)},
     {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
 };
 
@@ -114,6 +124,22 @@ void ex_impressao_certificado_sanitario_dorvel(void* FormVariable) {
 
 void ex_impressao_guia_transito_ostrevo(void* FormVariable) {
     plant::U_Impressao_Guia_Transito_Ostrevo::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_quintar(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Quintar::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_zentor(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Zentor::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_zentor_palvine(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Zentor_Palvine::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoZentorOstrevo::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

@@ -21,6 +21,10 @@ void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);
 void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);
 void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
+void ex_impressao_guia_transito_quintar(void* FormVariable);
+void ex_impressao_guia_transito_zentor(void* FormVariable);
+void ex_impressao_guia_transito_zentor_palvine(void* FormVariable);
+void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable);
 }
 
 namespace plant {

@@ -134,6 +134,10 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_certificado_sanitario_pernoz", 27},
                 {"ex_impressao_certificado_sanitario_kastrin", 7},
                 {"ex_impressao_certificado_sanitario_dorvel", 5},
+                {"ex_impressao_guia_transito_quintar", 23},
+                {"ex_impressao_guia_transito_zentor", 19},
+                {"ex_impressao_guia_transito_zentor_palvine", 18},
+                {"ex_ImpressaoGuiaTransitoZentorOstrevo", 17},
                 {"ex_impressao_guia_transito_ostrevo", 11}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
