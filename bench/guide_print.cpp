@@ -3,11 +3,11 @@
 // kept out: the report dataset and the print switches are opened once, and the statements of the
 // print (products check, lot stamping) are answered by the statement script without reaching
 // SQLite. Reported: the time per printed page.
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/base/Services.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
 

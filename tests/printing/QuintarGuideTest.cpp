@@ -2,10 +2,10 @@
 // (items from line 17, 14 item lines, observation lines of 131 characters, the information
 // block at lines 33 to 49, every column 7 to the left of its base column).
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
-#include "framework/NumEdit.h"
+#include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
 #include "support/ScriptedModals.h"
 

@@ -3,7 +3,7 @@
 // block positions, vehicle column, year column of the last block, SQL tag, observation width,
 // issue date of today, page settings left alone.
 #include "InspectionHost.h"
-#include "core/PrintExports.h"
+#include "library/PrintExports.h"
 
 #include <QPlainTextEdit>
 #include <dlfcn.h>

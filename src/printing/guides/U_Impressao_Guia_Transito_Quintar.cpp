@@ -1,7 +1,7 @@
 #include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
-#include "framework/NumEdit.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -9,6 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumEdit.h"
 #include "printing/certificates/ProdutosLotes.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
 
@@ -74,7 +75,7 @@ qint64 ColunaInteira(const TF_CertificadoInspecao& Form, const char* Coluna) {
 
 // The edible flag of the first row's order; without products the message and a silent abort.
 int Comestivel(const TF_CertificadoInspecao& Form, const char* Tag) {
-    platform::Query consulta(QStringLiteral("Data_Base"));
+    platform::Query consulta(kDataBase);
     CarregaSql(consulta, VerificaProdutos, Tag);
     consulta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
         .SetAsInteger(ColunaInteira(Form, "SEQUENCIAL_PEDIDO"));
@@ -90,7 +91,7 @@ int Comestivel(const TF_CertificadoInspecao& Form, const char* Tag) {
 
 // The lots of the first row's order and product get the document type and number.
 void MarcaLotesPedidoProduto(const TF_CertificadoInspecao& Form, const char* Tag, const QString& Tipo) {
-    platform::Query consulta(QStringLiteral("Data_Base"));
+    platform::Query consulta(kDataBase);
     CarregaSql(consulta, MarcaLotes, Tag);
     consulta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
         .SetAsInteger(ColunaInteira(Form, "SEQUENCIAL_PEDIDO"));
