@@ -22,7 +22,7 @@ QString Shown(const platform::TextPage& page, int line, int column, int length) 
 // The host as a Zentor site runs it: a page wide enough for the year at column 150, the print
 // switch IMPRIME_DADOS_CERTIFICADO at 1, the products check answering the edible flag.
 void Prepare(InspectionHost& host, int items, int edible) {
-    host.openPrintSwitches(1);
+    host.openPrintParameters(1);
     host.selectOrders({1001});
     host.log().scriptRows(QStringLiteral("DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL"),
                           {QStringLiteral("COMESTIVEL")}, {{edible}});
@@ -84,13 +84,13 @@ TEST(ZentorMembers, EachPageLayoutOnItsDifferences) {
         const platform::TextPage& first = host.page(1);
         const platform::TextPage& last = host.page(2);
 
-        EXPECT_EQ(Shown(first, m.first, 8, 10), Name(1));
+        EXPECT_EQ(Shown(first, m.first, 8, 10), ProductName(1));
         EXPECT_EQ(Shown(first, m.first, m.weight, 15), RightAligned("1.000,000", 15));
         EXPECT_EQ(Shown(first, m.first, m.quantity, 10), RightAligned("10,00", 10));
         EXPECT_EQ(Shown(first, m.first, m.package, 5), "CAIXA");
-        EXPECT_EQ(Shown(first, m.first + m.lines - 1, 8, 10), Name(m.lines));
+        EXPECT_EQ(Shown(first, m.first + m.lines - 1, 8, 10), ProductName(m.lines));
         EXPECT_EQ(Shown(first, m.first - 1, 8, 10).trimmed(), "");
-        EXPECT_EQ(Shown(last, m.first, 8, 10), Name(m.lines + 1));
+        EXPECT_EQ(Shown(last, m.first, 8, 10), ProductName(m.lines + 1));
         EXPECT_EQ(Shown(last, m.first + 1, 8, 121), QString(120, u'x') + u' ');
 
         EXPECT_EQ(Shown(first, m.notesLine, 30, 13), "45870 a 45871");
