@@ -379,7 +379,8 @@ TEST_F(Quintar, AnObservationOfTheLastRowOnlyIsPrintedOnce) {
     Header header;
     for (const ItemRow& item : Items(15))
         rows.append(InspectionHost::reportRow(item, header));
-    rows.last().last() = QStringLiteral("ULTIMA ORDEM");
+    rows.last()[InspectionHost::reportColumns().indexOf("OBSERVACAO_CERTIFICADO")] =
+        QStringLiteral("ULTIMA ORDEM");
     host.openReportRows(rows, InspectionHost::reportColumns());
     ex_impressao_guia_transito_quintar(&host.formVariable());
     ASSERT_EQ(host.report().Pagina(), 2);
