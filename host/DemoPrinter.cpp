@@ -47,6 +47,16 @@ constexpr Document kDocuments[] = {
     // "FINALIZADO   " ends at column 152; under METODO_C the block's year at 153.
     {"Certificado Pernoz", "ex_impressao_certificado_sanitario_pernoz", 1, 153, "certificado_pernoz.pdf",
      false},
+    // The transit guides whose block closes every page; Galdrix's chunk and fill lines end at
+    // column 156, the host's Truvik and Pernoz blocks at 153.
+    {"Guia Trisell", "ex_ImpressaoGuiaTransitoTrisell", 0, 136, "guia_trisell.pdf", false},
+    {"Guia Galdrix", "ex_impressao_guia_transito_galdrix", 0, 156, "guia_galdrix.pdf", false},
+    {"Guia Truvik_Ombrela", "ex_impressao_guia_transito_truvik_ombrela", 0, 136, "guia_truvik_ombrela.pdf",
+     false},
+    {"Guia Truvik", "ex_ImpressaoGuiaTransitoTruvik", 0, 153, "guia_truvik.pdf", false},
+    {"Guia Pernoz", "ex_impressao_guia_transito_pernoz", 0, 153, "guia_pernoz.pdf", false},
+    {"Guia Kastrin", "ex_impressao_guia_transito_kastrin", 0, 136, "guia_kastrin.pdf", false},
+    {"Guia Dorvel", "ex_impressao_guia_transito_dorvel", 0, 137, "guia_dorvel.pdf", false},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

@@ -14,8 +14,15 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_MoskelNorte.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Pernoz.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoDorvel.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoGaldrix.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoKastrin.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoTrisell.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoTruvik.h"
+#include "printing/guides/U_ImpressaoGuiaTransitoTruvikOmbrela.h"
 #include "printing/guides/U_ImpressaoGuiaTransitoZentorOstrevo.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Pernoz.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Zentor.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Zentor_Palvine.h"
@@ -62,6 +69,14 @@ const plant::ExportEntry kPrintExports[] = {
     {"ex_ImpressaoGuiaTransitoZentorOstrevo", 17,
      plant::ExportAddress(&ex_ImpressaoGuiaTransitoZentorOstrevo)},
     {"ex_impressao_guia_transito_ostrevo", 11, plant::ExportAddress(&ex_impressao_guia_transito_ostrevo)},
+    {"ex_ImpressaoGuiaTransitoTrisell", 21, plant::ExportAddress(&ex_ImpressaoGuiaTransitoTrisell)},
+    {"ex_impressao_guia_transito_galdrix", 10, plant::ExportAddress(&ex_impressao_guia_transito_galdrix)},
+    {"ex_impressao_guia_transito_truvik_ombrela", 12,
+     plant::ExportAddress(&ex_impressao_guia_transito_truvik_ombrela)},
+    {"ex_ImpressaoGuiaTransitoTruvik", 13, plant::ExportAddress(&ex_ImpressaoGuiaTransitoTruvik)},
+    {"ex_impressao_guia_transito_pernoz", 9, plant::ExportAddress(&ex_impressao_guia_transito_pernoz)},
+    {"ex_impressao_guia_transito_kastrin", 8, plant::ExportAddress(&ex_impressao_guia_transito_kastrin)},
+    {"ex_impressao_guia_transito_dorvel", 6, plant::ExportAddress(&ex_impressao_guia_transito_dorvel)},
 };
 
 } // namespace
@@ -140,6 +155,34 @@ void ex_impressao_guia_transito_zentor_palvine(void* FormVariable) {
 
 void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable) {
     plant::U_ImpressaoGuiaTransitoZentorOstrevo::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_ImpressaoGuiaTransitoTrisell(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoTrisell::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_galdrix(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoGaldrix::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_truvik_ombrela(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoTruvikOmbrela::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_ImpressaoGuiaTransitoTruvik(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoTruvik::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_pernoz(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Pernoz::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_kastrin(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoKastrin::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_dorvel(void* FormVariable) {
+    plant::U_ImpressaoGuiaTransitoDorvel::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

@@ -25,6 +25,13 @@ void ex_impressao_guia_transito_quintar(void* FormVariable);
 void ex_impressao_guia_transito_zentor(void* FormVariable);
 void ex_impressao_guia_transito_zentor_palvine(void* FormVariable);
 void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable);
+void ex_ImpressaoGuiaTransitoTrisell(void* FormVariable);
+void ex_impressao_guia_transito_galdrix(void* FormVariable);
+void ex_impressao_guia_transito_truvik_ombrela(void* FormVariable);
+void ex_ImpressaoGuiaTransitoTruvik(void* FormVariable);
+void ex_impressao_guia_transito_pernoz(void* FormVariable);
+void ex_impressao_guia_transito_kastrin(void* FormVariable);
+void ex_impressao_guia_transito_dorvel(void* FormVariable);
 }
 
 namespace plant {

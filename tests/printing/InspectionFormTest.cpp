@@ -138,7 +138,14 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_guia_transito_zentor", 19},
                 {"ex_impressao_guia_transito_zentor_palvine", 18},
                 {"ex_ImpressaoGuiaTransitoZentorOstrevo", 17},
-                {"ex_impressao_guia_transito_ostrevo", 11}};
+                {"ex_impressao_guia_transito_ostrevo", 11},
+                {"ex_ImpressaoGuiaTransitoTrisell", 21},
+                {"ex_impressao_guia_transito_galdrix", 10},
+                {"ex_impressao_guia_transito_truvik_ombrela", 12},
+                {"ex_ImpressaoGuiaTransitoTruvik", 13},
+                {"ex_impressao_guia_transito_pernoz", 9},
+                {"ex_impressao_guia_transito_kastrin", 8},
+                {"ex_impressao_guia_transito_dorvel", 6}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),
