@@ -57,6 +57,12 @@ constexpr Document kDocuments[] = {
     {"Guia Pernoz", "ex_impressao_guia_transito_pernoz", 0, 153, "guia_pernoz.pdf", false},
     {"Guia Kastrin", "ex_impressao_guia_transito_kastrin", 0, 136, "guia_kastrin.pdf", false},
     {"Guia Dorvel", "ex_impressao_guia_transito_dorvel", 0, 137, "guia_dorvel.pdf", false},
+    // The guides printed through RDprint2; Bastem's two-digit year ends at column 133.
+    {"Guia Fenlow", "ex_impressao_guia_transito_fenlow", 0, 136, "guia_fenlow.pdf", true},
+    {"Guia Lormek", "ex_impressao_guia_transito_lormek", 0, 136, "guia_lormek.pdf", true},
+    {"Guia Bastem", "ex_impressao_guia_transito_bastem", 0, 136, "guia_bastem.pdf", true},
+    {"Guia Bastem_Quiral", "ex_impressao_guia_transito_bastem_quiral", 0, 136, "guia_bastem_quiral.pdf",
+     true},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

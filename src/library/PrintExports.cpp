@@ -21,6 +21,10 @@
 #include "printing/guides/U_ImpressaoGuiaTransitoTruvik.h"
 #include "printing/guides/U_ImpressaoGuiaTransitoTruvikOmbrela.h"
 #include "printing/guides/U_ImpressaoGuiaTransitoZentorOstrevo.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Bastem.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Bastem_Quiral.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Fenlow.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Lormek.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Pernoz.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
@@ -77,6 +81,11 @@ const plant::ExportEntry kPrintExports[] = {
     {"ex_impressao_guia_transito_pernoz", 9, plant::ExportAddress(&ex_impressao_guia_transito_pernoz)},
     {"ex_impressao_guia_transito_kastrin", 8, plant::ExportAddress(&ex_impressao_guia_transito_kastrin)},
     {"ex_impressao_guia_transito_dorvel", 6, plant::ExportAddress(&ex_impressao_guia_transito_dorvel)},
+    {"ex_impressao_guia_transito_fenlow", 20, plant::ExportAddress(&ex_impressao_guia_transito_fenlow)},
+    {"ex_impressao_guia_transito_lormek", 16, plant::ExportAddress(&ex_impressao_guia_transito_lormek)},
+    {"ex_impressao_guia_transito_bastem", 15, plant::ExportAddress(&ex_impressao_guia_transito_bastem)},
+    {"ex_impressao_guia_transito_bastem_quiral", 14,
+     plant::ExportAddress(&ex_impressao_guia_transito_bastem_quiral)},
 };
 
 } // namespace
@@ -183,6 +192,22 @@ void ex_impressao_guia_transito_kastrin(void* FormVariable) {
 
 void ex_impressao_guia_transito_dorvel(void* FormVariable) {
     plant::U_ImpressaoGuiaTransitoDorvel::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_fenlow(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Fenlow::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_lormek(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Lormek::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_bastem(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Bastem::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_bastem_quiral(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Bastem_Quiral::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

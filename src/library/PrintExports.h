@@ -32,6 +32,10 @@ void ex_ImpressaoGuiaTransitoTruvik(void* FormVariable);
 void ex_impressao_guia_transito_pernoz(void* FormVariable);
 void ex_impressao_guia_transito_kastrin(void* FormVariable);
 void ex_impressao_guia_transito_dorvel(void* FormVariable);
+void ex_impressao_guia_transito_fenlow(void* FormVariable);
+void ex_impressao_guia_transito_lormek(void* FormVariable);
+void ex_impressao_guia_transito_bastem(void* FormVariable);
+void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);
 }
 
 namespace plant {

@@ -203,9 +203,9 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_pernoz.pdf"))));
 }
 
-// The scripted run prints the guides whose block closes every page for the order, each on one
-// page with its first item where its layout places it.
-TEST(DemoHost, TheScriptedRunPrintsEachBlockGuide) {
+// The scripted run prints the guides of the block and billing-date families for the order, each
+// on one page with its first item where its layout places it.
+TEST(DemoHost, TheScriptedRunPrintsEachGuideLayout) {
     ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
     QTemporaryDir out;
     const QString output = RunHost({"1001"}, out.path());
@@ -213,7 +213,8 @@ TEST(DemoHost, TheScriptedRunPrintsEachBlockGuide) {
         const char* layout;
         int column; // of the first item's description
     } guides[] = {{"Trisell", 5}, {"Galdrix", 7}, {"Truvik_Ombrela", 2}, {"Truvik", 10},
-                  {"Pernoz", 10}, {"Kastrin", 8}, {"Dorvel", 13}};
+                  {"Pernoz", 10}, {"Kastrin", 8}, {"Dorvel", 13},        {"Fenlow", 4},
+                  {"Lormek", 6},  {"Bastem", 6},  {"Bastem_Quiral", 4}};
     for (const auto& g : guides) {
         const QString caption = QStringLiteral("host: Guia %1 of orders 1001: ").arg(QLatin1String(g.layout));
         const QString printed = output.section(caption, 1, 1).section(QStringLiteral("host: "), 0, 0);

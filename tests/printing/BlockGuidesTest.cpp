@@ -2,6 +2,7 @@
 // Pernoz, Kastrin, Dorvel): full pages against the positions of their layout tables, then each
 // member on what sets it apart. Today is 2026-03-05; the host's defaults give series 1, three
 // copies, degrees "0 GRAUS" and no seal time.
+#include "GuidePrint.h"
 #include "InspectionHost.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
@@ -11,19 +12,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace printingtest;
 
 namespace {
-
-// Calls a print export as the host does: looked up by its name.
-void Call(InspectionHost& host, const char* exportName) {
-    auto* routine = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, exportName));
-    ASSERT_NE(routine, nullptr) << exportName;
-    routine(&host.formVariable());
-}
 
 // The host before the call: order 1001 selected, the products check answering edible, the
 // stamping answered, the rows and the report opened as wide as the layouts need.
@@ -45,7 +38,7 @@ QList<QVariantList> Rows(int count, const QString& validade = {}) {
 
 void Print(InspectionHost& host, const char* exportName, int items) {
     Open(host, Rows(items));
-    Call(host, exportName);
+    CallExport(host, exportName);
 }
 
 // Item columns of a member: description, weight, quantity (9 wide), package kind.
@@ -71,14 +64,6 @@ QString Letters(int count) {
     for (int i = 0; i < count; ++i)
         text.append(QChar(u'A' + i % 26));
     return text;
-}
-
-bool Contains(const platform::TextPage& page, const QString& text) {
-    for (int line = 1; line <= page.LineCount(); ++line) {
-        if (page.Line(line).contains(text))
-            return true;
-    }
-    return false;
 }
 
 // ----- Trisell -----
@@ -157,7 +142,7 @@ TEST(TrisellGuide, NoProductsShowTheMessageAndPrintNothing) {
     host.scriptProducts({});
     host.openReportRows(Rows(2), InspectionHost::reportColumns());
     host.openPrint(160);
-    EXPECT_THROW(Call(host, "ex_ImpressaoGuiaTransitoTrisell"), platform::EAbort);
+    EXPECT_THROW(CallExport(host, "ex_ImpressaoGuiaTransitoTrisell"), platform::EAbort);
     EXPECT_EQ(modals.messageTexts(), QStringList{QString::fromUtf8("Não há produtos para imprimir!")});
     EXPECT_EQ(modals.messages.at(0).type, platform::MsgDlgType::Error);
     EXPECT_TRUE(host.placed().empty());
@@ -213,7 +198,7 @@ TEST(GaldrixGuide, ValidityLinesNeverRunPastTheItemArea) {
     host.form().CheckBox1->setChecked(true);
     const QString validade = QStringLiteral("FAB 01/03/2026 VAL 01/09/2026");
     Open(host, Rows(12, validade));
-    Call(host, "ex_impressao_guia_transito_galdrix");
+    CallExport(host, "ex_impressao_guia_transito_galdrix");
     ASSERT_EQ(host.report().Pagina(), 2);
     ExpectedPage first;
     for (int i = 1; i <= 11; ++i) {
@@ -232,7 +217,7 @@ TEST(GaldrixGuide, AValidityOf150CharactersHasNoAsterisksAndUncheckedNoneIsPrint
         InspectionHost host;
         host.form().CheckBox1->setChecked(checked);
         Open(host, Rows(1, Letters(150)));
-        Call(host, "ex_impressao_guia_transito_galdrix");
+        CallExport(host, "ex_impressao_guia_transito_galdrix");
         EXPECT_EQ(host.page(1).Text(16, 7, 151), (checked ? Letters(150) : QString(150, u'*')) + u' ')
             << checked;
     }
@@ -318,7 +303,7 @@ TEST(TruvikOmbrelaGuide, TheBillingCalculationMetodoCBlock) {
         Header header;
         header.observacaoCertificado = c.observacao;
         Open(host, {InspectionHost::reportRow(NumberedItems(1)[0], header)});
-        Call(host, "ex_impressao_guia_transito_truvik_ombrela");
+        CallExport(host, "ex_impressao_guia_transito_truvik_ombrela");
         const platform::TextPage& page = host.page(1);
         EXPECT_EQ(page.Text(28, 22, 6), QString(6, u' ')) << c.observacao.toStdString();
         EXPECT_EQ(page.Text(28, 28, 6), "S.I.F.");
@@ -372,9 +357,9 @@ TEST(HostBlockGuides, AFullPageSendsTheMemoToTheNextPageWithoutSeparator) {
         Print(host, m->exportName, m->lines);
         ASSERT_EQ(host.report().Pagina(), 2) << m->exportName;
         EXPECT_EQ(host.page(1).Text(m->first + m->lines - 1, m->item.desc, 10), ProductName(m->lines));
-        EXPECT_FALSE(Contains(host.page(1), QString(73, u'*')));
+        EXPECT_FALSE(PageContains(host.page(1), QString(73, u'*')));
         EXPECT_EQ(host.page(2).Text(m->first, 6, 22), "OBS : MANTER CONGELADO");
-        EXPECT_FALSE(Contains(host.page(2), QString(73, u'*')));
+        EXPECT_FALSE(PageContains(host.page(2), QString(73, u'*')));
     }
 }
 
@@ -395,10 +380,10 @@ TEST(HostBlockGuides, TheCompanysPrintParametersChooseTheBlock) {
                                   {{c.imprimeDados, c.somaFrete}});
             host.form().Q_Verifica_Imprime_Dados.Close();
             host.form().Q_Verifica_Imprime_Dados.Open();
-            Call(host, m->exportName);
+            CallExport(host, m->exportName);
             ASSERT_EQ(host.report().Pagina(), 2);
             for (int page = 1; page <= 2; ++page)
-                EXPECT_EQ(Contains(host.page(page), QStringLiteral("778899 / S.I.F 1234")), c.fixed)
+                EXPECT_EQ(PageContains(host.page(page), QStringLiteral("778899 / S.I.F 1234")), c.fixed)
                     << m->exportName << ' ' << c.imprimeDados << ' ' << c.somaFrete << " page " << page;
         }
     }

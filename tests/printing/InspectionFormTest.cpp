@@ -145,7 +145,11 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_ImpressaoGuiaTransitoTruvik", 13},
                 {"ex_impressao_guia_transito_pernoz", 9},
                 {"ex_impressao_guia_transito_kastrin", 8},
-                {"ex_impressao_guia_transito_dorvel", 6}};
+                {"ex_impressao_guia_transito_dorvel", 6},
+                {"ex_impressao_guia_transito_fenlow", 20},
+                {"ex_impressao_guia_transito_lormek", 16},
+                {"ex_impressao_guia_transito_bastem", 15},
+                {"ex_impressao_guia_transito_bastem_quiral", 14}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),
