@@ -1,5 +1,6 @@
-// A 200-item transit guide printed through the observation-reserve engine (Quintar layout) into
-// the inspection form's text-mode component, with an observation of two lines. The database is
+// A 200-item transit guide printed through the observation-reserve engine (Quintar layout) and
+// through the billing-date family (Bastem layout) into the inspection form's text-mode
+// components, with an observation of two lines. The database is
 // kept out: the report dataset and the print switches are opened once, and the statements of the
 // print (products check, lot stamping) are answered by the statement script without reaching
 // SQLite. Reported: the time per printed page.
@@ -37,7 +38,9 @@ void OpenOn(platform::Query& query, const QString& tag) {
     query.Open();
 }
 
-void BM_QuintarGuide200Items(benchmark::State& state) {
+using Export = void (*)(void*);
+
+void BM_Guide200Items(benchmark::State& state, Export print) {
     Application();
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
@@ -55,20 +58,54 @@ void BM_QuintarGuide200Items(benchmark::State& state) {
                    {{1}});
     QList<QVariantList> rows;
     for (int i = 1; i <= Items; ++i) {
-        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i), 812.4 + i, 40.0 + i,
-                     QStringLiteral("CAIXA"), 1001, 101, QStringLiteral("45870 a 45871"),
-                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("SAO PAULO - SP"),
+        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i),
+                     812.4 + i,
+                     40.0 + i,
+                     QStringLiteral("CAIXA"),
+                     1001,
+                     101,
+                     QStringLiteral("45870 a 45871"),
+                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"),
+                     QStringLiteral("SAO PAULO - SP"),
                      QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"), QStringLiteral("CHAPECO - SC"),
-                     QString(), QStringLiteral("FRIGODEMO"), QStringLiteral("1234"),
-                     QStringLiteral("ABC1D23/XYZ9K87"), QStringLiteral("778899"),
-                     platform::EncodeDate(2026, 3, 1), QStringLiteral("MANTER CONGELADO")});
+                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
+                     QStringLiteral("CHAPECO - SC"),
+                     QString(),
+                     QStringLiteral("FRIGODEMO"),
+                     QStringLiteral("1234"),
+                     QStringLiteral("ABC1D23/XYZ9K87"),
+                     QStringLiteral("778899"),
+                     platform::EncodeDate(2026, 3, 1),
+                     QStringLiteral("MANTER CONGELADO"),
+                     QStringLiteral("1234"),
+                     QStringLiteral("FRIGODEMO"),
+                     QStringLiteral("ABC1D23"),
+                     1});
     }
     log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
-                   {"DESCRICAO", "PESO", "QUANTIDADE", "NATUREZA_VOLUME", "SEQUENCIAL_PEDIDO",
-                    "SEQUENCIAL_PRODUTO", "NOTAS", "CONSIGNATARIO", "DESTINO", "REMETENTE", "EMBARCADOR",
-                    "PONTO_EMBARQUE", "ESTABELECIMENTO_ORIGEM", "MARCA", "SIF", "PLACAS", "NUMERO_LACRE",
-                    "DATA_EMISSAO", "OBSERVACAO_CERTIFICADO"},
+                   {"DESCRICAO",
+                    "PESO",
+                    "QUANTIDADE",
+                    "NATUREZA_VOLUME",
+                    "SEQUENCIAL_PEDIDO",
+                    "SEQUENCIAL_PRODUTO",
+                    "NOTAS",
+                    "CONSIGNATARIO",
+                    "DESTINO",
+                    "REMETENTE",
+                    "EMBARCADOR",
+                    "PONTO_EMBARQUE",
+                    "ESTABELECIMENTO_ORIGEM",
+                    "MARCA",
+                    "SIF",
+                    "PLACAS",
+                    "NUMERO_LACRE",
+                    "DATA_EMISSAO",
+                    "OBSERVACAO_CERTIFICADO",
+                    "SIF_EMPRESA",
+                    "NOME_FANTASIA",
+                    "PLACA_VEICULO",
+                    "CODIGO_EMPRESA"},
                    rows);
 
     plant::TF_CertificadoInspecao form;
@@ -81,18 +118,23 @@ void BM_QuintarGuide200Items(benchmark::State& state) {
     OpenOn(form.Q_Relatorio, QStringLiteral("/*BENCH Q_RELATORIO*/"));
 
     int pages = 0;
+    const QString memo = form.Memo1->toPlainText();
     for (auto _ : state) {
         form.RDprint1->Abrir();
-        ex_impressao_guia_transito_quintar(&variable);
+        print(&variable);
         pages = form.RDprint1->PaginaAtual();
         form.RDprint1->Relatorio().LimpaLog();
         log.clear();
+        form.Memo1->setPlainText(memo);
     }
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_QuintarGuide200Items)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Guide200Items, Quintar, &ex_impressao_guia_transito_quintar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Guide200Items, Bastem, &ex_impressao_guia_transito_bastem)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
