@@ -21,6 +21,7 @@
 #include "printing/guides/U_ImpressaoGuiaTransitoTruvik.h"
 #include "printing/guides/U_ImpressaoGuiaTransitoTruvikOmbrela.h"
 #include "printing/guides/U_ImpressaoGuiaTransitoZentorOstrevo.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Avulso_Hovacre.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Bastem.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Bastem_Quiral.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Fenlow.h"
@@ -86,6 +87,8 @@ const plant::ExportEntry kPrintExports[] = {
     {"ex_impressao_guia_transito_bastem", 15, plant::ExportAddress(&ex_impressao_guia_transito_bastem)},
     {"ex_impressao_guia_transito_bastem_quiral", 14,
      plant::ExportAddress(&ex_impressao_guia_transito_bastem_quiral)},
+    {"ex_impressao_guia_transito_avulso_hovacre", 26,
+     plant::ExportAddress(&ex_impressao_guia_transito_avulso_hovacre)},
 };
 
 } // namespace
@@ -208,6 +211,10 @@ void ex_impressao_guia_transito_bastem(void* FormVariable) {
 
 void ex_impressao_guia_transito_bastem_quiral(void* FormVariable) {
     plant::U_Impressao_Guia_Transito_Bastem_Quiral::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Avulso_Hovacre::ImprimeGuiaTransito(StandAloneForm(FormVariable));
 }
 
 namespace plant {
