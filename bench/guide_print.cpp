@@ -1,9 +1,9 @@
-// A 200-item transit guide printed through the observation-reserve engine (Quintar layout) and
-// through the billing-date family (Bastem layout) into the inspection form's text-mode
-// components, with an observation of two lines. The database is
-// kept out: the report dataset and the print switches are opened once, and the statements of the
-// print (products check, lot stamping) are answered by the statement script without reaching
-// SQLite. Reported: the time per printed page.
+// A 200-item transit guide printed through the observation-reserve engine (Quintar layout), the
+// Moskel guide (its own report answered by the script) and the billing-date family (Bastem
+// layout) into the inspection form's text-mode components, with an observation of two lines.
+// The database is kept out: the report dataset and the print switches are opened once, and the
+// statements of the print (products check, lot stamping, reports) are answered by the statement
+// script without reaching SQLite. Reported: the time per printed page.
 #include "library/PrintExports.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/FormatSettings.h"
@@ -80,33 +80,38 @@ void BM_Guide200Items(benchmark::State& state, Export print) {
                      QStringLiteral("1234"),
                      QStringLiteral("FRIGODEMO"),
                      QStringLiteral("ABC1D23"),
-                     1});
+                     1,
+                     QStringLiteral("CAMINHAO BAU PLACA: ABC1D23"),
+                     QStringLiteral("CHAPECO")});
     }
-    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
-                   {"DESCRICAO",
-                    "PESO",
-                    "QUANTIDADE",
-                    "NATUREZA_VOLUME",
-                    "SEQUENCIAL_PEDIDO",
-                    "SEQUENCIAL_PRODUTO",
-                    "NOTAS",
-                    "CONSIGNATARIO",
-                    "DESTINO",
-                    "REMETENTE",
-                    "EMBARCADOR",
-                    "PONTO_EMBARQUE",
-                    "ESTABELECIMENTO_ORIGEM",
-                    "MARCA",
-                    "SIF",
-                    "PLACAS",
-                    "NUMERO_LACRE",
-                    "DATA_EMISSAO",
-                    "OBSERVACAO_CERTIFICADO",
-                    "SIF_EMPRESA",
-                    "NOME_FANTASIA",
-                    "PLACA_VEICULO",
-                    "CODIGO_EMPRESA"},
-                   rows);
+    const QStringList columns{"DESCRICAO",
+                              "PESO",
+                              "QUANTIDADE",
+                              "NATUREZA_VOLUME",
+                              "SEQUENCIAL_PEDIDO",
+                              "SEQUENCIAL_PRODUTO",
+                              "NOTAS",
+                              "CONSIGNATARIO",
+                              "DESTINO",
+                              "REMETENTE",
+                              "EMBARCADOR",
+                              "PONTO_EMBARQUE",
+                              "ESTABELECIMENTO_ORIGEM",
+                              "MARCA",
+                              "SIF",
+                              "PLACAS",
+                              "NUMERO_LACRE",
+                              "DATA_EMISSAO",
+                              "OBSERVACAO_CERTIFICADO",
+                              "SIF_EMPRESA",
+                              "NOME_FANTASIA",
+                              "PLACA_VEICULO",
+                              "CODIGO_EMPRESA",
+                              "MEIO_TRANSPORTE",
+                              "CIDADE"};
+    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"), columns, rows);
+    // The Moskel guide's own report, answered with the same rows at every load.
+    log.scriptRows(QStringLiteral("ORDER BY CODIGO_PRODUTO"), columns, rows, Forever);
 
     plant::TF_CertificadoInspecao form;
     plant::TF_CertificadoInspecao* variable = &form;
@@ -132,6 +137,8 @@ void BM_Guide200Items(benchmark::State& state, Export print) {
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_Guide200Items, Quintar, &ex_impressao_guia_transito_quintar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Guide200Items, Moskel, &ex_impressao_guia_transito_moskel)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Guide200Items, Bastem, &ex_impressao_guia_transito_bastem)
     ->Unit(benchmark::kMillisecond);

@@ -63,6 +63,8 @@ constexpr Document kDocuments[] = {
     {"Guia Bastem", "ex_impressao_guia_transito_bastem", 0, 136, "guia_bastem.pdf", true},
     {"Guia Bastem_Quiral", "ex_impressao_guia_transito_bastem_quiral", 0, 136, "guia_bastem_quiral.pdf",
      true},
+    // The Moskel guide loads its own report; its observation lines end at column 130.
+    {"Guia Moskel", "ex_impressao_guia_transito_moskel", 0, 136, "guia_moskel.pdf", true},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

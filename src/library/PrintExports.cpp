@@ -26,6 +26,7 @@
 #include "printing/guides/U_Impressao_Guia_Transito_Bastem_Quiral.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Fenlow.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Lormek.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Moskel.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Pernoz.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
@@ -89,6 +90,7 @@ const plant::ExportEntry kPrintExports[] = {
      plant::ExportAddress(&ex_impressao_guia_transito_bastem_quiral)},
     {"ex_impressao_guia_transito_avulso_hovacre", 26,
      plant::ExportAddress(&ex_impressao_guia_transito_avulso_hovacre)},
+    {"ex_impressao_guia_transito_moskel", 25, plant::ExportAddress(&ex_impressao_guia_transito_moskel)},
 };
 
 } // namespace
@@ -215,6 +217,10 @@ void ex_impressao_guia_transito_bastem_quiral(void* FormVariable) {
 
 void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable) {
     plant::U_Impressao_Guia_Transito_Avulso_Hovacre::ImprimeGuiaTransito(StandAloneForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_moskel(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Moskel::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

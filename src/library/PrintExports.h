@@ -37,6 +37,7 @@ void ex_impressao_guia_transito_lormek(void* FormVariable);
 void ex_impressao_guia_transito_bastem(void* FormVariable);
 void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);
 void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable);
+void ex_impressao_guia_transito_moskel(void* FormVariable);
 }
 
 namespace plant {
