@@ -65,6 +65,7 @@ constexpr Document kDocuments[] = {
      true},
     // The Moskel guide loads its own report; its observation lines end at column 130.
     {"Guia Moskel", "ex_impressao_guia_transito_moskel", 0, 136, "guia_moskel.pdf", true},
+    {"Guia MoskelNorte", "ex_impressao_guia_transito_moskelnorte", 0, 136, "guia_moskelnorte.pdf", true},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

@@ -27,6 +27,7 @@
 #include "printing/guides/U_Impressao_Guia_Transito_Fenlow.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Lormek.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Moskel.h"
+#include "printing/guides/U_Impressao_Guia_Transito_MoskelNorte.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Ostrevo.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Pernoz.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Quintar.h"
@@ -91,6 +92,8 @@ const plant::ExportEntry kPrintExports[] = {
     {"ex_impressao_guia_transito_avulso_hovacre", 26,
      plant::ExportAddress(&ex_impressao_guia_transito_avulso_hovacre)},
     {"ex_impressao_guia_transito_moskel", 25, plant::ExportAddress(&ex_impressao_guia_transito_moskel)},
+    {"ex_impressao_guia_transito_moskelnorte", 24,
+     plant::ExportAddress(&ex_impressao_guia_transito_moskelnorte)},
 };
 
 } // namespace
@@ -221,6 +224,10 @@ void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable) {
 
 void ex_impressao_guia_transito_moskel(void* FormVariable) {
     plant::U_Impressao_Guia_Transito_Moskel::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_moskelnorte(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_MoskelNorte::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

@@ -38,6 +38,7 @@ void ex_impressao_guia_transito_bastem(void* FormVariable);
 void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);
 void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable);
 void ex_impressao_guia_transito_moskel(void* FormVariable);
+void ex_impressao_guia_transito_moskelnorte(void* FormVariable);
 }
 
 namespace plant {

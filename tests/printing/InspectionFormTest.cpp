@@ -151,7 +151,8 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_guia_transito_bastem", 15},
                 {"ex_impressao_guia_transito_bastem_quiral", 14},
                 {"ex_impressao_guia_transito_avulso_hovacre", 26},
-                {"ex_impressao_guia_transito_moskel", 25}};
+                {"ex_impressao_guia_transito_moskel", 25},
+                {"ex_impressao_guia_transito_moskelnorte", 24}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),
