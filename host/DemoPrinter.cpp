@@ -66,6 +66,8 @@ constexpr Document kDocuments[] = {
     // The Moskel guide loads its own report; its observation lines end at column 130.
     {"Guia Moskel", "ex_impressao_guia_transito_moskel", 0, 136, "guia_moskel.pdf", true},
     {"Guia MoskelNorte", "ex_impressao_guia_transito_moskelnorte", 0, 136, "guia_moskelnorte.pdf", true},
+    // Hovacre's observation slices end at column 134.
+    {"Guia Hovacre", "ex_impressao_guia_transito_ridirodazad", 0, 136, "guia_hovacre.pdf", true},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

@@ -25,6 +25,7 @@
 #include "printing/guides/U_Impressao_Guia_Transito_Bastem.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Bastem_Quiral.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Fenlow.h"
+#include "printing/guides/U_Impressao_Guia_Transito_Hovacre.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Lormek.h"
 #include "printing/guides/U_Impressao_Guia_Transito_Moskel.h"
 #include "printing/guides/U_Impressao_Guia_Transito_MoskelNorte.h"
@@ -94,6 +95,8 @@ const plant::ExportEntry kPrintExports[] = {
     {"ex_impressao_guia_transito_moskel", 25, plant::ExportAddress(&ex_impressao_guia_transito_moskel)},
     {"ex_impressao_guia_transito_moskelnorte", 24,
      plant::ExportAddress(&ex_impressao_guia_transito_moskelnorte)},
+    {"ex_impressao_guia_transito_ridirodazad", 22,
+     plant::ExportAddress(&ex_impressao_guia_transito_ridirodazad)},
 };
 
 } // namespace
@@ -228,6 +231,10 @@ void ex_impressao_guia_transito_moskel(void* FormVariable) {
 
 void ex_impressao_guia_transito_moskelnorte(void* FormVariable) {
     plant::U_Impressao_Guia_Transito_MoskelNorte::ImprimeGuiaTransito(InspectionForm(FormVariable));
+}
+
+void ex_impressao_guia_transito_ridirodazad(void* FormVariable) {
+    plant::U_Impressao_Guia_Transito_Hovacre::ImprimeGuiaTransito(InspectionForm(FormVariable));
 }
 
 namespace plant {

@@ -39,6 +39,7 @@ void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);
 void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable);
 void ex_impressao_guia_transito_moskel(void* FormVariable);
 void ex_impressao_guia_transito_moskelnorte(void* FormVariable);
+void ex_impressao_guia_transito_ridirodazad(void* FormVariable);
 }
 
 namespace plant {

@@ -22,4 +22,16 @@ inline bool PageContains(const platform::TextPage& page, const QString& text) {
     return false;
 }
 
+// Items From..To (ProductName, 1.234,500 kg, 12 boxes) on the Moskel guide form, one a line
+// from FirstLine: description 5, weight 76, quantity 96, package kind 115.
+inline void MoskelFormItems(ExpectedPage& page, int firstLine, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+        const int line = firstLine + i - from;
+        page.at(line, 5, ProductName(i))
+            .at(line, 76, RightAligned("1.234,500", 15))
+            .at(line, 96, RightAligned("12,00", 9))
+            .at(line, 115, "CAIXA");
+    }
+}
+
 } // namespace printingtest

@@ -152,7 +152,8 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_guia_transito_bastem_quiral", 14},
                 {"ex_impressao_guia_transito_avulso_hovacre", 26},
                 {"ex_impressao_guia_transito_moskel", 25},
-                {"ex_impressao_guia_transito_moskelnorte", 24}};
+                {"ex_impressao_guia_transito_moskelnorte", 24},
+                {"ex_impressao_guia_transito_ridirodazad", 22}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),

@@ -48,16 +48,6 @@ void Print(InspectionHost& host, int count, const QString& memo = {}, const Row&
     CallExport(host, "ex_impressao_guia_transito_moskel");
 }
 
-void Items(ExpectedPage& page, int firstLine, int from, int to) {
-    for (int i = from; i <= to; ++i) {
-        const int line = firstLine + i - from;
-        page.at(line, 5, ProductName(i))
-            .at(line, 76, RightAligned("1.234,500", 15))
-            .at(line, 96, RightAligned("12,00", 9))
-            .at(line, 115, "CAIXA");
-    }
-}
-
 void Block(ExpectedPage& page, const QString& peso, const QString& quantidade) {
     page.at(27, 18, "45870 a 45871")
         .at(27, 58, "1")
@@ -108,11 +98,11 @@ TEST(MoskelGuide, SixteenItemsWithoutObservation) {
     Print(host, 16);
     ASSERT_EQ(host.report().Pagina(), 2);
     ExpectedPage first;
-    Items(first, 12, 1, 15);
+    MoskelFormItems(first, 12, 1, 15);
     Block(first, "18.517,500", "180,00");
     EXPECT_TRUE(SamePage(host.page(1), first));
     ExpectedPage second;
-    Items(second, 12, 16, 16);
+    MoskelFormItems(second, 12, 16, 16);
     second.at(13, 5, QString(74, u'*'));
     Block(second, "1.234,500", "12,00");
     EXPECT_TRUE(SamePage(host.page(2), second));
@@ -129,13 +119,13 @@ TEST(MoskelGuide, AnObservationOnEveryFullPageAndAfterTheLastItems) {
     const QStringList lines = ObservationLines(memo);
     ASSERT_EQ(lines.size(), 3);
     ExpectedPage first;
-    Items(first, 12, 1, 12);
+    MoskelFormItems(first, 12, 1, 12);
     for (int i = 0; i < 3; ++i)
         first.at(24 + i, 5, lines[i]);
     Block(first, "14.814,000", "144,00");
     EXPECT_TRUE(SamePage(host.page(1), first));
     ExpectedPage second;
-    Items(second, 12, 13, 16);
+    MoskelFormItems(second, 12, 13, 16);
     for (int i = 0; i < 3; ++i)
         second.at(16 + i, 5, lines[i]);
     for (int line = 19; line <= 26; ++line)
@@ -159,7 +149,7 @@ TEST(MoskelGuide, TheLastCharacterOfTheObservationIsPrinted) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("ZX")));
     ExpectedPage first;
-    Items(first, 12, 1, 12);
+    MoskelFormItems(first, 12, 1, 12);
     for (int i = 0; i < 3; ++i)
         first.at(24 + i, 5, lines[i]);
     Block(first, "14.814,000", "144,00");
@@ -172,7 +162,7 @@ TEST(MoskelGuide, AOneCharacterObservationOnTheLastPage) {
     InspectionHost host;
     Print(host, 2, QStringLiteral("Z"));
     ExpectedPage page;
-    Items(page, 12, 1, 2);
+    MoskelFormItems(page, 12, 1, 2);
     page.at(14, 5, QString(126, u'*')).at(15, 5, QStringLiteral("Obs:Z") + QString(121, u'X'));
     for (int line = 16; line <= 26; ++line)
         page.at(line, 5, QString(126, u'X'));

@@ -1,5 +1,6 @@
 // The stand-alone transit guide from the typed values and the item list of the stand-alone form,
 // page by page against the positions of its layout tables. Today is 2026-03-05.
+#include "GuidePrint.h"
 #include "InspectionHost.h"
 #include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
 
@@ -62,16 +63,6 @@ struct StandAloneGuide : ::testing::Test {
     int pages() { return form.RDprint1->Relatorio().Pagina(); }
 };
 
-void Items(ExpectedPage& page, int firstLine, int from, int to) {
-    for (int i = from; i <= to; ++i) {
-        const int line = firstLine + i - from;
-        page.at(line, 5, ProductName(i))
-            .at(line, 76, RightAligned("1.234,500", 15))
-            .at(line, 96, RightAligned("12,00", 9))
-            .at(line, 115, "CAIXA");
-    }
-}
-
 void Voided(ExpectedPage& page, int from, int to) {
     for (int line = from; line <= to; ++line)
         page.at(line, 5, Void);
@@ -106,7 +97,7 @@ TEST_F(StandAloneGuide, ThreeItemsTheStarLineAndVoidLines) {
     print(3);
     ASSERT_EQ(pages(), 1);
     ExpectedPage expected;
-    Items(expected, 12, 1, 3);
+    MoskelFormItems(expected, 12, 1, 3);
     expected.at(15, 5, QString(74, u'*'));
     Voided(expected, 16, 25);
     Block(expected, "3.703,500", "36,00");
@@ -117,7 +108,7 @@ TEST_F(StandAloneGuide, FifteenItemsSendTheObservationToPageTwoWithoutStarLine) 
     print(15, QStringLiteral("MANTER CONGELADO"));
     ASSERT_EQ(pages(), 2);
     ExpectedPage first;
-    Items(first, 12, 1, 15);
+    MoskelFormItems(first, 12, 1, 15);
     Block(first, "18.517,500", "180,00");
     EXPECT_TRUE(SamePage(page(1), first));
     ExpectedPage second;
@@ -136,7 +127,7 @@ TEST_F(StandAloneGuide, AnObservationOf300CharactersAfterTenItems) {
     ASSERT_EQ(pages(), 1);
     const QString text = QStringLiteral("OBS:") + observacao;
     ExpectedPage expected;
-    Items(expected, 12, 1, 10);
+    MoskelFormItems(expected, 12, 1, 10);
     expected.at(22, 5, QString(74, u'*'))
         .at(23, 5, text.left(126))
         .at(24, 5, text.mid(126, 126))
@@ -151,7 +142,7 @@ TEST_F(StandAloneGuide, AnObservationWithNoLineLeftGoesToTheNextPage) {
     print(13, QStringLiteral("MANTER CONGELADO"));
     ASSERT_EQ(pages(), 2);
     ExpectedPage first;
-    Items(first, 12, 1, 13);
+    MoskelFormItems(first, 12, 1, 13);
     first.at(25, 5, QString(74, u'*'));
     Block(first, "16.048,500", "156,00");
     EXPECT_TRUE(SamePage(page(1), first));
@@ -167,7 +158,7 @@ TEST_F(StandAloneGuide, ThirteenItemsWithoutObservationPrintNoVoidLine) {
     print(13);
     ASSERT_EQ(pages(), 1);
     ExpectedPage expected;
-    Items(expected, 12, 1, 13);
+    MoskelFormItems(expected, 12, 1, 13);
     expected.at(25, 5, QString(74, u'*'));
     Block(expected, "16.048,500", "156,00");
     EXPECT_TRUE(SamePage(page(1), expected));

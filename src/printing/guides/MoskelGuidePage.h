@@ -55,4 +55,19 @@ inline FixedColumnPage::LocalData LocalData(const QString& Cidade) {
     return local;
 }
 
+// Sender and shipper of the run from the current (first) row: typed on the form when Digitados
+// and not blank, else REMETENTE and EMBARCADOR; a shipment of "VELMORA" takes company 3's legal
+// name and the fixed shipper "FRIGORIFICO MOSKEL LTDA" instead. Database errors propagate.
+void RemetenteEmbarcador(FixedColumnPage& Pagina, bool Digitados);
+
+// What a member changes in the block.
+struct OpcoesBloco {
+    bool Desdobramento; // the transfer edits replace loading point, sender, origin and shipper
+    bool ViasSempre;    // the copies also when 0
+};
+
+// The block of the page at lines 27 to 39 from the current row, the run's header values and the
+// page totals, dated DataEmissao.
+void ImprimeBloco(FixedColumnPage& Pagina, const OpcoesBloco& Opcoes);
+
 } // namespace plant::moskelpage

@@ -99,71 +99,6 @@ void CarregaRelatorio(platform::Query& Consulta) {
     Consulta.Open();
 }
 
-// A shipment sent by this company name takes its sender from company 3 and a fixed shipper.
-const QString Velmora = QStringLiteral("VELMORA");
-
-void RemetenteEmbarcador(FixedColumnPage& p) {
-    TF_CertificadoInspecao& form = p.Form();
-    if (Coluna(p, "REMETENTE") != Velmora) {
-        using Typed = FixedColumnPage::Typed;
-        p.RemetenteInicial =
-            p.TypedOrColumn(form.edit_remetente, QStringLiteral("REMETENTE"), Typed::AsTyped);
-        p.EmbarcadorInicial =
-            p.TypedOrColumn(form.edit_embarcador, QStringLiteral("EMBARCADOR"), Typed::AsTyped);
-        return;
-    }
-    platform::Query empresa(kDataBase);
-    empresa.SQL().Add(QStringLiteral("Select Razao_Social"));
-    empresa.SQL().Add(QStringLiteral("  from vorka_fis.empresa"));
-    empresa.SQL().Add(QStringLiteral(" where codigo_empresa = 3"));
-    empresa.Open();
-    p.RemetenteInicial = empresa.FieldByName(QStringLiteral("Razao_Social")).AsString();
-    p.EmbarcadorInicial = QStringLiteral("FRIGORIFICO MOSKEL LTDA");
-}
-
-bool Transferencia(P p) {
-    return p.Form().CheckBox2->isChecked();
-}
-
-// The texts of the block; the destination's "DIVERSOS" two columns to the right of the
-// destination's place.
-void ImprimeBloco(Pagina& p) {
-    TF_CertificadoInspecao& form = p.Form();
-    const bool diversos = form.ImprimeDiversos;
-    const QString origem = Coluna(p, "ESTABELECIMENTO_ORIGEM");
-    const struct {
-        mp::Campo Onde;
-        int Desvio; // columns right of the place
-        bool Imprime;
-        QString Texto;
-    } campos[] = {
-        {mp::Notas, 0, true, Coluna(p, "NOTAS")},
-        {mp::Serie, 0, true, Serie(p)},
-        {mp::Peso, 0, true, p.WeightTotal()},
-        {mp::Quantidade, 0, true, p.QuantityTotal(QStringLiteral(",0.00"), 9)},
-        {mp::Graus, 0, true, p.Degrees()},
-        {mp::PontoEmbarque, 0, true, PontoEmbarque(p)},
-        {mp::Remetente, 0, true, Remetente(p)},
-        {mp::Carimbo, 0, true, QString::fromLatin1(mp::TextoCarimbo)},
-        {mp::Consignatario, 0, true, diversos ? QStringLiteral("DIVERSOS") : p.ConsignatarioInicial},
-        {mp::Origem, 0, true,
-         Transferencia(p)    ? form.edtEstabelecimentoOrigem->text()
-         : !origem.isEmpty() ? origem
-                             : QStringLiteral("S.I.F ") + Coluna(p, "SIF")},
-        {mp::Embarcador, 0, true, Embarcador(p)},
-        {mp::MeioTransporte, 0, true, Coluna(p, "MEIO_TRANSPORTE")},
-        {mp::Destino, diversos ? 2 : 0, true, diversos ? QStringLiteral("DIVERSOS") : Coluna(p, "DESTINO")},
-        {mp::HoraLacre, 0, true, p.SealTime()},
-        {mp::Lacre, 0, true, Coluna(p, "NUMERO_LACRE") + QStringLiteral(" / S.I.F ") + Coluna(p, "SIF")},
-        {mp::Vias, 0, ViasSet(p), Vias(p)},
-    };
-    for (const auto& campo : campos) {
-        if (campo.Imprime)
-            p.Print(mp::Bloco[campo.Onde].Linha, mp::Bloco[campo.Onde].Coluna + campo.Desvio, campo.Texto);
-    }
-    p.ImprimeLocalData(mp::LocalData(Coluna(p, "CIDADE")), p.DataEmissao);
-}
-
 // The observation of every full page: a line of 126 '*', then "Obs:" and the memo's text, in
 // lines of 126, the last padded with 'X'.
 struct Observacao {
@@ -192,7 +127,7 @@ struct Observacao {
 void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     FixedColumnPage p(Form, &TF_CertificadoInspecao::RDprint2);
     p.SetGeometry(mp::Geometria);
-    p.BlocoPagina = [&p] { ImprimeBloco(p); };
+    p.BlocoPagina = [&p] { mp::ImprimeBloco(p, {.Desdobramento = true, .ViasSempre = false}); };
     const QString memo = Form->Memo1->toPlainText();
     Observacao observacao(memo);
 
@@ -201,7 +136,7 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     p.ConsignatarioInicial = p.TypedOrColumn(Form->edit_consignatario, QStringLiteral("CONSIGNATARIO"),
                                              FixedColumnPage::Typed::AsTyped);
     p.DataEmissao = p.IssueDate();
-    RemetenteEmbarcador(p);
+    mp::RemetenteEmbarcador(p, true);
 
     const int linhasObservacao = observacao.Linhas;
     while (!Form->Q_Relatorio.Eof()) {
