@@ -66,6 +66,12 @@ constexpr Document kDocuments[] = {
     // The Moskel guide loads its own report; its observation lines end at column 130.
     {"Guia Moskel", "ex_impressao_guia_transito_moskel", 0, 136, "guia_moskel.pdf", true},
     {"Guia MoskelNorte", "ex_impressao_guia_transito_moskelnorte", 0, 136, "guia_moskelnorte.pdf", true},
+    // The observation-reserve engine: Quintar sets its own page; the Zentor years reach column 153.
+    {"Guia Quintar", "ex_impressao_guia_transito_quintar", 0, 136, "guia_quintar.pdf", false},
+    {"Guia Zentor", "ex_impressao_guia_transito_zentor", 0, 156, "guia_zentor.pdf", false},
+    {"Guia Zentor_Palvine", "ex_impressao_guia_transito_zentor_palvine", 0, 156, "guia_zentor_palvine.pdf",
+     false},
+    {"Guia ZentorOstrevo", "ex_ImpressaoGuiaTransitoZentorOstrevo", 0, 156, "guia_zentorostrevo.pdf", false},
     // Hovacre's observation slices end at column 134.
     {"Guia Hovacre", "ex_impressao_guia_transito_ridirodazad", 0, 136, "guia_hovacre.pdf", true},
 };

@@ -111,6 +111,19 @@ TEST_F(Ostrevo, ObservationLinesWithTheCertificateObservationAndTheMemoRestored)
     }
 }
 
+// A print that fails (here the lot stamping) still gives the memo its own text back.
+TEST_F(Ostrevo, TheMemoIsRestoredWhenThePrintFails) {
+    host.form().Memo1->setPlainText("PRIMEIRA LINHA\nSEGUNDA LINHA");
+    Header header;
+    header.observacaoCertificado = "MANTER CONGELADO";
+    host.selectOrders({1001});
+    host.log().scriptError("UPDATE VORKA_PCP.LOTE_ENTRADA", "ORA-00054: resource busy");
+    host.openReport(Items(2), header);
+    host.openPrint();
+    EXPECT_ANY_THROW(ex_impressao_guia_transito_ostrevo(&host.formVariable()));
+    EXPECT_EQ(host.form().Memo1->toPlainText(), "PRIMEIRA LINHA SEGUNDA LINHA");
+}
+
 TEST_F(Ostrevo, NoItemsButMemoLinesStartAtLine15WithoutSeparatorOrStamping) {
     host.form().Memo1->setPlainText("SO OBSERVACAO");
     print({});
