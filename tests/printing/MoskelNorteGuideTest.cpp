@@ -5,6 +5,7 @@
 #include "InspectionHost.h"
 #include "platform/report/RDprint.h"
 #include "printing/guides/U_Impressao_Guia_Transito_MoskelNorte.h"
+#include "support/ScriptedModals.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -126,6 +127,24 @@ TEST(MoskelNorteGuide, TheMemoKeepsEightLines) {
         EXPECT_EQ(host.page(1).Text(13, 5, 4), "OBS:");
         EXPECT_TRUE(host.page(1).Text(20, 9, 75).trimmed().startsWith(u'X'));
     }
+}
+
+// An observation longer than the 8 lines is cut there, and the operator is told what was cut.
+TEST(MoskelNorteGuide, AnObservationOverEightLinesIsCutWithAWarning) {
+    InspectionHost host;
+    testsupport::ScriptedModals modals;
+    modals.acceptUnscriptedMessages();
+    QStringList memo;
+    for (int i = 1; i <= 9; ++i)
+        memo.append(QStringLiteral("LINHA %1").arg(i));
+    Print(host, 1, memo.join(u'\n'));
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0].type, platform::MsgDlgType::Warning);
+    EXPECT_TRUE(modals.messages[0].text.endsWith(QString::fromUtf8("Não foi impresso: LINHA 9")))
+        << modals.messages[0].text.toStdString();
+    EXPECT_EQ(host.form().Memo1->toPlainText().split(u'\n'), memo.mid(0, 8));
+    EXPECT_EQ(host.page(1).Text(20, 10, 5), "LINHA");
+    EXPECT_EQ(host.page(1).Text(20, 83, 1), "8");
 }
 
 TEST(MoskelNorteGuide, MemoLinesAsAMemoOfTheWidthShowsThem) {

@@ -95,12 +95,8 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
 
     QStringList linhas;
     if (!Form->Memo1->toPlainText().isEmpty()) {
-        linhas = U_Impressao_Guia_Transito_MoskelNorte::LinhasVisiveis(
-            platform::Trim(Form->Memo1->toPlainText()) +
-                ReplicaTexto(QStringLiteral(" X"), RepeticoesEnchimento),
-            LarguraMemo);
-        while (linhas.size() > LinhasMemo)
-            linhas.removeLast();
+        linhas = U_Impressao_Guia_Transito_MoskelNorte::LinhasObservacao(
+            Form->Memo1->toPlainText(), RepeticoesEnchimento, LarguraMemo, LinhasMemo);
         Form->Memo1->setPlainText(linhas.join(u'\n'));
     }
     const QString texto = Form->Memo1->toPlainText();

@@ -4,6 +4,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Dialogs.h"
 #include "printing/guides/BlockGuide.h"
 
 #include <QPlainTextEdit>
@@ -80,6 +81,22 @@ QStringList LinhasVisiveis(const QString& Texto, int Largura) {
     return linhas;
 }
 
+QStringList LinhasObservacao(const QString& Memo, int Repeticoes, int Largura, int Limite) {
+    const QString observacao = platform::Trim(Memo);
+    const QStringList proprias = LinhasVisiveis(observacao, Largura);
+    if (proprias.size() > Limite) {
+        platform::MessageDlg(
+            QString::fromUtf8("A observação passa de %1 linhas e foi cortada. Não foi impresso: %2")
+                .arg(Limite)
+                .arg(proprias.mid(Limite).join(u' ')),
+            platform::MsgDlgType::Warning, platform::mbOK);
+    }
+    QStringList linhas = LinhasVisiveis(observacao + ReplicaTexto(QStringLiteral(" X"), Repeticoes), Largura);
+    while (linhas.size() > Limite)
+        linhas.removeLast();
+    return linhas;
+}
+
 void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     FixedColumnPage p(Form, &TF_CertificadoInspecao::RDprint2);
     p.SetGeometry(Geometria);
@@ -105,11 +122,8 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     }
 
     // The memo keeps the observation and its filler in the lines it shows.
-    QStringList linhas = LinhasVisiveis(platform::Trim(Form->Memo1->toPlainText()) +
-                                            ReplicaTexto(QStringLiteral(" X"), RepeticoesEnchimento),
-                                        LarguraTexto);
-    while (linhas.size() > LinhasMemo)
-        linhas.removeLast();
+    const QStringList linhas =
+        LinhasObservacao(Form->Memo1->toPlainText(), RepeticoesEnchimento, LarguraTexto, LinhasMemo);
     Form->Memo1->setPlainText(linhas.join(u'\n'));
 
     for (qsizetype i = 0; i < linhas.size(); ++i) {

@@ -19,6 +19,11 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form);
 // blank within the width (the blank dropped), or at the width when it has none.
 QStringList LinhasVisiveis(const QString& Texto, int Largura);
 
+// Memo's observation, trimmed, followed by Repeticoes times " X", in the lines a memo Largura
+// characters wide shows, cut to Limite lines. When the observation itself needs more lines the
+// operator is warned with the text that was cut.
+QStringList LinhasObservacao(const QString& Memo, int Repeticoes, int Largura, int Limite);
+
 } // namespace U_Impressao_Guia_Transito_MoskelNorte
 
 } // namespace plant
