@@ -69,6 +69,48 @@ constexpr Document kDocuments[] = {
     // The family-B page on the stand-alone form's only component; "CONTINUA..." ends at column 134.
     {"Certificado Avulso Hovacre", "ex_impressao_certificado_sanitario_avulso_hovacre", 1, 136,
      "certificado_avulso_hovacre.pdf", false, DocumentForm::StandAlone},
+    // The transit guides whose block closes every page; Galdrix's chunk and fill lines end at
+    // column 156, the host's Truvik and Pernoz blocks at 153.
+    {"Guia Trisell", "ex_ImpressaoGuiaTransitoTrisell", 0, 136, "guia_trisell.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Galdrix", "ex_impressao_guia_transito_galdrix", 0, 156, "guia_galdrix.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Truvik_Ombrela", "ex_impressao_guia_transito_truvik_ombrela", 0, 136, "guia_truvik_ombrela.pdf",
+     false, DocumentForm::Inspection},
+    {"Guia Truvik", "ex_ImpressaoGuiaTransitoTruvik", 0, 153, "guia_truvik.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Pernoz", "ex_impressao_guia_transito_pernoz", 0, 153, "guia_pernoz.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Kastrin", "ex_impressao_guia_transito_kastrin", 0, 136, "guia_kastrin.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Dorvel", "ex_impressao_guia_transito_dorvel", 0, 137, "guia_dorvel.pdf", false,
+     DocumentForm::Inspection},
+    // The guides printed through RDprint2; Bastem's two-digit year ends at column 133.
+    {"Guia Fenlow", "ex_impressao_guia_transito_fenlow", 0, 136, "guia_fenlow.pdf", true,
+     DocumentForm::Inspection},
+    {"Guia Lormek", "ex_impressao_guia_transito_lormek", 0, 136, "guia_lormek.pdf", true,
+     DocumentForm::Inspection},
+    {"Guia Bastem", "ex_impressao_guia_transito_bastem", 0, 136, "guia_bastem.pdf", true,
+     DocumentForm::Inspection},
+    {"Guia Bastem_Quiral", "ex_impressao_guia_transito_bastem_quiral", 0, 136, "guia_bastem_quiral.pdf", true,
+     DocumentForm::Inspection},
+    // The Moskel guide loads its own report; its observation lines end at column 130.
+    {"Guia Moskel", "ex_impressao_guia_transito_moskel", 0, 136, "guia_moskel.pdf", true,
+     DocumentForm::Inspection},
+    {"Guia MoskelNorte", "ex_impressao_guia_transito_moskelnorte", 0, 136, "guia_moskelnorte.pdf", true,
+     DocumentForm::Inspection},
+    // The observation-reserve engine: Quintar sets its own page; the Zentor years reach column 153.
+    {"Guia Quintar", "ex_impressao_guia_transito_quintar", 0, 136, "guia_quintar.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Zentor", "ex_impressao_guia_transito_zentor", 0, 156, "guia_zentor.pdf", false,
+     DocumentForm::Inspection},
+    {"Guia Zentor_Palvine", "ex_impressao_guia_transito_zentor_palvine", 0, 156, "guia_zentor_palvine.pdf",
+     false, DocumentForm::Inspection},
+    {"Guia ZentorOstrevo", "ex_ImpressaoGuiaTransitoZentorOstrevo", 0, 156, "guia_zentorostrevo.pdf", false,
+     DocumentForm::Inspection},
+    // Hovacre's observation slices end at column 134.
+    {"Guia Hovacre", "ex_impressao_guia_transito_ridirodazad", 0, 136, "guia_hovacre.pdf", true,
+     DocumentForm::Inspection},
 };
 
 void Exec(QSqlQuery& query, const char* what) {

@@ -27,6 +27,25 @@ void ex_ImpressaoCertificadoSanitarioZentorOstrevo(void* FormVariable);
 void ex_impressao_certificado_sanitario_brennik(void* FormVariable);
 void ex_impressao_certificado_sanitario_salvane(void* FormVariable);
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);
+void ex_impressao_guia_transito_quintar(void* FormVariable);
+void ex_impressao_guia_transito_zentor(void* FormVariable);
+void ex_impressao_guia_transito_zentor_palvine(void* FormVariable);
+void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable);
+void ex_ImpressaoGuiaTransitoTrisell(void* FormVariable);
+void ex_impressao_guia_transito_galdrix(void* FormVariable);
+void ex_impressao_guia_transito_truvik_ombrela(void* FormVariable);
+void ex_ImpressaoGuiaTransitoTruvik(void* FormVariable);
+void ex_impressao_guia_transito_pernoz(void* FormVariable);
+void ex_impressao_guia_transito_kastrin(void* FormVariable);
+void ex_impressao_guia_transito_dorvel(void* FormVariable);
+void ex_impressao_guia_transito_fenlow(void* FormVariable);
+void ex_impressao_guia_transito_lormek(void* FormVariable);
+void ex_impressao_guia_transito_bastem(void* FormVariable);
+void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);
+void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable);
+void ex_impressao_guia_transito_moskel(void* FormVariable);
+void ex_impressao_guia_transito_moskelnorte(void* FormVariable);
+void ex_impressao_guia_transito_ridirodazad(void* FormVariable);
 }
 
 namespace plant {

@@ -226,6 +226,30 @@ TEST(DemoHost, TheScriptedRunPrintsEachCertificateLayout) {
     EXPECT_TRUE(IsPdf(QDir(out.path()).filePath(QStringLiteral("certificado_avulso_hovacre.pdf"))));
 }
 
+// The scripted run prints the guides of the block and billing-date families for the order, each
+// on one page with its first item where its layout places it.
+TEST(DemoHost, TheScriptedRunPrintsEachGuideLayout) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({"1001"}, out.path());
+    const struct {
+        const char* layout;
+        int column; // of the first item's description
+    } guides[] = {{"Trisell", 5}, {"Galdrix", 7}, {"Truvik_Ombrela", 2}, {"Truvik", 10},
+                  {"Pernoz", 10}, {"Kastrin", 8}, {"Dorvel", 13},        {"Fenlow", 4},
+                  {"Lormek", 6},  {"Bastem", 6},  {"Bastem_Quiral", 4}};
+    for (const auto& g : guides) {
+        const QString caption = QStringLiteral("host: Guia %1 of orders 1001: ").arg(QLatin1String(g.layout));
+        const QString printed = output.section(caption, 1, 1).section(QStringLiteral("host: "), 0, 0);
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("1 page(s)"))) << g.layout << "\n"
+                                                                     << output.toStdString();
+        EXPECT_TRUE(printed.contains(QString(g.column - 1, u' ') + QStringLiteral("CARNE BOVINA CONGELADA")))
+            << g.layout << "\n"
+            << printed.toStdString();
+    }
+    EXPECT_FALSE(output.contains(QStringLiteral("not printed"))) << output.toStdString();
+}
+
 } // namespace
 
 // The scripted run closes the demo receiving 1 and reopens it on the receiving list; each time

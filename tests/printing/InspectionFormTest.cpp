@@ -140,7 +140,26 @@ TEST(PrintExports, EachNameAndOrdinalReachesItsRoutine) {
                 {"ex_impressao_certificado_sanitario_pernoz", 27},
                 {"ex_impressao_guia_transito_ostrevo", 11},
                 {"ex_impressao_certificado_sanitario_kastrin", 7},
-                {"ex_impressao_certificado_sanitario_dorvel", 5}};
+                {"ex_impressao_certificado_sanitario_dorvel", 5},
+                {"ex_impressao_guia_transito_quintar", 23},
+                {"ex_impressao_guia_transito_zentor", 19},
+                {"ex_impressao_guia_transito_zentor_palvine", 18},
+                {"ex_ImpressaoGuiaTransitoZentorOstrevo", 17},
+                {"ex_ImpressaoGuiaTransitoTrisell", 21},
+                {"ex_impressao_guia_transito_galdrix", 10},
+                {"ex_impressao_guia_transito_truvik_ombrela", 12},
+                {"ex_ImpressaoGuiaTransitoTruvik", 13},
+                {"ex_impressao_guia_transito_pernoz", 9},
+                {"ex_impressao_guia_transito_kastrin", 8},
+                {"ex_impressao_guia_transito_dorvel", 6},
+                {"ex_impressao_guia_transito_fenlow", 20},
+                {"ex_impressao_guia_transito_lormek", 16},
+                {"ex_impressao_guia_transito_bastem", 15},
+                {"ex_impressao_guia_transito_bastem_quiral", 14},
+                {"ex_impressao_guia_transito_avulso_hovacre", 26},
+                {"ex_impressao_guia_transito_moskel", 25},
+                {"ex_impressao_guia_transito_moskelnorte", 24},
+                {"ex_impressao_guia_transito_ridirodazad", 22}};
     std::set<void (*)()> addresses;
     for (const auto& row : rows) {
         const auto it = std::find_if(plant::PrintExports().begin(), plant::PrintExports().end(),

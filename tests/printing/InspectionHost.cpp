@@ -32,10 +32,10 @@ QString ProductName(int number) {
     return QStringLiteral("PRODUTO %1").arg(number, 2, 10, QChar(u'0'));
 }
 
-QList<ItemRow> NumberedItems(int count) {
+QList<ItemRow> NumberedItems(int count, double peso, double quantidade) {
     QList<ItemRow> items;
     for (int i = 1; i <= count; ++i)
-        items.append({ProductName(i), 1234.5, 12, QStringLiteral("CAIXA")});
+        items.append({ProductName(i), peso, quantidade, QStringLiteral("CAIXA")});
     return items;
 }
 

@@ -33,8 +33,8 @@ struct ItemRow {
 QString RightAligned(const QString& text, int width);
 // "PRODUTO 01", "PRODUTO 02", ...
 QString ProductName(int number);
-// Count items named ProductName(1..Count), each of 1.234,500 kg in 12 boxes (CAIXA).
-QList<ItemRow> NumberedItems(int count);
+// Count items named ProductName(1..Count), each of Peso kg in Quantidade boxes (CAIXA).
+QList<ItemRow> NumberedItems(int count, double peso = 1234.5, double quantidade = 12);
 
 // The header columns every row of one print repeats (overridable per test).
 struct Header {

@@ -11,26 +11,15 @@ using namespace printingtest;
 
 namespace {
 
-QString Right(const QString& text, int width) {
-    return QStringLiteral("%1").arg(text, width);
-}
-
-QString Name(int i) {
-    return QStringLiteral("PRODUTO %1").arg(i, 2, 10, QChar(u'0'));
-}
-
 QList<ItemRow> Items(int count) {
-    QList<ItemRow> items;
-    for (int i = 1; i <= count; ++i)
-        items.append({Name(i), 1234.5, 12, QStringLiteral("CAIXA")});
-    return items;
+    return NumberedItems(count, 1234.5, 12);
 }
 
 // Item line: description 7, weight 80 (15 wide), quantity 101 (9 wide), package 117.
 void Item(ExpectedPage& page, int line, const QString& descricao) {
     page.at(line, 7, descricao)
-        .at(line, 80, Right("1.234,500", 15))
-        .at(line, 101, Right("12,00", 9))
+        .at(line, 80, RightAligned("1.234,500", 15))
+        .at(line, 101, RightAligned("12,00", 9))
         .at(line, 117, "CAIXA");
 }
 
@@ -39,8 +28,8 @@ void Item(ExpectedPage& page, int line, const QString& descricao) {
 void Block(ExpectedPage& page, bool withYear = false) {
     page.at(27, 26, "45870 a 45871")
         .at(27, 53, "1")
-        .at(27, 80, Right("2.469,000", 15))
-        .at(27, 101, Right("24,00", 9))
+        .at(27, 80, RightAligned("2.469,000", 15))
+        .at(27, 101, RightAligned("24,00", 9))
         .at(27, 116, "0 GRAUS")
         .at(29, 40, "CHAPECO - SC")
         .at(29, 104, "FRIGORIFICO DEMONSTRACAO LTDA")
@@ -53,7 +42,7 @@ void Block(ExpectedPage& page, bool withYear = false) {
         .at(33, 49, "08:30")
         .at(33, 105, "778899 / S.I.F 1234")
         .at(34, 89, "03")
-        .at(40, 49, Right("CHAPECO", 24))
+        .at(40, 49, RightAligned("CHAPECO", 24))
         .at(40, 99, "05")
         .at(40, 113, "Marco");
     if (withYear)
@@ -86,7 +75,7 @@ TEST_F(Ostrevo, EightItemsThenTheSeparatorAndTheBlock) {
     ASSERT_EQ(host.report().Pagina(), 1);
     ExpectedPage page;
     for (int i = 1; i <= 8; ++i)
-        Item(page, 14 + i, Name(i));
+        Item(page, 14 + i, ProductName(i));
     page.at(23, 6, QString(73, u'*'));
     Block(page);
     EXPECT_TRUE(SamePage(host.page(1), page));
@@ -96,7 +85,7 @@ TEST_F(Ostrevo, NineItemsWithoutObservationHaveNoSeparator) {
     print(Items(9));
     ExpectedPage page;
     for (int i = 1; i <= 9; ++i)
-        Item(page, 14 + i, Name(i));
+        Item(page, 14 + i, ProductName(i));
     Block(page);
     EXPECT_TRUE(SamePage(host.page(1), page));
 }
@@ -107,8 +96,8 @@ TEST_F(Ostrevo, ObservationLinesWithTheCertificateObservationAndTheMemoRestored)
     header.observacaoCertificado = "MANTER CONGELADO";
     print(Items(2), header);
     ExpectedPage page;
-    Item(page, 15, Name(1));
-    Item(page, 16, Name(2));
+    Item(page, 15, ProductName(1));
+    Item(page, 16, ProductName(2));
     page.at(17, 6, QString(73, u'*'))
         .at(18, 6, "OBS : PRIMEIRA LINHA")
         .at(19, 6, "        SEGUNDA LINHA MANTER CONGELADO");
@@ -120,6 +109,19 @@ TEST_F(Ostrevo, ObservationLinesWithTheCertificateObservationAndTheMemoRestored)
             EXPECT_EQ(call.style, 16);
         }
     }
+}
+
+// A print that fails (here the lot stamping) still gives the memo its own text back.
+TEST_F(Ostrevo, TheMemoIsRestoredWhenThePrintFails) {
+    host.form().Memo1->setPlainText("PRIMEIRA LINHA\nSEGUNDA LINHA");
+    Header header;
+    header.observacaoCertificado = "MANTER CONGELADO";
+    host.selectOrders({1001});
+    host.log().scriptError("UPDATE VORKA_PCP.LOTE_ENTRADA", "ORA-00054: resource busy");
+    host.openReport(Items(2), header);
+    host.openPrint();
+    EXPECT_ANY_THROW(ex_impressao_guia_transito_ostrevo(&host.formVariable()));
+    EXPECT_EQ(host.form().Memo1->toPlainText(), "PRIMEIRA LINHA SEGUNDA LINHA");
 }
 
 TEST_F(Ostrevo, NoItemsButMemoLinesStartAtLine15WithoutSeparatorOrStamping) {
@@ -135,12 +137,12 @@ TEST_F(Ostrevo, LinesThatWouldRunIntoTheBlockGoOnTheNextPage) {
     ASSERT_EQ(host.report().Pagina(), 2);
     ExpectedPage first;
     for (int i = 1; i <= 12; ++i)
-        Item(first, 14 + i, Name(i));
+        Item(first, 14 + i, ProductName(i));
     Block(first);
     EXPECT_TRUE(SamePage(host.page(1), first));
     ExpectedPage second;
-    Item(second, 15, Name(13));
-    Item(second, 16, Name(14));
+    Item(second, 15, ProductName(13));
+    Item(second, 16, ProductName(14));
     second.at(17, 6, QString(73, u'*'));
     Block(second);
     EXPECT_TRUE(SamePage(host.page(2), second));
@@ -166,7 +168,7 @@ TEST(OstrevoWide, TheYearPrintsOnAPageOf150Columns) {
     ex_impressao_guia_transito_ostrevo(&wide.formVariable());
     ExpectedPage page;
     for (int i = 1; i <= 8; ++i)
-        Item(page, 14 + i, Name(i));
+        Item(page, 14 + i, ProductName(i));
     page.at(23, 6, QString(73, u'*'));
     Block(page, true);
     EXPECT_TRUE(SamePage(wide.page(1), page));

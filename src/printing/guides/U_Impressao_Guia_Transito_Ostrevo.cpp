@@ -34,7 +34,12 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     g.ConsignatarioInicial = g.TypedOrColumn(Form->edit_consignatario, QStringLiteral("CONSIGNATARIO"),
                                              FixedColumnPage::Typed::Trimmed);
 
-    const QString memoOriginal = JuntaLinhas(Form->Memo1->toPlainText());
+    // The memo gets its former text back (its lines joined) however the print ends.
+    struct Restaura {
+        TF_CertificadoInspecao*& Form;
+        QString Texto;
+        ~Restaura() { Form->Memo1->setPlainText(JuntaLinhas(Texto)); }
+    } restaura{Form, JuntaLinhas(Form->Memo1->toPlainText())};
     const QString observacao = Form->Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
     if (!platform::Trim(observacao).isEmpty()) {
         Form->Memo1->setPlainText(
@@ -47,7 +52,6 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     g.PrintSeparator(ColunaObservacao, LarguraSeparador, ItensSemSeparador);
     g.PrintMemoObservations(ColunaObservacao);
     Form->ImprimeDadosGuiaOstrevo();
-    Form->Memo1->setPlainText(JuntaLinhas(memoOriginal));
 }
 
 } // namespace plant::U_Impressao_Guia_Transito_Ostrevo
