@@ -19,8 +19,8 @@ const char* const kSqlSituacaoPallet[] = {
     "               AND O.ORIGEM = 'R'",
     "               AND O.SITUACAO = 'I'",
     "               AND NVL(O.ID_LOTE_DEVOLUCAO, 0) = NVL(P.ID_LOTE_DEVOLUCAO, 0)",
-    "               AND NVL(O.ID_RECEPCAO_PRODUTO, 0) = NVL(P.ID_RECEPCAO_PRODUTO, 0)), 0) "
-    "EXISTE_PALLET_POSTERIOR",
+    ("               AND NVL(O.ID_RECEPCAO_PRODUTO, 0) = NVL(P.ID_RECEPCAO_PRODUTO, 0)), 0) "
+     "EXISTE_PALLET_POSTERIOR"),
     "  FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I, VORKA_PCP.PALLET P",
     " WHERE P.ID_PALLET = I.ID_PALLET",
     "   AND I.ID_ITEM_RECEPCAO_PRODUTO = :ID_ITEM_RECEPCAO_PRODUTO",
