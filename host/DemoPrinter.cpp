@@ -69,6 +69,8 @@ constexpr Document kDocuments[] = {
     // The family-B page on the stand-alone form's only component; "CONTINUA..." ends at column 134.
     {"Certificado Avulso Hovacre", "ex_impressao_certificado_sanitario_avulso_hovacre", 1, 136,
      "certificado_avulso_hovacre.pdf", false, DocumentForm::StandAlone},
+    {"Guia Avulsa Hovacre", "ex_impressao_guia_transito_avulso_hovacre", 0, 136, "guia_avulsa_hovacre.pdf",
+     false, DocumentForm::StandAlone},
     // The transit guides whose block closes every page; Galdrix's chunk and fill lines end at
     // column 156, the host's Truvik and Pernoz blocks at 153.
     {"Guia Trisell", "ex_ImpressaoGuiaTransitoTrisell", 0, 136, "guia_trisell.pdf", false,
@@ -209,6 +211,12 @@ const platform::TextReport& DemoPrinter::printStandAlone(const Document& documen
           " WHERE P.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO", " ORDER BY T.SEQUENCIA"})
         items.SQL().Add(QString::fromLatin1(line));
     items.Open();
+    // The host's company query: the place line of the stand-alone guide reads its city.
+    form.Q_Empresa.SQL().Clear();
+    form.Q_Empresa.SQL().Add(
+        QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL NOME_EMPRESA, CIDADE "
+                       "DESCRICAO_CIDADE FROM VORKA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
+    Reopen(form.Q_Empresa);
     return printInto(*form.RDprint1, document, print, &standAloneVariable_);
 }
 

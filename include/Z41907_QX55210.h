@@ -60,8 +60,8 @@ void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
 // its form from that same declaration, so that both sides agree on its layout). The host opens
 // the report of the form's text-mode report components before the call and closes it after; the
 // library prints into them and never assigns the variable. The stand-alone certificate (ordinal
-// 42) takes the address of the variable that holds the stand-alone form
-// (TF_CertificadoInspecaoAvulsa*) in the same way. Ordinals as commented.
+// 42) and the stand-alone transit guide (ordinal 26) take the address of the variable that holds
+// the stand-alone form (TF_CertificadoInspecaoAvulsa*) in the same way. Ordinals as commented.
 void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable);  // 42
 void ex_impressao_certificado_sanitario_moskel(void* FormVariable);          // 41
 void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable);     // 40
@@ -81,6 +81,25 @@ void ex_impressao_certificado_sanitario_pernoz(void* FormVariable);          // 
 void ex_impressao_certificado_sanitario_kastrin(void* FormVariable);         // 7
 void ex_impressao_certificado_sanitario_dorvel(void* FormVariable);          // 5
 void ex_impressao_guia_transito_ostrevo(void* FormVariable);                 // 11
+void ex_impressao_guia_transito_avulso_hovacre(void* FormVariable);          // 26
+void ex_impressao_guia_transito_moskel(void* FormVariable);                  // 25
+void ex_impressao_guia_transito_moskelnorte(void* FormVariable);             // 24
+void ex_impressao_guia_transito_quintar(void* FormVariable);                 // 23
+void ex_impressao_guia_transito_ridirodazad(void* FormVariable);             // 22
+void ex_ImpressaoGuiaTransitoTrisell(void* FormVariable);                    // 21
+void ex_impressao_guia_transito_fenlow(void* FormVariable);                  // 20
+void ex_impressao_guia_transito_zentor(void* FormVariable);                  // 19
+void ex_impressao_guia_transito_zentor_palvine(void* FormVariable);          // 18
+void ex_ImpressaoGuiaTransitoZentorOstrevo(void* FormVariable);              // 17
+void ex_impressao_guia_transito_lormek(void* FormVariable);                  // 16
+void ex_impressao_guia_transito_bastem(void* FormVariable);                  // 15
+void ex_impressao_guia_transito_bastem_quiral(void* FormVariable);           // 14
+void ex_ImpressaoGuiaTransitoTruvik(void* FormVariable);                     // 13
+void ex_impressao_guia_transito_truvik_ombrela(void* FormVariable);          // 12
+void ex_impressao_guia_transito_galdrix(void* FormVariable);                 // 10
+void ex_impressao_guia_transito_pernoz(void* FormVariable);                  // 9
+void ex_impressao_guia_transito_kastrin(void* FormVariable);                 // 8
+void ex_impressao_guia_transito_dorvel(void* FormVariable);                  // 6
 
 } // extern "C"
 
