@@ -4,6 +4,7 @@
 #include "boletos/blCobranca.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
+#include "platform/report/banded/BandedReport.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -122,9 +123,11 @@ BENCHMARK(BM_Retorno240Lido)->Unit(benchmark::kMillisecond);
 constexpr int BoletosPorRodada = 1'000;
 
 // 1,000 slips of the standard form written as PDF files into a temporary folder; the rate is slips
-// per second (goal: at least 200 on one core).
-void BM_GerarPDF(benchmark::State& state) {
+// per second (goal: at least 200 on one core). With the standard PDF fonts (the report layer's own
+// writer) and, for comparison, with Qt's writer embedding the font faces into every file.
+void BM_GerarPDF(benchmark::State& state, bool standardFonts) {
     registerBankClasses();
+    platform::banded::BandedReport::standardPdfFonts = standardFonts;
     QTemporaryDir pasta;
     platform::ScopedService<platform::TempFolder> temporaria(
         std::make_unique<platform::FixedTempFolder>(pasta.path()));
@@ -140,8 +143,10 @@ void BM_GerarPDF(benchmark::State& state) {
             benchmark::DoNotOptimize(t->GerarPDF(QString(), QStringLiteral("A"), instrucoes));
     state.counters["slips/s"] = benchmark::Counter(static_cast<double>(state.iterations() * BoletosPorRodada),
                                                    benchmark::Counter::kIsRate);
+    platform::banded::BandedReport::standardPdfFonts = true;
 }
-BENCHMARK(BM_GerarPDF)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPDF, StandardFonts, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPDF, EmbeddedFonts, false)->Unit(benchmark::kMillisecond);
 
 // 1,000 pictures of the standard form (goal: at least 300 a second on one core).
 void BM_ImagemBoleto(benchmark::State& state) {

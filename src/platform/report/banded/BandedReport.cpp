@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FileReplacement.h"
 #include "platform/base/Services.h"
+#include "platform/report/banded/BandedPdf.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -222,6 +223,11 @@ void BandedReport::Print(QPrinter& printer) {
 void BandedReport::ExportPdf(const QString& fileName) {
     if (!prepared_)
         Prepare();
+    if (standardPdfFonts)
+        if (const auto pdf = StandardFontPdf(pages_, title, pageSize, orientation)) {
+            WriteFileReplacing(fileName, *pdf);
+            return;
+        }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {

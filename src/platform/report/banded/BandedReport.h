@@ -93,8 +93,13 @@ public:
     // range, when set, chooses the pages.
     void Print(QPrinter& printer);
     // Writes the report to a PDF file, whole or not at all (see FileReplacement): a file that
-    // cannot be written raises EInOutError and leaves the file it would have replaced.
+    // cannot be written raises EInOutError and leaves the file it would have replaced. Texts
+    // in Arial, Helvetica or Liberation Sans refer to the standard Helvetica faces (see
+    // StandardFontPdf); a report with any other text goes through Qt's writer, which embeds
+    // its fonts.
     void ExportPdf(const QString& fileName);
+    // False makes ExportPdf always use Qt's writer (the benchmarks compare the two).
+    static inline bool standardPdfFonts = true;
 
 private:
     class Paginator;
