@@ -235,12 +235,16 @@ void TGeraEtiquetaTesteira::InsereLoteEntrada() {
             pa.ExecSQL();
         }
     } catch (const std::exception& erro) {
-        const QString mensagem = kFalhaEtiqueta + u'\n' + TextoErro(erro);
-        CancelaEtiqueta(QStringLiteral("05-") + mensagem);
-        validouEtq = false;
-        pararJob_ = true;
-        ExibeMensagemSincronizada(mensagem, 12, true);
+        InterrompePorFalha(QStringLiteral("05"), erro);
     }
+}
+
+void TGeraEtiquetaTesteira::InterrompePorFalha(const QString& Codigo, const std::exception& erro) {
+    const QString mensagem = kFalhaEtiqueta + u'\n' + TextoErro(erro);
+    CancelaEtiqueta(Codigo + u'-' + mensagem);
+    validouEtq = false;
+    pararJob_ = true;
+    ExibeMensagemSincronizada(mensagem, 12, true);
 }
 
 void TGeraEtiquetaTesteira::SomaPecasLoteAbate() {
@@ -282,11 +286,7 @@ void TGeraEtiquetaTesteira::SomaPecasLoteAbate() {
             i.ExecSQL();
         }
     } catch (const std::exception& erro) {
-        const QString mensagem = kFalhaEtiqueta + u'\n' + TextoErro(erro);
-        CancelaEtiqueta(QStringLiteral("06-") + mensagem);
-        validouEtq = false;
-        pararJob_ = true;
-        ExibeMensagemSincronizada(mensagem, 12, true);
+        InterrompePorFalha(QStringLiteral("06"), erro);
     }
 }
 

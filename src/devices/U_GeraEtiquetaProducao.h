@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QVariant>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -216,6 +217,9 @@ public:
     bool AlocaPrateleira();
     bool ImprimeEtiqueta(bool Secundaria);
     void CancelaEtiqueta(const QString& Motivo);
+    // A failed entry-lot step: the label is cancelled with Codigo and the error's text, the job
+    // stops and the operator sees why.
+    void InterrompePorFalha(const QString& Codigo, const std::exception& erro);
 
     // Builds the job without a thread behind it (steps run on the caller's thread and
     // database; benchmarks and step tests).

@@ -1,6 +1,7 @@
 #include "receiving/RelatorioRecepcao.h"
 
 #include "core/U_VORKA.h"
+#include "framework/QueryReportSource.h"
 #include "framework/U_Preview.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -121,27 +122,6 @@ QString peso(double valor) {
     return platform::FormatFloat(QStringLiteral(",0.000"), valor);
 }
 
-// The product rows as the report's data source.
-class Produtos : public banded::ReportDataSource {
-public:
-    explicit Produtos(platform::Query& q) : q_(q) {}
-    bool First() override {
-        q_.First();
-        return !q_.Eof();
-    }
-    bool Next() override {
-        q_.Next();
-        return !q_.Eof();
-    }
-    QString DisplayText(const QString& nome) const override {
-        const platform::Field* f = q_.FindField(nome);
-        return f ? f->DisplayText() : QString();
-    }
-
-private:
-    platform::Query& q_;
-};
-
 banded::Label& rotulo(banded::Band& band, const QString& nome, const QString& texto, double left, double top,
                       double width, int pontos = 8, bool negrito = false) {
     auto& l = band.Add<banded::Label>(nome);
@@ -160,7 +140,7 @@ struct RelatorioRecepcao::Dados {
     platform::Query Q_RRecepcao{kDataBase};
     platform::Query Q_RItemRecepcao{kDataBase};
     platform::Query Q_TotalRecepcao{kDataBase};
-    Produtos produtos{Q_RRecepcao};
+    QueryReportSource produtos{Q_RRecepcao};
     banded::BandedReport ppReport;
 };
 

@@ -1,6 +1,7 @@
 #include "receiving/U_RDivergenciaRecepcaoFisica.h"
 
 #include "core/U_VORKA.h"
+#include "framework/QueryReportSource.h"
 #include "framework/U_Preview.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
@@ -81,27 +82,6 @@ constexpr Coluna kColunas[] = {
 };
 constexpr double kAlturaLinha = 15;
 
-// The report's rows.
-class Linhas : public banded::ReportDataSource {
-public:
-    explicit Linhas(platform::Query& q) : q_(q) {}
-    bool First() override {
-        q_.First();
-        return !q_.Eof();
-    }
-    bool Next() override {
-        q_.Next();
-        return !q_.Eof();
-    }
-    QString DisplayText(const QString& nome) const override {
-        const platform::Field* f = q_.FindField(nome);
-        return f ? f->DisplayText() : QString();
-    }
-
-private:
-    platform::Query& q_;
-};
-
 banded::Label& rotulo(banded::Band& band, const QString& nome, const QString& texto, double left, double top,
                       double width, int pontos = 8, bool negrito = false) {
     auto& l = band.Add<banded::Label>(nome);
@@ -148,7 +128,7 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
     banded::BandedReport& r = *ppReport1;
     r.title = QStringLiteral("Relatório de Divergências da Recepção Física");
     r.orientation = QPageLayout::Landscape;
-    fonte_ = std::make_unique<Linhas>(*Q_Relatorio);
+    fonte_ = std::make_unique<QueryReportSource>(*Q_Relatorio);
     r.dataSource = fonte_.get();
     const double largura = r.BandWidth();
 
