@@ -31,6 +31,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,8 +98,27 @@ struct Options {
     int detail = 0;          // with a display: that receiving opened from the list in its detail
 };
 
+// The password the list asks before it opens a stock return or a manual entry, typed as the
+// operator does once the prompt is shown (the demo database takes any password).
+void answerPasswordPrompt(int tries = 25) {
+    QTimer::singleShot(200, [tries] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("F_Login") && top->isVisible())
+                if (auto* password = top->findChild<QLineEdit*>(QStringLiteral("Edit2"))) {
+                    password->setText(QStringLiteral("demo"));
+                    password->setFocus(Qt::OtherFocusReason);
+                    QApplication::postEvent(password,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                    return;
+                }
+        if (tries > 0)
+            answerPasswordPrompt(tries - 1);
+    });
+}
+
 // Opens the receiving Id from the list on the screen as the operator does: its row selected in
-// the list's grid, then the list's alter button. Only the screens' own widgets are used.
+// the list's grid, then the list's alter button (with the password prompt answered). Only the
+// screens' own widgets are used.
 void openDetailFromList(int id) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() != QLatin1String("F_Recepcao_Produto") || !top->isVisible())
@@ -114,6 +135,7 @@ void openDetailFromList(int id) {
                 if (grid->model()->index(row, 0).data().toInt() == id) {
                     grid->selectRow(row);
                     grid->setCurrentIndex(grid->model()->index(row, 0));
+                    answerPasswordPrompt();
                     alter->click();
                     return;
                 }

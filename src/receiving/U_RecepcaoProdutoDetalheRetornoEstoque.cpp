@@ -728,7 +728,7 @@ bool Retorno::leitorTeclado() const {
 }
 
 QVariant Retorno::pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int campoPadrao,
-                        int operador) {
+                           int operador) {
     return F_PesquisaGlobal5()->Open(sql, valores, resultado, campoPadrao, operador, pgStyle::pgWordSearch,
                                      QString());
 }
