@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,11 +53,13 @@ using Retorno = TF_RecepcaoProdutoDetalheRetornoEstoque;
 const QString kDataBase = QStringLiteral("Data_Base");
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
 const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
-constexpr int kTeclaF2 = 113;
-constexpr int kTeclaF3 = 114;
-constexpr int kTeclaF6 = 117;
-constexpr int kTeclaF7 = 118;
-constexpr int kTeclaF8 = 119;
+// The function keys of the screen (F2 product, F3 lookup or pallet close, F6 weight, F7 pallet
+// address, F8 pallet label).
+constexpr int kTeclaF2 = Qt::Key_F2;
+constexpr int kTeclaF3 = Qt::Key_F3;
+constexpr int kTeclaF6 = Qt::Key_F6;
+constexpr int kTeclaF7 = Qt::Key_F7;
+constexpr int kTeclaF8 = Qt::Key_F8;
 constexpr int kItemLeitor = 0;
 constexpr int kItemBalanca = 1;
 constexpr int kMaximoPacoteBalanca = 32;
@@ -72,12 +75,15 @@ constexpr int kLinha4 = 94;
 constexpr int kColunaA = 20;
 constexpr int kEditA = 83;
 constexpr int kColunaB = 203;
-constexpr int kEditB = 266;
-constexpr int kColunaC = 386;
-constexpr int kEditC = 449;
+constexpr int kEditB = 285;
+constexpr int kColunaC = 410;
+constexpr int kEditC = 475;
 constexpr int kColunaGrupo = 600;
 constexpr int kColunaFamilia = 800;
 constexpr int kAlturaPesagem = 130;
+constexpr int kLarguraPesagem = 1000;
+constexpr double kFontePesagem = 8;
+constexpr int kLarguraRotuloA = kEditA - kColunaA - 1; // a longer caption takes two lines
 constexpr int kAlturaPesagemReduzida = 105;
 constexpr int kTopoGrupoReduzido = 74;
 
@@ -232,7 +238,7 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque
     criaControles();
     criaAreaCaixas();
     criaComandos();
-    resize(1240, 760);
+    resize(1240, 700);
     objBalanca = std::make_unique<TBalanca>();
 }
 
@@ -378,6 +384,7 @@ void Retorno::criaCabecalho() {
     g->addWidget(conjunto("pnlEntidade", {edtEntidade, btnEntidade, txtEntidade}), r++, 1);
     g->addWidget(rotulo(QStringLiteral("Data Recepção"), p), r, 0);
     g->addWidget(conjunto("pnlData", {edtDataRecepcao}), r++, 1);
+    rgFormaEntrada->setTitle(QString());
     g->addWidget(rotulo(QStringLiteral("Forma Entrada"), p), r, 0);
     g->addWidget(conjunto("pnlFormaEntrada", {rgFormaEntrada}), r++, 1);
     g->addWidget(rotulo(QStringLiteral("Documento"), p), r, 0);
@@ -475,10 +482,14 @@ void Retorno::criaAreaCaixas() {
     GroupBoxPesagem = new QGroupBox(QStringLiteral(" Pesagem "), esquerda);
     GroupBoxPesagem->setObjectName(QStringLiteral("GroupBoxPesagem"));
     GroupBoxPesagem->setFixedHeight(kAlturaPesagem);
-    auto* gp = new QVBoxLayout(GroupBoxPesagem);
-    gp->setContentsMargins(0, 0, 0, 0);
+    // The weighing fields sit at fixed places counted from the group's corner, as the layout
+    // moves of MostrarCamposPesagem give them; their captions use the small font those places
+    // are made for.
     pnlProduto = painel(GroupBoxPesagem, "pnlProduto");
-    gp->addWidget(pnlProduto);
+    pnlProduto->setGeometry(0, 0, kLarguraPesagem, kAlturaPesagem);
+    QFont fonte = pnlProduto->font();
+    fonte.setPointSizeF(kFontePesagem);
+    pnlProduto->setFont(fonte);
     QWidget* pp = pnlProduto;
     lblNumeroCaixa = rotulo(QStringLiteral("Número Caixa"), pp, "lblNumeroCaixa");
     edtNumeroCaixa = new QLineEdit(pp);
@@ -513,10 +524,12 @@ void Retorno::criaAreaCaixas() {
     lblPecas = rotulo(QStringLiteral("Peças"), pp, "lblPecas");
     edtPecas = numero(pp, "edtPecas", 0, 70);
     lblNumeroLote = rotulo(QStringLiteral("Número Lote"), pp, "lblNumeroLote");
+    lblNumeroLote->setWordWrap(true);
+    lblNumeroLote->setFixedWidth(kLarguraRotuloA);
     edtNumeroLote = new QLineEdit(pp);
     edtNumeroLote->setObjectName(QStringLiteral("edtNumeroLote"));
     edtNumeroLote->setMaxLength(30);
-    edtNumeroLote->setFixedWidth(180);
+    edtNumeroLote->setFixedWidth(kColunaB - kEditA - 4); // clear of the column-B caption it may sit beside
     lblGrupo = rotulo(QStringLiteral("Grupo"), pp, "lblGrupo");
     lblDescricaoGrupo = rotulo(QString(), pp, "lblDescricaoGrupo");
     lblDescricaoGrupo->setFixedWidth(140);
@@ -529,13 +542,13 @@ void Retorno::criaAreaCaixas() {
         int esquerda;
         int topo;
     } lugares[] = {
-        {lblNumeroCaixa, 4, kLinha1 + kDesvioRotulo},
-        {edtNumeroCaixa, kEditA, kLinha1},
-        {btnNumeroCaixa, kEditA + 112, kLinha1},
-        {lblProduto, kColunaB + 20, kLinha1 + kDesvioRotulo},
-        {edtProduto, kEditB + 30, kLinha1},
-        {btnProduto, kEditB + 112, kLinha1},
-        {txtProduto, kEditB + 140, kLinha1 + 2},
+        {lblNumeroCaixa, kColunaA, kLinha1 + kDesvioRotulo},
+        {edtNumeroCaixa, kEditA + 20, kLinha1},
+        {btnNumeroCaixa, kEditA + 132, kLinha1},
+        {lblProduto, kColunaB + 60, kLinha1 + kDesvioRotulo},
+        {edtProduto, kEditB + 55, kLinha1},
+        {btnProduto, kEditB + 137, kLinha1},
+        {txtProduto, kEditB + 165, kLinha1 + 2},
         {lblTara, kColunaA, kLinha2 + kDesvioRotulo},
         {edtTara, kEditA, kLinha2},
         {lblPesoBruto, kColunaB, kLinha2 + kDesvioRotulo},
@@ -578,6 +591,7 @@ void Retorno::criaAreaCaixas() {
     grdItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdItens->verticalHeader()->setVisible(false);
     grdItens->verticalHeader()->setDefaultSectionSize(20);
+    grdItens->horizontalHeader()->setStretchLastSection(true);
     itensModelo_ = new platform::DataSetModel(*DS_ItemRecepcaoProduto, grdItens);
     grdItens->setModel(itensModelo_);
     gv->addWidget(grdItens, 1);

@@ -16,10 +16,12 @@
 #include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
 #include "support/PseudoTerminal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -435,10 +437,10 @@ TEST(RetornoEstoqueDetalhe, WeighingFieldsFollowTheParametersAndCloseTheirGaps) 
         int altura;
         int topoGrupo;
     } casos[] = {
-        {"every field", 1, 1, 1, "", {20, 75}, {20, 100}, {83, 94}, {449, 69}, 130, 100},
-        {"no validity date", 1, 0, 1, "", {203, 75}, {20, 75}, {83, 69}, {449, 69}, 130, 100},
-        {"no slaughter date nor lot", 0, 1, 0, "", {20, 75}, {20, 75}, {83, 69}, {449, 69}, 105, 74},
-        {"tare rule B", 1, 1, 1, "B", {386, 75}, {20, 100}, {83, 94}, {83, 44}, 130, 100},
+        {"every field", 1, 1, 1, "", {20, 75}, {20, 100}, {83, 94}, {475, 69}, 130, 100},
+        {"no validity date", 1, 0, 1, "", {203, 75}, {20, 75}, {83, 69}, {475, 69}, 130, 100},
+        {"no slaughter date nor lot", 0, 1, 0, "", {20, 75}, {20, 75}, {83, 69}, {475, 69}, 105, 74},
+        {"tare rule B", 1, 1, 1, "B", {410, 75}, {20, 100}, {83, 94}, {83, 44}, 130, 100},
         {"tare rule B, no dates nor lot", 0, 0, 0, "B", {203, 75}, {20, 75}, {83, 69}, {83, 44}, 105, 74},
     };
     for (const auto& c : casos) {
@@ -559,5 +561,50 @@ TEST(RetornoEstoqueDetalhe, ShowOpensTheStationsGenericScaleAndParsesItsFrames) 
         devicetest::pump(80);
         ASSERT_EQ(pacotes.size(), 2);
         EXPECT_EQ(pacotes.last(), QStringLiteral("\x02S 001000\x03"));
+    });
+}
+
+// F3 in a lookup field opens its search; F2 and F6 reach the product and the weight while the
+// weighing fields are shown, and do nothing in the reader entry form.
+TEST(RetornoEstoqueDetalhe, KeysOpenLookupsAndReachTheWeighingFields) {
+    RetornoFixture f;
+    testsupport::ScriptedModals modals;
+    abre(f, 0, modals, [&](Retorno& d, platform::Query& t) {
+        t.FieldByName(QStringLiteral("Código Entidade")).SetAsInteger(100);
+        d.show();
+        const auto tecla = [&d](int key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&d, &press);
+        };
+        const struct {
+            QWidget* campo;
+            int colunas; // of the search opened
+        } pesquisas[] = {{d.edtEntidade, 5},
+                         {d.edtNumeroDocumento, 4},
+                         {d.edtAlmoxarifado, 2},
+                         {d.edtDestino, 2},
+                         {d.edtIdioma, 2}};
+        for (const auto& p : pesquisas) {
+            SCOPED_TRACE(p.campo->objectName().toStdString());
+            int colunas = 0;
+            modals.onForm([&](platform::Form& form) {
+                colunas = static_cast<TF_PesquisaGlobal5&>(form).DBGrid1->model()->columnCount();
+                return platform::mrCancel;
+            });
+            p.campo->setFocus(Qt::OtherFocusReason);
+            tecla(Qt::Key_F3);
+            EXPECT_EQ(colunas, p.colunas);
+            EXPECT_TRUE(modals.scriptDone());
+        }
+        d.edtDestino->setFocus(Qt::OtherFocusReason);
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(d.focusWidget(), d.edtDestino);
+        d.rgFormaEntrada->SetItemIndex(1);
+        for (const auto& [key, campo] :
+             {std::pair<int, QWidget*>{Qt::Key_F2, d.edtProduto}, {Qt::Key_F6, d.edtPesoBruto}}) {
+            tecla(key);
+            EXPECT_EQ(d.focusWidget(), campo) << key;
+        }
+        d.hide();
     });
 }
