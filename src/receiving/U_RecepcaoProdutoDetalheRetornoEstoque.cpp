@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -661,6 +662,7 @@ void Retorno::criaComandos() {
     platform::OnSignal(edtPesoBruto, &QLineEdit::textChanged, this, [this] { juntaPesoBruto(2); });
     edtPesoBruto->OnExit = [this](platform::TNumEdit*) { platform::Guarded([this] { juntaPesoBruto(1); }); };
     platform::OnSignal(btnPesagem, &QPushButton::clicked, this, [this] { juntaBtnPesagemClick(); });
+    edtPesoBruto->installEventFilter(this);
     ComDataPacketLeitor->OnPacket = [this](const QString& pacote) {
         juntaLeituraCodigo(platform::Trim(pacote));
     };
@@ -1415,6 +1417,15 @@ void Retorno::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     TF_DetailGrid5::FormKeyDown(key, modifiers);
 }
 
+bool Retorno::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtPesoBruto && event->type() == QEvent::FocusIn)
+        platform::Guarded([this] { juntaPesoBruto(0); });
+    else if (watched == edtPesoBruto && event->type() == QEvent::KeyPress)
+        platform::Guarded(
+            [this, key = static_cast<QKeyEvent*>(event)->key()] { juntaEdtPesoBrutoKeyDown(key); });
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
 void Retorno::FormClose(platform::CloseAction& action) {
     vAtivo = false;
     TF_DetailGrid5::FormClose(action);
@@ -1449,6 +1460,7 @@ void Retorno::juntaBtnProdutoClick() {}
 void Retorno::juntaEdtNumeroCaixaExit() {}
 void Retorno::juntaBtnNumeroCaixaClick() {}
 void Retorno::juntaPesoBruto(int) {}
+void Retorno::juntaEdtPesoBrutoKeyDown(int) {}
 void Retorno::juntaBtnPesagemClick() {}
 void Retorno::juntaEstorno() {}
 

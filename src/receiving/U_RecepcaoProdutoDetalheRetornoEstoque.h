@@ -227,6 +227,8 @@ public:
 protected:
     void FormClose(platform::CloseAction& action) override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    // The weight field's entering and key presses go to the weighing routines.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void criaDatasets();
@@ -267,6 +269,7 @@ private:
     void juntaEdtNumeroCaixaExit();                  // the box-number field left
     void juntaBtnNumeroCaixaClick();                 // the box-number search
     void juntaPesoBruto(int evento);                 // the weight field entered (0), left (1), changed (2)
+    void juntaEdtPesoBrutoKeyDown(int key);          // a key pressed in the weight field
     void juntaBtnPesagemClick();                     // a weighing confirmed
     void juntaEstorno();                             // the reversal screen
 
