@@ -1329,10 +1329,12 @@ void Retorno::b_DetalheClick() {
         }
     } retoma{this, leitor};
     const bool encerrada = RecepcaoEncerrada();
-    if (!GroupBoxProdutos->isVisible() || !Q_ItemRecepcaoProduto->Active() ||
-        Q_ItemRecepcaoProduto->IsEmpty())
+    if (!GroupBoxProdutos->isVisible() || !Q_ItemRecepcaoProduto->Active())
         return;
-    const QVariant produto = Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
+    // An empty grid has no current product: the dialog then lists no box.
+    const bool vazio = Q_ItemRecepcaoProduto->IsEmpty();
+    const QVariant produto =
+        vazio ? QVariant() : Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
     struct Reabre {
         Retorno* form;
         QVariant produto;
@@ -1341,8 +1343,9 @@ void Retorno::b_DetalheClick() {
         }
     } reabre{this, produto};
     TF_Recepcao_Produto_Detalhe_Item dialogo(this);
-    dialogo.CODIGO_DESCRICAO_PRODUTO =
-        Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("CODIGO_DESCRICAO_PRODUTO")).AsString();
+    if (!vazio)
+        dialogo.CODIGO_DESCRICAO_PRODUTO =
+            Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("CODIGO_DESCRICAO_PRODUTO")).AsString();
     dialogo.AbreItens(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(), produto.toDouble());
     dialogo.B_Exclui->setEnabled(!encerrada);
     dialogo.B_Altera->setEnabled(!encerrada);
