@@ -96,7 +96,8 @@ TEST_F(PlantDemo, OstrevoGuideFromTheDemoOrders) {
 TEST_F(PlantDemo, OrderGridAndTheCertificateObservationOfTheCurrentOrder) {
     plant::TF_CertificadoInspecao& form = host.form();
     form.Q_Pedidos.Open();
-    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 4);
+    // The four orders of the certificates and the two whose boxes the demo stock return takes back.
+    EXPECT_EQ(form.DBGrid2->model()->rowCount(), 6);
     EXPECT_EQ(form.DBMemo1->toPlainText(), "MANTER CONGELADO A -18 GRAUS");
     form.Q_Pedidos.Next();
     EXPECT_EQ(form.DBMemo1->toPlainText(), "");
@@ -129,7 +130,9 @@ TEST_F(PlantDemo, PrintsStampTheEntryLotsOfTheSelectedOrders) {
                            "ORDER BY ID_LOTE_ENTRADA)"));
         const QString s = QString::fromLatin1(c.stamped);
         EXPECT_EQ(stamps.toString(),
-                  QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=- 508=-").arg(s))
+                  QStringLiteral("501=%1 502=%1 503=- 504=%1 505=%1 506=- 507=- 508=- 9300001=- 9300002=- "
+                                 "9300003=- 9300010=-")
+                      .arg(s))
             << c.stamped;
     }
 }
@@ -196,5 +199,7 @@ TEST_F(PlantDemo, ZentorCertificateStampsTheLotsOfEachRow) {
         "SELECT GROUP_CONCAT(ID_LOTE_ENTRADA || '=' || IFNULL(TIPO_DOCUMENTO || NUMERO_DOCUMENTO, '-'), "
         "' ') FROM (SELECT * FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NOT NULL "
         "ORDER BY ID_LOTE_ENTRADA)"));
-    EXPECT_EQ(stamps.toString(), "501=C4711 502=C4711 503=- 504=- 505=- 506=- 507=- 508=-");
+    EXPECT_EQ(stamps.toString(),
+              "501=C4711 502=C4711 503=- 504=- 505=- 506=- 507=- 508=- 9300001=- 9300002=- "
+              "9300003=- 9300010=-");
 }

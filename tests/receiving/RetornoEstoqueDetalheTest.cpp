@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +49,11 @@ struct RetornoFixture : RecepcaoFixture {
     platform::ScopedService<platform::StationIdentity> estacao{
         std::make_unique<platform::FixedStation>(QString(), QStringLiteral("DOCA01"))};
 
+    // The scale port a station without parameters falls back to ("COM1") is no device here.
+    const bool tinhaPorta = qEnvironmentVariableIsSet("PLANT_COM1");
+    const QByteArray portaAnterior = qgetenv("PLANT_COM1");
     RetornoFixture() {
+        qputenv("PLANT_COM1", QFile::encodeName(temp.filePath(QStringLiteral("sem-balanca"))));
         const char* const linhas[] = {
             "UPDATE VORKA_MAT.ALMOXARIFADO SET CODIGO_EMPRESA = 1",
             "INSERT INTO VORKA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA) "
@@ -76,6 +81,12 @@ struct RetornoFixture : RecepcaoFixture {
         };
         for (const char* linha : linhas)
             exec(QString::fromUtf8(linha));
+    }
+    ~RetornoFixture() {
+        if (tinhaPorta)
+            qputenv("PLANT_COM1", portaAnterior);
+        else
+            qunsetenv("PLANT_COM1");
     }
     // The station row with its printer port and chamber rule, and its scale items.
     void estacaoBalanca(const char* porta, int enderecar, int balancas) {
@@ -116,6 +127,8 @@ void abre(RetornoFixture& f, int id, testsupport::ScriptedModals& modals,
     bool mostrou = false;
     modals.onForm([&](platform::Form& form) {
         mostrou = true;
+        // What the show's port routines reported is not the check's.
+        modals.messages.clear();
         check(static_cast<Retorno&>(form), *l->MainTable);
         l->MainTable->Cancel();
         return platform::mrCancel;
