@@ -11,6 +11,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ModalResult.h"
+#include "receiving/PassosRegistroCaixa.h"
 
 #include <cmath>
 
@@ -32,70 +33,8 @@ QVariant NuloSeZero(double valor) {
     return valor != 0 ? QVariant(valor) : QVariant();
 }
 
-QString MensagemDe(const std::exception& erro) {
-    if (const auto* e = dynamic_cast<const platform::Exception*>(&erro))
-        return e->message();
-    return QString::fromUtf8(erro.what());
-}
-
 void ErroRegistro(const QString& texto) {
     platform::MessageDlg(texto, platform::MsgDlgType::Error, platform::mbOK);
-}
-
-// The columns of a box row, in the order of the insert, with the parameter of each.
-const char* const kColunasCaixa[] = {"ID_ITEM_RECEPCAO_PRODUTO",
-                                     "ID_RECEPCAO_PRODUTO",
-                                     "SEQUENCIAL_PRODUTO",
-                                     "NUMERO_CAIXA",
-                                     "CODIGO_ALMOXARIFADO",
-                                     "QUANTIDADE",
-                                     "PESO",
-                                     "FORMA_ENTRADA",
-                                     "USUARIO",
-                                     "DATA_PRODUCAO",
-                                     "ID_DESTINO_RECEPCAO_PRODUTO",
-                                     "TARA_EMBALAGEM",
-                                     "TARA_CAIXA",
-                                     "TARA_TOTAL",
-                                     "ID_IDIOMA",
-                                     "SEQUENCIA_RASTREABILIDADE",
-                                     "BANDA",
-                                     "ID_RECEPCAO_ITEM_RASTREADO",
-                                     "SEQUENCIAL_PRODUTO_ORIGEM",
-                                     "DATA_ABATE",
-                                     "DATA_VALIDADE",
-                                     "NUMERO_LOTE",
-                                     "ID_GANCHEIRA",
-                                     "QUANTIDADE_GANCHEIRA",
-                                     "SIF",
-                                     "ETIQUETA_FORNECEDOR",
-                                     "ID_PALLET",
-                                     "NUMERO_NOTA_ENTRADA",
-                                     "NOME_TERMINAL"};
-
-QString InsertCaixa() {
-    QStringList colunas, parametros;
-    for (const char* coluna : kColunasCaixa) {
-        colunas << QString::fromLatin1(coluna);
-        parametros << QStringLiteral(":") + QString::fromLatin1(coluna);
-    }
-    return QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (") +
-           colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-           parametros.join(QStringLiteral(", ")) + QStringLiteral(")");
-}
-
-// The entry lot the database keeps for a box row (Q_CaixaRecepcionada).
-void AbreCaixaRecepcionada(platform::Query& q, double idItem) {
-    q.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, LE.PESO, LE.QUANTIDADE,"));
-    q.SQL().Add(
-        QStringLiteral("       LE.DATA_PRODUCAO, LE.SEQUENCIAL_PRODUTO, NVL(LE.CANCELADO, 0) CANCELADO,"));
-    q.SQL().Add(
-        QStringLiteral("       LE.ID_ITEM_PEDIDO_LOTE, LE.EXPEDIDO, LE.ID_ORDEM_VENDA, LE.ID_IDIOMA"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_PCP.LOTE_ENTRADA LE"));
-    q.SQL().Add(QStringLiteral(" WHERE LE.ID_ITEM_RECEPCAO_PRODUTO = :ID_ITEM_RECEPCAO_PRODUTO"));
-    q.ParamByName(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).SetAsFloat(idItem);
-    q.Open();
 }
 
 } // namespace
@@ -117,16 +56,8 @@ bool RegistroCaixa::UsaGancheira() const {
 }
 
 double RegistroCaixa::CriaGancheira(double sequencial_produto) {
-    if (estado_.v_id_linha_producao == 0) {
-        platform::Query linha(kBanco);
-        linha.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO"));
-        linha.SQL().Add(QStringLiteral("  FROM VORKA_PCP.LINHA_PRODUCAO L"));
-        linha.SQL().Add(
-            QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T'"));
-        linha.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(tela_.codigoEmpresa);
-        linha.Open();
-        estado_.v_id_linha_producao = linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
-    }
+    if (estado_.v_id_linha_producao == 0)
+        estado_.v_id_linha_producao = PrimeiraLinhaGancheira(tela_.codigoEmpresa);
     platform::Query endereco(kBanco);
     endereco.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ V.ID_ENDERECO_ALMOXARIFADO"));
     endereco.SQL().Add(QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT V"));
@@ -140,22 +71,7 @@ double RegistroCaixa::CriaGancheira(double sequencial_produto) {
         ErroRegistro(QStringLiteral("Endereço Almoxarifado não localizado para o Destino Informado!"));
         platform::Abort();
     }
-    const double id = ProximoSequencial(QStringLiteral("VORKA_PCP.SQ_GANCHEIRA"));
-    platform::Query gancheira(kBanco);
-    gancheira.SQL().Add(
-        QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,"));
-    gancheira.SQL().Add(
-        QStringLiteral("       ID_ENDERECO_ALMOXARIFADO, ID_LINHA_PRODUCAO, DATA_CRIACAO, USUARIO_CRIACAO)"));
-    gancheira.SQL().Add(
-        QStringLiteral("VALUES (:ID_GANCHEIRA, :SEQUENCIAL_PRODUTO, :ID_ENDERECO_ALMOXARIFADO,"));
-    gancheira.SQL().Add(QStringLiteral("        :ID_LINHA_PRODUCAO, TRUNC(SYSDATE), :USUARIO_CRIACAO)"));
-    gancheira.ParamByName(QStringLiteral("ID_GANCHEIRA")).SetAsFloat(id);
-    gancheira.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencial_produto);
-    gancheira.ParamByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).SetValue(idEndereco);
-    gancheira.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-        .SetTypedValue(platform::FieldType::ftFloat, NuloSeZero(estado_.v_id_linha_producao));
-    gancheira.ParamByName(QStringLiteral("USUARIO_CRIACAO")).SetAsString(UsuarioBanco());
-    gancheira.ExecSQL();
+    const double id = InsereGancheira(sequencial_produto, idEndereco, estado_.v_id_linha_producao);
     estado_.v_id_linha_producao = 0;
     return id;
 }
@@ -333,13 +249,9 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
     }
 
     // A hook rack split into boxes: the last box takes what is left of the rack's weight.
-    pesoGravado = caixa.peso;
-    if (estado_.vArredondaPesoGancheira == 0 && caixa.qtdEtiquetas > 1 && i == caixa.qtdEtiquetas &&
-        tela_.gancheira)
-        pesoGravado = std::round(double(estado_.peso_item - estado_.pesoGancheiraLancado) * 1000.0) / 1000.0;
-    if (!(pesoGravado > 0))
-        throw platform::Exception(QStringLiteral("Peso inválido para a caixa ") + numero +
-                                  QStringLiteral(": o peso deve ser maior que zero."));
+    pesoGravado = PesoCaixaRegistro(caixa.peso, i, caixa.qtdEtiquetas,
+                                    estado_.vArredondaPesoGancheira == 0 && tela_.gancheira,
+                                    estado_.peso_item, estado_.pesoGancheiraLancado, numero);
 
     const double id = ProximoSequencial(QStringLiteral("VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO"));
     const bool rastreado = tela_.tipoRecepcao == QLatin1String("R");
@@ -348,59 +260,49 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
         idPallet = tela_.frame->RetornaPallet(caixa.sequencial_produto, tela_.codigoAlmoxarifado.toDouble(),
                                               tela_.idRecepcao, 0);
 
-    platform::Query insert(kBanco); // Q_AddItemRecepcao
-    insert.SQL().Add(InsertCaixa());
-    const auto p = [&insert](const char* nome) -> platform::Param& {
-        return insert.ParamByName(QString::fromLatin1(nome));
-    };
     using platform::FieldType;
-    p("ID_ITEM_RECEPCAO_PRODUTO").SetAsFloat(id);
-    p("ID_RECEPCAO_PRODUTO").SetAsFloat(tela_.idRecepcao);
-    p("SEQUENCIAL_PRODUTO").SetAsFloat(caixa.sequencial_produto);
-    p("NUMERO_CAIXA").SetAsString(numero);
-    p("CODIGO_ALMOXARIFADO").SetTypedValue(FieldType::ftFloat, tela_.codigoAlmoxarifado);
-    p("QUANTIDADE").SetAsFloat(caixa.quantidade);
-    p("PESO").SetAsFloat(pesoGravado);
-    p("FORMA_ENTRADA").SetAsString(tela_.formaEntrada);
-    p("USUARIO").SetAsString(UsuarioBanco());
-    p("DATA_PRODUCAO").SetAsDateTime(std::trunc(caixa.data_producao));
-    p("ID_DESTINO_RECEPCAO_PRODUTO")
-        .SetTypedValue(FieldType::ftFloat, caixa.DestinoRecepcao.isNull()
-                                               ? QVariant()
-                                               : QVariant(caixa.DestinoRecepcao.toDouble()));
-    p("TARA_EMBALAGEM").SetAsFloat(caixa.tara_embalagem);
-    p("TARA_CAIXA").SetAsFloat(caixa.tara_caixa);
-    p("TARA_TOTAL").SetAsFloat(caixa.tara_total);
-    p("ID_IDIOMA").SetTypedValue(FieldType::ftFloat, NuloSeZero(caixa.Id_Idioma.toDouble()));
-    p("SEQUENCIA_RASTREABILIDADE")
-        .SetTypedValue(FieldType::ftFloat, rastreado ? QVariant(estado_.RastrSequencia) : QVariant());
-    p("BANDA").SetTypedValue(FieldType::ftString,
-                             rastreado ? QVariant(QString::number(estado_.RastrBanda)) : QVariant());
-    p("ID_RECEPCAO_ITEM_RASTREADO")
-        .SetTypedValue(FieldType::ftFloat, rastreado ? NuloSeZero(estado_.RastrID) : QVariant());
-    p("SEQUENCIAL_PRODUTO_ORIGEM")
-        .SetTypedValue(FieldType::ftFloat, NuloSeZero(estado_.vSequencial_produto_composto));
-    p("DATA_ABATE")
-        .SetTypedValue(FieldType::ftDateTime, (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0
-                                                  ? QVariant(estado_.data_abate)
-                                                  : QVariant());
-    p("DATA_VALIDADE")
-        .SetTypedValue(FieldType::ftDateTime, tela_.utilizaDataValidade ? tela_.dataValidade : QVariant());
-    p("NUMERO_LOTE")
-        .SetTypedValue(FieldType::ftString, tela_.utilizaNumeroLote && !tela_.numeroLote.trimmed().isEmpty()
-                                                ? QVariant(tela_.numeroLote)
-                                                : QVariant());
-    p("ID_GANCHEIRA").SetTypedValue(FieldType::ftFloat, NuloSeZero(idGancheira));
-    p("QUANTIDADE_GANCHEIRA")
-        .SetTypedValue(FieldType::ftFloat, idGancheira != 0 ? QVariant(tela_.pecasGancheira) : QVariant());
-    p("SIF").SetTypedValue(FieldType::ftFloat, NuloSeZero(tela_.sif));
-    p("ETIQUETA_FORNECEDOR").SetTypedValue(FieldType::ftString, QVariant());
-    p("ID_PALLET").SetTypedValue(FieldType::ftFloat, NuloSeZero(idPallet));
-    p("NUMERO_NOTA_ENTRADA")
-        .SetTypedValue(FieldType::ftFloat,
-                       tela_.formaEntrada == QLatin1String("L") ? tela_.numeroNotaEntrada : QVariant());
-    p("NOME_TERMINAL").SetAsString(tela_.nomeTerminal);
-    insert.ExecSQL();
+    InsereItemRecepcao(
+        QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO"),
+        {{"ID_ITEM_RECEPCAO_PRODUTO", FieldType::ftFloat, id},
+         {"ID_RECEPCAO_PRODUTO", FieldType::ftFloat, tela_.idRecepcao},
+         {"SEQUENCIAL_PRODUTO", FieldType::ftFloat, caixa.sequencial_produto},
+         {"NUMERO_CAIXA", FieldType::ftString, numero},
+         {"CODIGO_ALMOXARIFADO", FieldType::ftFloat, tela_.codigoAlmoxarifado},
+         {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
+         {"PESO", FieldType::ftFloat, pesoGravado},
+         {"FORMA_ENTRADA", FieldType::ftString, tela_.formaEntrada},
+         {"USUARIO", FieldType::ftString, UsuarioBanco()},
+         {"DATA_PRODUCAO", FieldType::ftDateTime, double(std::trunc(caixa.data_producao))},
+         {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat,
+          caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble())},
+         {"TARA_EMBALAGEM", FieldType::ftFloat, caixa.tara_embalagem},
+         {"TARA_CAIXA", FieldType::ftFloat, caixa.tara_caixa},
+         {"TARA_TOTAL", FieldType::ftFloat, caixa.tara_total},
+         {"ID_IDIOMA", FieldType::ftFloat, NuloSeZero(caixa.Id_Idioma.toDouble())},
+         {"SEQUENCIA_RASTREABILIDADE", FieldType::ftFloat,
+          rastreado ? QVariant(estado_.RastrSequencia) : QVariant()},
+         {"BANDA", FieldType::ftString,
+          rastreado ? QVariant(QString::number(estado_.RastrBanda)) : QVariant()},
+         {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat,
+          rastreado ? NuloSeZero(estado_.RastrID) : QVariant()},
+         {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat, NuloSeZero(estado_.vSequencial_produto_composto)},
+         {"DATA_ABATE", FieldType::ftDateTime,
+          (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0 ? QVariant(estado_.data_abate)
+                                                                          : QVariant()},
+         {"DATA_VALIDADE", FieldType::ftDateTime,
+          tela_.utilizaDataValidade ? tela_.dataValidade : QVariant()},
+         {"NUMERO_LOTE", FieldType::ftString,
+          tela_.utilizaNumeroLote && !tela_.numeroLote.trimmed().isEmpty() ? QVariant(tela_.numeroLote)
+                                                                           : QVariant()},
+         {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
+         {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
+          idGancheira != 0 ? QVariant(tela_.pecasGancheira) : QVariant()},
+         {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
+         {"ETIQUETA_FORNECEDOR", FieldType::ftString, QVariant()},
+         {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)},
+         {"NUMERO_NOTA_ENTRADA", FieldType::ftFloat,
+          tela_.formaEntrada == QLatin1String("L") ? tela_.numeroNotaEntrada : QVariant()},
+         {"NOME_TERMINAL", FieldType::ftString, tela_.nomeTerminal}});
     return id;
 }
 
@@ -412,87 +314,56 @@ void RegistroCaixa::FechaPalletCompleto(double idPallet, std::vector<double>& pa
         grade.FieldByName(QStringLiteral("RESTANTE")).AsFloat() != 0 ||
         grade.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("I"))
         return;
-    platform::Query fecha(kBanco);
-    fecha.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-    fecha.SQL().Add(
-        QStringLiteral("  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;"));
-    fecha.SQL().Add(QStringLiteral("END;"));
-    fecha.ParamByName(QStringLiteral("id_pallet")).SetAsFloat(idPallet);
-    fecha.ExecSQL();
+    FechaPallet(idPallet);
     palletsFechados.push_back(idPallet);
     frame.AtualizaGridPallet(frame.sequencial_produto, 1, 0, tela_.idRecepcao);
 }
 
 bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
-    platform::Database& banco = platform::Database::ByName(kBanco);
-    if (!banco.InTransaction())
-        banco.StartTransaction();
     estado_.pesoGancheiraLancado = 0;
     double idGancheira = 0;
     double ultimoId = 0;
     // Requested once the boxes are committed: box labels (row id) and full pallets.
     std::vector<double> etiquetasCaixa;
     std::vector<double> palletsFechados;
-    bool completo = false;
-    try {
-        for (int i = 1; i <= caixa.qtdEtiquetas; ++i) {
-            QString numero = caixa.numero_caixa;
-            if (i > 1) {
-                const QString gerado =
-                    platform::FormatFloat(QStringLiteral("0"), double(BuscaProximaSequenceCaixa())) +
-                    tela_.prefixoEmpresaEtiqueta;
-                const double valor = gerado.toDouble();
-                numero = (caixa.tmh_NumeroCaixa > 0
-                              ? platform::FormatFloat(QString(caixa.tmh_NumeroCaixa, QLatin1Char('0')), valor)
-                              : platform::FormatFloat(QString(), valor))
-                             .trimmed();
-                if (numero.isEmpty() || valor == 0) {
-                    platform::MessageBox(
-                        QStringLiteral("Problemas ao gerar um numero de caixa novo.\r\nProcesso não "
-                                       "concluído na totalidade!"),
-                        QStringLiteral(".:: Advertência ::."), platform::MB_ICONERROR);
-                    platform::Abort();
+    const bool completo = GravaRegistroCaixa(
+        [&] {
+            for (int i = 1; i <= caixa.qtdEtiquetas; ++i) {
+                QString numero = caixa.numero_caixa;
+                if (i > 1)
+                    numero = NovoNumeroCaixa(tela_.prefixoEmpresaEtiqueta, caixa.tmh_NumeroCaixa);
+                else if (UsaGancheira())
+                    idGancheira = CriaGancheira(caixa.sequencial_produto);
+                double pesoGravado = 0;
+                double idPallet = 0;
+                const double id = GravaCaixa(caixa, i, numero, idGancheira, pesoGravado, idPallet);
+                ultimoId = id;
+                if (PesagemRealizada)
+                    PesagemRealizada();
+                if (estado_.terminal_utiliza_rfid && estado_.produto_utiliza_rfid)
+                    VinculaTagCaixa(id);
+                estado_.pesoGancheiraLancado += pesoGravado;
+                if (tela_.painelPaletizar && tela_.frame) {
+                    tela_.frame->sequencial_produto = caixa.sequencial_produto;
+                    FechaPalletCompleto(idPallet, palletsFechados);
                 }
-            } else if (UsaGancheira()) {
-                idGancheira = CriaGancheira(caixa.sequencial_produto);
+                if (caixa.ImprimirEtiqueta && idGancheira == 0)
+                    etiquetasCaixa.push_back(id);
+                if (caixa.PalletizarAutomatico)
+                    AdicionaCaixaPallet(id);
+                if (SomOK)
+                    SomOK();
             }
-            double pesoGravado = 0;
-            double idPallet = 0;
-            const double id = GravaCaixa(caixa, i, numero, idGancheira, pesoGravado, idPallet);
-            ultimoId = id;
-            if (PesagemRealizada)
-                PesagemRealizada();
-            if (estado_.terminal_utiliza_rfid && estado_.produto_utiliza_rfid)
-                VinculaTagCaixa(id);
-            estado_.pesoGancheiraLancado += pesoGravado;
-            if (tela_.painelPaletizar && tela_.frame) {
-                tela_.frame->sequencial_produto = caixa.sequencial_produto;
-                FechaPalletCompleto(idPallet, palletsFechados);
-            }
-            if (caixa.ImprimirEtiqueta && idGancheira == 0)
-                etiquetasCaixa.push_back(id);
-            if (caixa.PalletizarAutomatico)
-                AdicionaCaixaPallet(id);
-            if (SomOK)
-                SomOK();
-        }
-        completo = true;
-    } catch (const std::exception& erro) {
-        ErroRegistro(QStringLiteral("Problemas ao Gravar o Item da Recepção!\r") + MensagemDe(erro));
-        if (banco.InTransaction())
-            banco.Rollback();
-    }
-    if (banco.InTransaction())
-        banco.Commit();
-    if (completo) {
-        for (double id : etiquetasCaixa)
-            ImprimeEtiquetaCaixa(id, 0);
-        if (idGancheira != 0)
-            ImprimeEtiquetaCaixa(ultimoId, idGancheira);
-        for (double idPallet : palletsFechados)
-            tela_.frame->ImprimeEtiquetaPallet(idPallet, tela_.codigoEmpresa.toDouble(),
-                                               tela_.portaImpressora);
-    }
+        },
+        [&] {
+            for (double id : etiquetasCaixa)
+                ImprimeEtiquetaCaixa(id, 0);
+            if (idGancheira != 0)
+                ImprimeEtiquetaCaixa(ultimoId, idGancheira);
+            for (double idPallet : palletsFechados)
+                tela_.frame->ImprimeEtiquetaPallet(idPallet, tela_.codigoEmpresa.toDouble(),
+                                                   tela_.portaImpressora);
+        });
     if (AposRegistro)
         AposRegistro();
     if (completo)

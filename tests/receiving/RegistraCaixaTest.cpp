@@ -6,6 +6,7 @@
 #include "devices/U_FramePaletizar.h"
 #include "plant/PlantSchema.h"
 #include "platform/base/Services.h"
+#include "receiving/CommitProbe.h"
 
 #include <QSqlQuery>
 #include <QThread>
@@ -27,39 +28,12 @@ public:
     }
 };
 
-// A print sink that writes file ports as the real one does and notes, at each write, how many
-// box rows of the receiving another connection sees (that is, committed).
-class CommitProbe : public PrintSink {
-public:
-    QString folder;
-    std::atomic<int> visibleAtWrite{-1};
-    RawJobResult RawJob(const QString&, const QString&, const QByteArray&) override { return {}; }
-    void TextChannel(const QString&) override {}
-    void WriteDevice(const QString& path, const QByteArray& bytes) override {
-        const QString name =
-            QStringLiteral("probe_%1").arg(reinterpret_cast<quintptr>(QThread::currentThread()));
-        {
-            QSqlDatabase probe = OpenPlantDatabase(folder, name);
-            QSqlQuery q(probe);
-            q.exec(QStringLiteral(
-                "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 77"));
-            visibleAtWrite = q.next() ? q.value(0).toInt() : -1;
-            q.finish();
-            probe.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
-    }
-};
-
 class RegistraCaixaTest : public labeltest::LabelEngine {
 protected:
     Recorder recorder;
     platform::ScopedModalHandler recorderScope{recorder};
     platform::ScopedService<platform::Clock> clock{std::make_unique<platform::FixedClock>(46008.5)};
-    CommitProbe probe;
+    registrotest::CommitProbe probe{77};
     std::unique_ptr<ScopedPrintSink> sink;
     TelaRegistroCaixa tela;
     EstadoRegistroCaixa estado;
