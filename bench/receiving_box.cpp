@@ -1,6 +1,7 @@
 // The road of one received box on the embedded plant database: a stable generic scale frame to
 // the box code handed over, and the registration of a box with its label and palletising, from
 // the call to the label bytes at the print sink. Each reports its 99th percentile.
+#include "BoxBench.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
@@ -25,39 +26,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class AcceptAll : public platform::ModalHandler {
-public:
-    std::optional<int> Message(const platform::MessageRequest&) override { return 1; }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form&) override { return 1; }
-};
-
-// Counts the label bytes that reach the printer.
-class CountingSink : public plant::PrintSink {
-public:
-    std::atomic<int> writes{0};
-    plant::RawJobResult RawJob(const QString&, const QString&, const QByteArray&) override {
-        ++writes;
-        return {};
-    }
-    void TextChannel(const QString&) override { ++writes; }
-    void WriteDevice(const QString&, const QByteArray&) override { ++writes; }
-};
-
-// Milliseconds per iteration, and their 99th percentile as a counter.
-struct Percentile {
-    std::vector<double> ms;
-    void add(Clock::duration d) { ms.push_back(std::chrono::duration<double, std::milli>(d).count()); }
-    void report(benchmark::State& state) {
-        if (ms.empty())
-            return;
-        std::sort(ms.begin(), ms.end());
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
-    }
-};
+using boxbench::AcceptAll;
+using boxbench::Clock;
+using boxbench::CountingSink;
+using boxbench::Percentile;
 
 // A plant with product 301 (its EAN, its store active, 1000 boxes a pallet), a receiving, the
 // box label layout and the pallet layout.
@@ -169,41 +141,17 @@ void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
     caixa.quantidade = 1;
     caixa.data_producao = 46008;
     caixa.ImprimirEtiqueta = true;
-    Percentile p99;
-    size_t statements = 0;
     int numero = 0;
-    bool ok = true;
-    for (auto _ : state) {
+    boxbench::RegistraAteEtiqueta(state, plant.log(), sink, [&] {
         caixa.numero_caixa = QString::number(++numero);
-        const int antes = sink.writes;
-        const size_t logAntes = plant.log().entries().size();
-        const auto inicio = Clock::now();
         plant::RegistroCaixa registro(tela, estado);
-        ok = registro.Registra(caixa) && ok;
-        while (sink.writes == antes && plant::TGeraEtiquetaTesteira::JobsAtivos() > 0)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
-        const auto fim = Clock::now();
-        ok = ok && sink.writes > antes;
-        statements += plant.log().entries().size() - logAntes;
-        p99.add(fim - inicio);
-        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-        while (plant::TGeraEtiquetaTesteira::JobsAtivos() > 0)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    if (!ok)
-        state.SkipWithError("a box was not registered or printed");
-    p99.report(state);
-    state.counters["statements/box"] = double(statements) / double(std::max<int64_t>(1, state.iterations()));
+        return registro.Registra(caixa);
+    });
 }
 BENCHMARK(RegisterBoxWithLabelAndPallet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return boxbench::RunOffscreen(argc, argv);
 }
