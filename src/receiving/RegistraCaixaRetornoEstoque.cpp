@@ -139,6 +139,7 @@ bool RetornoEstoqueCaixa::GravaCaixas(const Caixa& caixa) {
         tela_.formaEntrada == TelaRetornoEstoque::feBalanca ? estado_.pesoCaixaPesada : 0;
     const long double pesoGancheira = estado_.vPesoItem;
     estado_.pesoCaixaPesada = 0;
+    estado_.caixasPesadas = 0;
     const bool completo = GravaRegistroCaixa(
         [&] {
             estado_.vPesoGancheiraLancado = 0;
@@ -190,7 +191,7 @@ bool RetornoEstoqueCaixa::GravaCaixas(const Caixa& caixa) {
                      {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
                      {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
                      {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
-                      idGancheira != 0 ? QVariant(tela_.spinGancheira) : QVariant()},
+                      idGancheira != 0 ? QVariant(caixa.quantidadeCaixas) : QVariant()},
                      {"ETIQUETA_FORNECEDOR", FieldType::ftString, QVariant()},
                      {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)}});
                 ultimoId = id;

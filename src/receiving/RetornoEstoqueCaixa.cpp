@@ -494,8 +494,10 @@ bool RetornoEstoqueCaixa::ConfirmaPesagem() {
     const QString codigo = CodigoPesagem(numeroCaixa, ean, w);
     tela_.pesoBruto = 0;
     estado_.pesoCaixaPesada = w;
+    estado_.caixasPesadas = tela_.gancheira ? std::max(1, tela_.spinGancheira) : 1;
     const bool resultado = ProcessaCodigoBarras(codigo);
     estado_.pesoCaixaPesada = 0;
+    estado_.caixasPesadas = 0;
     if (AtivaPesagem)
         AtivaPesagem();
     return resultado;
@@ -763,7 +765,9 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
         caixa.quantidade = 1;
     caixa.quantidadeCaixas = 1;
     if (tela_.gancheira) {
-        caixa.quantidadeCaixas = tela_.spinGancheira;
+        // A weighing is split into as many boxes as its weight was divided by, even when the
+        // product's check proposed another count meanwhile.
+        caixa.quantidadeCaixas = estado_.caixasPesadas > 0 ? estado_.caixasPesadas : tela_.spinGancheira;
         caixa.quantidade = 1;
     }
     if (tela_.formaEntrada == TelaRetornoEstoque::feBalanca && tela_.pecasVisivel) {

@@ -89,9 +89,10 @@ struct EstadoRetornoEstoque {
     double vTaraEmbalagem = 0, vTaraCaixa = 0, vTaraTotalUnd = 0;
     platform::TDateTime vDataAbate = 0;
     long double vPesoGancheiraLancado = 0;
-    // The box weight of the weighing being registered (set by ConfirmaPesagem for its own code
-    // only; 0 otherwise).
+    // The box weight and the number of boxes of the weighing being registered (set by
+    // ConfirmaPesagem for its own code only; 0 otherwise).
     double pesoCaixaPesada = 0;
+    int caixasPesadas = 0;
     // The lamp and the confirm button of the weighing panel.
     bool lampada = false;
     bool botaoConfirma = false;

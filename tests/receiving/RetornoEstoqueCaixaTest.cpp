@@ -391,6 +391,84 @@ TEST_F(RetornoEstoqueCaixaTest, BoxWithoutLotOfTheCompanyIsKnownByItsEan) {
     }
 }
 
+// The product typed in the scale entry form must have been shipped on the document; an accepted
+// product brings its tare, minimum reading, group and family, arms a new weighing and proposes
+// its boxes per pallet as the rack's count when a rack is weighed.
+TEST_F(RetornoEstoqueCaixaTest, ProductFieldAcceptsOnlyProductsOfTheDocument) {
+    plant.exec(
+        "UPDATE VORKA_VEN.PRODUTO SET TARA_PRODUCAO = 0.4, TARA_CARRETILHA = 0.1 WHERE SEQUENCIAL_PRODUTO = "
+        "501");
+    plant.exec(
+        "INSERT INTO VORKA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, CODIGO_GRUPO, CODIGO_FAMILIA) VALUES "
+        "(7, 'PICANHA', 2, 3)");
+    plant.exec("INSERT INTO VORKA_MAT.GRUPO (CODIGO_GRUPO, DESCRICAO) VALUES (2, 'BOVINOS')");
+    plant.exec("INSERT INTO VORKA_MAT.FAMILIA (CODIGO_FAMILIA, DESCRICAO) VALUES (3, 'TRASEIRO')");
+    struct Case {
+        const char* nome;
+        const char* produto;
+        const char* nota;
+        bool gancheira;
+        QString aviso; // empty: accepted
+        int spin;
+    };
+    const Case cases[] = {
+        {"shipped", "50100", "1234", false, {}, 1},
+        {"shipped, weighed on a rack", "50100", "1234", true, {}, 2},
+        {"not on the document", "50200", "1234", false,
+         "O Produto informado não foi expedido no documento 1234. Por Favor verifique.", 1},
+        {"no document", "50100", "", false,
+         "ATENÇÃO! É necessário informar o Número do Documento. Por favor verifique.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        recorder.caixas.clear();
+        estado = EstadoRetornoEstoque{};
+        tela.formaEntrada = TelaRetornoEstoque::feBalanca;
+        tela.codigoProduto = c.produto;
+        tela.notaSaida = c.nota;
+        tela.gancheira = tela.imprimeEtiqueta = c.gancheira;
+        tela.tara = 9;
+        tela.spinGancheira = 1;
+        QStringList focos;
+        RetornoEstoqueCaixa entrada(tela, estado);
+        entrada.Foca = [&focos](const QString& controle) { focos << controle; };
+        const ProdutoRetorno produto = entrada.edtProdutoExit();
+        EXPECT_EQ(tela.spinGancheira, c.spin);
+        if (!c.aviso.isEmpty()) {
+            EXPECT_FALSE(produto.aceito);
+            EXPECT_EQ(recorder.caixas, QStringList{c.aviso});
+            EXPECT_EQ(focos.size(), 1);
+            EXPECT_FALSE(estado.vNovaPesagem);
+            continue;
+        }
+        EXPECT_TRUE(recorder.caixas.isEmpty()) << recorder.caixas.join("|").toStdString();
+        EXPECT_TRUE(produto.aceito);
+        EXPECT_EQ(produto.descricao, "PICANHA");
+        EXPECT_DOUBLE_EQ(tela.tara, 0.5);
+        EXPECT_DOUBLE_EQ(estado.vPesoMinimoProduto, 3.0); // 15 % of 20 kg gross
+        EXPECT_EQ(produto.grupo, "BOVINOS");
+        EXPECT_EQ(produto.familia, "TRASEIRO");
+        EXPECT_TRUE(estado.vUtilizaGancheira);
+        EXPECT_TRUE(estado.vNovaPesagem);
+        EXPECT_EQ(estado.vCodigoPesagemAntigo.toDouble(), 50100);
+    }
+}
+
+// The keyboard-wedge reader: a blank entry does nothing; a code is registered and the edit
+// gets the focus back.
+TEST_F(RetornoEstoqueCaixaTest, KeyboardWedgeReaderRegistersTheCodeTyped) {
+    RetornoEstoqueCaixa entrada(tela, estado);
+    liga(entrada);
+    QStringList focos;
+    entrada.Foca = [&focos](const QString& controle) { focos << controle; };
+    EXPECT_FALSE(entrada.edtCodBarExit("   "));
+    EXPECT_TRUE(focos.isEmpty());
+    EXPECT_TRUE(entrada.edtCodBarExit("  " + codigo("00012345") + " "));
+    ASSERT_TRUE(WaitJobs());
+    EXPECT_EQ(caixas(), 1);
+    EXPECT_EQ(focos.last(), "edtCodBar");
+}
+
 // With labels on, the box label of the new row's lot reaches the printer only once the row is
 // committed; the row carries the label language.
 TEST_F(RetornoEstoqueCaixaTest, LabelBytesReachTheSinkOnlyAfterTheCommit) {
@@ -488,6 +566,9 @@ TEST_F(RetornoEstoqueCaixaTest, HookRackWeighingSplitsIntoBoxes) {
         pesagem("12345", 10.0);
         RetornoEstoqueCaixa entrada(tela, estado);
         liga(entrada);
+        // The document check runs the product field's check, which proposes the product's 2 boxes
+        // a pallet as the rack's count: the weighing still splits into the boxes it was divided by.
+        entrada.ProdutoInformado = [&entrada] { entrada.edtProdutoExit(); };
         ASSERT_TRUE(entrada.ConfirmaPesagem());
         ASSERT_TRUE(WaitJobs());
         EXPECT_EQ(pesos(), c.esperados);
