@@ -15,10 +15,7 @@ void Settle() {
     }
 }
 
-void Snapshot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("PLANT_DEMO_SNAPSHOTS");
-    if (folder.isEmpty())
-        return;
+void SaveScreen(QWidget& window, const QString& folder, const QString& name) {
     window.raise();
     window.activateWindow();
     Settle();
@@ -29,6 +26,13 @@ void Snapshot(QWidget& window, const QString& name) {
             Settle();
         }
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+void Snapshot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("PLANT_DEMO_SNAPSHOTS");
+    if (folder.isEmpty())
+        return;
+    SaveScreen(window, folder, name);
     if (QApplication::platformName() == QLatin1String("xcb"))
         QProcess::execute(QStringLiteral("xwd"),
                           {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("-silent"),

@@ -10,13 +10,19 @@
 // the demo pallet is closed with its label, addressed and looked up, and the GRF packages are sent; a demo
 // receiving is closed and reopened on the receiving list, each time told to the host's loopback webhook
 // service, which writes the notification out; the received boxes of a demo receiving are listed, one
-// deleted and one re-destined, three labels asked for at once, and boxes and a hook rack reversed; and it
-// ends by itself. With --box-dialogs and a display, those box screens open for a person instead.
+// deleted and one re-destined, three labels asked for at once, and boxes and a hook rack reversed; a demo
+// receiving of each type is opened in the receiving detail, the purchase weighed on the host's loopback
+// network scale in each entry form, each reading written out and each screen saved as a PNG; and it ends
+// by itself. With --box-dialogs and a display, those box screens open for a person instead; with
+// --receiving-detail, the receiving in its detail at the station of the network scale, which the host
+// plays.
 #include "BoxDialogsDemo.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
+#include "DemoScale.h"
 #include "DemoSlips.h"
 #include "DemoWebhookServer.h"
+#include "DetailDemo.h"
 #include "InspectionScreen.h"
 #include "LabelDemo.h"
 #include "PalletDemo.h"
@@ -38,6 +44,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -161,11 +168,12 @@ QString pdfFolder(const QString& asked) {
 // The prints through the library's inspection form, on the screen or scripted.
 int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
     // The demos that run after each other: the label jobs, the pallet screens, the receiving list, the
-    // received-box screens.
+    // received-box screens, the receiving detail weighing on the network scale.
     const auto demos = [&connection, &out = out()](const QString& folder) {
         for (int status :
              {host::RunLabelDemo(connection, folder, out), host::RunPalletDemo(connection, folder, out),
-              host::RunReceivingDemo(connection, out), host::RunBoxDialogsDemo(connection, out, false)})
+              host::RunReceivingDemo(connection, out), host::RunBoxDialogsDemo(connection, out, false),
+              host::RunDetailDemo(connection, folder, out)})
             if (status != 0)
                 return status;
         return 0;
@@ -192,6 +200,19 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         if (!open) {
             out() << "host: the library lacks Ex_F_Recepcao_Produto" << Qt::endl;
             return 1;
+        }
+        // The detail weighs at the demo station with the network scale, which the host plays.
+        std::unique_ptr<host::DemoScale> scale;
+        if (options.detail != 0) {
+            scale = std::make_unique<host::DemoScale>();
+            if (!scale->configure(connection))
+                out() << "host: the demo station's scale was not set" << Qt::endl;
+            host::CommitSession(connection);
+            if (qEnvironmentVariableIsEmpty("CLIENTNAME"))
+                qputenv("CLIENTNAME", host::DemoScale::Station);
+            out() << "host: network scale of " << qgetenv("CLIENTNAME") << " on port " << scale->port()
+                  << Qt::endl;
+            scale->play();
         }
         open(nullptr, false);
         if (options.detail != 0)
@@ -305,6 +326,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, the screens are drawn on a station's screen of 1366 by 768.
+    QTemporaryFile stationScreen(QDir::temp().filePath(QStringLiteral("plant_demo_screen-XXXXXX.json")));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && stationScreen.open()) {
+        stationScreen.write(
+            R"({"screens": [{"name": "station", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        stationScreen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(stationScreen.fileName()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("plant_demo_host");
 
@@ -329,7 +359,9 @@ int main(int argc, char** argv) {
         "box-dialogs", "Open the received-boxes, label-quantity and reversal screens (with a display).");
     parser.addOption(boxDialogsOption);
     QCommandLineOption detailOption(
-        "receiving-detail", "Open the receiving list and the receiving in its detail (with a display).",
+        "receiving-detail",
+        "Open the receiving list and the receiving in its detail, at the demo station whose network scale "
+        "the host plays (with a display).",
         "id");
     parser.addOption(detailOption);
     parser.process(app);

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
@@ -52,6 +53,10 @@ constexpr int kAlturaCabecalho = 316;
 constexpr int kAlturaCabecalhoProcedencia = 340;
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
 const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
+
+// The form's designed size; a smaller screen gives it its free area, less the window's title bar.
+constexpr QSize kTamanhoTela(1240, 820);
+constexpr int kBarraTitulo = 32;
 
 const char* const kPortasImpressora[] = {"TSPRN", "PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
 
@@ -138,6 +143,13 @@ platform::TNumEdit* numero(QWidget* parent, const char* nome, int decimais, int 
     return e;
 }
 
+void ajustaATela(QWidget& form) {
+    QSize tamanho = kTamanhoTela;
+    if (const QScreen* tela = form.screen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(0, kBarraTitulo));
+    form.resize(tamanho);
+}
+
 void ignoraErros(const std::function<void()>& passo) {
     try {
         passo();
@@ -158,7 +170,7 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
     criaControles();
     criaAreaCaixas();
     criaComandos();
-    resize(1240, 820);
+    ajustaATela(*this);
     // 3 to 5
     UltimaTag = QStringLiteral("0");
     juntaCriaRastreabilidade();

@@ -305,3 +305,99 @@ TEST(DemoHost, TheScriptedRunClosesAndReopensAReceivingTellingTheWebhookService)
           "Total Geral: 3 cx  47,880 kg  Peças 7  Média Cx: 15,960", "Usuário: DEMO"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line << "\n" << report.toStdString();
 }
+
+namespace {
+
+// The panels a line "host: receiving N (T) entry form F: shows a, b; screen S.png" names.
+QStringList PaineisDaTela(const QString& output, const QString& tela) {
+    const QString linha = output.section(QStringLiteral("host: ") + tela + QStringLiteral(": shows "), 1, 1)
+                              .section(u'\n', 0, 0);
+    return linha.section(QStringLiteral("; screen "), 0, 0).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+bool IsPng(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
+} // namespace
+
+// The scripted run opens a demo receiving of each type in the receiving detail at the station of
+// the network scale (stock-control version 2 in the demo data): each screen shows its type's and
+// entry form's panels and is saved as a PNG; on the purchase a box is put on the host's scale and
+// taken off, each reading shown as the net of the product's tares (production 0.150 and
+// packaging 0.650 kg): the lamp and the confirm button light only on an armed, stable load.
+TEST(DemoHost, TheScriptedRunWeighsOnTheNetworkScaleInTheReceivingDetail) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({QStringLiteral("1001")}, out.path());
+    const QString demo = output.section(QStringLiteral("host: receiving 1 (E) entry form"), 1);
+    ASSERT_FALSE(demo.isEmpty()) << output.toStdString();
+    EXPECT_FALSE(demo.contains(QStringLiteral("detail demo failed"))) << demo.toStdString();
+
+    EXPECT_TRUE(demo.contains(QString::fromUtf8("host: scale Toledo 9091 of BALANCA02: Balança Ativada.")))
+        << demo.toStdString();
+    const char* const readings[] = {
+        "host: scale frame \"E 0000000\": net -0.800 kg, lamp off, confirm off", // empty: arms
+        "host: scale frame \"M 0006120\": net 5.320 kg, lamp off, confirm off",
+        "host: scale frame \"M 0012480\": net 11.680 kg, lamp off, confirm off",
+        "host: scale frame \"E 0012500\": net 11.700 kg, lamp on, confirm on", // armed and stable
+        "host: scale frame \"E 0012500\": net 11.700 kg, lamp on, confirm on", // not confirmed: stays
+        "host: scale frame \"M 0003400\": net 2.600 kg, lamp off, confirm off",
+        "host: scale frame \"E 0000000\": net -0.800 kg, lamp off, confirm off",
+    };
+    QString rest = demo.section(QStringLiteral("host: product 1201, tare 0.800 kg\n"), 1);
+    ASSERT_FALSE(rest.isEmpty()) << demo.toStdString();
+    for (const char* reading : readings) {
+        const QString line = QString::fromUtf8(reading) + u'\n';
+        EXPECT_TRUE(rest.startsWith(line)) << reading << "\n" << rest.left(400).toStdString();
+        rest = rest.mid(line.size());
+    }
+
+    const struct {
+        QString tela;
+        QStringList mostra;
+        QStringList esconde;
+    } telas[] = {
+        {QStringLiteral("receiving 1 (E) entry form Leitor"),
+         {"pnlNota", "pnlOrdemCompra", "pnlTopoCodBar", "pnlContador"},
+         {"pnlTipoDocumento", "GroupBoxPesagem", "pnlPedLocalExportacao", "pnlPedidoLocalVenda"}},
+        {QStringLiteral("receiving 5 (X) entry form Leitor (fixed)"),
+         {"pnlNota", "pnlPedLocalExportacao", "pnlTopoProdutos"},
+         {"pnlOrdemCompra", "pnlTipoDocumento", "GroupBoxPesagem", "pnlPedidoLocalVenda"}},
+        {QString::fromUtf8("receiving 11 (C) entry form Balança"),
+         {"pnlNota", "pnlOrdemCompra", "GroupBoxPesagem"},
+         {"pnlTopoCodBar", "pnlContador", "pnlPedLocalExportacao", "pnlPedidoLocalVenda", "pnlTopoProdutos"}},
+        {QStringLiteral("receiving 11 (C) entry form Leitor"),
+         {"pnlTopoCodBar", "pnlContador"},
+         {"GroupBoxPesagem"}},
+        {QString::fromUtf8("receiving 11 (C) entry form Peso Padrão"),
+         {"GroupBoxPesagem"},
+         {"pnlTopoCodBar", "pnlImportacaoProdutosArmazenagem"}},
+        {QStringLiteral("receiving 11 (C) entry form Arquivo"),
+         {"pnlImportacaoProdutosArmazenagem"},
+         {"GroupBoxPesagem"}},
+        {QStringLiteral("receiving 12 (A) entry form Leitor"),
+         {"pnlNota", "pnlPedidoLocalVenda"},
+         {"pnlOrdemCompra"}},
+        {QStringLiteral("receiving 7 (R) entry form Leitor (fixed)"),
+         {"pnlNota"},
+         {"pnlRomaneio", "pnlTipoDocumento"}},
+    };
+    for (const auto& t : telas) {
+        const QStringList paineis = PaineisDaTela(output, t.tela);
+        EXPECT_FALSE(paineis.isEmpty()) << t.tela.toStdString() << "\n" << demo.toStdString();
+        for (const QString& p : t.mostra)
+            EXPECT_TRUE(paineis.contains(p)) << t.tela.toStdString() << ": " << p.toStdString();
+        for (const QString& p : t.esconde)
+            EXPECT_FALSE(paineis.contains(p)) << t.tela.toStdString() << ": " << p.toStdString();
+    }
+    // Manual weighing is refused under stock-control version 2 and the entry form stays.
+    EXPECT_TRUE(demo.contains(
+        QString::fromUtf8("host: message: Operação não permitida para a Versão 2 de Controle de Estoque!")))
+        << demo.toStdString();
+    for (const char* png : {"detalhe_1_leitor.png", "detalhe_5_leitor.png", "detalhe_11_balanca.png",
+                            "detalhe_11_balanca_pesando.png", "detalhe_11_peso_padrao.png",
+                            "detalhe_11_arquivo.png", "detalhe_12_leitor.png", "detalhe_7_leitor.png"})
+        EXPECT_TRUE(IsPng(QDir(out.path()).filePath(QString::fromLatin1(png)))) << png;
+}
