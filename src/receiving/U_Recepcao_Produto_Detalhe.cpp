@@ -18,6 +18,8 @@
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/U_Recepcao_Produto.h"
+#include "receiving/U_Recepcao_Produto_Estornar.h"
+#include "receiving/U_Recepcao_Produto_Sequencia.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -694,6 +696,11 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     Click(SpeedButton2, [this] { SpeedButton2Click(); });
     Click(SpeedButton3, [this] { SpeedButton3Click(); });
     Click(btnEstornar, [this] { btnEstornarClick(); });
+    Click(b_Detalhe, [this] { b_DetalheClick(); });
+    platform::OnSignal(btnRecepcionaExp, &QPushButton::clicked, this, [this] { btnRecepcionaExpClick(); });
+    platform::OnSignal(btnRecepcaoProdutoArmazenagem, &QPushButton::clicked, this,
+                       [this] { btnRecepcaoProdutoArmazenagemClick(); });
+    ligaCodigoBarras();
 
     QMenu* menu = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Detalhes1 = AddMenuItem(menu, QStringLiteral("Detalhes1"), QStringLiteral("&Detalhes"), {},
@@ -1297,6 +1304,9 @@ void TF_Recepcao_Produto_Detalhe::Confirma1Click() {
 }
 
 void TF_Recepcao_Produto_Detalhe::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
+    teclasCodigoBarras(key, modifiers);
+    if (key == 0)
+        return;
     if (key == Qt::Key_F3) {
         // F3 in a field opens its lookup (when the button may be used).
         const struct {
@@ -1353,10 +1363,31 @@ void TF_Recepcao_Produto_Detalhe::juntaCbImprimeEtqClick() {
     pnlLayoutIndustrializado->setVisible(imprime && tipoImprime);
 }
 void TF_Recepcao_Produto_Detalhe::juntaCbPaletizarClick() {}
-void TF_Recepcao_Produto_Detalhe::juntaLocalizaArmazenagem(bool) {}
-void TF_Recepcao_Produto_Detalhe::juntaAtualizaBotaoRecepcionaExp() {}
-void TF_Recepcao_Produto_Detalhe::juntaEstorno() {}
-void TF_Recepcao_Produto_Detalhe::juntaCriaRastreabilidade() {}
-void TF_Recepcao_Produto_Detalhe::juntaLiberaRastreabilidade() {}
+void TF_Recepcao_Produto_Detalhe::juntaLocalizaArmazenagem(bool abortar_processo) {
+    localizaArmazenagem(abortar_processo);
+}
+void TF_Recepcao_Produto_Detalhe::juntaAtualizaBotaoRecepcionaExp() {
+    AtualizaBotaoRecepcionaExp();
+}
+void TF_Recepcao_Produto_Detalhe::juntaEstorno() {
+    // The reversal screen: owned by the application, modal, released.
+    TDetalheRecepcaoEstorno detalhe;
+    detalhe.DiminuiContadorCaixa = [this] { ContadorCaixa(); };
+    detalhe.terminal_utiliza_rfid = terminal_utiliza_rfid;
+    detalhe.UltimaTag = [this] { return UltimaTag.toString(); };
+    detalhe.LimpaUltimaTag = [this] { UltimaTag = QString(); };
+    TF_Recepcao_Produto_Estornar estorno(nullptr, detalhe);
+    estorno.ShowModal();
+}
+void TF_Recepcao_Produto_Detalhe::juntaCriaRastreabilidade() {
+    F_Recepcao_Produto_Sequencia = new TF_Recepcao_Produto_Sequencia(*this);
+}
+void TF_Recepcao_Produto_Detalhe::juntaLiberaRastreabilidade() {
+    delete F_Recepcao_Produto_Sequencia;
+    F_Recepcao_Produto_Sequencia = nullptr;
+}
+bool TF_Recepcao_Produto_Detalhe::juntaExecutaPesagemProduto() {
+    return false;
+}
 
 } // namespace plant

@@ -9,6 +9,7 @@
 #include "receiving/RegistraCaixa.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,6 +38,7 @@ class TNumEdit;
 namespace plant {
 
 class TF_FramePaletizar;
+class TF_Recepcao_Produto_Sequencia;
 
 // The receiving detail: the screen on which one receiving of the list (its cached header row,
 // MainTable) is edited and its boxes are entered by reader, scale, typed weight, standard
@@ -388,6 +390,65 @@ public:
     void FocaCodigoBarras();
     // Serial reader: opens the port when closed, clears its buffers, takes packets again.
     void LiberaLeitor();
+
+    // ---- barcode reading (U_Recepcao_Produto_Detalhe_CodigoBarras.cpp) ----
+    // A code from the serial reader: taken whole (no read log, no "A" or blank stripping, no
+    // extended-layout check, no invoice or traced-box check) to the supplier or own-label
+    // interpreter; a length without a plant layout is refused (supplier labels excepted).
+    void ComDataPacket1Packet(const QString& Str);
+    // A code typed or sent by a keyboard-wedge reader into edtCodBar: logged when the module
+    // asks for it, checked against the receiving's invoice and the traced boxes, interpreted,
+    // and the edit emptied. A blank edit does nothing.
+    void edtCodBarExit();
+    // Interprets one code: an extended 38/41-character code is cut and its layout checked, a
+    // final "A" and inner blanks go, and the code reaches the supplier interpreter (module
+    // parameter) or, when its length has a plant layout, the own-label interpreter. The result
+    // is the interpreter's, false after a refusal; the focus rules run however it ends.
+    bool ProcessaCodigoBarras(const QString& CodigoBarras);
+    // Reopens Q_ParametoCodigoBarras on the layout of the code length campo_chave: the field
+    // coluna_relacionada, or every field when it is empty.
+    void LocalizaParametros(double campo_chave, const QString& coluna_relacionada);
+    // Entry form Leitor: refuses (error, EAbort) a code when boxes of the receiving were entered
+    // under another invoice number than the header's.
+    void ValidaNumeroNotaTransferencia();
+    // Refuses (information, EAbort) a traced box still to be received when the module does
+    // not allow traced transfers, or the header lacks its slaughter habilitation.
+    void ValidaProdutoRastreado(const QString& CodigoBarras);
+    // The serial reader drops null characters while a code is interpreted; failures ignored.
+    void SuspendeLeitor();
+    // The success sound, or the system beep without one; failures ignored.
+    void TocaSomOK();
+    // The text between cIni and cFim of the last complete pair in sS (an end marker before any
+    // start is skipped); empty when there is none.
+    static QString RetornaValor(const QString& cIni, const QString& cFim, const QString& sS);
+
+    // The label interpreters that a reading hands its code (DadosEntrada) to: the own-label
+    // road with its pallet labels, and the supplier-label road. Each answers whether a box was
+    // taken. Until they are joined here, Leitura stands in for them (empty: nothing taken).
+    struct LeituraEtiquetas {
+        std::function<bool(const QString& DadosEntrada)> EtiquetaCaixa;
+        std::function<bool(const QString& DadosEntrada)> EtiquetaFornecedor;
+    } Leitura;
+    bool juntaProcessaEtiquetaCaixa();
+    bool juntaLeituraEtiquetaFornecedor();
+
+    // The traceability dialog ("Rastreabilidade"), created and released with the form.
+    TF_Recepcao_Produto_Sequencia* F_Recepcao_Produto_Sequencia = nullptr;
+
+    // ---- dialogs and whole-file receiving (U_Recepcao_Produto_Detalhe_Dialogos.cpp) ----
+    // The received boxes of the product grid's current product; the reader is held while the
+    // dialog is open and the product grid reopened on the same product afterwards.
+    void b_DetalheClick();
+    // The label-quantity dialog for several standard-weight boxes: each label is one weighing
+    // of this form, "&Detalhe" is b_DetalheClick. Created, shown modally and released.
+    void MostraQuantidadeEtiqueta();
+    // Storage return: the warehouse check for the header's entity (aborting on request).
+    void localizaArmazenagem(bool abortar_processo);
+    // Storage return: the warehouse's return file, every box code through the barcode path.
+    void btnRecepcaoProdutoArmazenagemClick();
+    // Triangular export: receives (or undoes) the local export order's boxes in one step.
+    void btnRecepcionaExpClick();
+    void AtualizaBotaoRecepcionaExp();
     // ---- Box registration and truck-scale weighing (RegistraCaixaDetalhe.cpp,
     // PesagemBalancaoDetalhe.cpp). Controls are found by their names on the form. ----
 public:
@@ -474,6 +535,13 @@ private:
     void juntaEstorno();
     void juntaCriaRastreabilidade();
     void juntaLiberaRastreabilidade();
+    // The weighing of one standard-weight box with its label (ExecutaPesagemProduto).
+    bool juntaExecutaPesagemProduto();
+    // Palletising and manual-code keys; the other keys are left to the form.
+    void teclasCodigoBarras(int& key, Qt::KeyboardModifiers modifiers);
+    void ligaCodigoBarras();
+    // Whether a reading is being interpreted (codes are not queued).
+    bool lendoCodigo_ = false;
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;
