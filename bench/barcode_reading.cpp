@@ -64,7 +64,7 @@ void Plant(testsupport::PlantDatabase& plant) {
                        {++item, comprimento, QString::fromLatin1(kNomes[k]), posicao, digitos});
         }
     }
-    plant.exec("INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, PESO_LIQUIDO) "
+    plant.exec("INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, PESO) "
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                "SELECT i, i, 10 FROM n",
                {kLotes});

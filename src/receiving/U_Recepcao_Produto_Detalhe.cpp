@@ -1376,6 +1376,14 @@ void TF_Recepcao_Produto_Detalhe::juntaEstorno() {
     detalhe.terminal_utiliza_rfid = terminal_utiliza_rfid;
     detalhe.UltimaTag = [this] { return UltimaTag.toString(); };
     detalhe.LimpaUltimaTag = [this] { UltimaTag = QString(); };
+    // The reversal screen reads the station's serial reader itself: the detail lets go of the
+    // port while the screen is open and takes it back afterwards, however the screen ends.
+    struct Leitor {
+        TF_Recepcao_Produto_Detalhe& f;
+        ~Leitor() { f.LiberaLeitor(); }
+    } retoma{*this};
+    if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
+        ignoraErros([this] { FechaPorta(ComPortLeitor); });
     TF_Recepcao_Produto_Estornar estorno(nullptr, detalhe);
     estorno.ShowModal();
 }

@@ -52,6 +52,7 @@ void ignoraErros(Passo&& passo) {
 } // namespace
 
 void TF_Recepcao_Produto_Detalhe::ligaCodigoBarras() {
+    PreparaParametroCodigoBarras(*Q_ParametoCodigoBarras);
     ComDataPacket1->OnPacket = [this](const QString& pacote) { ComDataPacket1Packet(pacote); };
     // Upper-case input, as the readers and the operators type it.
     connect(edtCodBar, &QLineEdit::textEdited, this, [this](const QString& texto) {
@@ -66,8 +67,6 @@ void TF_Recepcao_Produto_Detalhe::ligaCodigoBarras() {
 }
 
 void TF_Recepcao_Produto_Detalhe::LocalizaParametros(double campo_chave, const QString& coluna_relacionada) {
-    if (Q_ParametoCodigoBarras->SQL().Count() == 0)
-        PreparaParametroCodigoBarras(*Q_ParametoCodigoBarras);
     LocalizaParametrosCodigoBarras(*Q_ParametoCodigoBarras, campo_chave, coluna_relacionada);
 }
 

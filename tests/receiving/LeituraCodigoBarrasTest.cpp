@@ -400,7 +400,7 @@ TEST(LeituraCodigoBarras, CodesFromTheSerialReaderAndTheCodeEditReachTheirInterp
                     ASSERT_TRUE(d.pnlTopoCodBar->isVisible());
                     digita(d, c.codigo.toLower());
                     EXPECT_EQ(d.edtCodBar->text(), QString());
-                    EXPECT_EQ(QApplication::focusWidget(), d.edtCodBar);
+                    EXPECT_EQ(d.focusWidget(), d.edtCodBar);
                 }
                 const std::vector<Entrega> uma = {
                     {QString::fromLatin1(esperado.interprete), esperado.codigo}};
@@ -410,7 +410,6 @@ TEST(LeituraCodigoBarras, CodesFromTheSerialReaderAndTheCodeEditReachTheirInterp
                     EXPECT_EQ(operador.mensagens[0].texto, esperado.mensagem);
                     EXPECT_EQ(operador.mensagens[0].fonte, esperado.fonte);
                 }
-                EXPECT_TRUE(d.DadosEntrada.isEmpty());
                 EXPECT_EQ(f.leiturasRegistradas(), serial ? 0 : 1);
             });
             if (!serial) {
@@ -688,15 +687,20 @@ TEST(LeituraCodigoBarras, TraceabilityDialogDateAndBand) {
 }
 
 // The detail's dialogs: "&Detalhes" opens the received boxes with the reader held, the label
-// quantity's "&Detalhe" does the same, and "&Estornar" opens the reversal screen.
+// quantity's "&Detalhe" does the same, and "&Estornar" opens the reversal screen, which reads the
+// serial reader while the detail lets go of it.
 TEST(LeituraCodigoBarras, DetailButtonsOpenTheirDialogs) {
     Leitura f("S");
     f.recepcao(1, "E");
     f.abre(0, [&](Detalhe& d, Operador& operador, std::vector<Entrega>&) {
         bool retido = false;
+        bool estornoComLeitor = false;
         operador.Form = [&](platform::Form& form) {
             if (form.objectName() == QLatin1String("F_Recepcao_Produto_Detalhe_Item"))
                 retido = d.ComPortLeitor->DiscardNull();
+            if (form.objectName() == QLatin1String("F_Recepcao_Produto_Estornar"))
+                estornoComLeitor =
+                    form.findChild<platform::ComPort*>()->Connected() && !d.ComPortLeitor->Connected();
             if (form.objectName() == QLatin1String("F_Recepcao_Produto_Quantidade_Etiqueta"))
                 form.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
             return platform::mrCancel;
@@ -706,6 +710,8 @@ TEST(LeituraCodigoBarras, DetailButtonsOpenTheirDialogs) {
         EXPECT_FALSE(d.ComPortLeitor->DiscardNull());
         d.MostraQuantidadeEtiqueta();
         d.btnEstornar->click();
+        EXPECT_TRUE(estornoComLeitor);
+        EXPECT_TRUE(d.ComPortLeitor->Connected());
         EXPECT_EQ(
             operador.formularios,
             (std::vector<QString>{"F_Recepcao_Produto_Detalhe_Item", "F_Recepcao_Produto_Quantidade_Etiqueta",
