@@ -565,7 +565,16 @@ TEST(RecepcaoDetalhe, CloseKeepsThePrinterPortAndReversalEmptiesTheLastTag) {
     abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
         d.cbPortaImpressora->setCurrentIndex(d.cbPortaImpressora->findText(QStringLiteral("COM2")));
         d.UltimaTag = QStringLiteral("E200341201");
+        bool estorno = false;
+        modals.onForm([&](platform::Form& form) {
+            // The reversal screen opens with the last tag already emptied.
+            estorno = form.objectName() == QLatin1String("F_Recepcao_Produto_Estornar");
+            EXPECT_EQ(d.UltimaTag.toString(), QString());
+            d.UltimaTag = QStringLiteral("E200341202");
+            return platform::mrCancel;
+        });
         d.btnEstornarClick();
+        EXPECT_TRUE(estorno);
         EXPECT_EQ(d.UltimaTag.toString(), QString());
     });
     EXPECT_EQ(
