@@ -179,7 +179,7 @@ void TF_Recepcao_Produto_Detalhe::ValidaProdutoRastreado(const QString& CodigoBa
         focaSePuder(edtCodBar);
         platform::Abort();
     }
-    if (pnlProcedencia->isVisible() && campo(QStringLiteral("ID_DESTINO_ABATE")).AsFloat() <= 0) {
+    if (pnlProcedencia->isVisibleTo(this) && campo(QStringLiteral("ID_DESTINO_ABATE")).AsFloat() <= 0) {
         platform::MessageDlg(
             QStringLiteral("Operação não permitida! Para realizar Recepção de Produtos Rastreados "
                            "é necessário informar a Habilitação."),
@@ -266,7 +266,7 @@ void TF_Recepcao_Produto_Detalhe::teclasCodigoBarras(int& key, Qt::KeyboardModif
             ProcessaCodigoBarras(codigo);
         return;
     }
-    if (!pnlPaletizar->isVisible())
+    if (!pnlPaletizar->isVisibleTo(this))
         return;
     if (key == Qt::Key_F3) {
         if (F_FramePaletizar1->btnEncerrarPallet->isEnabled())

@@ -51,7 +51,7 @@ void TF_Recepcao_Produto_Detalhe::b_DetalheClick() {
     if (leitor)
         SuspendeLeitor();
     // 2 and 3: the dialog enables its buttons from the stored receiving's closing date.
-    if (!GroupBoxProdutos->isVisible())
+    if (!GroupBoxProdutos->isVisibleTo(this))
         return;
     const double id = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
     const bool comLinha = Q_Item_Recepcao_Produto->Active() && !Q_Item_Recepcao_Produto->IsEmpty();
@@ -119,7 +119,7 @@ void TF_Recepcao_Produto_Detalhe::btnRecepcionaExpClick() {
 }
 
 void TF_Recepcao_Produto_Detalhe::AtualizaBotaoRecepcionaExp() {
-    if (!pnlTopoProdutos->isVisible() || !MainTable || !MainTable->Active())
+    if (!pnlTopoProdutos->isVisibleTo(this) || !MainTable || !MainTable->Active())
         return;
     const BotaoRecepcionaExp botao = plant::AtualizaBotaoRecepcionaExp(
         campo(QStringLiteral("SEQUENCIAL_PEDIDO_EXPORT_LOCAL")).AsFloat(),

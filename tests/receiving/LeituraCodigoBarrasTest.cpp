@@ -5,6 +5,7 @@
 #include "receiving/LeituraCodigoBarras.h"
 
 #include "RecepcaoFixture.h"
+#include "framework/U_Login.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/data/Query.h"
 #include "platform/io/ComPort.h"
@@ -16,10 +17,13 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <deque>
@@ -60,7 +64,12 @@ public:
         respostas.pop_front();
         return true;
     }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
+    // The file chosen in a file dialog; empty: cancelled.
+    QString arquivo;
+    std::optional<bool> FileDialog(platform::FileDialogRequest& request) override {
+        request.fileName = arquivo;
+        return !arquivo.isEmpty();
+    }
     std::optional<int> ShowModal(platform::Form& form) override {
         formularios.push_back(form.objectName());
         if (auto* m = dynamic_cast<TF_MensagemPadrao*>(&form)) {
@@ -162,11 +171,20 @@ struct Leitura : RecepcaoFixture {
 
     // Opens receiving 1 (type by the list's index) in the detail and runs Check on it with the
     // operator of the detail; the interpreters record what reaches them.
-    void abre(int tipo, const std::function<void(Detalhe&, Operador&, std::vector<Entrega>&)>& check) {
+    // With Login, the list first asks for the password of an entry form other than the reader's,
+    // and the proof is given.
+    void abre(int tipo, const std::function<void(Detalhe&, Operador&, std::vector<Entrega>&)>& check,
+              bool login = false) {
         auto l = lista(tipo);
         posiciona(*l, 1);
         testsupport::ScriptedModals modais;
         modais.acceptUnscriptedMessages();
+        if (login)
+            modais.onForm([](platform::Form& form) {
+                EXPECT_EQ(form.objectName(), "F_Login");
+                TF_Login::LoginConectou()(true);
+                return platform::mrOk;
+            });
         bool mostrou = false;
         modais.onForm([&](platform::Form& form) {
             auto& d = static_cast<Detalhe&>(form);
@@ -717,4 +735,43 @@ TEST(LeituraCodigoBarras, DetailButtonsOpenTheirDialogs) {
             (std::vector<QString>{"F_Recepcao_Produto_Detalhe_Item", "F_Recepcao_Produto_Quantidade_Etiqueta",
                                   "F_Recepcao_Produto_Detalhe_Item", "F_Recepcao_Produto_Estornar"}));
     });
+}
+
+// A storage return by file: the warehouse check at show offers the import, and the import button
+// reads the warehouse's return file (CR LF lines) and puts every box code through the code
+// interpretation, as if read at the station.
+TEST(LeituraCodigoBarras, StorageReturnFileCodesGoThroughTheCodeInterpretation) {
+    Leitura f("L");
+    f.recepcao(1, "A", "N", 0, 0, 0, "A");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET NUMERO_NOTA_ENTRADA = 77010"));
+    // Entity 100 stores by file; its return lines: "TIPO" 2, "CODIGO_BARRA" 38, "PESO" 7.
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, CODIGO_ENTIDADE, "
+                          "FORMA_INTEGRACAO, ID_LAYOUT_INTEGRACAO_RET_RF) VALUES (1, 100, 'A', 7)"));
+    f.exec(QStringLiteral(
+        "INSERT INTO VORKA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP) VALUES (70, 7)"));
+    f.exec(
+        QStringLiteral("INSERT INTO VORKA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO, "
+                       "NOME, POSICAO_INICIAL, TAMANHO) VALUES (1, 70, 'TIPO', 1, 2), "
+                       "(2, 70, 'CODIGO_BARRA', 3, 38), (3, 70, 'PESO', 41, 7)"));
+    const QString segundo = kCodigo37.left(7) + u'9' + kCodigo37.mid(8);
+    QFile arquivo(f.temp.filePath(QStringLiteral("retorno.txt")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("AA" + kCodigo37.toLatin1() + "A0012345\r\n");
+    arquivo.write("BB" + QByteArray(38, ' ') + "0000000\r\n");
+    arquivo.write("AA" + segundo.toLatin1() + "A0012345\r\n");
+    arquivo.close();
+    f.abre(
+        5,
+        [&](Detalhe& d, Operador& operador, std::vector<Entrega>& entregas) {
+            EXPECT_TRUE(d.pnlImportacaoProdutosArmazenagem->isVisibleTo(&d));
+            operador.arquivo = arquivo.fileName();
+            d.btnRecepcaoProdutoArmazenagem->click();
+            EXPECT_EQ(entregas, (std::vector<Entrega>{{QStringLiteral("caixa"), kCodigo37},
+                                                      {QStringLiteral("caixa"), segundo}}));
+            EXPECT_TRUE(operador.mensagens.empty());
+            EXPECT_EQ(d.lbInformation->text(), "Importando os dados do arquivo...");
+            EXPECT_EQ(d.ggProgresso->value(), 3);
+            EXPECT_EQ(d.ggProgresso->maximum(), 3);
+        },
+        true);
 }
