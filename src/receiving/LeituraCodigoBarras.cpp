@@ -1,5 +1,6 @@
 #include "receiving/LeituraCodigoBarras.h"
 
+#include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "platform/data/Query.h"
 
@@ -86,9 +87,7 @@ CodigoCortado CortaCodigoLido(const QString& codigo) {
 }
 
 QString RemoveEspacos(const QString& codigo) {
-    QString limpo = codigo;
-    limpo.remove(u' ');
-    return limpo;
+    return SubstituiTexto(codigo, QStringLiteral(" "), QString());
 }
 
 QString VerificaLayoutEstendido(const LayoutCodigoBarras& layout, int n, bool PrefixoEmpresa) {

@@ -227,7 +227,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaCodigoBarras(const QString& CodigoBarr
         }
     }
     // 3
-    DadosEntrada = SubstituiTexto(DadosEntrada, QStringLiteral(" "), QString());
+    DadosEntrada = RemoveEspacos(DadosEntrada);
     // 4
     if (parametroLista("UTILIZA_LEITURA_ETQ_FORNECEDOR").toInt() == 1)
         return juntaLeituraEtiquetaFornecedor();
