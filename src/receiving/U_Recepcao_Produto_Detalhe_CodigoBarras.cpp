@@ -279,19 +279,8 @@ void TF_Recepcao_Produto_Detalhe::teclasCodigoBarras(int& key, Qt::KeyboardModif
                                               campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat());
         return;
     }
-    const struct {
-        int tecla;
-        QPushButton* botao;
-    } botoes[] = {
-        {Qt::Key_F8, F_FramePaletizar1->btnEtiquetaPallet},
-        {Qt::Key_F7, F_FramePaletizar1->btnEnderecarPallet},
-    };
-    for (const auto& b : botoes)
-        if (key == b.tecla && b.botao->isEnabled()) {
-            key = 0;
-            b.botao->click();
-            return;
-        }
+    if ((key == Qt::Key_F7 || key == Qt::Key_F8) && F_FramePaletizar1->TeclaPaletizar(key))
+        key = 0;
 }
 
 // ---- reader port and sound ----

@@ -5,6 +5,7 @@
 #include "receiving/LeituraCodigoBarras.h"
 
 #include "RecepcaoFixture.h"
+#include "devices/U_FramePaletizar.h"
 #include "framework/U_Login.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/data/Query.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -774,4 +776,43 @@ TEST(LeituraCodigoBarras, StorageReturnFileCodesGoThroughTheCodeInterpretation) 
             EXPECT_EQ(d.ggProgresso->maximum(), 3);
         },
         true);
+}
+
+// While the palletising panel is shown, F8 and F7 press the frame's pallet-label and addressing
+// buttons when they are enabled; without the panel, or with the button disabled, nothing happens.
+TEST(LeituraCodigoBarras, PalletKeysOnlyWhileThePalletisingPanelIsShown) {
+    const struct {
+        const char* nome;
+        bool painel;
+        bool habilitado;
+        int tecla;
+        const char* caixa;      // the frame's message box, or nullptr
+        const char* formulario; // a screen shown, or nullptr
+    } casos[] = {
+        {"F8", true, true, Qt::Key_F8,
+         "Atenção! Somente é possível realizar a Impressão de Pallets Completos/Encerrados.", nullptr},
+        {"F8 without the panel", false, true, Qt::Key_F8, nullptr, nullptr},
+        {"F8 with the button disabled", true, false, Qt::Key_F8, nullptr, nullptr},
+        {"F7", true, true, Qt::Key_F7, nullptr, "F_EnderecamentoPallet"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Leitura f("L");
+        f.recepcao(1, "E");
+        f.abre(0, [&](Detalhe& d, Operador& operador, std::vector<Entrega>&) {
+            d.pnlPaletizar->setVisible(c.painel);
+            for (QPushButton* b :
+                 {d.F_FramePaletizar1->btnEtiquetaPallet, d.F_FramePaletizar1->btnEnderecarPallet})
+                b->setEnabled(c.habilitado);
+            QKeyEvent tecla(QEvent::KeyPress, c.tecla, Qt::NoModifier);
+            QApplication::sendEvent(&d, &tecla);
+            QStringList caixas;
+            for (const auto& m : operador.caixas)
+                caixas << m.text;
+            EXPECT_EQ(caixas, c.caixa ? QStringList{QString::fromUtf8(c.caixa)} : QStringList{});
+            EXPECT_EQ(std::count(operador.formularios.begin(), operador.formularios.end(),
+                                 QString::fromLatin1(c.formulario)),
+                      c.formulario ? 1 : 0);
+        });
+    }
 }
