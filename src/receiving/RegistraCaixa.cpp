@@ -230,8 +230,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
     bloco.ExecSQL();
 }
 
-double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QString& numero,
-                                 double idGancheira, double& pesoGravado, double& idPallet) {
+void RegistroCaixa::RecusaCaixaDuplicada(const CaixaRegistrar& caixa, const QString& numero) {
     platform::Query duplicada(kBanco); // Q_LocalizaCaixa
     duplicada.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ I.ID_ITEM_RECEPCAO_PRODUTO"));
     duplicada.SQL().Add(QStringLiteral("  FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"));
@@ -247,6 +246,15 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
                             false);
         platform::Abort();
     }
+}
+
+double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QString& numero,
+                                 double idGancheira, double& pesoGravado, double& idPallet) {
+    const bool fornecedor = !caixa.etiquetaFornecedor.isEmpty();
+    if (!fornecedor)
+        RecusaCaixaDuplicada(caixa, numero);
+    if (ValidaGravacao && !ValidaGravacao())
+        platform::Abort();
 
     // A hook rack split into boxes: the last box takes what is left of the rack's weight.
     pesoGravado = PesoCaixaRegistro(caixa.peso, i, caixa.qtdEtiquetas,
@@ -254,7 +262,7 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
                                     estado_.peso_item, estado_.pesoGancheiraLancado, numero);
 
     const double id = ProximoSequencial(QStringLiteral("VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO"));
-    const bool rastreado = tela_.tipoRecepcao == QLatin1String("R");
+    const bool rastreado = tela_.tipoRecepcao == QLatin1String("R") && !fornecedor;
     idPallet = 0;
     if (tela_.paletizar && tela_.painelPaletizar && tela_.frame)
         idPallet = tela_.frame->RetornaPallet(caixa.sequencial_produto, tela_.codigoAlmoxarifado.toDouble(),
@@ -285,12 +293,16 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
           rastreado ? QVariant(QString::number(estado_.RastrBanda)) : QVariant()},
          {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat,
           rastreado ? NuloSeZero(estado_.RastrID) : QVariant()},
-         {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat, NuloSeZero(estado_.vSequencial_produto_composto)},
+         {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat,
+          fornecedor ? QVariant() : NuloSeZero(estado_.vSequencial_produto_composto)},
          {"DATA_ABATE", FieldType::ftDateTime,
-          (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0 ? QVariant(estado_.data_abate)
-                                                                          : QVariant()},
+          !fornecedor && (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0
+              ? QVariant(estado_.data_abate)
+              : QVariant()},
          {"DATA_VALIDADE", FieldType::ftDateTime,
-          tela_.utilizaDataValidade ? tela_.dataValidade : QVariant()},
+          fornecedor                  ? caixa.dataValidadeEtiqueta
+          : tela_.utilizaDataValidade ? tela_.dataValidade
+                                      : QVariant()},
          {"NUMERO_LOTE", FieldType::ftString,
           tela_.utilizaNumeroLote && !tela_.numeroLote.trimmed().isEmpty() ? QVariant(tela_.numeroLote)
                                                                            : QVariant()},
@@ -298,7 +310,8 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
          {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
           idGancheira != 0 ? QVariant(tela_.pecasGancheira) : QVariant()},
          {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
-         {"ETIQUETA_FORNECEDOR", FieldType::ftString, QVariant()},
+         {"ETIQUETA_FORNECEDOR", FieldType::ftString,
+          fornecedor ? QVariant(caixa.etiquetaFornecedor) : QVariant()},
          {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)},
          {"NUMERO_NOTA_ENTRADA", FieldType::ftFloat,
           tela_.formaEntrada == QLatin1String("L") ? tela_.numeroNotaEntrada : QVariant()},
@@ -330,7 +343,8 @@ bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
         [&] {
             for (int i = 1; i <= caixa.qtdEtiquetas; ++i) {
                 QString numero = caixa.numero_caixa;
-                if (i > 1)
+                const bool fornecedor = !caixa.etiquetaFornecedor.isEmpty();
+                if (i > 1 || fornecedor)
                     numero = NovoNumeroCaixa(tela_.prefixoEmpresaEtiqueta, caixa.tmh_NumeroCaixa);
                 else if (UsaGancheira())
                     idGancheira = CriaGancheira(caixa.sequencial_produto);

@@ -82,6 +82,11 @@ struct CaixaRegistrar {
     QVariant Id_Idioma;
     bool ImprimirEtiqueta = false;
     bool PalletizarAutomatico = false;
+    // A supplier's label (trimmed): the box takes a new number (numero_caixa is not used), keeps
+    // the label and the label's validity date (dataValidadeEtiqueta, null when none), and has no
+    // slaughter date, traced piece, composite origin or hook rack.
+    QString etiquetaFornecedor;
+    QVariant dataValidadeEtiqueta;
 };
 
 // The registration of received boxes: the box rows, the hook rack, the RFID links, the pallet
@@ -100,6 +105,9 @@ public:
     std::function<void()> PesagemRealizada;
     // Plays the success sound.
     std::function<void()> SomOK;
+    // Asked before each box row is written; false aborts the call like any failure (the store
+    // against the entry invoice).
+    std::function<bool()> ValidaGravacao;
     // Run at the end of every call, after the commit or the rollback (the item grid is
     // reopened and the invoice-field lock applied).
     std::function<void()> AposRegistro;
@@ -115,6 +123,8 @@ public:
     void AdicionaCaixaPallet(double id_item_recepcao_produto);
 
 private:
+    // The box number already received for the product in this receiving: message and abort.
+    void RecusaCaixaDuplicada(const CaixaRegistrar& caixa, const QString& numero);
     // Writes box I of the call; answers the row id and the weight written.
     double GravaCaixa(const CaixaRegistrar& caixa, int i, const QString& numero, double idGancheira,
                       double& pesoGravado, double& idPallet);

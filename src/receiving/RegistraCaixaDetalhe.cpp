@@ -164,19 +164,6 @@ bool TF_Recepcao_Produto_Detalhe::RegistraCaixa(int qtdEtiquetas, int tmh_Numero
                                                 platform::TDateTime data_producao,
                                                 const QVariant& DestinoRecepcao, const QVariant& Id_Idioma,
                                                 bool ImprimirEtiqueta, bool PalletizarAutomatico) {
-    const TelaRegistroCaixa tela = TelaRegistro();
-    registro.UltimaTag = UltimaTag;
-    registro.terminal_utiliza_rfid = terminal_utiliza_rfid;
-    registro.produto_utiliza_rfid = produto_utiliza_rfid;
-    RegistroCaixa registroCaixa(tela, registro);
-    registroCaixa.PesagemRealizada = [this] { exibirMensagemPesagemRealizada(); };
-    registroCaixa.AposRegistro = [this, sequencial_produto] {
-        if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {
-            Q_Item_Recepcao_Produto->Close();
-            Q_Item_Recepcao_Produto->Open();
-            Q_Item_Recepcao_Produto->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {sequencial_produto});
-        }
-    };
     CaixaRegistrar caixa;
     caixa.qtdEtiquetas = qtdEtiquetas;
     caixa.tmh_NumeroCaixa = tmh_NumeroCaixa;
@@ -192,6 +179,25 @@ bool TF_Recepcao_Produto_Detalhe::RegistraCaixa(int qtdEtiquetas, int tmh_Numero
     caixa.Id_Idioma = Id_Idioma;
     caixa.ImprimirEtiqueta = ImprimirEtiqueta;
     caixa.PalletizarAutomatico = PalletizarAutomatico;
+    return registraCaixas(caixa, {});
+}
+
+bool TF_Recepcao_Produto_Detalhe::registraCaixas(const CaixaRegistrar& caixa,
+                                                 const std::function<bool()>& validaGravacao) {
+    const TelaRegistroCaixa tela = TelaRegistro();
+    registro.UltimaTag = UltimaTag;
+    registro.terminal_utiliza_rfid = terminal_utiliza_rfid;
+    registro.produto_utiliza_rfid = produto_utiliza_rfid;
+    RegistroCaixa registroCaixa(tela, registro);
+    registroCaixa.PesagemRealizada = [this] { exibirMensagemPesagemRealizada(); };
+    registroCaixa.ValidaGravacao = validaGravacao;
+    registroCaixa.AposRegistro = [this, sequencial_produto = caixa.sequencial_produto] {
+        if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {
+            Q_Item_Recepcao_Produto->Close();
+            Q_Item_Recepcao_Produto->Open();
+            Q_Item_Recepcao_Produto->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {sequencial_produto});
+        }
+    };
     const bool completo = registroCaixa.Registra(caixa);
     UltimaTag = registro.UltimaTag;
     return completo;

@@ -39,6 +39,7 @@ namespace plant {
 
 class TF_FramePaletizar;
 class TF_Recepcao_Produto_Sequencia;
+struct EtiquetaFornecedor;
 
 // The receiving detail: the screen on which one receiving of the list (its cached header row,
 // MainTable) is edited and its boxes are entered by reader, scale, typed weight, standard
@@ -483,9 +484,75 @@ public:
                        double sequencial_produto, double quantidade, double tara_total, double tara_embalagem,
                        double tara_caixa, platform::TDateTime data_producao, const QVariant& DestinoRecepcao,
                        const QVariant& Id_Idioma, bool ImprimirEtiqueta, bool PalletizarAutomatico);
+    // Runs one registration call on the values of this screen (RegistroCaixa), with the store
+    // check to ask before each box row when given; the item grid is reopened afterwards.
+    bool registraCaixas(const CaixaRegistrar& caixa, const std::function<bool()>& validaGravacao);
     // What a registration reads of this screen now: the header row, the list's parameters and
     // the controls.
     TelaRegistroCaixa TelaRegistro() const;
+
+    // ---- Own box labels and supplier labels (U_Recepcao_Produto_Detalhe_EtiquetaCaixa.cpp,
+    // U_Recepcao_Produto_Detalhe_LeituraFornecedor.cpp). Both read the code in DadosEntrada. ----
+public:
+    // A code with a layout of the plant: a pallet label "P" + pallet number on a transfer or
+    // purchase list (every expected box of the pallet not yet received, until one is not
+    // registered), else one box label. True when the last box was registered.
+    bool LeituraEtiquetaCaixa();
+    // One own box label: the checks and values of the box, then RegistraCaixa, or the hold of a
+    // transfer box whose weight must be confirmed. True only when RegistraCaixa completed.
+    bool ProcessaEtiquetaCaixa();
+    // Reopens Q_LinhaProduto for the product's line.
+    void AbreLinhaProduto(double sequencial_produto);
+    // True when the list palletises received boxes automatically into its pallet and the
+    // product's line asks for it.
+    bool PaletizaAutomatico(double sequencial_produto);
+    // A supplier's label: the layout's fields, the dialog when a field is asked, the checks and
+    // the box written with its RFID link, pallet, label and palletising in one transaction.
+    // True after the write (and for an empty code).
+    bool LeituraEtiquetaFornecedor();
+    // Reopens qryParametrosCodigoBarraFornecedor for a supplier, a code length and a field
+    // (every field when campo is empty).
+    void LocalizaParametrosFornecedores(double codEntidade, double Tamanho, const QString& campo);
+    // A date text "day/month/year" from a value and its mask (see FormataDataMascara).
+    QString FormataDataMascara(const QString& valor, const QString& mascara);
+    // The header's store against the stores of the entry invoice's items of the material of
+    // the product in edProduto; false (after the message, with dbAlmoxarifado emptied) when an
+    // item of that material is booked to another store.
+    bool ValidaAlmoxarifadoNota();
+    // The same for a product by its sequential.
+    bool ValidaAlmoxarifadoNota(double sequencial_produto);
+
+    // The piece the traceability dialog gave: slaughter sequence, side, slaughter date and the
+    // date as the dialog shows it.
+    struct PecaRastreada {
+        int sequencia = 0;
+        int banda = 0;
+        platform::TDateTime dataAbate = 0;
+        QString textoData;
+    };
+    PecaRastreada pecaRastreada;
+
+private:
+    // The traceability dialog shown modally; true when it ended with OK (pecaRastreada then holds
+    // its piece).
+    bool juntaRastreabilidadeModal();
+    // The large-font refusal of a reading: the message without the error sound; the code is
+    // emptied unless MantemCodigo. Always false.
+    bool recusaLeitura(const QString& mensagem, int tamanhoFonte, bool mantemCodigo = false);
+    // The header's storage of the company, else the product's default storage written into the
+    // header; null when neither.
+    QVariant almoxarifadoRecepcao(const QString& codigo_produto);
+    // The destination of the header's destination code under the chamber rule; null when none.
+    QVariant destinoRecepcao();
+    // The label language of edtIdioma; false after its message.
+    bool idiomaEtiqueta(QVariant& idioma);
+    // The inspection-number obligation of purchases; false after its warning.
+    bool sifInformado();
+    // A control that could take the focus now (shown on the form and enabled).
+    bool podeFocar(const QWidget* controle) const;
+    // The supplier-label write of one box (the write steps of a box registration).
+    bool gravaEtiquetaFornecedor(const EtiquetaFornecedor& etiqueta, const QVariant& destino,
+                                 const QVariant& idioma, bool imprime, bool paletiza);
 
 protected:
     void FormClose(platform::CloseAction& action) override;

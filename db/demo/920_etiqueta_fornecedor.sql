@@ -1,0 +1,18 @@
+-- The demo supplier's box label (Frigorífico Origem, supplier 500): 30 characters with its own
+-- material code, the production date "YYMMDD", the net weight in grams and the pieces; validity,
+-- gross weight and tare computed from the product. Its material 1 is the plant's Alcatra.
+UPDATE VORKA_VEN.PRODUTO SET DIAS_VALIDADE = 30, PESO_BRUTO = 18.6 WHERE SEQUENCIAL_PRODUTO = 901;
+INSERT INTO VORKA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR)
+VALUES (91201, 500, 1);
+INSERT INTO VORKA_MAT.CODBAR_FORNECEDOR (ID_CODBAR_FORNECEDOR, CODIGO_FORNECEDOR, TAMANHO_CODBAR,
+    PERMITE_LEITURA_ETQ_REPETIDA)
+VALUES (1, 500, 30, 0);
+INSERT INTO VORKA_MAT.CODBAR_FORNECEDOR_CAMPO (ID_CODBAR_FORNECEDOR_CAMPO, ID_CODBAR_FORNECEDOR, CAMPO, POSICAO,
+    TAMANHO, TIPO, CASO_NULO, FORMATO, CALCULA_CAMPO)
+VALUES (1, 1, 'CODIGO_PRODUTO', 1, 6, 'C', NULL, NULL, 0),
+       (2, 1, 'DATA_PRODUCAO', 7, 6, 'C', NULL, 'YYMMDD', 0),
+       (3, 1, 'DATA_VALIDADE', 0, 0, 'C', NULL, NULL, 1),
+       (4, 1, 'PESO_LIQUIDO', 13, 7, 'C', NULL, '3', 0),
+       (5, 1, 'PESO_BRUTO', 0, 0, 'C', NULL, NULL, 1),
+       (6, 1, 'QUANTIDADE', 20, 3, 'M', NULL, NULL, 0),
+       (7, 1, 'TARA_TOTAL', 0, 0, 'C', NULL, NULL, 1);
