@@ -313,6 +313,28 @@ TEST_F(EtiquetaCaixaTest, ScreenAndHeaderRefusals) {
     EXPECT_TRUE(caixas().empty());
 }
 
+// Without a store of the company in the header, the product's default store is written into the
+// header and the box goes there; a product without one is refused.
+TEST_F(EtiquetaCaixaTest, TheStoreComesFromTheProductWhenTheHeaderHasNone) {
+    f.exec("UPDATE VORKA_VEN.PRODUTO SET CODIGO_ALMOXARIFADO = 3 WHERE SEQUENCIAL_PRODUTO = 301");
+    f.recepcao(1, "C");
+    f.exec("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET ID_DESTINO_RECEPCAO_PRODUTO = 4");
+    lista = f.lista(3);
+    RecepcaoFixture::posiciona(*lista, 1);
+    d = lista->DetalheRecepcao();
+    d->cbImprimeEtq->setChecked(false);
+    ASSERT_TRUE(lista->MainTable->FieldByName("Código Almoxarifado").IsNull());
+
+    EXPECT_FALSE(le(Codigo38("00004001", "0000012345678", "0010000", "240131")));
+    EXPECT_EQ(mensagens.vistas, QStringList{"Almoxarifado não encontrado ou inativo! @28"});
+    EXPECT_TRUE(caixas().empty());
+
+    EXPECT_TRUE(le(Codigo38("00004002", "7891234567895", "0010000", "240131")))
+        << mensagens.vistas.join("|").toStdString();
+    EXPECT_EQ(lista->MainTable->FieldByName("Código Almoxarifado").AsInteger(), 3);
+    EXPECT_EQ(f.valor("SELECT CODIGO_ALMOXARIFADO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO").toInt(), 3);
+}
+
 TEST(EtiquetaCaixaCodigo, LikeWildcardsAreEscaped) {
     EXPECT_EQ(EscapaLike("12%4_6\\"), "12\\%4\\_6\\\\");
     EXPECT_EQ(EscapaLike("7891234567895"), "7891234567895");
