@@ -214,9 +214,7 @@ void TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor::B_ProdutoClick() {
             " WHERE m.codigo_material = pr.codigo_material\n"
             "   AND v.CODIGO_MATERIAL(+) = m.codigo_material\n"
             "   AND e.ID_ENTIDADE(+) = v.ID_ENTIDADE\n"
-            "   AND e.codigo_entidade = :codigo_entidade\n"
-            "/* Clausula WHERE */\n"
-            "/* Clausula ORDER BY */"),
+            "   AND e.codigo_entidade = :codigo_entidade"),
         {{QStringLiteral("codigo_entidade"), CodigoEntidade}}, 1, 2, 3, pgStyle::pgWordSearch, QString());
     if (codigo.isNull())
         return;

@@ -4,6 +4,7 @@
 #include "receiving/EtiquetaFornecedor.h"
 
 #include "LeituraEtiquetaFixture.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NumEdit.h"
@@ -240,6 +241,34 @@ TEST_F(EtiquetaFornecedorTest, TheDialogChecksOnlyItsEnabledFields) {
         EXPECT_EQ(e.Confirmado, c.aviso.isEmpty());
         EXPECT_EQ(modais.caixas, c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso});
     }
+}
+
+// F2 searches the plant's products with the supplier's material codes of the receiving's
+// supplier; the chosen product fills the edit and its description. F2 on a disabled product
+// field does nothing.
+TEST_F(EtiquetaFornecedorTest, F2SearchesTheSuppliersMaterials) {
+    QStringList vistos;
+    mensagens.Formulario = [&vistos](platform::Form& form) {
+        auto* pesquisa = dynamic_cast<TF_PesquisaGlobal5*>(&form);
+        ASSERT_NE(pesquisa, nullptr);
+        for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+            vistos << pesquisa->Query.Fields(0).AsString() + "/" + pesquisa->Query.Fields(2).AsString();
+        pesquisa->Query.Locate("Código", {30200});
+        pesquisa->SetModalResult(platform::mrOk);
+    };
+    TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor e(d);
+    e.CodigoEntidade = 100;
+    e.habilitaEdts(false, true, true, true, true, true, true);
+    Tecla(&e, Qt::Key_F2);
+    EXPECT_TRUE(mensagens.formularios.isEmpty());
+    e.habilitaEdts(true, true, true, true, true, true, true);
+    Tecla(&e, Qt::Key_F2);
+    EXPECT_EQ(mensagens.formularios, QStringList{"F_PesquisaGlobal5"});
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{"30100/777", "30200/778"}));
+    EXPECT_EQ(e.edtProduto->text(), "30200");
+    EXPECT_EQ(e.lblProduto->text(), "FRALDINHA");
+    EXPECT_TRUE(mensagens.caixas.isEmpty()) << mensagens.caixas.join("|").toStdString();
 }
 
 // The store against the entry invoice: an item of the box's material booked to another store
