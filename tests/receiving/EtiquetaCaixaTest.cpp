@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -309,6 +310,42 @@ TEST_F(EtiquetaCaixaTest, ScreenAndHeaderRefusals) {
         EXPECT_EQ(mensagens.vistas, QStringList{mensagem});
         EXPECT_EQ(d->DadosEntrada.isEmpty(), !c.mantemCodigo);
         f.exec("UPDATE VORKA_VEN.DESTINO_RECEPCAO_PRODUTO SET ID_CAMARA = NULL");
+    }
+    EXPECT_TRUE(caixas().empty());
+}
+
+// A printed label needs a known language (the code stays); a purchase that must carry the S.I.F.
+// needs it typed (the code is emptied). Nothing is written.
+TEST_F(EtiquetaCaixaTest, LabelLanguageAndInspectionNumberAreRequired) {
+    f.parametro("ID_LAYOUT_TENDAL_RECEPCAO", 20);
+    f.parametro("OBRIGA_SIF_COMPRA_PRODUTOS", 1);
+    f.parametro("SOLICITA_SIF_COMPRA_PRODUTOS", 1);
+    f.exec("INSERT INTO VORKA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'Inglês')");
+    recepcao("C", 3);
+    d->cbImprimeEtq->setChecked(true);
+    d->cbPortaImpressora->clear();
+    d->cbPortaImpressora->addItem("PRN");
+    d->edtSif->SetValue(0);
+    struct Case {
+        const char* idioma;
+        QString vista;
+        QString caixa;
+        bool mantemCodigo;
+    };
+    const Case cases[] = {
+        {"abc", "Problemas ao localizar o Idioma da Etiqueta a ser Impressa! @23", QString(), true},
+        {"99", "Idioma da Etiqueta a ser Impressa não localizado! @23", QString(), true},
+        {"2", QString(), "É Necessário Informar o S.I.F", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idioma);
+        mensagens.vistas.clear();
+        mensagens.caixas.clear();
+        d->edtIdioma->setText(QString::fromLatin1(c.idioma));
+        EXPECT_FALSE(le(Codigo38("00005001", "7891234567895", "0010000", "240131")));
+        EXPECT_EQ(mensagens.vistas, c.vista.isEmpty() ? QStringList() : QStringList{c.vista});
+        EXPECT_EQ(mensagens.caixas, c.caixa.isEmpty() ? QStringList() : QStringList{c.caixa});
+        EXPECT_EQ(d->DadosEntrada.isEmpty(), !c.mantemCodigo);
     }
     EXPECT_TRUE(caixas().empty());
 }
