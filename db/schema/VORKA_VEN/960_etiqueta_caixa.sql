@@ -1,8 +1,4 @@
--- What reading a box label needs of a product: its shelf days and registered gross weight
--- (supplier labels), whether production moves it by hand, and whether its line palletises;
--- the pallet an expected box travels on.
-ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN DIAS_VALIDADE NUMBER;
-ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN PESO_BRUTO NUMBER(14,3);
+-- What reading a box label needs besides the stock return's product columns: whether production
+-- moves a product by hand, and the pallet an expected box travels on.
 ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN MOVIMENTACAO_PRODUCAO VARCHAR2(1);
-ALTER TABLE VORKA_VEN.LINHA ADD COLUMN VALIDA_PALLETIZACAO_EXPEDICAO NUMBER(1);
 ALTER TABLE VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO ADD COLUMN ID_PALLET NUMBER;
