@@ -549,7 +549,7 @@ private:
     // The inspection-number obligation of purchases; false after its warning.
     bool sifInformado();
     // A control that could take the focus now (shown on the form and enabled).
-    bool podeFocar(const QWidget* controle) const;
+    bool controleFocavel(const QWidget* controle) const;
     // The supplier-label write of one box (the write steps of a box registration).
     bool gravaEtiquetaFornecedor(const EtiquetaFornecedor& etiqueta, const QVariant& destino,
                                  const QVariant& idioma, bool imprime, bool paletiza);

@@ -75,7 +75,7 @@ double TaraCodigo(platform::Query& layout, const QString& codigo, const char* co
 
 } // namespace
 
-bool TF_Recepcao_Produto_Detalhe::podeFocar(const QWidget* controle) const {
+bool TF_Recepcao_Produto_Detalhe::controleFocavel(const QWidget* controle) const {
     return controle && controle->isVisibleTo(this) && controle->isEnabled();
 }
 
@@ -168,7 +168,7 @@ bool TF_Recepcao_Produto_Detalhe::idiomaEtiqueta(QVariant& idioma) {
     if (mensagem.isEmpty())
         return true;
     ExibeMensagemPadrao(mensagem, kFonteIdioma, false);
-    if (podeFocar(edtIdioma))
+    if (controleFocavel(edtIdioma))
         edtIdioma->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -229,7 +229,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
     const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
 
     // 1. Obligations of the screen.
-    if (podeFocar(cxDataValidade) && cxDataValidade->date() == cxDataValidade->minimumDate() &&
+    if (controleFocavel(cxDataValidade) && cxDataValidade->date() == cxDataValidade->minimumDate() &&
         parametroLista("OBRIGA_DATA_VALIDADE_RECEPCAO").toInt() == 1) {
         cxDataValidade->setFocus(Qt::OtherFocusReason);
         return recusaLeitura(QStringLiteral("Atenção! Informe a Data de Validade!"), kFonteObrigacao, true);
@@ -318,7 +318,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         const CampoLayout campoEan = LeCampoLayout(layout, tamanho, QStringLiteral("EAN13"));
         const QString ean = TrechoCodigo(codigo, campoEan.posicao, campoEan.digitos);
         double produtoDigitado = 0;
-        if (podeFocar(edProduto) && edProduto->Value() > 0) {
+        if (controleFocavel(edProduto) && edProduto->Value() > 0) {
             const std::vector<PartePesagem> partes = PartesPesagem(
                 BuscaValor(QStringLiteral("VORKA_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
                            QStringLiteral("CODIGO_PRODUTO"), QString(), edProduto->Value())
