@@ -1,10 +1,10 @@
 #pragma once
 
 // What the box benchmarks share: a modal handler that accepts everything, a print sink that
-// counts what reaches the printer, the 99th percentile of the iterations and the offscreen main.
+// counts what reaches the printer, the 99th percentile of the iterations and the registration loop.
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "platform/ui/Dialogs.h"
+#include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -17,13 +17,7 @@ namespace boxbench {
 
 using Clock = std::chrono::steady_clock;
 
-class AcceptAll : public platform::ModalHandler {
-public:
-    std::optional<int> Message(const platform::MessageRequest&) override { return 1; }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form&) override { return 1; }
-};
+using benchsupport::AcceptAll;
 
 // Counts the label writes that reach the printer.
 class CountingSink : public plant::PrintSink {
@@ -77,16 +71,6 @@ void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const Counting
         state.SkipWithError("a box was not registered or printed");
     p99.report(state);
     state.counters["statements/box"] = double(statements) / double(std::max<int64_t>(1, state.iterations()));
-}
-
-// Runs the benchmarks under an offscreen application.
-inline int RunOffscreen(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace boxbench

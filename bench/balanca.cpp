@@ -83,5 +83,3 @@ static void BM_BalancaProcessFrame(benchmark::State& state) {
     state.counters["rss_growth_kB"] = residentKilobytes() - before;
 }
 BENCHMARK(BM_BalancaProcessFrame)->Iterations(1000000);
-
-BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 #include "platform/base/Services.h"
 #include "platform/report/banded/BandedReport.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -165,16 +164,3 @@ void BM_ImagemBoleto(benchmark::State& state) {
 BENCHMARK(BM_ImagemBoleto)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The slips draw text: the benchmarks run in an application with the offscreen platform.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

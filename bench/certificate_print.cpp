@@ -13,7 +13,6 @@
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -21,18 +20,6 @@ namespace {
 
 constexpr int Items = 200;
 constexpr int Forever = 1 << 30;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_certificate_print";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit the SQL module's own clean-up would run after the database
-    // plugins it locks are gone.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 QList<QVariantList> ReportRows() {
     QList<QVariantList> rows;
@@ -70,7 +57,6 @@ QList<QVariantList> ReportRows() {
 // Print: the layout's export; Columns: the page width of RDprint1 the layout needs; argument 0:
 // whether the data layer remembers the statement lines it has read.
 void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int Columns) {
-    Application();
     platform::sql::SetPieceCacheCapacity(state.range(0) != 0 ? 1024 : 0);
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
@@ -189,5 +175,3 @@ BENCHMARK_CAPTURE(BM_Certificate200Items, Zentor, ex_impressao_certificado_sanit
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -4,20 +4,9 @@
 // format) and attaches the session. The figure must stay under 50 ms.
 #include "support/TestHost.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_core_startup";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 const QList<QPair<QString, QString>> kSession = {{"SERVER NAME", "plant.db"},
                                                  {"USER NAME", "DEMO"},
@@ -26,7 +15,6 @@ const QList<QPair<QString, QString>> kSession = {{"SERVER NAME", "plant.db"},
                                                  {"DEFAULT COMPANY", "1"}};
 
 void BM_LibraryStartupAndDBSync(benchmark::State& state) {
-    application();
     testsupport::TestHost host;
     for (auto _ : state) {
         state.PauseTiming();
@@ -40,7 +28,6 @@ BENCHMARK(BM_LibraryStartupAndDBSync)->Unit(benchmark::kMillisecond);
 
 // DBSync alone on a started library.
 void BM_DBSync(benchmark::State& state) {
-    application();
     testsupport::TestHost host;
     host.DBSync();
     for (auto _ : state) {
@@ -53,5 +40,3 @@ void BM_DBSync(benchmark::State& state) {
 BENCHMARK(BM_DBSync)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

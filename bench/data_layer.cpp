@@ -230,5 +230,3 @@ void BM_LoadIniFile(benchmark::State& state) {
 BENCHMARK(BM_LoadIniFile)->RangeMultiplier(4)->Range(256, 65536)->Complexity();
 
 } // namespace
-
-BENCHMARK_MAIN();

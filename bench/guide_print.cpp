@@ -12,7 +12,6 @@
 #include "printing/certificates/U_CertificadoInspecao.h"
 #include "support/PlantDatabase.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
@@ -21,16 +20,6 @@ namespace {
 
 constexpr int Items = 200;
 constexpr int Forever = 1 << 30;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_guide_print";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void OpenOn(platform::Query& query, const QString& tag) {
     query.SQL().Clear();
@@ -41,7 +30,6 @@ void OpenOn(platform::Query& query, const QString& tag) {
 using Export = void (*)(void*);
 
 void BM_Guide200Items(benchmark::State& state, Export print) {
-    Application();
     platform::ScopedFormatSettings settings{platform::FormatSettings{}};
     platform::ScopedService<platform::Clock> clock(
         std::make_unique<platform::FixedClock>(platform::EncodeDateTime(2026, 3, 5, 10, 15, 0, 0)));
@@ -144,5 +132,3 @@ BENCHMARK_CAPTURE(BM_Guide200Items, Bastem, &ex_impressao_guia_transito_bastem)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -6,9 +6,9 @@
 #include "platform/base/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "support/BenchSupport.h"
 #include "support/PlantDatabase.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <benchmark/benchmark.h>
 
@@ -39,19 +39,11 @@ void FillZplTemplate(benchmark::State& state) {
 }
 BENCHMARK(FillZplTemplate);
 
-class AcceptAll : public platform::ModalHandler {
-public:
-    std::optional<int> Message(const platform::MessageRequest&) override { return 1; }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form&) override { return 1; }
-};
-
 void NumberAndValidate(benchmark::State& state) {
     testsupport::PlantDatabase plant;
     plant::RegisterPlantStandIns();
     plant.database();
-    AcceptAll modals;
+    benchsupport::AcceptAll modals;
     platform::ScopedModalHandler scope(modals);
     plant.exec("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (1)");
     plant.exec("INSERT INTO VORKA_PCP.LINHA_PRODUCAO VALUES (4, 'Linha', '7', 1, 'D')");
@@ -108,12 +100,3 @@ void NumberAndValidate(benchmark::State& state) {
 BENCHMARK(NumberAndValidate)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -151,7 +151,3 @@ void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
 BENCHMARK(RegisterBoxWithLabelAndPallet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    return boxbench::RunOffscreen(argc, argv);
-}

@@ -13,11 +13,11 @@
 #include "platform/ui/Dialogs.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/WebhookSettings.h"
+#include "support/BenchSupport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PlantDatabase.h"
 #include "support/TestCertificates.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,17 +33,6 @@ constexpr int kReceivings = 100000;
 constexpr int kBoxes = 2000;
 constexpr int kProducts = 40;
 constexpr int kClosedReceiving = 1;
-
-// Answers Yes to every question and OK to every message.
-class Confirms : public platform::ModalHandler {
-public:
-    std::optional<int> Message(const platform::MessageRequest& request) override {
-        return request.buttons & platform::mbYes ? platform::mrYes : platform::mrOk;
-    }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form&) override { return platform::mrOk; }
-};
 
 // A plant with companies 1 to 3, their entity, the operator, and the configuration the list reads.
 std::unique_ptr<testsupport::PlantDatabase> Plant() {
@@ -176,7 +165,7 @@ struct CloseFixture {
 
 void CloseReceiving(benchmark::State& state, bool https) {
     CloseFixture fixture(https);
-    Confirms confirms;
+    benchsupport::AcceptAll confirms(true); // Yes to every question
     platform::ScopedModalHandler scope(confirms);
     auto list = List(true, false, false);
     int closed = 0;
@@ -213,12 +202,3 @@ BENCHMARK(BM_CloseReceivingOf2000BoxesOverHttp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseReceivingOf2000BoxesOverHttps)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

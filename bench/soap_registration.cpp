@@ -85,5 +85,3 @@ void BM_RegisterTransportManagementBindings(benchmark::State& state) {
 BENCHMARK(BM_RegisterTransportManagementBindings)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

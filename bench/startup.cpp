@@ -10,5 +10,3 @@ static void BM_LibraryStartup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LibraryStartup);
-
-BENCHMARK_MAIN();

@@ -152,7 +152,3 @@ void ReturnedBoxToCommitAndLabel(benchmark::State& state) {
 BENCHMARK(ReturnedBoxToCommitAndLabel)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    return boxbench::RunOffscreen(argc, argv);
-}

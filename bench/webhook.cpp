@@ -82,5 +82,3 @@ BENCHMARK(BM_NotifyReceivingOverHttp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NotifyReceivingOverHttps)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,11 +5,13 @@
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
 
+#include <QHash>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -320,6 +322,39 @@ bool roundsToZero(const Section& s, double magnitude) {
     return roundDecimal(toDecimal(magnitude), s.fracPlaceholders).isZero();
 }
 
+// A mask read into its sections: the positive one, and the negative and zero ones when the mask
+// gives them.
+struct ParsedMask {
+    bool plain = false; // an empty mask: the number as FloatToStr writes it
+    Section positive;
+    std::optional<Section> negative;
+    std::optional<Section> zero;
+};
+
+ParsedMask parseMask(const QString& mask) {
+    ParsedMask parsed;
+    const QStringList sections = splitSections(mask);
+    parsed.plain = sections.at(0).isEmpty() && sections.size() == 1;
+    parsed.positive = parseSection(sections.at(0));
+    if (sections.size() > 1 && !sections.at(1).isEmpty())
+        parsed.negative = parseSection(sections.at(1));
+    if (sections.size() > 2 && !sections.at(2).isEmpty())
+        parsed.zero = parseSection(sections.at(2));
+    return parsed;
+}
+
+// The masks this thread has read (a program formats with a few masks, over and over).
+const ParsedMask& readMask(const QString& mask) {
+    constexpr qsizetype kRememberedMasks = 256;
+    thread_local QHash<QString, ParsedMask> masks;
+    const auto found = masks.constFind(mask);
+    if (found != masks.constEnd())
+        return *found;
+    if (masks.size() >= kRememberedMasks)
+        masks.clear();
+    return *masks.insert(mask, parseMask(mask));
+}
+
 } // namespace
 
 QString FormatFloat(const QString& mask, double value) {
@@ -327,20 +362,17 @@ QString FormatFloat(const QString& mask, double value) {
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    const QStringList sections = splitSections(mask);
-    if (sections.at(0).isEmpty() && sections.size() == 1)
+    const ParsedMask& parsed = readMask(mask);
+    if (parsed.plain)
         return FloatToStr(value);
-    const Section positive = parseSection(sections.at(0));
+    const Section& positive = parsed.positive;
     const double magnitude = std::fabs(value);
 
-    if (roundsToZero(positive, magnitude)) {
-        if (sections.size() > 2 && !sections.at(2).isEmpty())
-            return formatSection(parseSection(sections.at(2)), 0);
-        return formatSection(positive, 0);
-    }
+    if (roundsToZero(positive, magnitude))
+        return formatSection(parsed.zero ? *parsed.zero : positive, 0);
     if (value < 0) {
-        if (sections.size() > 1 && !sections.at(1).isEmpty())
-            return formatSection(parseSection(sections.at(1)), magnitude);
+        if (parsed.negative)
+            return formatSection(*parsed.negative, magnitude);
         return u'-' + formatSection(positive, magnitude);
     }
     return formatSection(positive, magnitude);

@@ -24,6 +24,9 @@ std::vector<Database*>& registry() {
 
 thread_local Database* threadDatabase = nullptr;
 
+// Prepared statements a connection keeps for texts that run again.
+constexpr size_t kIdleStatements = 64;
+
 QString NewConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("plant_database_%1").arg(++counter);
@@ -151,6 +154,7 @@ void Database::setConnection(const QSqlDatabase& connection, bool own) {
 void Database::dropConnection() {
     for (Query* query : dataSets_)
         query->unprepare();
+    idleStatements_.clear(); // before the connection they belong to closes
     const bool own = !ownConnectionName_.isEmpty();
     if (own)
         connection_.close();
@@ -272,6 +276,26 @@ void Database::unregisterDataSet(Query* query) {
 
 void Database::beforeWrite() {
     dialect().beginWrites(connection());
+}
+
+std::unique_ptr<QSqlQuery> Database::takeStatement(const QString& text) {
+    for (auto it = idleStatements_.rbegin(); it != idleStatements_.rend(); ++it) {
+        if (it->text != text)
+            continue;
+        std::unique_ptr<QSqlQuery> statement = std::move(it->statement);
+        idleStatements_.erase(std::next(it).base());
+        return statement;
+    }
+    return nullptr;
+}
+
+void Database::keepStatement(const QString& text, std::unique_ptr<QSqlQuery> statement) {
+    if (!statement || !Connected())
+        return;
+    statement->finish();
+    if (idleStatements_.size() >= kIdleStatements)
+        idleStatements_.erase(idleStatements_.begin());
+    idleStatements_.push_back({text, std::move(statement)});
 }
 
 } // namespace platform

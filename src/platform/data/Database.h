@@ -101,6 +101,12 @@ public:
     // Before a statement that may write: the session transaction of a driver that would
     // otherwise commit each statement by itself.
     void beforeWrite();
+    // A statement of the open connection prepared for this driver text that no query holds
+    // now, or nullptr: a text run again is not prepared again. The caller owns what it takes.
+    std::unique_ptr<QSqlQuery> takeStatement(const QString& text);
+    // Keeps a finished statement of the open connection for the next query that runs its text
+    // (the least recently kept go first when there are many). Dropped when not connected.
+    void keepStatement(const QString& text, std::unique_ptr<QSqlQuery> statement);
 
 private:
     void transactionEnded(bool committed);
@@ -118,6 +124,11 @@ private:
     StatementObserver* observer_ = nullptr;
     std::vector<Query*> dataSets_;
     std::vector<std::function<void(bool)>> transactionEndActions_;
+    struct IdleStatement {
+        QString text;
+        std::unique_ptr<QSqlQuery> statement;
+    };
+    std::vector<IdleStatement> idleStatements_; // most recently kept last
 };
 
 // While it lives, every database name looked up on the thread that created it finds Database

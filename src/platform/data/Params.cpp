@@ -67,8 +67,22 @@ TDateTime Param::AsDateTime() const {
 }
 
 Param* Params::FindParam(const QString& name) {
+    if (index_.isEmpty()) {
+        for (Param& param : items_)
+            if (sql::SameParameter(param.Name(), name))
+                return &param;
+        return nullptr;
+    }
     auto found = index_.constFind(sql::ParameterKey(name));
     return found == index_.constEnd() ? nullptr : &items_[static_cast<size_t>(*found)];
+}
+
+void Params::Index() {
+    index_.clear();
+    if (static_cast<qsizetype>(items_.size()) <= sql::kLinearNameSearch)
+        return;
+    for (size_t n = 0; n < items_.size(); ++n)
+        index_.insert(sql::ParameterKey(items_[n].Name()), static_cast<int>(n));
 }
 
 const Param* Params::FindParam(const QString& name) const {
@@ -90,10 +104,8 @@ QStringList Params::Names() const {
 
 void Params::Redeclare(const QStringList& names) {
     std::vector<Param> next;
-    QHash<QString, int> index;
     next.reserve(static_cast<size_t>(names.size()));
     for (const QString& name : names) {
-        index.insert(sql::ParameterKey(name), static_cast<int>(next.size()));
         if (const Param* old = FindParam(name)) {
             Param kept = *old;
             next.push_back(std::move(kept));
@@ -102,14 +114,17 @@ void Params::Redeclare(const QStringList& names) {
         }
     }
     items_ = std::move(next);
-    index_ = std::move(index);
+    Index();
 }
 
 void Params::Declare(const QStringList& names, int from) {
     for (qsizetype n = from; n < names.size(); ++n) {
-        index_.insert(sql::ParameterKey(names[n]), static_cast<int>(items_.size()));
+        if (!index_.isEmpty())
+            index_.insert(sql::ParameterKey(names[n]), static_cast<int>(items_.size()));
         items_.emplace_back(names[n]);
     }
+    if (index_.isEmpty() && static_cast<qsizetype>(items_.size()) > sql::kLinearNameSearch)
+        Index();
 }
 
 void Params::ClearValues() {

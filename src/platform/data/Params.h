@@ -73,8 +73,11 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    // Names the hash once there are many parameters (a few are found faster in order).
+    void Index();
+
     std::vector<Param> items_;
-    QHash<QString, int> index_; // case-folded name -> index in items_
+    QHash<QString, int> index_; // case-folded name -> index in items_; empty for a few parameters
 };
 
 } // namespace platform

@@ -18,6 +18,9 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
+// Results with no more columns than this find their fields by a scan, without an index.
+constexpr size_t kFewFields = 16;
+
 QString ErrorText(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
@@ -59,8 +62,10 @@ void Query::SetDefaultDatabaseName(const QString& databaseName) {
 Query::Query(QString databaseName) : databaseName_(std::move(databaseName)), sql_([this] { SqlChanged(); }) {}
 
 Query::~Query() {
-    if (database_)
+    if (database_) {
+        unprepare(); // its statement serves the next query of the same text
         database_->unregisterDataSet(this);
+    }
 }
 
 void Query::SetDatabaseName(const QString& databaseName) {
@@ -79,6 +84,7 @@ Database& Query::GetDatabase() const {
     Database& database = Database::ByName(databaseName_);
     if (database_ != &database) {
         auto* self = const_cast<Query*>(this);
+        self->unprepare(); // prepared on the other database's connection
         if (database_)
             database_->unregisterDataSet(self);
         self->database_ = &database;
@@ -119,7 +125,9 @@ void Query::UnPrepare() {
 }
 
 void Query::unprepare() {
-    if (prepared_)
+    if (prepared_ && database_ && translation_ && translation_->statements.size() == 1)
+        database_->keepStatement(translation_->statements.front().text, std::move(prepared_));
+    else if (prepared_)
         prepared_->finish();
     prepared_.reset();
     preparedDescribed_ = false;
@@ -220,10 +228,7 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     if (reused) {
         query = prepared_.get();
     } else {
-        auto fresh = std::make_unique<QSqlQuery>(database.connection());
-        fresh->setForwardOnly(true);
-        if (!fresh->prepare(statement.text))
-            Fail(ErrorText(fresh->lastError()));
+        std::unique_ptr<QSqlQuery> fresh = PreparedStatement(database, statement.text);
         query = fresh.get();
         if (single) {
             prepared_ = std::move(fresh);
@@ -236,6 +241,18 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     if (wantRows)
         Fetch(database, *query, single);
     query->finish();
+    if (temporary)
+        database.keepStatement(statement.text, std::move(temporary));
+}
+
+std::unique_ptr<QSqlQuery> Query::PreparedStatement(Database& database, const QString& text) {
+    if (std::unique_ptr<QSqlQuery> kept = database.takeStatement(text))
+        return kept;
+    auto fresh = std::make_unique<QSqlQuery>(database.connection());
+    fresh->setForwardOnly(true);
+    if (!fresh->prepare(text))
+        Fail(ErrorText(fresh->lastError()));
+    return fresh;
 }
 
 void Query::BindAndExec(Database& database, QSqlQuery& query, const DriverStatement& statement,
@@ -263,10 +280,8 @@ void Query::RunCursorLoop(Database& database, const DriverStatement& loop) {
     std::vector<QVariantList> rows;
     {
         database.dialect().beforeStatement(database.connection());
-        QSqlQuery cursor(database.connection());
-        cursor.setForwardOnly(true);
-        if (!cursor.prepare(loop.text))
-            Fail(ErrorText(cursor.lastError()));
+        std::unique_ptr<QSqlQuery> statement = PreparedStatement(database, loop.text);
+        QSqlQuery& cursor = *statement;
         BindAndExec(database, cursor, loop, nullptr);
         std::vector<int> columns;
         for (const QString& name : loop.cursorColumns) {
@@ -283,6 +298,7 @@ void Query::RunCursorLoop(Database& database, const DriverStatement& loop) {
                 row.append(cursor.value(column));
         }
         cursor.finish();
+        database.keepStatement(loop.text, std::move(statement));
     }
     for (const QVariantList& row : rows)
         for (const DriverStatement& statement : loop.body)
@@ -357,12 +373,21 @@ void Query::Fill(const ScriptedAnswer& answer) {
 // Repeated column names are numbered: X1, X1_1, X1_2.
 void Query::DefineFields(std::vector<ColumnInfo> columns) {
     QStringList names;
+    names.reserve(static_cast<qsizetype>(columns.size()));
+    const bool few = columns.size() <= kFewFields;
     QHash<QString, int> seen;
-    for (const ColumnInfo& column : columns) {
-        const QString key = column.name.toUpper();
-        const int count = seen.value(key, 0);
-        seen.insert(key, count + 1);
-        names << (count == 0 ? column.name : QStringLiteral("%1_%2").arg(column.name).arg(count));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const QString& name = columns[i].name;
+        int count = 0;
+        if (few) {
+            for (size_t k = 0; k < i; ++k)
+                count += columns[k].name.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        } else {
+            const QString key = name.toUpper();
+            count = seen.value(key, 0);
+            seen.insert(key, count + 1);
+        }
+        names << (count == 0 ? name : QStringLiteral("%1_%2").arg(name).arg(count));
     }
     bool same = static_cast<int>(columns.size()) == FieldCount();
     for (size_t i = 0; same && i < columns.size(); ++i)
@@ -378,7 +403,8 @@ void Query::DefineFields(std::vector<ColumnInfo> columns) {
         const QString& name = names[static_cast<qsizetype>(i)];
         fields_.push_back(
             std::make_unique<Field>(*this, static_cast<int>(i), name, columns[i].type, columns[i].size));
-        if (!fieldIndex_.contains(name.toUpper()))
+        // A few fields are found by a scan (FindField).
+        if (!few && !fieldIndex_.contains(name.toUpper()))
             fieldIndex_.insert(name.toUpper(), static_cast<int>(i));
     }
 }
@@ -424,7 +450,7 @@ void Query::Fail(const QString& databaseText) const {
 // --- fields ----------------------------------------------------------------------------------
 
 Field* Query::FindField(const QString& name) const {
-    if (fields_.size() <= 16) { // a short scan costs less than an upper-case copy
+    if (fields_.size() <= kFewFields) { // a short scan costs less than an upper-case copy
         for (const auto& field : fields_)
             if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
                 return field.get();

@@ -184,6 +184,9 @@ private:
     void RunStatement(Database& database, const DriverStatement& statement, bool single, bool wantRows,
                       const QVariantList* loopRow = nullptr);
     void RunCursorLoop(Database& database, const DriverStatement& loop);
+    // A statement of the database's connection prepared for Text: one the database kept, or a
+    // new one.
+    std::unique_ptr<QSqlQuery> PreparedStatement(Database& database, const QString& text);
     // Binds the parameters (and the loop row's columns) and runs the prepared statement.
     void BindAndExec(Database& database, QSqlQuery& query, const DriverStatement& statement,
                      const QVariantList* loopRow);

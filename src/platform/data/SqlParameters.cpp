@@ -73,12 +73,30 @@ QString ParameterKey(QStringView name) {
     return key;
 }
 
+bool SameParameter(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return ParameterKey(a) == ParameterKey(b); // folding may change the length outside ASCII
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return ParameterKey(a) == ParameterKey(b);
+        const auto lower = [](char16_t c) {
+            return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
+
 void SetPieceCacheCapacity(int pieces) {
     pieceCacheCapacity.store(pieces, std::memory_order_relaxed);
 }
 
 void ParameterScanner::Reset(QStringView text) {
     scan_ = {};
+    keys_.clear();
     index_.clear();
     open_ = OpenToken::None;
     Append(text);
@@ -89,17 +107,28 @@ void ParameterScanner::Append(QStringView text) {
     const PieceScan& piece = Piece(text, open_, scratch);
     open_ = piece.end;
     for (const PieceParameter& parameter : piece.parameters) {
-        auto found = index_.constFind(parameter.key);
-        int index = 0;
-        if (found == index_.constEnd()) {
+        int index = IndexOf(parameter.key);
+        if (index < 0) {
             index = static_cast<int>(scan_.names.size());
             scan_.names << parameter.name;
-            index_.insert(parameter.key, index);
-        } else {
-            index = *found;
+            keys_.push_back(parameter.key);
+            if (!index_.isEmpty())
+                index_.insert(parameter.key, index);
+            else if (static_cast<qsizetype>(keys_.size()) > kLinearNameSearch)
+                for (size_t n = 0; n < keys_.size(); ++n)
+                    index_.insert(keys_[n], static_cast<int>(n));
         }
         scan_.bindings.push_back(index);
     }
+}
+
+int ParameterScanner::IndexOf(const QString& key) const {
+    if (!index_.isEmpty())
+        return index_.value(key, -1);
+    for (size_t n = 0; n < keys_.size(); ++n)
+        if (keys_[n] == key)
+            return static_cast<int>(n);
+    return -1;
 }
 
 QStringView ParameterName(QStringView token) {

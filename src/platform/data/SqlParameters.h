@@ -33,8 +33,12 @@ public:
     ParameterScan Take() { return std::move(scan_); }
 
 private:
+    // The index in names of a key, or -1.
+    int IndexOf(const QString& key) const;
+
     ParameterScan scan_;
-    QHash<QString, int> index_; // case-folded name -> index in names
+    std::vector<QString> keys_; // case-folded names, as in names
+    QHash<QString, int> index_; // case-folded name -> index in names, once there are many names
     OpenToken open_ = OpenToken::None;
 };
 
@@ -51,6 +55,11 @@ QStringView ParameterName(QStringView token);
 
 // The key under which two parameter names that differ only in case are one.
 QString ParameterKey(QStringView name);
+// Whether two names have the same key, without making either key.
+bool SameParameter(QStringView a, QStringView b);
+
+// Name lists shorter than this are searched in order; longer ones through a hash of their keys.
+constexpr qsizetype kLinearNameSearch = 16;
 
 // The text with each parameter occurrence replaced by the positional marker "?".
 QString WithPositionalMarkers(const QString& text);
