@@ -109,6 +109,8 @@ void BM_Guide200Items(benchmark::State& state, Export print) {
     OpenOn(form.Q_Empresa, QStringLiteral("/*BENCH Q_EMPRESA*/"));
     OpenOn(form.Q_Verifica_Imprime_Dados, QStringLiteral("/*BENCH Q_VERIFICA*/"));
     OpenOn(form.Q_Relatorio, QStringLiteral("/*BENCH Q_RELATORIO*/"));
+    // The host's page width for the layouts printed on RDprint2 (the Quintar engine sets its own).
+    form.RDprint2->TamanhoQteColunas = 160;
 
     int pages = 0;
     const QString memo = form.Memo1->toPlainText();

@@ -7,6 +7,7 @@
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/KeptQuery.h"
 #include "platform/data/Query.h"
 #include "platform/data/VariantConvert.h"
 #include "platform/ui/Dialogs.h"
@@ -152,13 +153,17 @@ QVariant ValorConfiguracao(const QString& Coluna) {
     // taken, and anything else fails as the database fails on an unknown column.
     const auto known =
         std::find_if(kColunasConfiguracao.begin(), kColunasConfiguracao.end(), [&](const char* c) {
-            return QString::compare(QString::fromLatin1(c), Coluna, Qt::CaseInsensitive) == 0;
+            return QString::compare(QLatin1String(c), Coluna, Qt::CaseInsensitive) == 0;
         });
     if (known == kColunasConfiguracao.end())
         throw platform::EDatabaseError(QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(Coluna));
-    platform::Query q(QStringLiteral("data_base"));
-    q.SQL().Add(QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM VORKA.CONFIG_VORKA"));
-    return firstValue(q);
+    // Read anew at every call (printing asks once per item): the statement is kept, not the value.
+    platform::Query& q =
+        platform::KeptQuery(QStringLiteral("data_base"), {QStringLiteral("SELECT ") + Coluna +
+                                                          QStringLiteral(" FROM VORKA.CONFIG_VORKA")});
+    const QVariant value = firstValue(q);
+    q.Close();
+    return value;
 }
 
 QVariant EmpresaAtual() {

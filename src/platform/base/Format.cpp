@@ -212,12 +212,12 @@ Section parseSection(const QString& mask) {
     return s;
 }
 
-QString groupedDigit(const QString& digits, qsizetype index, bool thousands) {
-    QString out(digits.at(index));
+// Appends the digit at Index, and the thousand separator when a group of three follows it.
+void appendGroupedDigit(QString& out, const QString& digits, qsizetype index, bool thousands) {
+    out.append(digits.at(index));
     const qsizetype remaining = digits.size() - 1 - index;
     if (thousands && remaining > 0 && remaining % 3 == 0)
         out.append(formatSettings().thousandSeparator);
-    return out;
 }
 
 // Writes a formatted number through the section's placeholders.
@@ -228,6 +228,7 @@ QString render(const Section& s, const QString& intDigitsIn, const QString& frac
         intDigits = PadLeft(intDigits, s.minIntDigits, u'0');
 
     QString out;
+    out.reserve(intDigits.size() * 2 + fracDigits.size() + 8);
     int intSeen = 0;
     int fracSeen = 0;
     bool beforePoint = true;
@@ -241,7 +242,7 @@ QString render(const Section& s, const QString& intDigitsIn, const QString& frac
                 const qsizetype slot = offset + intSeen;
                 const qsizetype from = intSeen == 0 ? 0 : slot;
                 for (qsizetype i = std::max<qsizetype>(from, 0); i <= slot; ++i) {
-                    out += groupedDigit(intDigits, i, s.thousands);
+                    appendGroupedDigit(out, intDigits, i, s.thousands);
                     digitWritten = true;
                 }
                 ++intSeen;
@@ -270,7 +271,7 @@ QString render(const Section& s, const QString& intDigitsIn, const QString& frac
         // A mask without integer placeholders still shows the integer digits in front.
         QString grouped;
         for (qsizetype i = 0; i < intDigits.size(); ++i)
-            grouped += groupedDigit(intDigits, i, s.thousands);
+            appendGroupedDigit(grouped, intDigits, i, s.thousands);
         out.prepend(grouped);
     }
     return out;

@@ -139,6 +139,8 @@ bool ContainsText(const QString& text, const QString& sub) {
 }
 
 QString RemoveAccents(const QString& text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text; // nothing to take off: the same text, not a copy
     QString result;
     result.reserve(text.size());
     for (QChar c : text) {

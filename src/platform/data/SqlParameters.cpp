@@ -1,5 +1,6 @@
 #include "platform/data/SqlParameters.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace platform::sql {
@@ -74,8 +75,13 @@ QString ParameterKey(QStringView name) {
 }
 
 bool SameParameter(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return ParameterKey(a) == ParameterKey(b); // folding may change the length outside ASCII
+    if (a.size() != b.size()) {
+        // Folding changes the length of nothing but some letters outside ASCII.
+        const auto ascii = [](QStringView name) {
+            return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        };
+        return !(ascii(a) && ascii(b)) && ParameterKey(a) == ParameterKey(b);
+    }
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();

@@ -100,7 +100,8 @@ bool TRDprint::Place(TextReportCall::Kind kind, int linha, int coluna, const QSt
     }
     if (!ValidPosition(linha, coluna)) {
         relatorio_->Record(call);
-        Report(ErroPosicao(linha, coluna), false);
+        if (OnErro) // without a handler the text is left out in silence: no message to write
+            Report(ErroPosicao(linha, coluna), false);
         return false;
     }
     call.accepted = true;

@@ -31,6 +31,9 @@ const PitchInfo& InfoOf(FonteTamanho pitch) {
 
 constexpr auto ReportName = "TextReport";
 
+// The widest pages of the text-mode layouts (a line grows to this at its first character).
+constexpr size_t kUsualLineWidth = 160;
+
 } // namespace
 
 int LinesPerInch(TamanhoLPP spacing) {
@@ -52,8 +55,12 @@ void TextPage::Place(int line, int column, const QString& text, quint16 style, q
         rows_.resize(static_cast<size_t>(line));
     std::vector<TextCell>& row = rows_[static_cast<size_t>(line - 1)];
     const size_t first = static_cast<size_t>(column - 1);
-    if (row.size() < first + static_cast<size_t>(text.size()))
-        row.resize(first + static_cast<size_t>(text.size()));
+    const size_t end = first + static_cast<size_t>(text.size());
+    if (row.size() < end) {
+        if (row.capacity() < end) // a line is written piece by piece: room for a whole line at once
+            row.reserve(std::max(end, kUsualLineWidth));
+        row.resize(end);
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         TextCell& cell = row[first + static_cast<size_t>(i)];

@@ -2,6 +2,7 @@
 
 #include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
+#include "platform/data/KeptQuery.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/certificates/RadioGroup.h"
@@ -69,38 +70,35 @@ namespace {
 void ExecutaMarcacao(const TF_CertificadoInspecao& Form, const QString& Tag, const QString& TagUpdate,
                      const QStringList& Selecao, const QString& TipoDocumento,
                      const std::function<void(platform::Query&)>& BindSelecao) {
-    static const char* const cursor[] = {
-        "              FROM VORKA_FIS.EMPRESA E,",
-        "                   VORKA_VEN.PEDIDO P,",
-        "                   VORKA_VEN.ITEM_PEDIDO IP,",
-        "                   VORKA_VEN.ITEM_PEDIDO_LOTE IPL,",
-        "                   VORKA_PCP.LOTE_ENTRADA LE",
-        "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-        "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
-        "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-        "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-        "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
+    static const QStringList cursor = {
+        QStringLiteral("              FROM VORKA_FIS.EMPRESA E,"),
+        QStringLiteral("                   VORKA_VEN.PEDIDO P,"),
+        QStringLiteral("                   VORKA_VEN.ITEM_PEDIDO IP,"),
+        QStringLiteral("                   VORKA_VEN.ITEM_PEDIDO_LOTE IPL,"),
+        QStringLiteral("                   VORKA_PCP.LOTE_ENTRADA LE"),
+        QStringLiteral("             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral("               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"),
+        QStringLiteral("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"),
     };
-    static const char* const update[] = {
-        "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
-        "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
-        "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
-        " END LOOP;",
-        "END;",
+    static const QStringList update = {
+        QStringLiteral("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,"),
+        QStringLiteral("          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO"),
+        QStringLiteral("    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;"),
+        QStringLiteral(" END LOOP;"),
+        QStringLiteral("END;"),
     };
     const auto blanked = [](const QString& tag) { return tag.isEmpty() ? QStringLiteral(" ") : tag; };
-    // The block's lines go to the query at once: it reads its text and parameters once.
+    // The block's lines go to the query at once: it reads its text and parameters once. The
+    // block of every item of a certificate is the same text: the query of the last one runs again.
     QStringList sql;
+    sql.reserve(cursor.size() + update.size() + Selecao.size() + 4);
     sql << QStringLiteral("BEGIN")
-        << QStringLiteral("FOR REG IN (SELECT%1LE.ID_LOTE_ENTRADA").arg(blanked(Tag));
-    for (const char* line : cursor)
-        sql << QString::fromLatin1(line);
-    sql << Selecao << QStringLiteral(" LOOP")
-        << QStringLiteral("   UPDATE%1VORKA_PCP.LOTE_ENTRADA").arg(blanked(TagUpdate));
-    for (const char* line : update)
-        sql << QString::fromLatin1(line);
-    platform::Query query(kDataBase);
-    query.SQL().Assign(sql);
+        << QStringLiteral("FOR REG IN (SELECT%1LE.ID_LOTE_ENTRADA").arg(blanked(Tag)) << cursor << Selecao
+        << QStringLiteral(" LOOP")
+        << QStringLiteral("   UPDATE%1VORKA_PCP.LOTE_ENTRADA").arg(blanked(TagUpdate)) << update;
+    platform::Query& query = platform::KeptQuery(kDataBase, sql);
     if (BindSelecao)
         BindSelecao(query);
     query.ParamByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(TipoDocumento);

@@ -154,6 +154,73 @@ TEST_F(QueryTest, ParametersOfEveryTypeAreBoundByType) {
     EXPECT_EQ(logged.value(QStringLiteral("N")), QStringLiteral("<null>"));
 }
 
+// A statement with many parameters and result columns (more than a few, found through an index)
+// finds each of them without regard to case, whether the text came whole or line by line.
+TEST_F(QueryTest, ManyParametersAndColumnsAreFoundWithoutRegardToCase) {
+    constexpr int kNames = 20;
+    QStringList columns;
+    for (int n = 1; n <= kNames; ++n)
+        columns << QStringLiteral(":P%1 C%1").arg(n);
+    for (const bool lineByLine : {false, true}) {
+        platform::Query q(QStringLiteral("Data_Base"));
+        if (lineByLine) {
+            q.SQL().Add(QStringLiteral("SELECT ") + columns.mid(0, 10).join(QStringLiteral(", ")) + u',');
+            q.SQL().Add(columns.mid(10).join(QStringLiteral(", ")) + QStringLiteral(", :p20 C20"));
+        } else {
+            q.SQL().SetText(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                            QStringLiteral(", :p20 C20"));
+        }
+        q.SQL().Add(QStringLiteral("FROM DUAL"));
+        ASSERT_EQ(q.ParamCount(), kNames);
+        for (int n = 1; n <= kNames; ++n)
+            q.ParamByName(QStringLiteral("p%1").arg(n)).SetAsInteger(100 + n);
+        EXPECT_EQ(q.Params().FindParam(QStringLiteral("P21")), nullptr);
+        q.Open();
+        ASSERT_EQ(q.FieldCount(), kNames + 1);
+        for (int n = 1; n <= kNames; ++n)
+            EXPECT_EQ(q.FieldByName(QStringLiteral("c%1").arg(n)).AsInteger(), 100 + n) << n << lineByLine;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("c20_1")).AsInteger(), 120); // the repeated column
+        EXPECT_EQ(q.FindField(QStringLiteral("C21")), nullptr);
+    }
+}
+
+// A text run again by another query runs on the statement the first one prepared: each query
+// still reads its own values, two queries of one text open at once each keep their rows, and a
+// connection that closed and opened again prepares anew.
+TEST_F(QueryTest, AStatementRunAgainServesEveryQueryOfItsText) {
+    const QString text =
+        QStringLiteral("SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C");
+    const auto name = [&](int code) {
+        auto q = query(text);
+        q->ParamByName(QStringLiteral("C")).SetAsInteger(code);
+        q->Open();
+        return q->Fields(0).AsString();
+    };
+    EXPECT_EQ(name(1), QStringLiteral("Matriz"));
+    EXPECT_EQ(name(2), QStringLiteral("Filial"));
+    auto first = query(text);
+    auto second = query(text);
+    first->ParamByName(QStringLiteral("C")).SetAsInteger(3);
+    second->ParamByName(QStringLiteral("C")).SetAsInteger(1);
+    first->Open();
+    second->Open();
+    EXPECT_EQ(first->Fields(0).AsString(), QStringLiteral("Terceira"));
+    EXPECT_EQ(second->Fields(0).AsString(), QStringLiteral("Matriz"));
+    first.reset();
+    second.reset();
+    database.Detach();
+    database.Attach(plant.host());
+    plant.exec(QStringLiteral("UPDATE VORKA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Nova' WHERE CODIGO_EMPRESA = 2"));
+    EXPECT_EQ(name(2), QStringLiteral("Nova"));
+    // A statement that failed leaves nothing behind for the next run of its text.
+    auto failing = query(QStringLiteral("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (:C)"));
+    failing->ParamByName(QStringLiteral("C")).SetAsInteger(1);
+    EXPECT_THROW(failing->ExecSQL(), EDatabaseError);
+    failing->ParamByName(QStringLiteral("C")).SetAsInteger(4);
+    failing->ExecSQL();
+    EXPECT_EQ(name(4), QString());
+}
+
 TEST_F(QueryTest, DatesAreStoredAsDayNumbersAndReadBack) {
     auto insert =
         query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , \nDATA )\nVALUES ( :CHAVE , :DADOS )"));

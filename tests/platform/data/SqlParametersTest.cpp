@@ -4,6 +4,7 @@
 
 using platform::sql::ParameterKey;
 using platform::sql::ParameterScanner;
+using platform::sql::SameParameter;
 using platform::sql::ScanParameters;
 using platform::sql::SetPieceCacheCapacity;
 using platform::sql::WithPositionalMarkers;
@@ -61,6 +62,12 @@ TEST(ParameterScan, ReadingLineByLineDeclaresWhatTheWholeTextDeclares) {
         {{"", ":S", ""}, {"S"}, {0}},
         {{":X still text' FROM T", ":X still text' FROM T"}, {"X"}, {0}}, // the second inside a string
         {{"SELECT :Chave", "\n:CHAVE FROM T"}, {"Chave"}, {0, 0}},
+        // Many names: found through an index once there are more than a few.
+        {{"SELECT :A1, :A2, :A3, :A4, :A5, :A6, :A7, :A8, :A9, :A10, :A11, :A12, :A13, :A14, :A15, :A16,",
+          ":a17, :A18 FROM T WHERE :a3 = :A19 AND :A18 = :a1"},
+         {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15",
+          "A16", "a17", "A18", "A19"},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 2, 18, 17, 0}},
     };
     for (const int capacity : {1024, 1024, 0, 3}) {
         SetPieceCacheCapacity(capacity);
@@ -84,11 +91,20 @@ TEST(ParameterScan, NamesAreOneWithoutRegardToCase) {
         const char* a;
         const char* b;
         bool same;
-    } cases[] = {{"Chave", "CHAVE", true}, {"a_1", "A_1", true},         {"DATA", "DATÁ", false},
-                 {"AÇÃO", "ação", true},   {"STRASSE", "straße", false}, {"X", "Y", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ParameterKey(QString::fromUtf8(c.a)) == ParameterKey(QString::fromUtf8(c.b)), c.same)
-            << c.a << " " << c.b;
+    } cases[] = {{"Chave", "CHAVE", true},
+                 {"a_1", "A_1", true},
+                 {"DATA", "DATÁ", false},
+                 {"AÇÃO", "ação", true},
+                 {"STRASSE", "straße", false},
+                 {"X", "Y", false},
+                 {"CODIGO", "CODIGO_EMPRESA", false},
+                 {"ação", "AÇÃOX", false}};
+    for (const auto& c : cases) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(ParameterKey(a) == ParameterKey(b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(SameParameter(a, b), c.same) << c.a << " " << c.b;
+    }
 }
 
 TEST(ParameterScan, PositionalMarkersReplaceOnlyParameters) {
