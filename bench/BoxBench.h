@@ -6,7 +6,7 @@
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "support/BenchSupport.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -19,17 +19,32 @@ using Clock = std::chrono::steady_clock;
 
 using benchsupport::AcceptAll;
 
-// Counts the label writes that reach the printer.
+// Counts the label writes that reach the printer, and wakes the UI thread that waits for them.
 class CountingSink : public plant::PrintSink {
 public:
     std::atomic<int> writes{0};
     plant::RawJobResult RawJob(const QString&, const QString&, const QByteArray&) override {
-        ++writes;
+        Written();
         return {};
     }
-    void TextChannel(const QString&) override { ++writes; }
-    void WriteDevice(const QString&, const QByteArray&) override { ++writes; }
+    void TextChannel(const QString&) override { Written(); }
+    void WriteDevice(const QString&, const QByteArray&) override { Written(); }
+
+private:
+    void Written() {
+        ++writes;
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection);
+    }
 };
+
+// Runs the UI thread's events (the label job hands it screen updates) until Done, sleeping
+// between them rather than spinning beside the job.
+template <typename Done>
+void WaitOnEvents(Done done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 // Milliseconds per iteration, and their 99th percentile as the counter "p99_ms".
 struct Percentile {
@@ -57,15 +72,13 @@ void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const Counting
         const size_t logAntes = log.entries().size();
         const auto inicio = Clock::now();
         ok = registra() && ok;
-        while (sink.writes == antes && plant::TGeraEtiquetaTesteira::JobsAtivos() > 0)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        WaitOnEvents([&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
         const auto fim = Clock::now();
         ok = ok && sink.writes > antes;
         statements += log.entries().size() - logAntes;
         p99.add(fim - inicio);
         state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-        while (plant::TGeraEtiquetaTesteira::JobsAtivos() > 0)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
     }
     if (!ok)
         state.SkipWithError("a box was not registered or printed");
