@@ -2,6 +2,8 @@
 
 #include "platform/data/Database.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
 QString LoggedStatement::value(const QString& name) const {
@@ -71,6 +73,7 @@ void StatementLog::scriptError(const QString& fragment, const QString& error, in
     platform::ScriptedAnswer answer;
     answer.error = error;
     scripts_.push_back({fragment, answer, times});
+    firstScript_.clear();
 }
 
 void StatementLog::scriptRows(const QString& fragment, const QStringList& columns,
@@ -79,18 +82,29 @@ void StatementLog::scriptRows(const QString& fragment, const QStringList& column
     answer.columns = columns;
     answer.rows = rows;
     scripts_.push_back({fragment, answer, times});
+    firstScript_.clear();
 }
 
 std::optional<platform::ScriptedAnswer> StatementLog::answerFor(const QString& text) {
-    for (auto it = scripts_.begin(); it != scripts_.end(); ++it) {
-        if (!text.contains(it->fragment))
-            continue;
-        platform::ScriptedAnswer answer = it->answer;
-        if (--it->remaining <= 0)
-            scripts_.erase(it);
-        return answer;
+    // A statement run over and over (once per printed item) is matched against the fragments once.
+    constexpr qsizetype kRememberedTexts = 4096;
+    auto known = firstScript_.constFind(text);
+    if (known == firstScript_.constEnd()) {
+        const auto first = std::find_if(scripts_.begin(), scripts_.end(),
+                                        [&](const Script& script) { return text.contains(script.fragment); });
+        if (firstScript_.size() >= kRememberedTexts)
+            firstScript_.clear();
+        known = firstScript_.insert(text, first == scripts_.end() ? -1 : int(first - scripts_.begin()));
     }
-    return std::nullopt;
+    if (*known < 0)
+        return std::nullopt;
+    const auto it = scripts_.begin() + *known;
+    platform::ScriptedAnswer answer = it->answer;
+    if (--it->remaining <= 0) {
+        scripts_.erase(it);
+        firstScript_.clear();
+    }
+    return answer;
 }
 
 void StatementLog::executed(const QString& text, const QList<QPair<QString, QString>>& values) {

@@ -2,6 +2,7 @@
 
 #include "platform/data/StatementObserver.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -66,6 +67,9 @@ private:
 
     std::vector<LoggedStatement> entries_;
     std::vector<Script> scripts_;
+    // For texts already asked about: the index in scripts_ of the first script that answers them,
+    // -1 for none. Forgotten whenever the scripts change.
+    QHash<QString, int> firstScript_;
 };
 
 } // namespace testsupport
