@@ -9,7 +9,6 @@
 #include "receiving/LeituraCodigoBarras.h"
 #include "support/PlantDatabase.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <iterator>
@@ -122,11 +121,3 @@ void LayoutLookupCheckAndCut(benchmark::State& state) {
 BENCHMARK(LayoutLookupCheckAndCut)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
