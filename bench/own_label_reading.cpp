@@ -9,24 +9,22 @@
 #include "platform/ui/Dialogs.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "support/BenchSupport.h"
 #include "support/PlantDatabase.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class AcceptAll : public platform::ModalHandler {
+// Accepts everything, counting the forms shown.
+class AcceptAll : public benchsupport::AcceptAll {
 public:
     int shown = 0;
-    std::optional<int> Message(const platform::MessageRequest&) override { return 1; }
-    std::optional<bool> Input(platform::InputRequest&) override { return false; }
-    std::optional<bool> FileDialog(platform::FileDialogRequest&) override { return false; }
-    std::optional<int> ShowModal(platform::Form&) override {
+    std::optional<int> ShowModal(platform::Form& form) override {
         ++shown;
-        return 1;
+        return benchsupport::AcceptAll::ShowModal(form);
     }
 };
 
@@ -128,12 +126,3 @@ void BM_LeituraComRegistro(benchmark::State& state) {
 BENCHMARK(BM_LeituraComRegistro)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
