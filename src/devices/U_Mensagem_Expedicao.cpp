@@ -220,6 +220,9 @@ void MostraMensagemExpedicao(const QString& mensagem, int tamanhoFonte) {
     auto form = std::make_unique<TF_Mensagem_Expedicao>(platform::Application::instance().Window());
     form->ID = 1;
     form->resize(form->width(), 180);
+    // Polished first: the label's style sheet, applied at polish, would otherwise put the
+    // inherited size back over a size equal to the font's default.
+    form->lblMensagem->ensurePolished();
     QFont font = form->lblMensagem->font();
     font.setPointSize(tamanhoFonte);
     form->lblMensagem->setFont(font);

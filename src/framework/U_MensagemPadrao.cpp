@@ -23,6 +23,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 void exibe(const QString& mensagem, int tamanhoFonte, bool disparaSomErro) {
     auto form = std::make_unique<TF_MensagemPadrao>(platform::Application::instance().Window());
+    // Polished first: the label's style sheet, applied at polish, would otherwise put the
+    // inherited size back over a size equal to the font's default.
+    form->lblMsg->ensurePolished();
     QFont font = form->lblMsg->font();
     font.setPointSize(tamanhoFonte);
     form->lblMsg->setFont(font);

@@ -9,6 +9,7 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Led.h"
 #include "platform/ui/ModalResult.h"
 #include "platform/ui/NumEdit.h"
 
@@ -56,7 +57,7 @@ void BalancaRecepcao::MostraPeso(double valor) {
 
 void BalancaRecepcao::Lampada(bool acesa) {
     if (LedProduto)
-        LedProduto->setEnabled(acesa);
+        LedProduto->SetValue(acesa);
 }
 
 void BalancaRecepcao::BotaoConfirma(bool habilitado) {

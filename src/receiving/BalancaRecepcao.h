@@ -17,6 +17,7 @@ namespace platform {
 class ClientSocket;
 class ComDataPacket;
 class ComPort;
+class TLed;
 class TNumEdit;
 } // namespace platform
 
@@ -38,7 +39,7 @@ public:
 
     // Controls.
     QPointer<platform::TNumEdit> edProduto, edPeso, edtTara;
-    QPointer<QWidget> LedProduto; // the lamp: enabled while lit; its tool tip is the scale's state
+    QPointer<platform::TLed> LedProduto; // the lamp; its tool tip is the scale's state
     QPointer<QAbstractButton> B_Pesagem, cbPesoAutomatico;
     QPointer<QLabel> lblPeso;
     QPointer<QWidget> pnlProduto;

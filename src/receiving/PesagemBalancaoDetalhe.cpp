@@ -13,8 +13,7 @@
 namespace plant {
 
 void TF_Recepcao_Produto_Detalhe::btnPesagemClick() {
-    auto* edtPesagem = findChild<QLineEdit*>(QStringLiteral("edtPesagem"));
-    if (edtPesagem && edtPesagem->isEnabled())
+    if (edtPesagem->isEnabled())
         edtPesagem->setFocus();
     TF_Recepcao_Produto* lista = F_Recepcao_Produto;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5();
@@ -53,8 +52,7 @@ void TF_Recepcao_Produto_Detalhe::edtPesagemExit() {
                              platform::MsgDlgType::Error, platform::mbOK);
         grava("PLACA_VEICULO", QVariant());
         grava("ID_PESAGEM", QVariant());
-        if (auto* edtPesagem = findChild<QLineEdit*>(QStringLiteral("edtPesagem"));
-            edtPesagem && edtPesagem->isEnabled() && edtPesagem->isVisible())
+        if (edtPesagem->isEnabled() && edtPesagem->isVisible())
             edtPesagem->setFocus();
         platform::Abort();
     }

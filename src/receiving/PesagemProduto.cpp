@@ -244,7 +244,8 @@ QString CodigoProduto(double sequencialProduto) {
 } // namespace
 
 bool MontaPesagemProduto(const PesagemInformada& pesagem,
-                         const std::function<bool(const CaixaPesada&)>& Entrega) {
+                         const std::function<bool(const CaixaPesada&)>& Entrega,
+                         const EtapasPesagem& etapas) {
     if (!pesagem.dataValidade.isNull()) {
         const double abate = pesagem.dataAbate.isNull() ? std::trunc(platform::clock().Now())
                                                         : std::trunc(pesagem.dataAbate.toDouble());
@@ -253,13 +254,16 @@ bool MontaPesagemProduto(const PesagemInformada& pesagem,
                 QStringLiteral("Operação Não Permitida! A Data Validade deve ser maior ou igual a "
                                "Data Abate."),
                 platform::MsgDlgType::Error, platform::mbOK);
+            if (etapas.ValidadeRecusada)
+                etapas.ValidadeRecusada();
             return false;
         }
     }
     const std::vector<PartePesagem> partes = PartesPesagem(pesagem.sequencialProduto, pesagem.tipoRecepcao);
     const bool osso = ProdutoComOsso(pesagem.sequencialProduto);
     bool resultado = false;
-    for (const PartePesagem& parte : partes) {
+    for (std::size_t n = 0; n < partes.size(); ++n) {
+        const PartePesagem& parte = partes[n];
         if (!AlmoxarifadoAtivo(pesagem.sequencialProduto, pesagem.codigoAlmoxarifado)) {
             ExibeMensagemPadrao(QStringLiteral("O almoxarifado ") + pesagem.textoAlmoxarifado +
                                     QStringLiteral(" não está ativo para o Produto ") + pesagem.textoProduto +
@@ -267,9 +271,14 @@ bool MontaPesagemProduto(const PesagemInformada& pesagem,
                                 kFonteAlmoxarifado, false);
             return false;
         }
+        if (etapas.Desarma)
+            etapas.Desarma();
         if (pesagem.peso <= 0)
             return false;
+        if (etapas.ConfirmaPeca && !etapas.ConfirmaPeca())
+            return false;
         CaixaPesada caixa;
+        caixa.ultima = n + 1 == partes.size();
         caixa.vProdutoTerceiro = ProdutoTerceiro(parte.sequencialProduto);
         const QString ean = CodigoEanProduto(parte.sequencialProduto, pesagem.codigoEmpresa);
         if (ean.isEmpty()) {

@@ -102,6 +102,17 @@ struct CaixaPesada {
     double peso_item = 0;
     int vProdutoTerceiro = 0;
     bool informouCaixa = false;
+    bool ultima = false; // the last part of the weighing
+};
+
+// The screen's own steps of each part, between the checks of MontaPesagemProduto.
+struct EtapasPesagem {
+    // After the store check, before the weight check: the weighing is disarmed.
+    std::function<void()> Desarma;
+    // After the weight check: a traced receiving asks for the piece (false stops the weighing).
+    std::function<bool()> ConfirmaPeca;
+    // After the refusal of a validity date before the slaughter date.
+    std::function<void()> ValidadeRecusada;
 };
 
 // Builds the box code of each part of a weighing and hands it over (Entrega answers whether
@@ -110,7 +121,8 @@ struct CaixaPesada {
 // EAN for the company, or a failed new box number (each with its message). Answers the result
 // of the last part handed over; false when it stopped.
 bool MontaPesagemProduto(const PesagemInformada& pesagem,
-                         const std::function<bool(const CaixaPesada&)>& Entrega);
+                         const std::function<bool(const CaixaPesada&)>& Entrega,
+                         const EtapasPesagem& etapas = {});
 
 // The product's line marks it bone-in (carne_com_osso = 1).
 bool ProdutoComOsso(double sequencialProduto);

@@ -9,7 +9,7 @@
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -63,18 +63,13 @@ void TF_Recepcao_Produto_Detalhe::btnContadorClick() {
 }
 
 void TF_Recepcao_Produto_Detalhe::cbPortaImpressoraChange() {
-    auto* frame = findChild<TF_FramePaletizar*>(QStringLiteral("F_FramePaletizar1"));
-    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")); frame && porta)
-        frame->porta_impressora = porta->currentText();
+    F_FramePaletizar1->porta_impressora = cbPortaImpressora->currentText();
 }
 
 void TF_Recepcao_Produto_Detalhe::exibirMensagemPesagemRealizada() {
-    auto* banner = findChild<QWidget*>(QStringLiteral("pnlPesagemConfirmada"));
-    if (!banner)
-        return;
-    if (const auto* grupo = findChild<QWidget*>(QStringLiteral("GroupBoxPesagem"));
-        grupo && banner->parentWidget() == grupo)
-        banner->move((grupo->width() - banner->width()) / 2, 0);
+    QWidget* banner = pnlPesagemConfirmada;
+    if (banner->parentWidget() == GroupBoxPesagem)
+        banner->move((GroupBoxPesagem->width() - banner->width()) / 2, 0);
     const platform::Query* cabecalho =
         MainTable ? MainTable : (F_Recepcao_Produto ? F_Recepcao_Produto->MainTable.get() : nullptr);
     banner->setVisible(Campo(cabecalho, "Forma Entrada").toString() == QLatin1String("B"));
@@ -87,21 +82,15 @@ bool TF_Recepcao_Produto_Detalhe::DefineLayoutEtiqueta(double sequencial_produto
     LeLinhaProduto(sequencial_produto, tela.origem, tela.formaMovimentacao);
     tela.layoutTendal = Campo(parametros, "ID_LAYOUT_TENDAL_RECEPCAO").toDouble();
     tela.layoutTesteira = Campo(parametros, "ID_LAYOUT_TESTEIRA_RECEPCAO").toDouble();
-    auto* edtLayoutEtiqueta = findChild<QLineEdit*>(QStringLiteral("edtLayoutEtiqueta"));
-    if (edtLayoutEtiqueta)
-        tela.layoutDigitado = edtLayoutEtiqueta->text();
-    const auto* imprime = findChild<QAbstractButton*>(QStringLiteral("cbImprimeEtq"));
-    tela.imprimeEtiqueta = imprime && imprime->isChecked();
-    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")))
-        tela.portaImpressora = porta->currentText();
+    tela.layoutDigitado = edtLayoutEtiqueta->text();
+    tela.imprimeEtiqueta = cbImprimeEtq->isChecked();
+    tela.portaImpressora = cbPortaImpressora->currentText();
     tela.terminalUtilizaRfid = terminal_utiliza_rfid;
     tela.produtoUtilizaRfid = produto_utiliza_rfid;
     const LayoutEtiquetaEscolhido escolha = EscolheLayoutEtiqueta(tela);
     registro.vIdLayoutEtiqueta = escolha.idLayout;
-    if (edtLayoutEtiqueta)
-        edtLayoutEtiqueta->setText(escolha.textoLayout);
-    if (auto* painel = findChild<QWidget*>(QStringLiteral("pnlLayoutIndustrializado")))
-        painel->setVisible(escolha.painelIndustrializado);
+    edtLayoutEtiqueta->setText(escolha.textoLayout);
+    pnlLayoutIndustrializado->setVisible(escolha.painelIndustrializado);
     return escolha.imprime;
 }
 
@@ -131,29 +120,19 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     parametros.Open();
     tela.layoutGancheira = Campo(&parametros, "LAYOUT_GANCHEIRA").toDouble();
 
-    const auto marcado = [this](const char* nome) {
-        const auto* caixa = findChild<QAbstractButton*>(QString::fromLatin1(nome));
-        return caixa && caixa->isChecked();
-    };
-    if (const auto* validade = findChild<QDateTimeEdit*>(QStringLiteral("cxDataValidade"));
-        validade && !validade->text().trimmed().isEmpty())
-        tela.dataValidade = double(platform::FromQDateTime(QDateTime(validade->date(), QTime(0, 0))));
-    if (const auto* lote = findChild<QLineEdit*>(QStringLiteral("EdtNumeroLote")))
-        tela.numeroLote = lote->text();
-    if (const auto* sif = findChild<platform::TNumEdit*>(QStringLiteral("edtSif")))
-        tela.sif = sif->Value();
-    tela.gancheira = marcado("cbGancheira");
-    if (const auto* pecas = findChild<QSpinBox*>(QStringLiteral("SpinGancheira")))
-        tela.pecasGancheira = pecas->value();
-    tela.imprimeEtiqueta = marcado("cbImprimeEtq");
-    tela.paletizar = marcado("cbPaletizar");
-    if (const auto* painel = findChild<QWidget*>(QStringLiteral("pnlPaletizar")))
-        tela.painelPaletizar = !painel->isHidden();
-    if (const auto* porta = findChild<QComboBox*>(QStringLiteral("cbPortaImpressora")))
-        tela.portaImpressora = porta->currentText().trimmed();
+    if (!cxDataValidade->text().trimmed().isEmpty())
+        tela.dataValidade = double(platform::FromQDateTime(QDateTime(cxDataValidade->date(), QTime(0, 0))));
+    tela.numeroLote = EdtNumeroLote->text();
+    tela.sif = edtSif->Value();
+    tela.gancheira = cbGancheira->isChecked();
+    tela.pecasGancheira = SpinGancheira->value();
+    tela.imprimeEtiqueta = cbImprimeEtq->isChecked();
+    tela.paletizar = cbPaletizar->isChecked();
+    tela.painelPaletizar = !pnlPaletizar->isHidden();
+    tela.portaImpressora = cbPortaImpressora->currentText().trimmed();
     tela.nomeTerminal = nomeTerminal;
     tela.prefixoEmpresaEtiqueta = PrefixoEmpresaEtiqueta;
-    tela.frame = findChild<TF_FramePaletizar*>(QStringLiteral("F_FramePaletizar1"));
+    tela.frame = F_FramePaletizar1;
     return tela;
 }
 

@@ -172,16 +172,16 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
     criaControles();
     criaAreaCaixas();
     criaComandos();
+    ligaPesagem();
     ajustaATela(*this);
     // 3 to 5
     UltimaTag = QStringLiteral("0");
     juntaCriaRastreabilidade();
-    objBalanca = std::make_unique<TBalanca>();
+    // 5: the generic frame parser is the scale side's (balanca), made with the form.
 }
 
 TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
     // FormDestroy
-    objBalanca.reset();
     juntaLiberaRastreabilidade();
     cxGrid2->setModel(nullptr);
     // The grid's source lets go of its query before the query goes with the form's members.
@@ -711,11 +711,10 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
                            [this] { SpeedButton3->click(); });
     Estornar1 = AddMenuItem(menu, QStringLiteral("Estornar1"), QStringLiteral("&Estornar"), {},
                             [this] { btnEstornar->click(); });
-    // F2 and F6 belong to the weighing side; their items run its handlers once joined.
     Produto1 = AddMenuItem(menu, QStringLiteral("Produto1"), QStringLiteral("Produto"),
-                           QKeySequence(Qt::Key_F2), [] {});
-    Peso1 =
-        AddMenuItem(menu, QStringLiteral("Peso1"), QStringLiteral("Peso"), QKeySequence(Qt::Key_F6), [] {});
+                           QKeySequence(Qt::Key_F2), [this] { Produto1Click(); });
+    Peso1 = AddMenuItem(menu, QStringLiteral("Peso1"), QStringLiteral("Peso"), QKeySequence(Qt::Key_F6),
+                        [this] { Peso1Click(); });
     Confirma1 = AddMenuItem(menu, QStringLiteral("Confirma1"), QStringLiteral("Confirma"),
                             QKeySequence(Qt::Key_F5), [this] { Confirma1Click(); });
 
@@ -752,6 +751,7 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
         {btnLayoutEtiqueta, &TF_Recepcao_Produto_Detalhe::btnLayoutEtiquetaClick},
         {B_Produto, &TF_Recepcao_Produto_Detalhe::B_ProdutoClick},
         {btnNumeroCaixa, &TF_Recepcao_Produto_Detalhe::btnNumeroCaixaClick},
+        {btnPesagem, &TF_Recepcao_Produto_Detalhe::btnPesagemClick},
     };
     for (const auto& p : pesquisas)
         Click(p.botao, [this, f = p.clique] { (this->*f)(); });
@@ -773,6 +773,7 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
         {dbPecuarista, &TF_Recepcao_Produto_Detalhe::dbPecuaristaExit},
         {dbProcedencia, &TF_Recepcao_Produto_Detalhe::dbProcedenciaExit},
         {DBEditCategoria, &TF_Recepcao_Produto_Detalhe::DBEditCategoriaExit},
+        {edtPesagem, &TF_Recepcao_Produto_Detalhe::edtPesagemExit},
     };
     for (const auto& s : saidas)
         s.edit->OnExit = [this, f = s.saida] { platform::Guarded([this, f] { (this->*f)(); }); };
@@ -1331,6 +1332,7 @@ void TF_Recepcao_Produto_Detalhe::FormKeyDown(int& key, Qt::KeyboardModifiers mo
             {edtLayoutEtiqueta, btnLayoutEtiqueta},
             {edProduto, B_Produto},
             {edtNumeroCaixa, btnNumeroCaixa},
+            {edtPesagem, btnPesagem},
         };
         QWidget* foco = focusWidget();
         for (const auto& t : teclas)
@@ -1347,22 +1349,33 @@ void TF_Recepcao_Produto_Detalhe::FormKeyDown(int& key, Qt::KeyboardModifiers mo
 // The weighing, registration and dialog routines live in their own files and are joined here:
 // until then each join does what the screen can do without them.
 
-void TF_Recepcao_Produto_Detalhe::juntaArrumaPainelPesagem() {}
-void TF_Recepcao_Produto_Detalhe::juntaAtivaPesagem() {}
-void TF_Recepcao_Produto_Detalhe::juntaConfiguraBalanca() {}
-void TF_Recepcao_Produto_Detalhe::juntaSelecionarBalanca() {}
-void TF_Recepcao_Produto_Detalhe::juntaEdProdutoExit() {}
-void TF_Recepcao_Produto_Detalhe::juntaEdtNumeroCaixaExit() {}
-void TF_Recepcao_Produto_Detalhe::juntaEdtLayoutEtiquetaExit() {}
-void TF_Recepcao_Produto_Detalhe::juntaCbImprimeEtqClick() {
-    const bool imprime = cbImprimeEtq->isChecked();
-    const QString tipo = tipoRecepcao();
-    const bool tipoImprime =
-        tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X");
-    pnlPortaImpressora->setVisible(imprime && tipoImprime);
-    pnlLayoutIndustrializado->setVisible(imprime && tipoImprime);
+void TF_Recepcao_Produto_Detalhe::juntaArrumaPainelPesagem() {
+    ArrumaPainelPesagem();
 }
-void TF_Recepcao_Produto_Detalhe::juntaCbPaletizarClick() {}
+void TF_Recepcao_Produto_Detalhe::juntaAtivaPesagem() {
+    AtivaPesagem();
+}
+void TF_Recepcao_Produto_Detalhe::juntaConfiguraBalanca() {
+    ConfiguraBalanca();
+}
+void TF_Recepcao_Produto_Detalhe::juntaSelecionarBalanca() {
+    SelecionaBalanca();
+}
+void TF_Recepcao_Produto_Detalhe::juntaEdProdutoExit() {
+    edProdutoExit();
+}
+void TF_Recepcao_Produto_Detalhe::juntaEdtNumeroCaixaExit() {
+    edtNumeroCaixaExit();
+}
+void TF_Recepcao_Produto_Detalhe::juntaEdtLayoutEtiquetaExit() {
+    edtLayoutEtiquetaExit();
+}
+void TF_Recepcao_Produto_Detalhe::juntaCbImprimeEtqClick() {
+    cbPaletizarClick();
+}
+void TF_Recepcao_Produto_Detalhe::juntaCbPaletizarClick() {
+    cbPaletizarClick();
+}
 void TF_Recepcao_Produto_Detalhe::juntaLocalizaArmazenagem(bool abortar_processo) {
     localizaArmazenagem(abortar_processo);
 }
@@ -1395,7 +1408,7 @@ void TF_Recepcao_Produto_Detalhe::juntaLiberaRastreabilidade() {
     F_Recepcao_Produto_Sequencia = nullptr;
 }
 bool TF_Recepcao_Produto_Detalhe::juntaExecutaPesagemProduto() {
-    return false;
+    return ExecutaPesagemProduto();
 }
 
 } // namespace plant

@@ -6,6 +6,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/DBControls.h"
+#include "receiving/BalancaRecepcao.h"
 #include "receiving/RegistraCaixa.h"
 
 #include <QVariant>
@@ -247,16 +248,22 @@ public:
     std::unique_ptr<platform::Query> Q_Armazem;
     std::unique_ptr<platform::Query> Q_LayoutRetornoArmazenagem;
 
+    // ---- the scale side and the box registration's state; the instance fields below that
+    // they hold are names for their members ----
+    BalancaRecepcao balanca;
+    // The registration's form fields (data_abate, RastrSequencia, peso_item, vIdLayoutEtiqueta ...).
+    EstadoRegistroCaixa registro;
+
     // ---- instance fields ----
     QString nomeTerminal;
-    TParametrizacaoPeriferico parametroPeriferico;
-    std::unique_ptr<TBalanca> objBalanca;
-    bool pesagemAtiva = false;
-    bool NovaPesagem = false;
-    bool vconfirmou_peso_transferencia = true;
-    bool vUtilizaGancheira = false;
+    TParametrizacaoPeriferico& parametroPeriferico = balanca.parametroPeriferico;
+    TBalanca& objBalanca = balanca.objBalanca;
+    bool& pesagemAtiva = balanca.pesagemAtiva;
+    bool& NovaPesagem = balanca.armacao.NovaPesagem;
+    bool& vconfirmou_peso_transferencia = balanca.vconfirmou_peso_transferencia;
+    bool& vUtilizaGancheira = registro.vUtilizaGancheira;
     int vQuantidadePecaGancheira = 1;
-    int vArredondaPesoGancheira = 0;
+    int& vArredondaPesoGancheira = registro.vArredondaPesoGancheira;
     QString v_tara_recepcao;
     int vObrigatorioOC = 0;
     int permite_enderecar_camara = 0;
@@ -266,33 +273,33 @@ public:
     bool informouCaixa = false;
     int vProdutoTerceiro = 0;
     int contador_caixas = 0;
-    QVariant UltimaTag;
-    bool terminal_utiliza_rfid = false;
-    bool produto_utiliza_rfid = false;
+    QVariant& UltimaTag = registro.UltimaTag;
+    bool& terminal_utiliza_rfid = registro.terminal_utiliza_rfid;
+    bool& produto_utiliza_rfid = registro.produto_utiliza_rfid;
     platform::TDateTime v_dataAbate = 0;
     bool v_gerada_automatico_ordem_transferencia = false;
-    int vNovoProdMaterial = 0;
+    int& vNovoProdMaterial = balanca.vNovoProdMaterial;
     double codigoPesagemAntigo = 0;
     QString DadosEntrada;
-    double vIdLayoutEtiqueta = 0;
-    double v_id_linha_producao = 0;
-    double vSequencial_produto_composto = 0;
-    bool retornoFuncaoLDE = false;
+    double& vIdLayoutEtiqueta = registro.vIdLayoutEtiqueta;
+    double& v_id_linha_producao = registro.v_id_linha_producao;
+    double& vSequencial_produto_composto = registro.vSequencial_produto_composto;
+    bool& retornoFuncaoLDE = registro.retornoFuncaoLDE;
     double Peso_Gravar = 0;
-    double peso_item = 0;
-    double peso_minimo = 0;
-    double nPesoAnterior = 0;
-    std::int16_t contadorPesagens = 0;
-    double pesoGancheiraLancado = 0;
+    long double& peso_item = registro.peso_item;
+    long double& peso_minimo = balanca.peso_minimo;
+    long double& nPesoAnterior = balanca.armacao.nPesoAnterior;
+    std::int16_t& contadorPesagens = balanca.armacao.contadorPesagens;
+    long double& pesoGancheiraLancado = registro.pesoGancheiraLancado;
     double p_pesoCarretilha = 0;
     double p_pesoGancheira = 0;
     double p_tara_embalagem = 0;
     double p_tara_caixa = 0;
     double p_tara_total_und = 0;
-    platform::TDateTime data_abate = 0;
-    int RastrSequencia = 0;
-    int RastrBanda = 0;
-    double RastrID = 0;
+    platform::TDateTime& data_abate = registro.data_abate;
+    int& RastrSequencia = registro.RastrSequencia;
+    int& RastrBanda = registro.RastrBanda;
+    double& RastrID = registro.RastrID;
     int v_qtdEtiquetasT = 0;
     int v_tmh_NumeroCaixaT = 0;
     QString v_numero_caixaT;
@@ -459,9 +466,6 @@ public:
     double Redonda(double valor);
     // One box less on the read-boxes counter (never below 0).
     void ContadorCaixa();
-    // The registration's form fields (data_abate, RastrSequencia, peso_item, vIdLayoutEtiqueta ...).
-    EstadoRegistroCaixa registro;
-
     // The GRF button: the receiving's four label layouts listed, then the GRF dialog.
     void btnCarregarGRFClick();
     // Chooses the box-label layout for a product's line (registro.vIdLayoutEtiqueta, the layout
@@ -553,6 +557,89 @@ private:
     // The supplier-label write of one box (the write steps of a box registration).
     bool gravaEtiquetaFornecedor(const EtiquetaFornecedor& etiqueta, const QVariant& destino,
                                  const QVariant& idioma, bool imprime, bool paletiza);
+
+public:
+    // ---- Product weighing, the scale and RFID events, the label check boxes
+    // (U_Recepcao_Produto_Detalhe_Pesagem.cpp) ----
+    // Product entry: the product's description, minimum, tare (on a new code), group and family,
+    // hook-rack pieces and label layout; refused for a purchase of an automatic standard-weight
+    // product outside that entry form, for a product outside a traced receiving's map, for a
+    // standard weight the product does not allow, for an RFID product on a station without
+    // antenna and for a blocked material (the panel cleared, EAbort).
+    void edProdutoExit();
+    // The weight edits (edPeso and edPecas).
+    void edPesoEnter();
+    void edPesoExit();
+    void edPesoChange();
+    void edPesoKeyDown(int key);
+    // F2 and F6.
+    void Produto1Click();
+    void Peso1Click();
+    // A box number typed on the weighing panel: logged when the company asks, checked against
+    // the document, and weighed at once when the expected box filled the weight.
+    void edtNumeroCaixaExit();
+    // Confirms a product weighing (the button, F5 and the scale's automatic confirmation;
+    // Sender is the scale's packet object when the scale answered under the confirm protocol).
+    // A weight-band category chooses the product by the weight of the reading confirmed.
+    void B_PesagemClick(QObject* Sender);
+    // Registers a held transfer box with the weight, or hands each part's box code to the
+    // barcode reading; the result of the last part (false when it stopped).
+    bool ExecutaPesagemProduto();
+    // Shows and enables the weighing panel's controls for the entry form and receiving type.
+    void ArrumaPainelPesagem();
+    // True when the product is an automatic standard-weight one and the entry form is not
+    // standard weight.
+    bool ProdutoPesoPadraoAutomatico(double codigo_produto);
+    // The product's tare into the p_ fields; the result is the tare to show.
+    double BuscaTaraProduto(const QString& codigo_produto);
+    // The company's reel tare alone (the other p_ fields 0).
+    double BuscaTaraCarretilha();
+    // The category chooses products by weight bands.
+    bool CategoriaPorFaixaPeso(double codigo_categoria);
+    // The scale side's set-up and activation (see BalancaRecepcao).
+    void ConfiguraBalanca();
+    void AtivaPesagem();
+    // The scale choice: after a choice "Aplicando configurações! " and the form closes.
+    void SelecionaBalanca();
+    // The RFID antenna: a tag of 2 to 128 characters that differs from the last becomes
+    // UltimaTag; the station identifies itself once connected; errors are shown and abort.
+    void ssClientRead(platform::ClientSocket& socket);
+    void ssClientWrite(platform::ClientSocket& socket);
+    void ssClientError(platform::ClientSocket& socket, int ErrorCode);
+    // Both label check boxes: palletising needs the station's label printer; the panels follow
+    // the boxes, the layout is chosen again and the palletising frame prepared.
+    void cbPaletizarClick();
+    // The typed label layout's description, or "< Nenhum >" for none.
+    void edtLayoutEtiquetaExit();
+    // The document check of a box number by the entry-form index; for manual entry the expected
+    // box fills product, weight and pieces (and locks them) or the panel is opened again.
+    bool ValidaCaixaDocumento(int FormaEntrada, const QString& numero_caixa);
+
+    // The traced piece of the dialog on the receiving's map and not received yet (each refusal
+    // with its message, the weight edit re-armed); stores RastrSequencia, RastrBanda, RastrID and
+    // data_abate.
+    bool ConfirmaPecaRastreada(int sequencia, int banda, platform::TDateTime dataAbate);
+
+    // The box codes the weighing handed over, in order (until the barcode reading is joined).
+    QStringList codigosPesagem;
+
+private:
+    // Binds the weighing's handlers and hands the scale side its controls and devices.
+    void ligaPesagem();
+    // Hand-overs to the barcode and label reading. Not joined yet, each doing nothing useful:
+    // The barcode reading of a built box code (ProcessaCodigoBarras); records the code.
+    bool juntaProcessaCodigoBarras(const QString& codigo);
+    // The header store against the entry invoice (ValidaAlmoxarifadoNota); passes.
+    bool juntaValidaAlmoxarifadoNota();
+    // Joined:
+    // The invoice-number rule of reader receivings (ValidaNumeroNotaTransferencia).
+    void juntaValidaNumeroNotaTransferencia();
+    // The traceability dialog shown modally: its sequence, band and slaughter date when confirmed.
+    bool juntaPecaRastreada(int& sequencia, int& banda, platform::TDateTime& dataAbate);
+    // The traceability dialog is showing.
+    bool juntaSequenciaVisivel() const;
+    // Empties the product part of the panel (box number, product, tare, weight and pieces).
+    void limpaPesagem();
 
 protected:
     void FormClose(platform::CloseAction& action) override;

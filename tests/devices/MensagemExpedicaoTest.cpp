@@ -66,6 +66,14 @@ protected:
     }
 };
 
+// Every size the reading screens use, 12 to 28, is the size shown.
+TEST_F(MensagemExpedicao, EverySizeOfTheReadingScreensIsKept) {
+    for (int size = 12; size <= 28; ++size) {
+        shown.clear();
+        EXPECT_EQ(show(QStringLiteral("Etiqueta já lida!"), size).size, size);
+    }
+}
+
 TEST_F(MensagemExpedicao, BarsDescribeTheStoredBox) {
     DefineDadosMensagemExpedicao(kCaixa, ",0.000", 100, 40.5, 90, 110);
     const Shown s = show("Quantidade máxima atingida!", 22);

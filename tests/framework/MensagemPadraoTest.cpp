@@ -75,6 +75,20 @@ TEST(MensagemPadrao, ShowsTheTrimmedMessageInTheGivenSizeWithOnlyOk) {
     }
 }
 
+// Every size the reading screens use, 12 to 28, is the size shown.
+TEST(MensagemPadrao, EverySizeOfTheReadingScreensIsKept) {
+    testsupport::ScriptedModals modals;
+    for (int size = 12; size <= 28; ++size) {
+        int shown = 0;
+        modals.onForm([&shown](platform::Form& form) {
+            shown = dynamic_cast<TF_MensagemPadrao&>(form).lblMsg->font().pointSize();
+            return platform::mrOk;
+        });
+        ExibeMensagemPadrao(QStringLiteral("Produto não encontrado!"), size, false);
+        EXPECT_EQ(shown, size);
+    }
+}
+
 TEST(MensagemPadrao, ErrorSoundIsTheBeepWithoutTheFile) {
     SoundRecorder sound;
     testsupport::ScriptedModals modals;

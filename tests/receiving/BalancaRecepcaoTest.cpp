@@ -6,6 +6,7 @@
 #include "platform/io/ClientSocket.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
+#include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
@@ -41,7 +42,7 @@ protected:
     QPushButton* B_Pesagem = new QPushButton("     F5 - Confirma", pnlProduto);
     QCheckBox* cbPesoAutomatico = new QCheckBox("Pesagem Automática", &janela);
     QLabel* lblPeso = new QLabel("0.000", &janela);
-    QWidget* LedProduto = new QWidget(pnlProduto);
+    platform::TLed* LedProduto = new platform::TLed(pnlProduto, "LedProduto");
     platform::ComPort port;
     platform::ComDataPacket packet;
     platform::ClientSocket socket;
@@ -59,7 +60,7 @@ protected:
         layout->addWidget(lblPeso);
         edPeso->SetDecimals(3);
         B_Pesagem->setEnabled(false); // disabled at design
-        LedProduto->setEnabled(false);
+        LedProduto->SetValue(false);
         balanca.edProduto = edProduto;
         balanca.edtTara = edtTara;
         balanca.edPeso = edPeso;
@@ -149,7 +150,7 @@ TEST_F(BalancaRecepcaoTest, ToledoArmsLightsAndConfirmsOncePerLoad) {
         SCOPED_TRACE(passo.frame);
         frame(device, passo.frame);
         EXPECT_EQ(B_Pesagem->isEnabled(), passo.aceso);
-        EXPECT_TRUE(LedProduto->isEnabled() || !passo.aceso) << "the lamp follows a lit button";
+        EXPECT_TRUE(LedProduto->Value() || !passo.aceso) << "the lamp follows a lit button";
         EXPECT_DOUBLE_EQ(edPeso->Value(), passo.mostrado);
     }
     EXPECT_TRUE(confirmacoes.isEmpty());
@@ -181,7 +182,7 @@ TEST_F(BalancaRecepcaoTest, ConfirmProtocolAsksAndConfirmsTheAnswer) {
     EXPECT_FALSE(cbPesoAutomatico->isChecked());
     EXPECT_FALSE(cbPesoAutomatico->isEnabled());
     EXPECT_TRUE(B_Pesagem->isEnabled());
-    EXPECT_TRUE(LedProduto->isEnabled());
+    EXPECT_TRUE(LedProduto->Value());
 
     balanca.SolicitaPeso();
     EXPECT_EQ(device.received(), QByteArray("P"));
@@ -234,7 +235,7 @@ TEST_F(BalancaRecepcaoTest, GenericReadingThroughTheParser) {
     frame(device, "E 012500");
     EXPECT_EQ(lblPeso->palette().color(QPalette::WindowText), QColor(Qt::green));
     EXPECT_TRUE(B_Pesagem->isEnabled());
-    EXPECT_TRUE(LedProduto->isEnabled());
+    EXPECT_TRUE(LedProduto->Value());
     EXPECT_DOUBLE_EQ(edPeso->Value(), 12.0);
     balanca.armacao.NovaPesagem = false; // confirmed
     frame(device, "E 001800");           // stable net 1,3 below the minimum: re-armed, colour kept
