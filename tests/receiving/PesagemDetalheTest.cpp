@@ -287,6 +287,74 @@ TEST(PesagemDetalhe, SameProductKeepsTheTareAnotherResetsIt) {
     });
 }
 
+// The weighing panel by entry form: the tare is hidden for manual entry and for scales when the
+// company takes no tare there, the box number shows on scales only for packing lists and never
+// for standard weight; a traced receiving hides box number, dates and lot.
+TEST(PesagemDetalhe, PanelFollowsTheEntryForm) {
+    struct Case {
+        const char* name;
+        const char* tipo;
+        int lista;
+        const char* documento;
+        int forma;
+        const char* taraRecepcao;
+        bool tara, caixa, datas;
+    };
+    const Case cases[] = {
+        {"scale, packing list", "C", kCompra, "R", BalancaRecepcao::feBalanca, "P", true, true, true},
+        {"scale, invoice", "C", kCompra, "N", BalancaRecepcao::feBalanca, "P", true, false, true},
+        {"scale without tare", "C", kCompra, "R", BalancaRecepcao::feBalanca, "B", false, true, true},
+        {"manual", "C", kCompra, "R", BalancaRecepcao::feManual, "P", false, true, true},
+        {"standard weight", "C", kCompra, "R", BalancaRecepcao::fePesoPadrao, "P", true, false, true},
+        {"traced on the scale", "R", kRastreado, "R", BalancaRecepcao::feBalanca, "P", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PesagemFixture f;
+        f.parametro("UTILIZA_DATA_ABATE_RECEPCAO", 1);
+        f.parametro("UTILIZA_NUMERO_LOTE_RECEPCAO", 1);
+        f.recepcaoNoAlmoxarifado(1, c.tipo, c.documento, "B");
+        f.abre(c.lista, 1, [&](Detalhe& d) {
+            d.v_tara_recepcao = QString::fromLatin1(c.taraRecepcao);
+            d.ativo = false; // the entry form changes without its own set-up
+            d.rgFormaEntrada->SetItemIndex(c.forma);
+            d.ativo = true;
+            d.edtTara->SetValue(0.8);
+            d.ArrumaPainelPesagem();
+            EXPECT_EQ(!d.edtTara->isHidden(), c.tara);
+            EXPECT_DOUBLE_EQ(d.edtTara->Value(), c.tara ? 0.8 : 0);
+            EXPECT_EQ(!d.edtNumeroCaixa->isHidden(), c.caixa);
+            EXPECT_EQ(!d.cxDataAbate->isHidden() && !d.EdtNumeroLote->isHidden(), c.datas);
+            EXPECT_FALSE(d.pnlProduto->isHidden());
+        });
+    }
+}
+
+// Typed weights under standard weight: the button and the lamp follow a weight that is not 0, the
+// label shows it, and a weight below the minimum hides the banner and arms a new weighing.
+TEST(PesagemDetalhe, TypedWeightLightsTheButtonAndReArms) {
+    PesagemFixture f;
+    f.recepcaoNoAlmoxarifado(1, "C", "N", "B");
+    f.abre(kCompra, 1, [&](Detalhe& d) {
+        d.ativo = false; // the entry form changes without its own set-up
+        d.rgFormaEntrada->SetItemIndex(BalancaRecepcao::fePesoPadrao);
+        d.ativo = true;
+        d.peso_minimo = 3;
+        d.edPeso->SetValue(5);
+        EXPECT_TRUE(d.B_Pesagem->isEnabled());
+        EXPECT_TRUE(d.LedProduto->Value());
+        EXPECT_EQ(d.lblPeso->text(), "5,000"); // "###0.000" in the regional decimal separator
+        d.pnlPesagemConfirmada->setVisible(true);
+        d.NovaPesagem = false;
+        d.edPeso->SetValue(2);
+        EXPECT_TRUE(d.pnlPesagemConfirmada->isHidden());
+        EXPECT_TRUE(d.NovaPesagem);
+        d.edPeso->SetValue(0);
+        EXPECT_FALSE(d.B_Pesagem->isEnabled());
+        EXPECT_FALSE(d.LedProduto->Value());
+    });
+}
+
 // A transfer box read and held until weighed: the weighing registers it with the weight shown,
 // once, and hands no code over.
 TEST(PesagemDetalhe, HeldTransferBoxIsRegisteredWithTheWeight) {
