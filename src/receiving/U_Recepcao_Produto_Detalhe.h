@@ -458,7 +458,7 @@ public:
     void btnRecepcionaExpClick();
     void AtualizaBotaoRecepcionaExp();
     // ---- Box registration and truck-scale weighing (RegistraCaixaDetalhe.cpp,
-    // PesagemBalancaoDetalhe.cpp). Controls are found by their names on the form. ----
+    // PesagemBalancaoDetalhe.cpp) ----
 public:
     // The next value of the box-number sequence.
     long double BuscaProximaSequenceCaixa();
