@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,7 +175,13 @@ public:
 protected:
     bool eventFilter(QObject* edit, QEvent* evento) override {
         const QEvent::Type tipo = evento->type();
-        if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut || tipo == QEvent::KeyPress)
+        // The focus moving with the active window (a message box, a pop-up) neither enters nor
+        // leaves the edit.
+        const bool foco = tipo == QEvent::FocusIn || tipo == QEvent::FocusOut;
+        const bool janela =
+            foco && (static_cast<QFocusEvent*>(evento)->reason() == Qt::ActiveWindowFocusReason ||
+                     static_cast<QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason);
+        if ((foco && !janela) || tipo == QEvent::KeyPress)
             platform::Guarded([&] { trata_(edit, evento); });
         return false;
     }
