@@ -496,6 +496,34 @@ TEST(PesagemDetalhe, TypedBoxNumberFillsTheExpectedBox) {
     EXPECT_EQ(f.mensagens, QStringList{"Atenção!\rEtiqueta não encontrada! @28"});
 }
 
+// Under manual entry, leaving the panel's box number logs the read (when the company asks), fills
+// the expected box and weighs it at once: one code with the typed number, and the panel cleared.
+TEST(PesagemDetalhe, TypedExpectedBoxIsWeighedAtOnce) {
+    PesagemFixture f;
+    f.parametro("ATIVA_CONTROLE_LOG_ETIQUETA", 1);
+    f.recepcaoNoAlmoxarifado(1, "C", "R", "B");
+    f.exec(
+        "INSERT INTO VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
+        "SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES (1, 10, '777', 101, "
+        "12.5, 3)");
+    f.abre(kCompra, 1, [&](Detalhe& d) {
+        d.ativo = false; // the entry form changes without its own set-up
+        d.rgFormaEntrada->SetItemIndex(BalancaRecepcao::feManual);
+        d.ativo = true;
+        d.edtNumeroCaixa->setText(" 777 ");
+        d.edtNumeroCaixaExit();
+        EXPECT_EQ(d.codigosPesagem, QStringList{codigo("00000777", "7890000001017", "0012500")});
+        EXPECT_TRUE(d.edtNumeroCaixa->text().isEmpty());
+        EXPECT_TRUE(d.edProduto->text().isEmpty());
+        EXPECT_TRUE(d.L_Produto->text().isEmpty());
+        EXPECT_FALSE(d.informouCaixa);
+    });
+    EXPECT_EQ(f.valor("SELECT CODBAR || '/' || CHAVE || '/' || TERMINAL || '/' || PROCESSO FROM "
+                      "VORKA.LOG_LEITURA_ETIQUETA")
+                  .toString(),
+              "777/1/BAL01/RECEPCAO");
+}
+
 // The label check boxes: palletising needs the station's label printer; with it the palletising
 // panel shows and the frame takes the printer port. The typed label layout: active layouts of
 // the list's company only.
