@@ -206,8 +206,6 @@ private:
             falhou = true;
             return;
         }
-        out_ << "host: scale " << d.lblBalancaSelecionada->text() << " of " << DemoScale::Station << ": "
-             << d.LedProduto->toolTip() << Qt::endl;
         // The operator weighs by hand: each load is confirmed on the lit button.
         d.cbPesoAutomatico->setChecked(false);
         d.edProduto->SetValue(kProdutoPesado);
@@ -219,6 +217,9 @@ private:
         d.edPeso->setFocus(Qt::OtherFocusReason);
         if (!Espera([&d] { return d.edPeso->hasFocus(); }))
             out_ << "host: the weight edit did not take the focus" << Qt::endl;
+        // Entering the weight edit activates the weighing, which tells the lamp's hint.
+        out_ << "host: scale " << d.lblBalancaSelecionada->text() << " of " << DemoScale::Station << ": "
+             << d.LedProduto->toolTip() << Qt::endl;
         out_ << "host: product " << kProdutoPesado << ", tare " << QString::number(tara.tara, 'f', 3) << " kg"
              << Qt::endl;
         for (const Leitura& l : kLeituras) {

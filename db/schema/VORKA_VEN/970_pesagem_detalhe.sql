@@ -1,5 +1,3 @@
--- What the product entry of the receiving detail reads of a product: how it moves (RFID "R")
--- and whether it is weighed by its automatic standard weight (PERMITE_PESO_PADRAO 1, TIPO "A").
+-- What the product entry of the receiving detail reads of a product besides its weights and
+-- standard-weight rules: how it moves ("R": by RFID tag).
 ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN FORMA_MOVIMENTACAO VARCHAR2(1);
-ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN PERMITE_PESO_PADRAO NUMBER(1);
-ALTER TABLE VORKA_VEN.PRODUTO ADD COLUMN TIPO_PESO_PADRAO VARCHAR2(1);
