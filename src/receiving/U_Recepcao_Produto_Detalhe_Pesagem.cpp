@@ -700,7 +700,7 @@ bool TF_Recepcao_Produto_Detalhe::ConfirmaPecaRastreada(int sequencia, int banda
         q->ParamByName(QStringLiteral("id_recepcao_produto"))
             .SetTypedValue(platform::FieldType::ftFloat, recepcao);
         q->ParamByName(QStringLiteral("sequencia")).SetAsInteger(sequencia);
-        q->ParamByName(QStringLiteral("banda")).SetAsString(textoBanda);
+        q->ParamByName(QStringLiteral("banda")).SetAsInteger(banda);
         q->ParamByName(QStringLiteral("sequencial_produto")).SetAsFloat(produto);
         return q;
     };
