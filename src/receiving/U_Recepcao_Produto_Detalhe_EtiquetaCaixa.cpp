@@ -306,7 +306,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
     documento.numeroCaixaDigitado = edtNumeroCaixa->text();
     // The index rgFormaEntrada shows for the header's entry form.
     const int forma = static_cast<int>(QStringLiteral("LBMPA").indexOf(formaEntrada()));
-    if (!ValidaCaixaDocumento(forma, numeroCaixa, documento))
+    if (!plant::ValidaCaixaDocumento(forma, numeroCaixa, documento))
         return false;
 
     const bool conhecida = !caixa.IsEmpty();
@@ -464,14 +464,14 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
     // 18. The tare routines refresh the form's tare values.
     if (tipo == QLatin1String("A") || tipo == QLatin1String("C") || tipo == QLatin1String("E") ||
         tipo == QLatin1String("X")) {
-        const TaraProduto tara = BuscaTaraProduto(codigoProduto, qtdEtiquetas, empresa);
+        const TaraProduto tara = plant::BuscaTaraProduto(codigoProduto, qtdEtiquetas, empresa);
         p_pesoCarretilha = tara.p_pesoCarretilha;
         p_pesoGancheira = tara.p_pesoGancheira;
         p_tara_embalagem = tara.p_tara_embalagem;
         p_tara_caixa = tara.p_tara_caixa;
         p_tara_total_und = tara.p_tara_total_und;
     } else if (tipo == QLatin1String("R")) {
-        const TaraProduto tara = BuscaTaraCarretilha(empresa);
+        const TaraProduto tara = plant::BuscaTaraCarretilha(empresa);
         p_pesoCarretilha = tara.p_pesoCarretilha;
     }
 
@@ -645,7 +645,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         edPeso->setPalette(cores);
         edtNumeroCaixa->setText(numeroCaixa);
         edProduto->setText(codigoProduto);
-        edtTara->SetValue(BuscaTaraProduto(codigoProduto, qtdEtiquetas, empresa).tara);
+        edtTara->SetValue(plant::BuscaTaraProduto(codigoProduto, qtdEtiquetas, empresa).tara);
         edPecas->SetValue(quantidade);
         juntaEdProdutoExit();
         for (QWidget* w : std::initializer_list<QWidget*>{edtNumeroCaixa, edProduto, edtTara, edPecas})
