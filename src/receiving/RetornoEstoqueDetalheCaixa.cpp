@@ -315,6 +315,19 @@ bool Retorno::verificaGancheira() {
 }
 
 void Retorno::juntaEstorno() {
+    // The reversal screen reads the station's serial reader itself: the form lets go of the port
+    // while the screen is open and takes it back afterwards, however the screen ends.
+    const bool serial = parametroPeriferico.TipoLeitor == QLatin1String("S");
+    struct Retoma {
+        Retorno& form;
+        bool serial;
+        ~Retoma() {
+            if (serial)
+                platform::Guarded([this] { form.AbreLeitor(); });
+        }
+    } retoma{*this, serial};
+    if (serial)
+        platform::Guarded([this] { FechaPorta(ComPortLeitor); });
     TF_Recepcao_Produto_Estornar estorno(this);
     estorno.ShowModal();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/NumEdit.h"
 #include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 #include "receiving/U_Recepcao_Produto.h"
+#include "receiving/U_Recepcao_Produto_Estornar.h"
 #include "support/DemoData.h"
 #include "support/PlantDatabase.h"
 #include "support/PseudoTerminal.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -213,5 +215,26 @@ TEST(RetornoEstoqueLeitura, BoxWeighedOnTheScaleIsWrittenWithItsWeight) {
         EXPECT_TRUE(d.edtNumeroCaixa->text().isEmpty());
         EXPECT_EQ(d.edtPesoBruto->Value(), 0);
         EXPECT_FALSE(d.btnPesagem->isEnabled());
+    });
+}
+
+// The reversal button opens the reversal screen with the station's reader let go, so that the
+// screen reads it; the form takes the reader back when the screen ends, and its grid is reopened.
+TEST(RetornoEstoqueLeitura, ReversalScreenGetsTheReaderWhileItIsOpen) {
+    Doca doca;
+    doca.abre([&](Retorno& d) {
+        ASSERT_TRUE(d.ComPortLeitor->Connected());
+        bool abriu = false;
+        doca.modals.onForm([&](platform::Form& form) {
+            abriu = dynamic_cast<TF_Recepcao_Produto_Estornar*>(&form) != nullptr;
+            EXPECT_FALSE(d.ComPortLeitor->Connected());
+            return platform::mrCancel;
+        });
+        d.btnEstornar->click();
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(d.ComPortLeitor->Connected());
+        // The reader reads for the form again.
+        doca.leitor.send(Etiqueta("00300001", "0018200"));
+        EXPECT_TRUE(devicetest::waitUntil([&] { return doca.caixas() == 1; }));
     });
 }
