@@ -28,6 +28,7 @@
 #include "PalletDemo.h"
 #include "ReceivingDemo.h"
 #include "ScriptedRun.h"
+#include "StockReturnDemo.h"
 #include "Z41907_QX55210.h"
 #include "plant/PlantSchema.h"
 #include "platform/base/Exceptions.h"
@@ -168,12 +169,13 @@ QString pdfFolder(const QString& asked) {
 // The prints through the library's inspection form, on the screen or scripted.
 int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
     // The demos that run after each other: the label jobs, the pallet screens, the receiving list, the
-    // received-box screens, the receiving detail weighing on the network scale.
+    // received-box screens, the receiving detail weighing on the network scale, the stock return's
+    // reader and scale.
     const auto demos = [&connection, &out = out()](const QString& folder) {
         for (int status :
              {host::RunLabelDemo(connection, folder, out), host::RunPalletDemo(connection, folder, out),
               host::RunReceivingDemo(connection, out), host::RunBoxDialogsDemo(connection, out, false),
-              host::RunDetailDemo(connection, folder, out)})
+              host::RunDetailDemo(connection, folder, out), host::RunStockReturnDemo(connection, out)})
             if (status != 0)
                 return status;
         return 0;

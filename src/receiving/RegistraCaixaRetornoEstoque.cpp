@@ -226,7 +226,7 @@ bool RetornoEstoqueCaixa::GravaCaixas(const Caixa& caixa) {
                                                    tela_.portaImpressora);
         });
     if (AposRegistro)
-        AposRegistro();
+        AposRegistro(caixa.sequencialProduto);
     return completo;
 }
 

@@ -128,14 +128,14 @@ public:
     RetornoEstoqueCaixa& operator=(const RetornoEstoqueCaixa&) = delete;
 
     // What the routines ask of the form; each may be left empty.
-    std::function<void()> Grava;                        // save a header being inserted or edited
-    std::function<void(const QString& controle)> Foca;  // give a control the focus (by name)
-    std::function<void()> ProdutoInformado;             // edtProdutoExit after validaCaixa set it
-    std::function<void()> AlmoxarifadoInformado;        // the store's exit after step 11 set it
-    std::function<void()> SuspendeLeitor, RetomaLeitor; // the serial reader's pause and resume
-    std::function<void()> TocaSomOk;                    // the success sound (or a beep)
-    std::function<void()> ReiniciaFormaEntrada;         // the screen reset after auto palletising
-    std::function<void()> AposRegistro;                 // reopen the item grid on the box's product
+    std::function<void()> Grava;                                // save a header being inserted or edited
+    std::function<void(const QString& controle)> Foca;          // give a control the focus (by name)
+    std::function<void()> ProdutoInformado;                     // edtProdutoExit after validaCaixa set it
+    std::function<void()> AlmoxarifadoInformado;                // the store's exit after step 11 set it
+    std::function<void()> SuspendeLeitor, RetomaLeitor;         // the serial reader's pause and resume
+    std::function<void()> TocaSomOk;                            // the success sound (or a beep)
+    std::function<void()> ReiniciaFormaEntrada;                 // the screen reset after auto palletising
+    std::function<void(double sequencialProduto)> AposRegistro; // reopen the item grid on the box's product
 
     // The generic scale parser (objBalanca) and the wait before each reading (TempoEspera).
     TBalanca objBalanca;

@@ -241,6 +241,7 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque
     criaComandos();
     resize(1240, 700);
     objBalanca = std::make_unique<TBalanca>();
+    ligaEntrada();
 }
 
 TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoque() {
@@ -657,14 +658,14 @@ void Retorno::criaComandos() {
         if (texto.isEmpty())
             return;
         edtCodBar->clear();
-        juntaLeituraCodigo(texto);
+        juntaLeituraCodigo(texto, false);
     });
     platform::OnSignal(edtPesoBruto, &QLineEdit::textChanged, this, [this] { juntaPesoBruto(2); });
     edtPesoBruto->OnExit = [this](platform::TNumEdit*) { platform::Guarded([this] { juntaPesoBruto(1); }); };
     platform::OnSignal(btnPesagem, &QPushButton::clicked, this, [this] { juntaBtnPesagemClick(); });
     edtPesoBruto->installEventFilter(this);
     ComDataPacketLeitor->OnPacket = [this](const QString& pacote) {
-        juntaLeituraCodigo(platform::Trim(pacote));
+        juntaLeituraCodigo(platform::Trim(pacote), true);
     };
     ComDataPacketBalanca->OnPacket = [this](const QString& pacote) { juntaLeituraBalanca(pacote); };
 }
@@ -765,11 +766,11 @@ void Retorno::FormShow() {
     // 2
     TF_DetailGrid5::FormShow();
     // 3
-    vNovoProduto = 0;
-    vQuantidadePecaGancheira = 1;
-    vUtilizaGancheira = false;
+    estado.vNovoProduto = 0;
+    estado.vQuantidadePecaGancheira = 1;
+    estado.vUtilizaGancheira = false;
     vAtivo = true;
-    vPesagemLiberada = false;
+    estado.vPesagemLiberada = false;
     // 4
     pnlPortaImpressora->setVisible(ckbImprimeEtiqueta->isChecked());
     cmbPortaImpressora->setCurrentIndex(0);
@@ -816,7 +817,7 @@ void Retorno::FormShow() {
     // 14
     PlayerOKEnabled = QFileInfo::exists(PlayerOKFileName);
     // 15
-    vDadosEntrada.clear();
+    estado.vDadosEntrada.clear();
     FormaEntrada();
     AbreItensRecepcao();
     cbPaletizar->setChecked(false);
@@ -861,7 +862,7 @@ void Retorno::FormaEntrada() {
 }
 
 void Retorno::MostrarCamposPesagem() {
-    vNovoProduto = 0;
+    estado.vNovoProduto = 0;
     const auto usa = [this](const char* parametro) { return parametroLista(parametro).toInt() == 1; };
     const bool abate = usa("UTILIZA_DATA_ABATE_RECEPCAO");
     const bool validade = usa("UTILIZA_DATA_VALIDADE_RECEPCAO");
@@ -1147,13 +1148,17 @@ void Retorno::TrocaBalanca() {
 
 void Retorno::ConfiguraBalanca() {
     const TParametrizacaoPeriferico& p = parametroPeriferico;
-    objBalanca->PosicaoCaracterEstabilizacao = std::int16_t(p.PosicoesInicioEstab);
-    objBalanca->CaracterPesoEstavel = p.CaracterEstab;
-    objBalanca->PosicaoInicioPeso = std::int16_t(p.PosicoesInicioPeso);
-    objBalanca->TamanhoPeso = std::int16_t(p.TamanhoString);
-    objBalanca->CasasDecimaisPeso = std::int16_t(p.NumeroDecimais);
-    objBalanca->UtilizaEstabilizacaoBalanca = std::int16_t(p.UtilizaEstabilizacaoBalanca);
-    objBalanca->QuantidadeVerificacoesPeso = std::int16_t(p.QuantidadeVerificacaoPeso);
+    // The form's parser and the box entry's read the scale's frames with the same settings.
+    for (TBalanca* balanca : {objBalanca.get(), &entrada.objBalanca}) {
+        balanca->PosicaoCaracterEstabilizacao = std::int16_t(p.PosicoesInicioEstab);
+        balanca->CaracterPesoEstavel = p.CaracterEstab;
+        balanca->PosicaoInicioPeso = std::int16_t(p.PosicoesInicioPeso);
+        balanca->TamanhoPeso = std::int16_t(p.TamanhoString);
+        balanca->CasasDecimaisPeso = std::int16_t(p.NumeroDecimais);
+        balanca->UtilizaEstabilizacaoBalanca = std::int16_t(p.UtilizaEstabilizacaoBalanca);
+        balanca->QuantidadeVerificacoesPeso = std::int16_t(p.QuantidadeVerificacaoPeso);
+    }
+    entrada.tempoEspera = p.TempoEspera;
 }
 
 void Retorno::DefineDelimitadoresBalanca() {
@@ -1452,19 +1457,5 @@ void Retorno::FormClose(platform::CloseAction& action) {
         ini.WriteString(objectName(), kChavePortaImpressora, cmbPortaImpressora->currentText());
     });
 }
-
-// ---- hand-overs ----
-// The box entry and registration routines live in their own files and are joined here.
-
-void Retorno::juntaLeituraCodigo(const QString&) {}
-void Retorno::juntaLeituraBalanca(const QString&) {}
-void Retorno::juntaEdtProdutoExit() {}
-void Retorno::juntaBtnProdutoClick() {}
-void Retorno::juntaEdtNumeroCaixaExit() {}
-void Retorno::juntaBtnNumeroCaixaClick() {}
-void Retorno::juntaPesoBruto(int) {}
-void Retorno::juntaEdtPesoBrutoKeyDown(int) {}
-void Retorno::juntaBtnPesagemClick() {}
-void Retorno::juntaEstorno() {}
 
 } // namespace plant

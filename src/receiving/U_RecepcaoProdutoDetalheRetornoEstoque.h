@@ -5,6 +5,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/DBControls.h"
+#include "receiving/RetornoEstoqueCaixa.h"
 
 #include <QVariant>
 #include <memory>
@@ -162,26 +163,16 @@ public:
     bool vPermiteEnderecarCamara = false;
     QString vTaraRecepcao;
     double vArredondaPesoGancheira = 0;
-    bool vUtilizaGancheira = false;
-    double vQuantidadePecaGancheira = 1;
-    double vPesoMinimoProduto = 0;
-    bool vNovaPesagem = false;
-    bool vPesagemLiberada = false;
-    double vNovoProduto = 0;
-    QVariant vCodigoPesagemAntigo;
-    QString vDadosEntrada;
-    long double vPesoGravar = 0;
-    long double vPesoItem = 0;
-    double vTaraEmbalagem = 0;
-    double vTaraCaixa = 0;
-    double vTaraTotalUnd = 0;
-    double vIdLinhaProducao = 0;
-    double vIdLayoutEtiqueta = 0;
-    double vSequencialProdutoComposto = 0;
-    double vPesoGancheiraLancado = 0;
-    platform::TDateTime vDataAbate = 0;
     // The generic scale-frame parser, owned by the form from its creation to its destruction.
     std::unique_ptr<TBalanca> objBalanca;
+    // The screen's values and the fields the box entry keeps between events (vNovaPesagem,
+    // vPesagemLiberada, vNovoProduto, vCodigoPesagemAntigo, vDadosEntrada, the weights, tares,
+    // line, layout and slaughter date of the box being registered).
+    TelaRetornoEstoque tela;
+    EstadoRetornoEstoque estado;
+    // The box entry and registration on this form's screen: tela is filled from the controls
+    // before each call and shown back after it.
+    RetornoEstoqueCaixa entrada{tela, estado};
 
     // ---- public operations ----
     // Lays the screen out for the entry form of rgFormaEntrada (item 0 reader, item 1 scale);
@@ -224,6 +215,19 @@ public:
     void b_DetalheClick();
     void btnEstornarClick();
 
+    // ---- box entry ----
+    // The box on the header's document and not read yet in this receiving (in the scale entry
+    // form its product and pieces go to the screen).
+    bool validaCaixa(int FormaEntrada, const QString& NumeroCaixa);
+    // A hook rack is weighed: scale entry form, rack and labels checked, a product using racks.
+    bool verificaGancheira();
+    // The screen reset after a box written under automatic palletising; nothing while vAtivo is
+    // False.
+    void ReiniciaFormaEntrada();
+    // Reopens the scale port in the scale entry form and, outside it without automatic weighing,
+    // arms a new weighing; a port that does not open is reported with Complemento after its name.
+    void AtivaPesagem(const QString& Complemento = QString());
+
 protected:
     void FormClose(platform::CloseAction& action) override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
@@ -260,18 +264,30 @@ private:
     void atualizaFrame();
     void posicionaProduto(const QVariant& sequencialProduto);
 
-    // ---- hand-overs to the box entry and registration routines; each does nothing until
-    // those routines are joined to the form ----
-    void juntaLeituraCodigo(const QString& codigo);  // a code read by the serial or keyboard reader
-    void juntaLeituraBalanca(const QString& pacote); // a packet of the serial scale
-    void juntaEdtProdutoExit();                      // the product field left
-    void juntaBtnProdutoClick();                     // the product search
-    void juntaEdtNumeroCaixaExit();                  // the box-number field left
-    void juntaBtnNumeroCaixaClick();                 // the box-number search
-    void juntaPesoBruto(int evento);                 // the weight field entered (0), left (1), changed (2)
-    void juntaEdtPesoBrutoKeyDown(int key);          // a key pressed in the weight field
-    void juntaBtnPesagemClick();                     // a weighing confirmed
-    void juntaEstorno();                             // the reversal screen
+    // ---- the box entry's events (nothing while vAtivo is False) ----
+    void juntaLeituraCodigo(const QString& codigo, bool serial); // a code read by a reader
+    void juntaLeituraBalanca(const QString& pacote);             // a packet of the serial scale
+    void juntaEdtProdutoExit();                                  // the product field left
+    void juntaBtnProdutoClick();                                 // the product search
+    void juntaEdtNumeroCaixaExit();                              // the box-number field left
+    void juntaBtnNumeroCaixaClick();                             // the box-number search
+    void juntaPesoBruto(int evento);        // the weight field entered (0), left (1), changed (2)
+    void juntaEdtPesoBrutoKeyDown(int key); // a key pressed in the weight field
+    void juntaBtnPesagemClick();            // a weighing confirmed
+    void juntaEstorno();                    // the reversal screen
+
+    // The box entry's hand-over: ligaEntrada sets the routine's callbacks once; leTela fills
+    // tela from the header, the list's parameters and the controls; mostraTela shows back what
+    // the routine changed. naEntrada runs a routine between the two; a routine reached from
+    // inside another (a focus change, a callback) works on the tela already read.
+    void ligaEntrada();
+    void leTela();
+    void mostraTela();
+    void mostraProduto(const ProdutoRetorno& produto);
+    void focaControle(const QString& nome);
+    void naEntrada(const std::function<void()>& rotina);
+    void ReabreBalanca(const QString& complemento);
+    int profundidadeEntrada_ = 0;
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;

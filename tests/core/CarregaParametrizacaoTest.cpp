@@ -150,7 +150,7 @@ TEST(DemoStations, BuildWithTheDemoData) {
         QStringList stations;
         while (query.next())
             stations << query.value(0).toString();
-        EXPECT_EQ(stations, QStringList({"BALANCA01", "BALANCA02"}));
+        EXPECT_EQ(stations, QStringList({"BALANCA01", "BALANCA02", "RETORNO01"}));
     }
     QSqlDatabase::removeDatabase("demo-stations");
 }

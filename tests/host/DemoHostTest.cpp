@@ -401,3 +401,40 @@ TEST(DemoHost, TheScriptedRunWeighsOnTheNetworkScaleInTheReceivingDetail) {
                             "detalhe_11_arquivo.png", "detalhe_12_leitor.png", "detalhe_7_leitor.png"})
         EXPECT_TRUE(IsPng(QDir(out.path()).filePath(QString::fromLatin1(png)))) << png;
 }
+
+// The scripted run opens the demo stock return (the client's cancelled invoice 88001) in its
+// detail at a dock station whose reader and scale are pseudo-terminals: the reader's two boxes
+// of the invoice are written from their shipped lots, the box of the printed invoice 88002 is
+// refused with its message, and the box weighed on the scale is written with the weight read
+// less the product's tare.
+TEST(DemoHost, TheScriptedRunReadsAndWeighsTheBoxesOfTheStockReturn) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({QStringLiteral("1001")}, out.path());
+    const QString demo =
+        output.section(QStringLiteral("host: stock return 4 of invoice 88001 in its detail"), 1);
+    ASSERT_FALSE(demo.isEmpty()) << output.toStdString();
+    const QStringList lines = {
+        QStringLiteral("host: reader read box 00300001: written"),
+        QStringLiteral("host: reader read box 00300002: written"),
+        QString::fromUtf8(
+            "host: message: Atenção! Caixa não encontrada no sistema ou não foi expedido para o "
+            "documento informado!"),
+        QStringLiteral("host: reader read box 00300010: refused"),
+        QStringLiteral("host: box 00300003 weighed: written"),
+        QStringLiteral(
+            "host: box rows of stock return 4 (box | product | kg | pieces | entry form | store):"),
+        QStringLiteral("host:   00300001 | 1201 | 18.200 | 2 | L | 1"),
+        QStringLiteral("host:   00300002 | 1201 | 17.900 | 2 | L | 1"),
+        QStringLiteral("host:   00300003 | 1202 | 12.690 | 3 | B | 1"),
+        QStringLiteral("host: stock return: 3 box(es) of the invoice written, 1 of another invoice refused"),
+    };
+    // In this order.
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = demo.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString() << "\n" << demo.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+}

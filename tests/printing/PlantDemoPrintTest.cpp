@@ -5,6 +5,7 @@
 #include "plant/PlantSchema.h"
 #include "platform/report/TextReportOutput.h"
 #include "printing/certificates/RadioGroup.h"
+#include "support/DemoData.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -19,20 +20,11 @@ using namespace printingtest;
 
 namespace {
 
-void LoadDemoData(testsupport::PlantDatabase& plant) {
-    const QDir demo(QDir(QStringLiteral(PLANT_SOURCE_DIR)).filePath(QStringLiteral("db/demo")));
-    for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile file(demo.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        plant::RunSqliteScript(plant.host(), QString::fromUtf8(file.readAll()), name);
-    }
-}
-
 struct PlantDemo : ::testing::Test {
     InspectionHost host;
 
     void SetUp() override {
-        LoadDemoData(host.plant());
+        testsupport::LoadDemoData(host.plant());
         host.selectOrders({1001, 1002});
         host.form().Q_Empresa.Open();
         host.form().Q_Relatorio.Open();
@@ -157,7 +149,7 @@ TEST(PlantDemoCertificates, EachLayoutByItsExportName) {
     };
     for (const auto& c : cases) {
         InspectionHost host;
-        LoadDemoData(host.plant());
+        testsupport::LoadDemoData(host.plant());
         host.selectOrders({1001, 1002});
         host.form().QuantidadePedidos = 1;
         plant::TF_CertificadoInspecao& form = host.form();

@@ -179,7 +179,7 @@ protected:
     }
     void liga(RetornoEstoqueCaixa& entrada) {
         entrada.TocaSomOk = [this] { ++sonsOk; };
-        entrada.AposRegistro = [this] { ++aposRegistro; };
+        entrada.AposRegistro = [this](double) { ++aposRegistro; };
     }
     bool le(const QString& code) {
         RetornoEstoqueCaixa entrada(tela, estado);
