@@ -169,6 +169,7 @@ bool TF_Recepcao_Produto_Detalhe::registraCaixas(const CaixaRegistrar& caixa,
     registro.produto_utiliza_rfid = produto_utiliza_rfid;
     RegistroCaixa registroCaixa(tela, registro);
     registroCaixa.PesagemRealizada = [this] { exibirMensagemPesagemRealizada(); };
+    registroCaixa.SomOK = [this] { TocaSomOK(); };
     registroCaixa.ValidaGravacao = validaGravacao;
     registroCaixa.AposRegistro = [this, sequencial_produto = caixa.sequencial_produto] {
         if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {

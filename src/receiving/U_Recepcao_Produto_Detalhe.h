@@ -431,8 +431,9 @@ public:
     static QString RetornaValor(const QString& cIni, const QString& cFim, const QString& sS);
 
     // The label interpreters that a reading hands its code (DadosEntrada) to: the own-label
-    // road with its pallet labels, and the supplier-label road. Each answers whether a box was
-    // taken. Until they are joined here, Leitura stands in for them (empty: nothing taken).
+    // road with its pallet labels (LeituraEtiquetaCaixa), and the supplier-label road
+    // (LeituraEtiquetaFornecedor). Each answers whether a box was taken. A function set in
+    // Leitura takes the code instead of its interpreter (the reading's tests record there).
     struct LeituraEtiquetas {
         std::function<bool(const QString& DadosEntrada)> EtiquetaCaixa;
         std::function<bool(const QString& DadosEntrada)> EtiquetaFornecedor;

@@ -319,11 +319,12 @@ QString TF_Recepcao_Produto_Detalhe::RetornaValor(const QString& cIni, const QSt
 // ---- the label interpreters ----
 
 bool TF_Recepcao_Produto_Detalhe::juntaProcessaEtiquetaCaixa() {
-    return Leitura.EtiquetaCaixa ? Leitura.EtiquetaCaixa(DadosEntrada) : false;
+    return Leitura.EtiquetaCaixa ? Leitura.EtiquetaCaixa(DadosEntrada) : LeituraEtiquetaCaixa();
 }
 
 bool TF_Recepcao_Produto_Detalhe::juntaLeituraEtiquetaFornecedor() {
-    return Leitura.EtiquetaFornecedor ? Leitura.EtiquetaFornecedor(DadosEntrada) : false;
+    return Leitura.EtiquetaFornecedor ? Leitura.EtiquetaFornecedor(DadosEntrada)
+                                      : LeituraEtiquetaFornecedor();
 }
 
 } // namespace plant

@@ -13,6 +13,7 @@
 #include "receiving/PesagemProduto.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/U_Recepcao_Produto_Sequencia.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,7 +89,14 @@ bool TF_Recepcao_Produto_Detalhe::recusaLeitura(const QString& mensagem, int tam
 }
 
 bool TF_Recepcao_Produto_Detalhe::juntaRastreabilidadeModal() {
-    return false;
+    TF_Recepcao_Produto_Sequencia& dialogo = *F_Recepcao_Produto_Sequencia;
+    if (dialogo.ShowModal() != platform::mrOk)
+        return false;
+    pecaRastreada.sequencia = dialogo.Edit_Sequencia->text().trimmed().toInt();
+    pecaRastreada.banda = dialogo.Edit_Banda->text().trimmed().toInt();
+    pecaRastreada.dataAbate = platform::FromQDate(dialogo.cxDataAbate->date());
+    pecaRastreada.textoData = dialogo.cxDataAbate->text();
+    return true;
 }
 
 void TF_Recepcao_Produto_Detalhe::AbreLinhaProduto(double sequencial_produto) {

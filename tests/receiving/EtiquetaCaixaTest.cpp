@@ -5,9 +5,11 @@
 
 #include "LeituraEtiquetaFixture.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Services.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/U_Recepcao_Produto_Sequencia.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -370,6 +372,96 @@ TEST_F(EtiquetaCaixaTest, TheStoreComesFromTheProductWhenTheHeaderHasNone) {
         << mensagens.vistas.join("|").toStdString();
     EXPECT_EQ(lista->MainTable->FieldByName("Código Almoxarifado").AsInteger(), 3);
     EXPECT_EQ(f.valor("SELECT CODIGO_ALMOXARIFADO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO").toInt(), 3);
+}
+
+// A traced-product receiving asks the traceability dialog for the piece of each label: a piece
+// missing from the receiving's traceability map or already received is refused and the code kept;
+// a mapped piece is registered with its sequence, band, map item and slaughter date.
+TEST_F(EtiquetaCaixaTest, TracedPiecesComeFromTheTraceabilityDialogAndTheMap) {
+    const double abate = platform::EncodeDate(2024, 1, 30);
+    f.exec(QStringLiteral("INSERT INTO VORKA_PCP.RECEPCAO_ITEM_RASTREADO (ID_RECEPCAO_ITEM_RASTREADO, "
+                          "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, SEQUENCIA_ABATE, BANDA, DATA_ABATE) "
+                          "VALUES (900, 1, 301, 15, 1, %1)")
+               .arg(abate));
+    struct Case {
+        const char* nome;
+        bool confirma;
+        const char* sequencia;
+        const char* banda;
+        const char* caixa;
+        const char* mensagem; // empty: registered
+    };
+    // In order: each case sees the rows of the ones before.
+    const Case cases[] = {
+        {"dialog cancelled", false, "15", "1", "00005001", ""},
+        {"band not in the map", true, "15", "2", "00005002",
+         "Sequencia 15 - 2 - 30/01/2024 da peça não foi encontrada no mapa de rastreabilidade! @14"},
+        {"sequence not in the map", true, "16", "1", "00005003",
+         "Sequencia 16 - 1 - 30/01/2024 da peça não foi encontrada no mapa de rastreabilidade! @14"},
+        {"mapped piece", true, "15", "1", "00005004", ""},
+        {"the same piece again", true, "15", "1", "00005005",
+         "A peça sequencia 15-1-30/01/2024 já foi recepcionada! ! @14"},
+    };
+    recepcao("R", 4);
+    d->v_dataAbate = abate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        mensagens.vistas.clear();
+        mensagens.formularios.clear();
+        mensagens.Formulario = [&](platform::Form& form) {
+            auto& dialogo = static_cast<TF_Recepcao_Produto_Sequencia&>(form);
+            dialogo.Edit_Sequencia->setText(QString::fromLatin1(c.sequencia));
+            dialogo.Edit_Banda->setText(QString::fromLatin1(c.banda));
+            dialogo.SetModalResult(c.confirma ? platform::mrOk : platform::mrCancel);
+        };
+        const auto antes = caixas().size();
+        const QString codigo = Codigo38(c.caixa, "7891234567895", "0010000", "240131");
+        const bool registrou = le(codigo);
+        const bool esperaRegistro = c.confirma && QByteArray(c.mensagem).isEmpty();
+        EXPECT_EQ(registrou, esperaRegistro) << mensagens.vistas.join("|").toStdString();
+        EXPECT_EQ(mensagens.formularios, QStringList{d->F_Recepcao_Produto_Sequencia->objectName()});
+        EXPECT_EQ(mensagens.vistas, QByteArray(c.mensagem).isEmpty()
+                                        ? QStringList()
+                                        : QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(caixas().size(), antes + (esperaRegistro ? 1 : 0));
+        if (c.confirma && !esperaRegistro) {
+            EXPECT_EQ(d->DadosEntrada, codigo);
+        }
+    }
+    QSqlQuery q(f.db.host());
+    ASSERT_TRUE(q.exec("SELECT NUMERO_CAIXA, SEQUENCIA_RASTREABILIDADE, BANDA, ID_RECEPCAO_ITEM_RASTREADO, "
+                       "DATA_ABATE FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "00005004");
+    EXPECT_EQ(q.value(1).toInt(), 15);
+    EXPECT_EQ(q.value(2).toInt(), 1);
+    EXPECT_EQ(q.value(3).toInt(), 900);
+    EXPECT_EQ(q.value(4).toDouble(), abate);
+    EXPECT_FALSE(q.next());
+}
+
+// The success sound plays once per box registered, never for a refused reading; a code handed to
+// the barcode reading reaches the own-label interpreter and its box is written.
+TEST_F(EtiquetaCaixaTest, ARegisteredBoxPlaysTheSuccessSound) {
+    platform::ScopedService<platform::SoundPlayer> som(std::make_unique<platform::RecordingSoundPlayer>());
+    const auto& tocados = static_cast<platform::RecordingSoundPlayer&>(platform::soundPlayer()).played;
+    recepcao("C", 3);
+    d->PlayerOKEnabled = true;
+    d->PlayerOKFileName = QStringLiteral("ok.wav");
+
+    EXPECT_FALSE(le(Codigo38("00006001", "0000000000999", "0010000", "240131")));
+    EXPECT_TRUE(tocados.isEmpty());
+
+    // The 38-character code not ending in "A" is read whole through its 38-character layout.
+    QString codigo = Codigo38("00006002", "7891234567895", "0010000", "240131");
+    codigo[37] = u'0';
+    EXPECT_TRUE(d->ProcessaCodigoBarras(codigo)) << mensagens.vistas.join("|").toStdString();
+    EXPECT_EQ(tocados, QStringList{"ok.wav"});
+    const auto linhas = caixas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].numero, "00006002");
+    EXPECT_EQ(linhas[0].produto, 301);
+    EXPECT_NEAR(linhas[0].peso, 10.0, 1e-9);
 }
 
 TEST(EtiquetaCaixaCodigo, LikeWildcardsAreEscaped) {

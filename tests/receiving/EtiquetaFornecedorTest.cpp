@@ -140,6 +140,23 @@ TEST(FormataDataMascara, DayMonthAndYearByTheirLetters) {
     }
 }
 
+// With supplier labels on, a code handed to the barcode reading is written as a supplier box.
+TEST_F(EtiquetaFornecedorTest, TheBarcodeReadingHandsCodesToTheSupplierLabel) {
+    f.parametro("UTILIZA_LEITURA_ETQ_FORNECEDOR", 1);
+    lista = f.lista(3);
+    RecepcaoFixture::posiciona(*lista, 1);
+    d = lista->DetalheRecepcao();
+    ASSERT_NE(d, nullptr);
+    d->cbImprimeEtq->setChecked(false);
+
+    EXPECT_TRUE(d->ProcessaCodigoBarras(kCodigo30))
+        << modais.vistas.join("|").toStdString() << modais.caixas.join("|").toStdString();
+    const auto linhas = caixas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].produto, 301);
+    EXPECT_EQ(linhas[0].etiqueta, kCodigo30);
+}
+
 // Every field read, constant or computed: no dialog, the box written with the label, and the same
 // label refused the second time.
 TEST_F(EtiquetaFornecedorTest, ALabelWithEveryFieldIsWrittenAtOnceAndOnlyOnce) {
