@@ -627,10 +627,10 @@ public:
 private:
     // Binds the weighing's handlers and hands the scale side its controls and devices.
     void ligaPesagem();
-    // Hand-overs to the barcode and label reading. Not joined yet, each doing nothing useful:
+    // Hand-over to the barcode reading, not joined yet:
     // The barcode reading of a built box code (ProcessaCodigoBarras); records the code.
     bool juntaProcessaCodigoBarras(const QString& codigo);
-    // The header store against the entry invoice (ValidaAlmoxarifadoNota); passes.
+    // The header store against the entry invoice (ValidaAlmoxarifadoNota).
     bool juntaValidaAlmoxarifadoNota();
     // Joined:
     // The invoice-number rule of reader receivings (ValidaNumeroNotaTransferencia).

@@ -261,7 +261,7 @@ bool TF_Recepcao_Produto_Detalhe::juntaProcessaCodigoBarras(const QString& codig
 }
 
 bool TF_Recepcao_Produto_Detalhe::juntaValidaAlmoxarifadoNota() {
-    return true; // joined with the store check against the entry invoice (ValidaAlmoxarifadoNota)
+    return ValidaAlmoxarifadoNota();
 }
 
 void TF_Recepcao_Produto_Detalhe::juntaValidaNumeroNotaTransferencia() {
