@@ -255,9 +255,9 @@ void TF_Recepcao_Produto_Detalhe::ligaPesagem() {
 // ---- hand-overs joined at the merge ----
 
 bool TF_Recepcao_Produto_Detalhe::juntaProcessaCodigoBarras(const QString& codigo) {
-    // Joined with the barcode reading (ProcessaCodigoBarras), which registers the box.
+    // The barcode reading registers the box; the codes handed over are kept for the screen's tests.
     codigosPesagem.append(codigo);
-    return true;
+    return ProcessaCodigoBarras(codigo);
 }
 
 bool TF_Recepcao_Produto_Detalhe::juntaValidaAlmoxarifadoNota() {

@@ -75,6 +75,14 @@ struct PesagemFixture : RecepcaoFixture {
             "INSERT INTO VORKA_MAT.FAMILIA (CODIGO_FAMILIA, DESCRICAO) VALUES (8, 'Cortes')",
             "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, "
             "PORTA_IMPRESSORA_1) VALUES (1, 'BAL01', 1, 'PRN')",
+            // The plant's own 37-character label, which the weighing's codes are read with.
+            "INSERT INTO VORKA_PCP.PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, DESCRICAO, "
+            "CAMPO_CHAVE) VALUES (37, 'Etiqueta própria', 37)",
+            "INSERT INTO VORKA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_ITEM_PARAMETRO_CODIGO_BARRAS, "
+            "ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA, POSICAO, QTD_DIGITOS) VALUES "
+            "(1, 37, 'NUMERO_CAIXA', 1, 8), (2, 37, 'EAN13', 9, 13), (3, 37, 'PESO_LIQUIDO', 22, 7), "
+            "(4, 37, 'NUMERO_DECIMAIS', 29, 1), (5, 37, 'DATA_PRODUCAO', 30, 6), "
+            "(6, 37, 'QUANTIDADE', 36, 2)",
         };
         for (const char* linha : linhas)
             exec(QString::fromUtf8(linha));
@@ -104,6 +112,8 @@ struct PesagemFixture : RecepcaoFixture {
         auto l = lista(tipo);
         posiciona(*l, id);
         modals.onForm([&](platform::Form& form) {
+            // The weighing's tests end where the reading hands the code to the own-label reader.
+            static_cast<Detalhe&>(form).Leitura.EtiquetaCaixa = [](const QString&) { return true; };
             check(static_cast<Detalhe&>(form));
             l->MainTable->Cancel();
             return platform::mrCancel;
