@@ -31,11 +31,6 @@ namespace host {
 
 namespace {
 
-// The confirm step. The detail's weighing handler is not bound to its confirm button yet; once
-// it is, set this to true: the demo then presses the lit "F5 - Confirma" after each stable load
-// and the weighing registers the box.
-constexpr bool kConfirmaPesagem = false;
-
 // The demo receivings opened in the detail, one of each type, and the entry forms each is shown
 // in (the purchase in all five; the others in the one they were made with).
 struct Recepcao {
@@ -81,51 +76,6 @@ bool Espera(const std::function<bool()>& pronto, int ms = 3000) {
         Settle();
     return pronto();
 }
-
-// The scale side joined to the detail by the demo, for as long as the detail does not read its
-// network scale itself: the library's scale reader on the detail's socket and controls, as the
-// form joins it. Remove once the detail's show connects ssClientBalanca by itself; while it
-// does, this is never made.
-class BalancaDaDemo {
-public:
-    explicit BalancaDaDemo(plant::TF_Recepcao_Produto_Detalhe& d) : d_(d) {
-        plant::BalancaRecepcao& b = balanca_;
-        b.edProduto = d.edProduto;
-        b.edPeso = d.edPeso;
-        b.edtTara = d.edtTara;
-        b.LedProduto = d.LedProduto;
-        b.B_Pesagem = d.B_Pesagem;
-        b.cbPesoAutomatico = d.cbPesoAutomatico;
-        b.lblPeso = d.lblPeso;
-        b.pnlProduto = d.pnlProduto;
-        b.ssClientBalanca = d.ssClientBalanca;
-        b.FormaEntradaAtual = [&d] { return d.rgFormaEntrada->ItemIndex(); };
-        b.Confirma = [](QObject*) {};
-        b.parametroPeriferico = d.parametroPeriferico;
-        b.ConfiguraBalanca();
-        d.ssClientBalanca->OnRead = [this](platform::ClientSocket& socket) {
-            balanca_.ssClientBalancaRead(socket);
-            // This reader lights the lamp by enabling it.
-            d_.LedProduto->SetValue(d_.LedProduto->isEnabled());
-        };
-        d.ssClientBalanca->OnError = [](platform::ClientSocket& socket, int code) {
-            plant::BalancaRecepcao::ssClientBalancaError(socket, code);
-        };
-        d.LedProduto->setEnabled(false);
-        b.AtivaPesagem();
-    }
-    ~BalancaDaDemo() {
-        d_.ssClientBalanca->OnRead = nullptr;
-        d_.ssClientBalanca->OnError = nullptr;
-        d_.LedProduto->setEnabled(true);
-    }
-    BalancaDaDemo(const BalancaDaDemo&) = delete;
-    BalancaDaDemo& operator=(const BalancaDaDemo&) = delete;
-
-private:
-    plant::TF_Recepcao_Produto_Detalhe& d_;
-    plant::BalancaRecepcao balanca_;
-};
 
 // The demo's operator at the detail: it looks at each screen and, on the purchase, weighs on
 // the scale and goes through the entry forms; it proves the manual weighing with the demo
@@ -198,9 +148,6 @@ private:
 
     // A box put on the network scale and taken off; each reading as the screen shows it.
     void Pesa(plant::TF_Recepcao_Produto_Detalhe& d) {
-        std::unique_ptr<BalancaDaDemo> ponte;
-        if (!d.ssClientBalanca->Active())
-            ponte = std::make_unique<BalancaDaDemo>(d);
         if (!Espera([this] { return balanca_.connected() > 0; })) {
             out_ << "host: the detail did not connect to the scale" << Qt::endl;
             falhou = true;
@@ -212,6 +159,7 @@ private:
         const plant::TaraProduto tara = plant::BuscaTaraProduto(
             QString::number(kProdutoPesado), 1, plant::F_Recepcao_Produto->EmpresaSelecionada());
         d.edtTara->SetValue(tara.tara);
+        d.edPecas->SetValue(1);
         d.activateWindow();
         QApplication::setActiveWindow(&d);
         d.edPeso->setFocus(Qt::OtherFocusReason);
@@ -235,10 +183,20 @@ private:
                  << (d.B_Pesagem->isEnabled() ? "on" : "off") << Qt::endl;
             if (l.estavel && l.quilos > 0 && d.B_Pesagem->isEnabled()) {
                 SaveScreen(d, pasta_, QStringLiteral("detalhe_%1_balanca_pesando").arg(atual_->id));
-                if (kConfirmaPesagem)
-                    d.B_Pesagem->click();
+                // The operator confirms the lit "F5 - Confirma": the weighing registers the box.
+                d.B_Pesagem->click();
             }
         }
+        // The boxes the confirmed loads wrote, as the receiving now holds them.
+        platform::Query caixas;
+        caixas.SQL().Add(QStringLiteral("SELECT NUMERO_CAIXA, PESO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"));
+        caixas.SQL().Add(
+            QStringLiteral(" WHERE ID_RECEPCAO_PRODUTO = :ID ORDER BY ID_ITEM_RECEPCAO_PRODUTO"));
+        caixas.ParamByName(QStringLiteral("ID")).SetAsInteger(atual_->id);
+        caixas.Open();
+        for (; !caixas.Eof(); caixas.Next())
+            out_ << "host: box " << caixas.Fields(0).AsString() << " written, net "
+                 << QString::number(caixas.Fields(1).AsFloat(), 'f', 3) << " kg" << Qt::endl;
     }
 
     QTextStream& out_;

@@ -341,10 +341,12 @@ TEST(DemoHost, TheScriptedRunWeighsOnTheNetworkScaleInTheReceivingDetail) {
         "host: scale frame \"E 0000000\": net -0.800 kg, lamp off, confirm off", // empty: arms
         "host: scale frame \"M 0006120\": net 5.320 kg, lamp off, confirm off",
         "host: scale frame \"M 0012480\": net 11.680 kg, lamp off, confirm off",
-        "host: scale frame \"E 0012500\": net 11.700 kg, lamp on, confirm on", // armed and stable
-        "host: scale frame \"E 0012500\": net 11.700 kg, lamp on, confirm on", // not confirmed: stays
+        "host: scale frame \"E 0012500\": net 11.700 kg, lamp on, confirm on",   // armed and stable
+        "host: scale frame \"E 0012500\": net 11.700 kg, lamp off, confirm off", // confirmed: disarmed
         "host: scale frame \"M 0003400\": net 2.600 kg, lamp off, confirm off",
         "host: scale frame \"E 0000000\": net -0.800 kg, lamp off, confirm off",
+        // The confirmed load went through the barcode reading into one box row.
+        "host: box 00000001 written, net 11.700 kg",
     };
     QString rest = demo.section(QStringLiteral("host: product 1201, tare 0.800 kg\n"), 1);
     ASSERT_FALSE(rest.isEmpty()) << demo.toStdString();
