@@ -1,5 +1,6 @@
 #include "core/Rotinas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,8 +56,17 @@ QString ReplicaTexto(const QString& Texto, int N) {
 }
 
 QString AlinhaDireita(const QString& Texto, int Largura) {
-    const qsizetype missing = Largura - Texto.size();
-    return ReplicaCaracter(kBlank, static_cast<int>(std::max<qsizetype>(missing, 0))) + TiraEspacos(Texto);
+    const qsizetype missing = std::max<qsizetype>(Largura - Texto.size(), 0);
+    qsizetype first = 0;
+    qsizetype end = Texto.size();
+    while (end > 0 && Texto.at(end - 1) == kBlank)
+        --end;
+    while (first < end && Texto.at(first) == kBlank)
+        ++first;
+    // The blanks and the trimmed text written into one string: item columns are aligned row by row.
+    QString result(missing + end - first, kBlank);
+    std::copy(Texto.constData() + first, Texto.constData() + end, result.data() + missing);
+    return result;
 }
 
 // In N rounds (N = Largura - length), with a 1-based position P from the first character: the

@@ -18,8 +18,8 @@ struct AlignCase {
 
 TEST(Rotinas, AlinhaDireitaCountsThePadOnTheTextAsGivenAndNeverCuts) {
     const AlignCase cases[] = {
-        {"12,50", 8, "   12,50"}, {" 7", 4, "  7"}, {"123456", 4, "123456"},
-        {"ab  ", 6, "  ab"},      {"", 3, "   "},   {"x", 0, "x"},
+        {"12,50", 8, "   12,50"}, {" 7", 4, "  7"}, {"123456", 4, "123456"}, {"ab  ", 6, "  ab"},
+        {"", 3, "   "},           {"x", 0, "x"},    {"   ", 5, "  "},        {"  a b  ", 9, "  a b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AlinhaDireita(c.text, c.width), c.expected) << c.text.toStdString() << " " << c.width;

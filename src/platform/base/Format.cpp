@@ -7,9 +7,11 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -133,6 +135,7 @@ struct Section {
     int fracPlaceholders = 0;
     int minFracDigits = 0;
     bool scientific = false;
+    bool placeholdersOnly = false; // digits, one point and thousands: no literal and no exponent
 };
 
 QStringList splitSections(const QString& mask) {
@@ -209,6 +212,9 @@ Section parseSection(const QString& mask) {
     }
     s.minIntDigits = firstZeroInt < 0 ? 0 : s.intPlaceholders - firstZeroInt;
     s.minFracDigits = lastZeroFrac + 1;
+    s.placeholdersOnly = std::none_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
+        return t.kind == Token::Literal || t.kind == Token::Exponent;
+    });
     return s;
 }
 
@@ -317,6 +323,84 @@ QString formatSection(const Section& s, double magnitude) {
     return formatFixed(s, magnitude);
 }
 
+// Writes Magnitude (> 0) through a section of placeholders only, the minus sign in front when
+// Negative, without building the decimal digits as text first: the same digits, rounding and
+// grouping as formatFixed and render. False, with Out untouched, where the general path has to
+// answer: a magnitude that needs more than 15 significant digits or is subnormal, and one that
+// rounds to zero (the zero section may apply).
+bool formatPlaceholdersOnly(const Section& s, double magnitude, bool negative, QString& out) {
+    if (!s.placeholdersOnly || !(magnitude >= std::numeric_limits<double>::min()))
+        return false;
+    char text[32]; // "d.dddddddddddddddde-xxx" at most
+    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    char digits[kPrecision + 1];
+    int count = 0;
+    const char* at = text;
+    for (; at < written.ptr && *at != 'e'; ++at) {
+        if (*at == '.')
+            continue;
+        if (count == kPrecision)
+            return false;
+        digits[count++] = *at;
+    }
+    int exponent = 0;
+    std::from_chars(at + 1 + (at[1] == '+' ? 1 : 0), written.ptr, exponent);
+    exponent += 1; // value = 0.digits x 10^exponent
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+
+    // Half away from zero to the section's fraction places.
+    const int keep = exponent + s.fracPlaceholders;
+    if (keep < 0)
+        return false;
+    if (count > keep) {
+        const bool up = digits[keep] >= '5';
+        count = keep;
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i < 0) {
+                std::memmove(digits + 1, digits, static_cast<size_t>(count));
+                digits[0] = '1';
+                ++count;
+                ++exponent;
+            } else {
+                ++digits[i];
+            }
+        }
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+    }
+    if (count == 0)
+        return false;
+
+    const auto digitAt = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+    const int intDigits = std::max(exponent, 0);
+    const int padding = std::max(s.minIntDigits - intDigits, 0);
+    const int intWidth = intDigits + padding;
+    int fracWidth = s.fracPlaceholders;
+    while (fracWidth > s.minFracDigits && digitAt(exponent + fracWidth - 1) == '0')
+        --fracWidth;
+
+    const FormatSettings& settings = formatSettings();
+    out.reserve(1 + intWidth + intWidth / 3 + 1 + fracWidth);
+    if (negative)
+        out.append(u'-');
+    for (int i = 0; i < intWidth; ++i) {
+        out.append(QLatin1Char(i < padding ? '0' : digitAt(i - padding)));
+        const int remaining = intWidth - 1 - i;
+        if (s.thousands && remaining > 0 && remaining % 3 == 0)
+            out.append(settings.thousandSeparator);
+    }
+    if (fracWidth > 0) {
+        out.append(settings.decimalSeparator);
+        for (int i = 0; i < fracWidth; ++i)
+            out.append(QLatin1Char(digitAt(exponent + i)));
+    }
+    return true;
+}
+
 bool roundsToZero(const Section& s, double magnitude) {
     if (s.scientific)
         return magnitude == 0;
@@ -368,6 +452,11 @@ QString FormatFloat(const QString& mask, double value) {
         return FloatToStr(value);
     const Section& positive = parsed.positive;
     const double magnitude = std::fabs(value);
+    if (value >= 0 || !parsed.negative) {
+        QString fast;
+        if (formatPlaceholdersOnly(positive, magnitude, value < 0, fast))
+            return fast;
+    }
 
     if (roundsToZero(positive, magnitude))
         return formatSection(parsed.zero ? *parsed.zero : positive, 0);

@@ -49,7 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"", 0.1 + 0.2, "0,3"}, FloatCase{",0.00", 0.1 + 0.2, "0,30"},
         FloatCase{"", 99.99999999999999, "100"}, FloatCase{"", 1.0 / 3, "0,333333333333333"},
         FloatCase{",0.000", 1234.5674999999999, "1.234,568"},
-        FloatCase{"", 9.9265867501552193e-310, "9,92658675015522E-310"}));
+        FloatCase{"", 9.9265867501552193e-310, "9,92658675015522E-310"},
+        // Placeholder-only masks: rounding that carries through the integer digits and their
+        // groups, halves away from zero, values below the last place, and negative numbers.
+        FloatCase{",0.000", 999.9995, "1.000,000"}, FloatCase{",0.00", -999999.995, "-1.000.000,00"},
+        FloatCase{",0.000", 0.0005, "0,001"}, FloatCase{",0.000", -0.0005, "-0,001"},
+        FloatCase{",0.000", -0.0004, "0,000"}, FloatCase{",0.00", 0.125, "0,13"},
+        FloatCase{",0.00", -1.005, "-1,01"}, FloatCase{",0.00", 1.004999, "1,00"},
+        FloatCase{",0.000", 123456, "123.456,000"}, FloatCase{",0.000", -1234567.8915, "-1.234.567,892"},
+        FloatCase{"00", 99.5, "100"}, FloatCase{"00", 0.4, "00"}, FloatCase{"00", 3, "03"},
+        FloatCase{",0.00", 1e-320, "0,00"}, FloatCase{"0.##", 2.999, "3"}, FloatCase{"0.##", -2.999, "-3"},
+        FloatCase{"0.0#", 2.5, "2,5"}, FloatCase{"#.##", 0.5, ",5"}, FloatCase{".00", 12.5, "12,50"},
+        FloatCase{",0.00", 0.999, "1,00"}, FloatCase{",0", 0.5, "1"}));
 
 TEST(FormatFloat, FollowsTheSettingsSeparators) {
     FormatSettings us;
