@@ -49,7 +49,7 @@ void Print(InspectionHost& host, Export print, const QList<ItemRow>& items, int 
 
 // ----- Kastrin and Dorvel: one design, two position tables -----
 
-// The positions of one of the two members, as their tables give them (no column base).
+// The positions of one of the two members (no column base).
 struct BottomMember {
     Export print;
     int first; // first item line

@@ -117,7 +117,7 @@ private:
     plant::TF_CertificadoInspecao* formVariable_;
 };
 
-// A page as the layout's tables give it: texts at (line, column).
+// An expected page: texts at (line, column).
 class ExpectedPage {
 public:
     ExpectedPage& at(int line, int column, const QString& text);

@@ -29,7 +29,7 @@ struct Pos {
     int column;
 };
 
-// One page layout as the layout's tables give it: first item line, item lines a page, the
+// One page layout of a member: first item line, item lines a page, the
 // item columns, the void and observation column and the block fields in their order (invoices,
 // series, weight, quantity, degrees, loading point, sender, brand, consignee, origin, shipper,
 // vehicle, destination, seal time, seal number, copies, place, day, month, year).

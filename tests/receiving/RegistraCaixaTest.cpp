@@ -119,7 +119,7 @@ protected:
     }
 };
 
-// The row as the table gives it, for each entry form; the box label prints once the row is
+// The box row each entry form writes; the box label prints once the row is
 // committed, with the lot the database made for it.
 TEST_F(RegistraCaixaTest, WritesTheRowAndPrintsItsLabelAfterTheCommit) {
     struct Case {
