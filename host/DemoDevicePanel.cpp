@@ -1,0 +1,92 @@
+#include "DemoDevicePanel.h"
+
+#include "support/PseudoTerminal.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace host {
+
+namespace {
+
+// A frame as the panel tells it: control characters shown as <STX>, <CR>, <LF> or their code.
+QString Printable(const QByteArray& frame) {
+    QString text;
+    for (const char c : frame) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code == 0x02)
+            text += QStringLiteral("<STX>");
+        else if (code == 0x03)
+            text += QStringLiteral("<ETX>");
+        else if (code == '\r')
+            text += QStringLiteral("<CR>");
+        else if (code == '\n')
+            text += QStringLiteral("<LF>");
+        else if (code < 0x20 || code >= 0x7f)
+            text += QStringLiteral("<%1>").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
+
+} // namespace
+
+DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("%1 - serial devices").arg(station));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading =
+        new QLabel(QStringLiteral("Devices of station %1: each button sends its input.").arg(station));
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    inputs_ = new QVBoxLayout;
+    layout->addLayout(inputs_);
+    status_ = new QLabel(QStringLiteral("Nothing sent yet."));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setMinimumWidth(420);
+    layout->addWidget(status_);
+    layout->addStretch();
+}
+
+void DemoDevicePanel::addInput(const QString& caption, const devicetest::PseudoTerminal& terminal,
+                               QList<QByteArray> frames, int pauseMs) {
+    auto* button = new QPushButton(caption);
+    button->setToolTip(QStringLiteral("Writes %1 frame(s) on %2").arg(frames.size()).arg(terminal.path()));
+    inputs_->addWidget(button);
+    connect(button, &QPushButton::clicked, this,
+            [this, button, caption, &terminal, frames = std::move(frames), pauseMs] {
+                button->setEnabled(false);
+                write(button, caption, terminal, frames, 0, pauseMs);
+            });
+}
+
+void DemoDevicePanel::write(QPushButton* button, const QString& caption,
+                            const devicetest::PseudoTerminal& terminal, const QList<QByteArray>& frames,
+                            qsizetype index, int pauseMs) {
+    if (index >= frames.size()) {
+        button->setEnabled(true);
+        return;
+    }
+    try {
+        terminal.send(frames[index]);
+        status_->setText(QStringLiteral("%1: sent %2 of %3: %4")
+                             .arg(caption)
+                             .arg(index + 1)
+                             .arg(frames.size())
+                             .arg(Printable(frames[index])));
+    } catch (const std::exception& error) {
+        status_->setText(
+            QStringLiteral("%1: not sent: %2").arg(caption, QString::fromLocal8Bit(error.what())));
+        button->setEnabled(true);
+        return;
+    }
+    QTimer::singleShot(pauseMs, this, [this, button, caption, &terminal, frames, index, pauseMs] {
+        write(button, caption, terminal, frames, index + 1, pauseMs);
+    });
+}
+
+} // namespace host
