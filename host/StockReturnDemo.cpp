@@ -2,6 +2,7 @@
 
 #include "DemoOperator.h"
 #include "ScreensDatabase.h"
+#include "StationPorts.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
@@ -166,35 +167,6 @@ private:
     QTextStream& out_;
     const devicetest::PseudoTerminal& reader_;
     const devicetest::PseudoTerminal& scale_;
-};
-
-// The station's serial ports on the pseudo-terminals while it lives.
-class StationPorts {
-public:
-    StationPorts(const QString& scale, const QString& reader) {
-        for (const auto& [name, path] : {std::pair{"PLANT_COM1", scale}, std::pair{"PLANT_COM2", reader}}) {
-            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-            qputenv(name, path.toLocal8Bit());
-        }
-    }
-    ~StationPorts() {
-        for (const Saved& s : saved_) {
-            if (s.set)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-        }
-    }
-    StationPorts(const StationPorts&) = delete;
-    StationPorts& operator=(const StationPorts&) = delete;
-
-private:
-    struct Saved {
-        const char* name;
-        bool set;
-        QByteArray value;
-    };
-    std::vector<Saved> saved_;
 };
 
 } // namespace
