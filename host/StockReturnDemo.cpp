@@ -3,6 +3,7 @@
 #include "DemoOperator.h"
 #include "ScreensDatabase.h"
 #include "StationPorts.h"
+#include "StockReturnStation.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
@@ -32,31 +33,6 @@ constexpr int DemoReceiving = 4;
 constexpr int StockReturnType = 1; // the list's index of type "N"
 constexpr int ScaleEntryForm = 1;  // rgFormaEntrada: reader 0, scale 1
 constexpr int DeviceWait = 3000;   // ms a box may take from the device to its row
-
-// A box label as the plant prints it: box number, EAN, net grams, decimals, production date.
-struct Label {
-    const char* box;
-    const char* ean;
-    const char* grams;
-};
-constexpr Label ReaderLabels[] = {
-    {"00300001", "7891234512016", "0018200"}, // invoice 88001
-    {"00300002", "7891234512016", "0017900"}, // invoice 88001
-    {"00300010", "7891234512016", "0018050"}, // printed invoice 88002: refused
-};
-constexpr const char* WeighedBox = "00300003"; // invoice 88001, weighed
-// The scale's frames: empty and stable, the load moving, the load stable at 12.840 kg.
-constexpr const char* ScaleFrames[] = {"\x02"
-                                       "E 000000\r",
-                                       "\x02"
-                                       "I 012840\r",
-                                       "\x02"
-                                       "E 012840\r"};
-
-QString Code(const Label& label) {
-    return QString::fromLatin1(label.box) + QString::fromLatin1(label.ean) +
-           QString::fromLatin1(label.grams) + QStringLiteral("3251213") + QStringLiteral("01");
-}
 
 int BoxRows() {
     platform::Query count(QStringLiteral("Data_Base"));
@@ -126,10 +102,10 @@ private:
         out_ << "host: stock return " << DemoReceiving << " of invoice " << detail.edtNumeroDocumento->text()
              << " in its detail; reader " << (detail.ComPortLeitor->Connected() ? "open" : "closed")
              << ", scale " << (detail.ComPortBalanca->Connected() ? "open" : "closed") << Qt::endl;
-        for (const Label& label : ReaderLabels) {
+        for (const StockReturnLabel& label : StockReturnReaderLabels) {
             const int rows = BoxRows();
             const int shown = messages;
-            reader_.send(Code(label).toLatin1());
+            reader_.send(StockReturnCode(label));
             const bool ok = Outcome(rows, shown);
             out_ << "host: reader read box " << label.box << ": " << (ok ? "written" : "refused") << Qt::endl;
             (ok ? written : refused) += 1;
@@ -139,14 +115,14 @@ private:
         detail.rgFormaEntrada->SetItemIndex(ScaleEntryForm);
         detail.rgFormaEntradaPropertiesChange();
         detail.edtNumeroCaixa->setFocus(Qt::OtherFocusReason);
-        detail.edtNumeroCaixa->setText(QString::fromLatin1(WeighedBox));
+        detail.edtNumeroCaixa->setText(QString::fromLatin1(StockReturnWeighedBox));
         Q_EMIT detail.edtNumeroCaixa->editingFinished();
-        out_ << "host: box " << WeighedBox << " typed: product " << detail.edtProduto->text() << " "
-             << detail.txtProduto->text() << ", pieces " << detail.edtPecas->text() << Qt::endl;
+        out_ << "host: box " << StockReturnWeighedBox << " typed: product " << detail.edtProduto->text()
+             << " " << detail.txtProduto->text() << ", pieces " << detail.edtPecas->text() << Qt::endl;
         detail.edtPesoBruto->setFocus(Qt::OtherFocusReason);
         QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
         QApplication::sendEvent(detail.edtPesoBruto, &entered);
-        for (const char* frame : ScaleFrames) {
+        for (const char* frame : StockReturnScaleFrames) {
             scale_.send(QByteArray(frame));
             devicetest::pump(150);
         }
@@ -156,7 +132,8 @@ private:
         const int shown = messages;
         detail.btnPesagem->click();
         const bool ok = Outcome(rows, shown);
-        out_ << "host: box " << WeighedBox << " weighed: " << (ok ? "written" : "refused") << Qt::endl;
+        out_ << "host: box " << StockReturnWeighedBox << " weighed: " << (ok ? "written" : "refused")
+             << Qt::endl;
         if (ok)
             ++written;
         WriteBoxRows(out_);
@@ -180,7 +157,7 @@ int RunStockReturnDemo(QSqlDatabase& connection, QTextStream& out) {
         devicetest::PseudoTerminal scale;
         StationPorts ports(scale.path(), reader.path());
         platform::ScopedService<platform::StationIdentity> station{
-            std::make_unique<platform::FixedStation>(QString(), QStringLiteral("RETORNO01"))};
+            std::make_unique<platform::FixedStation>(QString(), QString::fromLatin1(StockReturnStationName))};
         StockReturnOperator op(out, reader, scale);
         platform::ScopedModalHandler scope(op);
         plant::TF_Recepcao_Produto list;

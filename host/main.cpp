@@ -15,7 +15,8 @@
 // network scale in each entry form, each reading written out and each screen saved as a PNG; and it ends
 // by itself. With --box-dialogs and a display, those box screens open for a person instead; with
 // --receiving-detail, the receiving in its detail at the station of the network scale, which the host
-// plays.
+// plays (a stock return at the dock station, whose serial reader and scale the host plays through a
+// device panel).
 #include "BoxDialogsDemo.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
@@ -29,6 +30,7 @@
 #include "ReceivingDemo.h"
 #include "ScriptedRun.h"
 #include "StockReturnDemo.h"
+#include "StockReturnStation.h"
 #include "Z41907_QX55210.h"
 #include "plant/PlantSchema.h"
 #include "platform/base/Exceptions.h"
@@ -203,9 +205,16 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
             out() << "host: the library lacks Ex_F_Recepcao_Produto" << Qt::endl;
             return 1;
         }
-        // The detail weighs at the demo station with the network scale, which the host plays.
+        // A stock return is received at the dock station, whose serial scale and reader the host
+        // plays on pseudo-terminals through a device panel; any other receiving weighs at the demo
+        // station with the network scale, which the host plays.
+        std::unique_ptr<host::StockReturnStation> dock;
         std::unique_ptr<host::DemoScale> scale;
-        if (options.detail != 0) {
+        if (options.detail != 0 && host::IsStockReturn(connection, options.detail)) {
+            dock = std::make_unique<host::StockReturnStation>();
+            dock->describe(out());
+            dock->show();
+        } else if (options.detail != 0) {
             scale = std::make_unique<host::DemoScale>();
             if (!scale->configure(connection))
                 out() << "host: the demo station's scale was not set" << Qt::endl;
@@ -363,7 +372,8 @@ int main(int argc, char** argv) {
     QCommandLineOption detailOption(
         "receiving-detail",
         "Open the receiving list and the receiving in its detail, at the demo station whose network scale "
-        "the host plays (with a display).",
+        "the host plays; a stock return at the dock station, whose serial reader and scale the host plays "
+        "through a device panel (with a display).",
         "id");
     parser.addOption(detailOption);
     parser.process(app);

@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -92,8 +94,10 @@ struct Doca {
         lista.Close();
     }
 
-    // The large-font message the next action shows, kept in Texto.
-    void esperaMensagem(QString& texto) {
+    // When a message is expected, the large-font message the next action shows is kept in Texto.
+    void esperaMensagem(const QString* esperada, QString& texto) {
+        if (!esperada)
+            return;
         modals.onForm([&texto](platform::Form& form) {
             texto = static_cast<TF_Mensagem_Expedicao&>(form).lblMensagem->text();
             return platform::mrOk;
@@ -140,8 +144,7 @@ TEST(RetornoEstoqueLeitura, SerialReaderWritesTheInvoicesBoxesAndRefusesOthers) 
             SCOPED_TRACE(l.caso);
             const int antes = doca.caixas();
             QString mensagem;
-            if (l.mensagem)
-                doca.esperaMensagem(mensagem);
+            doca.esperaMensagem(l.mensagem, mensagem);
             doca.leitor.send(Etiqueta(l.caixa, l.gramas));
             if (l.mensagem) {
                 ASSERT_TRUE(devicetest::waitUntil([&] { return !mensagem.isEmpty(); }));
@@ -169,6 +172,67 @@ TEST(RetornoEstoqueLeitura, SerialReaderWritesTheInvoicesBoxesAndRefusesOthers) 
         // The grid shows the product of the boxes written and the header is locked.
         EXPECT_EQ(d.Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsInteger(), 1201);
         EXPECT_EQ(d.Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("QUANTIDADE_CAIXA")).AsInteger(), 2);
+        EXPECT_TRUE(d.edtNumeroDocumento->isReadOnly());
+    });
+}
+
+// A keyboard-wedge reader on the same station: the reader types the label into the code edit
+// and ends with Enter, or the operator leaves the edit after the code was typed. A box of the
+// invoice is written as from the serial reader; the same box again and a box of another invoice
+// are refused with their messages and write nothing. Each time the edit is emptied and keeps the
+// focus for the next label.
+TEST(RetornoEstoqueLeitura, KeyboardWedgeWritesTheInvoicesBoxesAndRefusesOthers) {
+    Doca doca;
+    doca.db.exec(QStringLiteral(
+        "UPDATE VORKA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L' WHERE ESTACAO = 'RETORNO01'"));
+    enum class Fim { Enter, SaiDoCampo };
+    const struct {
+        const char* caso;
+        Fim fim;
+        const char* caixa;
+        const char* gramas;
+        const QString* mensagem; // null: written
+    } leituras[] = {
+        {"shipped on the invoice, Enter", Fim::Enter, "00300001", "0018200", nullptr},
+        {"read twice, Enter", Fim::Enter, "00300001", "0018200", &kJaLida},
+        {"on the printed invoice 88002, edit left", Fim::SaiDoCampo, "00300010", "0018050", &kNaoEncontrada},
+        {"second box of the invoice, edit left", Fim::SaiDoCampo, "00300002", "0017900", nullptr},
+        {"read twice, edit left", Fim::SaiDoCampo, "00300002", "0017900", &kJaLida},
+    };
+    doca.abre([&](Retorno& d) {
+        EXPECT_FALSE(d.ComPortLeitor->Connected());
+        ASSERT_TRUE(d.pnlTopoCodBar->isVisible());
+        for (const auto& l : leituras) {
+            SCOPED_TRACE(l.caso);
+            const int antes = doca.caixas();
+            QString mensagem;
+            doca.esperaMensagem(l.mensagem, mensagem);
+            // The form is the active window again once a message has closed.
+            QApplication::setActiveWindow(&d);
+            d.edtCodBar->setFocus(Qt::OtherFocusReason);
+            for (const QChar c : QString::fromLatin1(Etiqueta(l.caixa, l.gramas))) {
+                QKeyEvent tecla(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                QApplication::sendEvent(d.edtCodBar, &tecla);
+            }
+            if (l.fim == Fim::Enter) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                QApplication::sendEvent(d.edtCodBar, &enter);
+            } else {
+                d.grdItens->setFocus(Qt::OtherFocusReason);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(doca.caixas(), l.mensagem ? antes : antes + 1);
+            EXPECT_EQ(mensagem, l.mensagem ? *l.mensagem : QString());
+            EXPECT_EQ(d.edtCodBar->text(), QString());
+            EXPECT_EQ(d.focusWidget(), d.edtCodBar);
+        }
+        // The rows come from the shipped lots and say they were read.
+        for (const char* caixa : {"00300001", "00300002"}) {
+            SCOPED_TRACE(caixa);
+            EXPECT_EQ(doca.coluna("FORMA_ENTRADA", caixa).toString(), QStringLiteral("L"));
+            EXPECT_DOUBLE_EQ(doca.coluna("DATA_PRODUCAO", caixa).toDouble(), 46004);
+        }
+        EXPECT_DOUBLE_EQ(doca.coluna("PESO", "00300002").toDouble(), 17.9);
         EXPECT_TRUE(d.edtNumeroDocumento->isReadOnly());
     });
 }
