@@ -2,10 +2,13 @@
 
 #include "support/PseudoTerminal.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 
 namespace host {
@@ -62,6 +65,17 @@ void DemoDevicePanel::addInput(const QString& caption, const devicetest::PseudoT
                 button->setEnabled(false);
                 write(button, caption, terminal, frames, 0, pauseMs);
             });
+}
+
+bool DemoDevicePanel::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked) {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (modal && windowHandle() && modal != windowHandle()) {
+            windowHandle()->setTransientParent(modal);
+            raise();
+        }
+    }
+    return QWidget::event(event);
 }
 
 void DemoDevicePanel::write(QPushButton* button, const QString& caption,
