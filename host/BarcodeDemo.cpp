@@ -151,6 +151,7 @@ private:
                 barcodes::SetSupplierLabels(list_, false);
         }
         out_ << "host: boxes read on the counter: " << detail.txtContador->text() << Qt::endl;
+        Snapshot(detail, QStringLiteral("leitura_detalhe"));
         WriteBoxRows(out_);
 
         // The received boxes of the Alcatra, from the product grid's row.
@@ -181,6 +182,7 @@ private:
              << QString::number(dialog.edtTaraTotal->Value(), 'f', 3) << " kg; asks "
              << asked.join(QStringLiteral(", ")) << Qt::endl;
         dialog.edtQuantidade->SetValue(SupplierPieces);
+        Snapshot(dialog, QStringLiteral("leitura_etiqueta_fornecedor"));
         dialog.B_OkClick();
         out_ << "host: supplier label dialog: " << SupplierPieces << " pieces typed, "
              << (dialog.Confirmado ? "confirmed" : "not confirmed") << Qt::endl;
@@ -202,6 +204,7 @@ private:
         for (QLabel* total : dialog.lblTotais)
             footer << total->text();
         out_ << "host: footer: " << footer.join(QStringLiteral("; ")) << Qt::endl;
+        Snapshot(dialog, QStringLiteral("leitura_caixas_recebidas"));
     }
 
     // The reversal screen reads the label from the station's reader; OK reverses the box.
@@ -214,6 +217,7 @@ private:
         out_ << "host: reversal read box " << box << ": product " << screen.lblDetalhes[0]->text() << ", net "
              << screen.lblDetalhes[7]->text()
              << (screen.btnOk->isEnabled() ? ", may be reversed" : ", refused") << Qt::endl;
+        Snapshot(screen, QStringLiteral("leitura_estorno"));
         if (!screen.btnOk->isEnabled())
             return;
         screen.btnOkClick();

@@ -15,7 +15,8 @@ namespace host {
 namespace {
 
 constexpr int ScreenMargin = 8;
-constexpr int SwitchRow = 2; // the panel's rows: heading, inputs, then the switch
+constexpr int FooterRoom = 72; // the detail's totals and counter below its product grid
+constexpr int SwitchRow = 2;   // the panel's rows: heading, inputs, then the switch
 
 } // namespace
 
@@ -33,8 +34,9 @@ int OpenBarcodeStation(QSqlDatabase& connection, QTextStream& out) {
             static_cast<QVBoxLayout*>(panel.layout())->insertWidget(SwitchRow, supplier);
             panel.adjustSize();
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            // Bottom right, over the empty end of the detail's product grid and above its totals.
             panel.move(screen.right() - panel.frameGeometry().width() - ScreenMargin,
-                       screen.top() + ScreenMargin);
+                       screen.bottom() - panel.frameGeometry().height() - FooterRoom);
             panel.show();
             out << "host: purchase " << barcodes::Receiving << " opens in its detail at " << barcodes::Station
                 << "; its reader is on " << reader.path() << Qt::endl;

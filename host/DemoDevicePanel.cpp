@@ -15,6 +15,9 @@ namespace host {
 
 namespace {
 
+constexpr int StatusWidth = 420;
+constexpr int StatusLines = 3;
+
 // A frame as the panel tells it: control characters shown as <STX>, <CR>, <LF> or their code.
 QString Printable(const QByteArray& frame) {
     QString text;
@@ -50,7 +53,10 @@ DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWid
     status_ = new QLabel(QStringLiteral("Nothing sent yet."));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->setMinimumWidth(420);
+    status_->setMinimumWidth(StatusWidth);
+    // Room for a long frame told on several lines, so that the buttons keep their place.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * StatusLines);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(status_);
     layout->addStretch();
 }
