@@ -1,13 +1,11 @@
 #pragma once
 
+#include "StationPorts.h"
 #include "platform/base/Services.h"
 #include "support/PseudoTerminal.h"
 
-#include <QByteArray>
 #include <QString>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace host {
 
@@ -17,35 +15,15 @@ namespace host {
 class SerialStation {
 public:
     explicit SerialStation(const QString& name)
-        : identity_(std::make_unique<platform::FixedStation>(QString(), name)) {
-        for (const auto& [port, path] :
-             {std::pair{"PLANT_COM1", scale.path()}, std::pair{"PLANT_COM2", reader.path()}}) {
-            saved_.push_back({port, qEnvironmentVariableIsSet(port), qgetenv(port)});
-            qputenv(port, path.toLocal8Bit());
-        }
-    }
-    ~SerialStation() {
-        for (const Saved& s : saved_) {
-            if (s.set)
-                qputenv(s.port, s.value);
-            else
-                qunsetenv(s.port);
-        }
-    }
-    SerialStation(const SerialStation&) = delete;
-    SerialStation& operator=(const SerialStation&) = delete;
+        : ports_(scale.path(), reader.path()),
+          identity_(std::make_unique<platform::FixedStation>(QString(), name)) {}
 
     // The devices' sides of the ports.
     const devicetest::PseudoTerminal scale;
     const devicetest::PseudoTerminal reader;
 
 private:
-    struct Saved {
-        const char* port;
-        bool set;
-        QByteArray value;
-    };
-    std::vector<Saved> saved_;
+    StationPorts ports_;
     platform::ScopedService<platform::StationIdentity> identity_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "DemoOperator.h"
 #include "ScreensDatabase.h"
-#include "SerialStation.h"
+#include "StationPorts.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
@@ -176,8 +176,12 @@ int RunStockReturnDemo(QSqlDatabase& connection, QTextStream& out) {
                             {QStringLiteral("USER NAME=DEMO")});
     int status = 1;
     try {
-        SerialStation station(QStringLiteral("RETORNO01"));
-        StockReturnOperator op(out, station.reader, station.scale);
+        devicetest::PseudoTerminal reader;
+        devicetest::PseudoTerminal scale;
+        StationPorts ports(scale.path(), reader.path());
+        platform::ScopedService<platform::StationIdentity> station{
+            std::make_unique<platform::FixedStation>(QString(), QStringLiteral("RETORNO01"))};
+        StockReturnOperator op(out, reader, scale);
         platform::ScopedModalHandler scope(op);
         plant::TF_Recepcao_Produto list;
         plant::F_Recepcao_Produto = &list;
