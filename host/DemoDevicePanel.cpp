@@ -2,15 +2,21 @@
 
 #include "support/PseudoTerminal.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 
 namespace host {
 
 namespace {
+
+constexpr int StatusWidth = 420;
+constexpr int StatusLines = 3;
 
 // A frame as the panel tells it: control characters shown as <STX>, <CR>, <LF> or their code.
 QString Printable(const QByteArray& frame) {
@@ -47,7 +53,10 @@ DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWid
     status_ = new QLabel(QStringLiteral("Nothing sent yet."));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->setMinimumWidth(420);
+    status_->setMinimumWidth(StatusWidth);
+    // Room for a long frame told on several lines, so that the buttons keep their place.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * StatusLines);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(status_);
     layout->addStretch();
 }
@@ -62,6 +71,17 @@ void DemoDevicePanel::addInput(const QString& caption, const devicetest::PseudoT
                 button->setEnabled(false);
                 write(button, caption, terminal, frames, 0, pauseMs);
             });
+}
+
+bool DemoDevicePanel::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked) {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (modal && windowHandle() && modal != windowHandle()) {
+            windowHandle()->setTransientParent(modal);
+            raise();
+        }
+    }
+    return QWidget::event(event);
 }
 
 void DemoDevicePanel::write(QPushButton* button, const QString& caption,

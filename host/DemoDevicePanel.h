@@ -19,7 +19,7 @@ namespace host {
 // person at the display: one button per demo input; a click writes the input's frames on the
 // device's pseudo-terminal, one after the other with a pause between them (so that a scale can
 // go from moving to stable), and the panel tells what it wrote. The terminals must outlive the
-// panel.
+// panel. The station's screens are modal: the panel keeps working above the newest of them.
 class DemoDevicePanel : public QWidget {
 public:
     explicit DemoDevicePanel(const QString& station, QWidget* parent = nullptr);
@@ -28,6 +28,11 @@ public:
     // disabled while its frames are being written.
     void addInput(const QString& caption, const devicetest::PseudoTerminal& terminal,
                   QList<QByteArray> frames, int pauseMs = 150);
+
+protected:
+    // A modal window that blocks the panel becomes the panel's transient parent (so it no longer
+    // blocks it), and the panel is raised above it.
+    bool event(QEvent* event) override;
 
 private:
     // Writes frame Index of Frames on Terminal, then schedules the next one.

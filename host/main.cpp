@@ -13,10 +13,17 @@
 // deleted and one re-destined, three labels asked for at once, and boxes and a hook rack reversed; a demo
 // receiving of each type is opened in the receiving detail, the purchase weighed on the host's loopback
 // network scale in each entry form, each reading written out and each screen saved as a PNG; and it ends
-// by itself. With --box-dialogs and a display, those box screens open for a person instead; with
-// --receiving-detail, the receiving in its detail at the station of the network scale, which the host
-// plays (a stock return at the dock station, whose serial reader and scale the host plays through a
-// device panel).
+// by itself; a demo purchase is read box by box in its detail at a station whose serial barcode reader
+// is a pseudo-terminal: two own labels, a pallet label, a supplier's label completed in its dialog, the
+// received boxes listed and a box reversed, each outcome and the box rows written out. With --box-dialogs
+// and a display, those box screens open for a person instead; with --receiving-detail, the receiving in
+// its detail at the station of the network scale, which the host plays (a stock return at the dock
+// station, whose serial reader and scale the host plays through a device panel); with --barcode-reading, the
+// demo purchase in its detail at the serial reader's station, beside a panel whose buttons send the same
+// labels on the reader, for the person to read them, complete the supplier's label and open the
+// received boxes and the reversal.
+#include "BarcodeDemo.h"
+#include "BarcodeStation.h"
 #include "BoxDialogsDemo.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
@@ -101,11 +108,12 @@ int sessionRows(QSqlDatabase& connection) {
 struct Options {
     QString libraryPath;
     bool scripted = false;
-    QString outFolder;       // empty: a temporary folder
-    QList<int> orders;       // of the scripted prints; empty: the first two demo orders
-    bool receiving = false;  // with a display: the receiving list instead of the inspection screen
-    bool boxDialogs = false; // with a display: the received-box screens instead of the inspection screen
-    int detail = 0;          // with a display: that receiving opened from the list in its detail
+    QString outFolder;           // empty: a temporary folder
+    QList<int> orders;           // of the scripted prints; empty: the first two demo orders
+    bool receiving = false;      // with a display: the receiving list instead of the inspection screen
+    bool boxDialogs = false;     // with a display: the received-box screens instead of the inspection screen
+    int detail = 0;              // with a display: that receiving opened from the list in its detail
+    bool barcodeReading = false; // with a display: the demo purchase at the serial reader's station
 };
 
 // The password the list asks before it opens a stock return or a manual entry, typed as the
@@ -172,12 +180,13 @@ QString pdfFolder(const QString& asked) {
 int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Options& options) {
     // The demos that run after each other: the label jobs, the pallet screens, the receiving list, the
     // received-box screens, the receiving detail weighing on the network scale, the stock return's
-    // reader and scale.
+    // reader and scale, the purchase read on the serial barcode reader.
     const auto demos = [&connection, &out = out()](const QString& folder) {
         for (int status :
              {host::RunLabelDemo(connection, folder, out), host::RunPalletDemo(connection, folder, out),
               host::RunReceivingDemo(connection, out), host::RunBoxDialogsDemo(connection, out, false),
-              host::RunDetailDemo(connection, folder, out), host::RunStockReturnDemo(connection, out)})
+              host::RunDetailDemo(connection, folder, out), host::RunStockReturnDemo(connection, out),
+              host::RunBarcodeDemo(connection, out)})
             if (status != 0)
                 return status;
         return 0;
@@ -233,6 +242,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     }
     if (options.boxDialogs)
         return host::RunBoxDialogsDemo(connection, out(), true);
+    if (options.barcodeReading)
+        return host::OpenBarcodeStation(connection, out());
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     host::SlipScreen slips(folder);
@@ -376,6 +387,11 @@ int main(int argc, char** argv) {
         "through a device panel (with a display).",
         "id");
     parser.addOption(detailOption);
+    QCommandLineOption barcodeOption(
+        "barcode-reading",
+        "Open the demo purchase in its detail at the station of the serial barcode reader, with a panel that "
+        "sends the demo labels on the reader (with a display).");
+    parser.addOption(barcodeOption);
     parser.process(app);
 
     QList<int> orders;
@@ -391,7 +407,7 @@ int main(int argc, char** argv) {
     try {
         return run(app, {parser.value(libraryOption), parser.isSet(scriptedOption), parser.value(outOption),
                          orders, parser.isSet(receivingOption), parser.isSet(boxDialogsOption),
-                         parser.value(detailOption).toInt()});
+                         parser.value(detailOption).toInt(), parser.isSet(barcodeOption)});
     } catch (const std::exception& e) {
         out() << "host: " << e.what() << Qt::endl;
         return 1;

@@ -141,6 +141,17 @@ TEST(DemoHost, TheScriptedRunPrintsACertificateAndAGuideWithTheirPdfs) {
 }
 
 // The host's scripted run of the given orders; its standard output.
+// Each of Lines in Text, in this order.
+void ExpectInOrder(const QString& text, const QStringList& lines) {
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        const qsizetype found = text.indexOf(line, at);
+        EXPECT_GE(found, 0) << line.toStdString() << "\n" << text.toStdString();
+        if (found >= 0)
+            at = found + line.size();
+    }
+}
+
 QString RunHost(const QStringList& orders, const QString& folder) {
     QProcess host;
     StartHost(host, folder, {QStringLiteral("--orders"), orders.join(u',')});
@@ -431,12 +442,64 @@ TEST(DemoHost, TheScriptedRunReadsAndWeighsTheBoxesOfTheStockReturn) {
         QStringLiteral("host:   00300003 | 1202 | 12.690 | 3 | B | 1"),
         QStringLiteral("host: stock return: 3 box(es) of the invoice written, 1 of another invoice refused"),
     };
-    // In this order.
-    qsizetype at = 0;
-    for (const QString& line : lines) {
-        const qsizetype found = demo.indexOf(line, at);
-        EXPECT_GE(found, 0) << line.toStdString() << "\n" << demo.toStdString();
-        if (found >= 0)
-            at = found + line.size();
-    }
+    ExpectInOrder(demo, lines);
+}
+
+// The scripted run opens the demo purchase 13 of supplier 500 in its detail at BALANCA01, whose
+// serial reader is a pseudo-terminal. Own labels are valued from their code (box number, EAN of
+// the product, net grams with the code's decimals, production date "YYMMDD", pieces); the pallet
+// label brings the pallet's two expected boxes with their own weights; the supplier's label asks
+// only its pieces in the dialog, takes validity from the product's shelf days and tare from the
+// product's gross weight; the box counter counts own labels only and the reversal takes one off.
+TEST(DemoHost, TheScriptedRunReadsAPurchaseOnTheSerialReader) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir out;
+    const QString output = RunHost({QStringLiteral("1001")}, out.path());
+    const QString demo = output.section(
+        QStringLiteral("host: purchase 13 in its detail at BALANCA01: entry form Leitor, reader open"), 1);
+    ASSERT_FALSE(demo.isEmpty()) << output.toStdString();
+    // No scale warning: the station's scale streams its frames at rest.
+    EXPECT_FALSE(output.contains(QString::fromUtf8("Balança não localizada"))) << output.toStdString();
+    const QString supplierLabel = QStringLiteral("000001251210001840000000001234");
+    const QStringList lines = {
+        QStringLiteral("host: reader read Own label, 38 characters ending \"A\" "
+                       "(0040000178912345120160018450325121202A): 1 box(es) written"),
+        QStringLiteral(
+            "host: reader read Own label, 40 characters (0040000200178912345120230012730325121203): "
+            "1 box(es) written"),
+        QStringLiteral("host: reader read Pallet label P0007213 (P0007213): 2 box(es) written"),
+        QString::fromUtf8("host: supplier label dialog: product 1201 Alcatra Resfriada, produced 10/12/2025, "
+                          "valid until 09/01/2026, net 18.400 kg, gross 18.600 kg, tare 0.200 kg; asks "
+                          "edtQuantidade"),
+        QStringLiteral("host: supplier label dialog: 2 pieces typed, confirmed"),
+        QString::fromUtf8("host: reader read Supplier label of Frigorífico Origem (%1): 1 box(es) written")
+            .arg(supplierLabel),
+        QStringLiteral("host: boxes read on the counter: 000004"),
+        QStringLiteral("host:   00400001 | 1201 | 18.450 | 2 | 12/12/2025 | \n"),
+        QStringLiteral("host:   00400002 | 1202 | 12.730 | 3 | 12/12/2025 | \n"),
+        QStringLiteral("host:   40000021 | 1201 | 17.850 | 2 | 14/12/2025 | \n"),
+        QStringLiteral("host:   40000022 | 1202 | 12.300 | 3 | 14/12/2025 | \n"),
+        QStringLiteral(" | 1201 | 18.400 | 2 | 10/12/2025 | %1\n").arg(supplierLabel),
+        // The Alcatra's boxes, newest first, and their totals.
+        QStringLiteral("host: received boxes of 1201 - Alcatra Resfriada (box | kg | pieces | destination):"),
+        QStringLiteral(" | 18,400 | 2 | Estoque\n"),
+        QStringLiteral("host:   40000021 | 17,850 | 2 | Estoque\n"),
+        QStringLiteral("host:   00400001 | 18,450 | 2 | Estoque\n"),
+        QStringLiteral("host: footer: 6; 54,700; 9,117; 3; 18,233"),
+        QString::fromUtf8("host: reversal screen, Recepção: 13, reader open"),
+        QStringLiteral(
+            "host: reversal read box 00400002: product 1202 - Picanha Resfriada, net 12,730, may be "
+            "reversed"),
+        QStringLiteral("host: box 00400002 reversed"),
+        QStringLiteral("host: boxes read on the counter: 000003"),
+        QStringLiteral("host:   00400001 | 1201 | 18.450 | 2 | 12/12/2025 | \n"),
+        QStringLiteral("host:   40000021 | 1201 | 17.850 | 2 | 14/12/2025 | \n"),
+        QStringLiteral("host:   40000022 | 1202 | 12.300 | 3 | 14/12/2025 | \n"),
+        QStringLiteral(" | 1201 | 18.400 | 2 | 10/12/2025 | %1\n").arg(supplierLabel),
+        QStringLiteral("host: barcode reading done"),
+    };
+    ExpectInOrder(demo, lines);
+    EXPECT_FALSE(
+        demo.section(QStringLiteral("host: box 00400002 reversed"), 1).contains(QStringLiteral("00400002 |")))
+        << demo.toStdString();
 }

@@ -66,6 +66,15 @@ public:
         if (::write(master_, bytes.constData(), size_t(bytes.size())) != bytes.size())
             throw std::runtime_error("pseudo-terminal write failed");
     }
+    // What the device sends, when the line takes it at once; false (nothing, or only a part, sent)
+    // while the other side leaves what the device sent before unread. Never waits.
+    bool offer(const QByteArray& bytes) const {
+        const int flags = ::fcntl(master_, F_GETFL);
+        ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+        const ssize_t sent = ::write(master_, bytes.constData(), size_t(bytes.size()));
+        ::fcntl(master_, F_SETFL, flags);
+        return sent == bytes.size();
+    }
     // What the device received within Milliseconds (the event loop runs meanwhile).
     QByteArray received(int milliseconds = 1000) const {
         QByteArray bytes;
