@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,6 +123,24 @@ void IgnoreErrors(const std::function<void()>& step) {
     }
 }
 
+std::unique_ptr<platform::Query> NamedQuery(const char* name) {
+    auto q = std::make_unique<platform::Query>(kDataBase);
+    q->SetName(QString::fromLatin1(name));
+    return q;
+}
+
+void CreateDataSets(std::span<const NamedDataSet> dataSets) {
+    for (const NamedDataSet& d : dataSets)
+        *d.query = NamedQuery(d.name);
+}
+
+platform::DataSource* ItemsSource(QObject* owner, const char* name, platform::Query& items) {
+    auto* ds = new platform::DataSource(owner);
+    ds->setObjectName(QString::fromLatin1(name));
+    ds->SetDataSet(&items);
+    return ds;
+}
+
 TopArea BuildTopArea(TF_Global_Form5& form, const char* headerName) {
     TopArea area{};
     area.top = Panel(form.ClientArea(), "pnlTopo");
@@ -149,6 +168,14 @@ QVBoxLayout* StationLayout(QWidget* station) {
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(3);
     return v;
+}
+
+QSpinBox* HookRackSpin(QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QStringLiteral("SpinGancheira"));
+    spin->setRange(1, 9999);
+    spin->setValue(1);
+    return spin;
 }
 
 void BuildPrinterPanel(QWidget* panel, const PrinterPanelNames& names, std::span<const char* const> ports,
@@ -294,6 +321,15 @@ void OpenStationScales(platform::Query& scales, const QVariant& company, const Q
     scales.ParamByName(QStringLiteral("nome_estacao")).SetAsString(station);
     scales.Open();
     scales.First();
+}
+
+void LoadStationScale(const platform::Query& scales, const QVariant& company, const QString& station,
+                      TParametrizacaoPeriferico& parameters) {
+    const int item =
+        scales.IsEmpty()
+            ? 0
+            : static_cast<int>(scales.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
+    CarregaParametrizacaoPeriferico(company.toInt(), station, item, parameters);
 }
 
 void SetScaleDelimiters(platform::ComDataPacket& packet, const TParametrizacaoPeriferico& parameters) {

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 class QComboBox;
@@ -13,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QSpinBox;
 class QTableView;
 class QToolButton;
 class QVBoxLayout;
@@ -53,6 +55,18 @@ platform::TNumEdit* NumberEdit(QWidget* parent, const char* name, int decimals, 
 // Runs a step whose failure the form ignores.
 void IgnoreErrors(const std::function<void()>& step);
 
+// A dataset on "Data_Base" with the component name given.
+std::unique_ptr<platform::Query> NamedQuery(const char* name);
+// A form's dataset member and its component name.
+struct NamedDataSet {
+    std::unique_ptr<platform::Query>* query;
+    const char* name;
+};
+// Creates each dataset, with no statement yet.
+void CreateDataSets(std::span<const NamedDataSet> dataSets);
+// The named data source of the products grid over items.
+platform::DataSource* ItemsSource(QObject* owner, const char* name, platform::Query& items);
+
 // The top of the form: "pnlTopo" in the client area holding the header panel (named
 // headerName, stretching) with its grid layout; the station panel goes to its right.
 struct TopArea {
@@ -66,6 +80,9 @@ TopArea BuildTopArea(TF_Global_Form5& form, const char* headerName);
 QWidget* AddStationPanel(const TopArea& area);
 // The station panel's column layout.
 QVBoxLayout* StationLayout(QWidget* station);
+
+// The hook-rack box count "SpinGancheira": 1 to 9999, 1 at first.
+QSpinBox* HookRackSpin(QWidget* parent);
 
 // The label printer's panel: port pick list and label language (code "edtIdioma", lookup,
 // description "< Nenhum >"), laid out in two rows.
@@ -143,6 +160,10 @@ void BindHeader(platform::DataSource* source, std::span<const HeaderBinding> bin
 // The station's scales of the company (qryBalanca's :codigo_empresa and :nome_estacao),
 // reopened and on the first row.
 void OpenStationScales(platform::Query& scales, const QVariant& company, const QString& station);
+// The station's peripheral parameters for the scale of the current row of scales (item 0 when
+// the station has none).
+void LoadStationScale(const platform::Query& scales, const QVariant& company, const QString& station,
+                      TParametrizacaoPeriferico& parameters);
 // The scale packet's start and stop strings: the characters of CaracterInicio and CaracterFim,
 // empty for code 0.
 void SetScaleDelimiters(platform::ComDataPacket& packet, const TParametrizacaoPeriferico& parameters);

@@ -176,15 +176,10 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoqu
 // ---- components ----
 
 void Retorno::criaDatasets() {
-    const auto nova = [](const char* nome) {
-        auto q = std::make_unique<platform::Query>(kDataBase);
-        q->SetName(QString::fromLatin1(nome));
-        return q;
-    };
-    Q_ItemRecepcaoProduto = nova("Q_ItemRecepcaoProduto");
+    Q_ItemRecepcaoProduto = NamedQuery("Q_ItemRecepcaoProduto");
     for (const char* l : kItensSql)
         Q_ItemRecepcaoProduto->SQL().Add(QString::fromUtf8(l));
-    qryBalanca = nova("qryBalanca");
+    qryBalanca = NamedQuery("qryBalanca");
     linhas(*qryBalanca,
            {"SELECT /*PRG #000*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
             "       i.id_parametro_balanca_item, p.permite_enderecar_camara, p.porta_impressora_1",
@@ -192,15 +187,12 @@ void Retorno::criaDatasets() {
             " WHERE b.id_balanca = i.id_balanca", "   AND p.id_parametro_balanca = i.id_parametro_balanca",
             "   AND p.codigo_empresa = :codigo_empresa", "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
             " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
-    Q_ParametrosProducao = nova("Q_ParametrosProducao");
+    Q_ParametrosProducao = NamedQuery("Q_ParametrosProducao");
     linhas(
         *Q_ParametrosProducao,
         {"SELECT /*PRG #000*/ p.tara_carretilha, p.tara_gancheira, p.mensagem_automatica, p.layout_gancheira",
          "  FROM vorka_pcp.parametros p", " WHERE p.codigo_empresa = :codigo_empresa"});
-    const struct {
-        std::unique_ptr<platform::Query>* query;
-        const char* nome;
-    } outras[] = {
+    const NamedDataSet outras[] = {
         {&Q_ParametoCodigoBarras, "Q_ParametoCodigoBarras"},
         {&Q_LocalizaCaixa, "Q_LocalizaCaixa"},
         {&Q_LocalizaProduto, "Q_LocalizaProduto"},
@@ -213,11 +205,8 @@ void Retorno::criaDatasets() {
         {&Q_CaixaRecepcionada, "Q_CaixaRecepcionada"},
         {&Q_EtqExpProdutoPeso, "Q_EtqExpProdutoPeso"},
     };
-    for (const auto& o : outras)
-        *o.query = nova(o.nome);
-    DS_ItemRecepcaoProduto = new platform::DataSource(this);
-    DS_ItemRecepcaoProduto->setObjectName(QStringLiteral("DS_ItemRecepcaoProduto"));
-    DS_ItemRecepcaoProduto->SetDataSet(Q_ItemRecepcaoProduto.get());
+    CreateDataSets(outras);
+    DS_ItemRecepcaoProduto = ItemsSource(this, "DS_ItemRecepcaoProduto", *Q_ItemRecepcaoProduto);
 
     detailform::BuildSerialDevices(
         this, "ComDataPacketLeitor",
@@ -301,10 +290,7 @@ void Retorno::criaControles() {
     auto* gancheira = Panel(p, "pnlGancheira");
     ckbGancheira = new QCheckBox(QStringLiteral("Gancheira"), gancheira);
     ckbGancheira->setObjectName(QStringLiteral("ckbGancheira"));
-    SpinGancheira = new QSpinBox(gancheira);
-    SpinGancheira->setObjectName(QStringLiteral("SpinGancheira"));
-    SpinGancheira->setRange(1, 9999);
-    SpinGancheira->setValue(1);
+    SpinGancheira = HookRackSpin(gancheira);
     Row(gancheira, {ckbGancheira, SpinGancheira});
     ckbImprimeEtiqueta = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
     ckbImprimeEtiqueta->setObjectName(QStringLiteral("ckbImprimeEtiqueta"));
@@ -609,12 +595,7 @@ void Retorno::FormShow() {
     cmbBalanca->setCurrentIndex(qryBalanca->IsEmpty() ? -1 : 0);
     cmbBalanca->setEnabled(qryBalanca->RecordCount() > 1);
     // 9
-    const int item =
-        qryBalanca->IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  qryBalanca->FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
-    CarregaParametrizacaoPeriferico(empresa.toInt(), estacao, item, parametroPeriferico);
+    LoadStationScale(*qryBalanca, empresa, estacao, parametroPeriferico);
     // 10
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         ConfiguraBalanca();

@@ -142,27 +142,22 @@ TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
 // ---- components ----
 
 void TF_Recepcao_Produto_Detalhe::criaDatasets() {
-    const auto consulta = [](const char* nome) {
-        auto q = std::make_unique<platform::Query>(kDataBase);
-        q->SetName(QString::fromLatin1(nome));
-        return q;
-    };
-    Q_Item_Recepcao_Produto = consulta("Q_Item_Recepcao_Produto");
+    Q_Item_Recepcao_Produto = NamedQuery("Q_Item_Recepcao_Produto");
     for (const char* l : kItensSql)
         Q_Item_Recepcao_Produto->SQL().Add(QString::fromUtf8(l));
-    Q_Funcionario = consulta("Q_Funcionario");
+    Q_Funcionario = NamedQuery("Q_Funcionario");
     linhas(*Q_Funcionario, {"SELECT /*PRG #315*/ f.peso_manual, f.permitir_pesagem_recepcao_aut,",
                             "       f.permite_estornar_recepcao", "  FROM vorka_rh.funcionario f",
                             " WHERE f.username LIKE USER"});
-    Q_Parametros = consulta("Q_Parametros");
+    Q_Parametros = NamedQuery("Q_Parametros");
     linhas(*Q_Parametros, {"SELECT /*PRG #315*/ p.tara_carretilha, p.tara_gancheira, p.mensagem_automatica,",
                            "       p.layout_gancheira", "  FROM vorka_pcp.parametros p",
                            " WHERE p.codigo_empresa = :codigo_empresa"});
-    qryParametroBalancaLeitor = consulta("qryParametroBalancaLeitor");
+    qryParametroBalancaLeitor = NamedQuery("qryParametroBalancaLeitor");
     linhas(*qryParametroBalancaLeitor,
            {"SELECT /*PRG #314*/ pb.*", "  FROM VORKA_PCP.PARAMETRO_BALANCA pb",
             " WHERE UPPER(pb.ESTACAO) = UPPER(:P_ESTACAO)", "   AND pb.CODIGO_EMPRESA = :P_EMPRESA"});
-    qryBalanca = consulta("qryBalanca");
+    qryBalanca = NamedQuery("qryBalanca");
     linhas(*qryBalanca,
            {"SELECT /*PRG #315*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
             "       i.id_parametro_balanca_item, NVL(i.padrao, 0) padrao",
@@ -171,21 +166,18 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
             "   AND p.id_parametro_balanca = i.id_parametro_balanca",
             "   AND p.codigo_empresa = :codigo_empresa", "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
             " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
-    Q_PalletGRF = consulta("Q_PalletGRF");
+    Q_PalletGRF = NamedQuery("Q_PalletGRF");
     linhas(*Q_PalletGRF, {"SELECT /*PRG #315*/ p.layout_pallet_homogeneo, l.ativo",
                           "  FROM vorka_pcp.parametros p, vorka_ven.layout_exp l",
                           " WHERE l.id_layout_exp(+) = p.layout_pallet_homogeneo",
                           "   AND p.codigo_empresa = :codigo_empresa"});
-    Q_GRF = consulta("Q_GRF");
+    Q_GRF = NamedQuery("Q_GRF");
     linhas(*Q_GRF,
            {"SELECT /*PRG #315*/ DISTINCT g.ID_PACOTE_GRF",
             "  FROM VORKA_VEN.LAYOUT_EXP_GRF g, VORKA_PCP.PACOTE_GRF p",
             " WHERE p.ID_PACOTE_GRF = g.ID_PACOTE_GRF",
             "   AND g.ID_LAYOUT_EXP IN (SELECT c.NUMERO FROM VORKA.CLAUSULA_IN c WHERE c.CHAVE = 33)"});
-    const struct {
-        std::unique_ptr<platform::Query>* query;
-        const char* nome;
-    } outras[] = {
+    const NamedDataSet outras[] = {
         {&Q_AddItemRecepcao, "Q_AddItemRecepcao"},
         {&Q_InserirGancheira, "Q_InserirGancheira"},
         {&Q_LocalizaCaixa, "Q_LocalizaCaixa"},
@@ -212,11 +204,8 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
         {&Q_Armazem, "Q_Armazem"},
         {&Q_LayoutRetornoArmazenagem, "Q_LayoutRetornoArmazenagem"},
     };
-    for (const auto& o : outras)
-        *o.query = consulta(o.nome);
-    DS_Item_Recepcao_Produto = new platform::DataSource(this);
-    DS_Item_Recepcao_Produto->setObjectName(QStringLiteral("DS_Item_Recepcao_Produto"));
-    DS_Item_Recepcao_Produto->SetDataSet(Q_Item_Recepcao_Produto.get());
+    CreateDataSets(outras);
+    DS_Item_Recepcao_Produto = ItemsSource(this, "DS_Item_Recepcao_Produto", *Q_Item_Recepcao_Produto);
 
     detailform::BuildSerialDevices(this, "ComDataPacket1",
                                    {ComPortLeitor, ComDataPacket1, ComPortBalanca, ComDataPacketBalanca});
@@ -370,10 +359,7 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
     cbPesoAutomatico->setObjectName(QStringLiteral("cbPesoAutomatico"));
     cbGancheira = new QCheckBox(QStringLiteral("Gancheira"), p);
     cbGancheira->setObjectName(QStringLiteral("cbGancheira"));
-    SpinGancheira = new QSpinBox(p);
-    SpinGancheira->setObjectName(QStringLiteral("SpinGancheira"));
-    SpinGancheira->setRange(1, 9999);
-    SpinGancheira->setValue(1);
+    SpinGancheira = HookRackSpin(p);
     cbImprimeEtq = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
     cbImprimeEtq->setObjectName(QStringLiteral("cbImprimeEtq"));
     cbPaletizar = new QCheckBox(QStringLiteral("Paletizar"), p);
@@ -808,15 +794,10 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                       .AsInteger());
     // 9
     detailform::OpenStationScales(*qryBalanca, empresa, nomeTerminal);
-    const int idItem =
-        qryBalanca->IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  qryBalanca->FieldByName(QStringLiteral("id_parametro_balanca_item")).AsInteger());
     lblBalancaSelecionada->setText(
         qryBalanca->IsEmpty() ? QString()
                               : qryBalanca->FieldByName(QStringLiteral("descricao_balanca")).AsString());
-    CarregaParametrizacaoPeriferico(empresa.toInt(), nomeTerminal, idItem, parametroPeriferico);
+    LoadStationScale(*qryBalanca, empresa, nomeTerminal, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         juntaConfiguraBalanca();
     // 10
