@@ -15,6 +15,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/NumEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,9 +124,11 @@ void IgnoreErrors(const std::function<void()>& step) {
     }
 }
 
-std::unique_ptr<platform::Query> NamedQuery(const char* name) {
+std::unique_ptr<platform::Query> NamedQuery(const char* name, std::span<const char* const> sql) {
     auto q = std::make_unique<platform::Query>(kDataBase);
     q->SetName(QString::fromLatin1(name));
+    for (const char* linha : sql)
+        q->SQL().Add(QString::fromUtf8(linha));
     return q;
 }
 
@@ -139,6 +142,11 @@ platform::DataSource* ItemsSource(QObject* owner, const char* name, platform::Qu
     ds->setObjectName(QString::fromLatin1(name));
     ds->SetDataSet(&items);
     return ds;
+}
+
+void ReleaseItemsGrid(QTableView* grid, platform::DataSource* source) {
+    grid->setModel(nullptr);
+    source->SetDataSet(nullptr);
 }
 
 TopArea BuildTopArea(TF_Global_Form5& form, const char* headerName) {
@@ -178,28 +186,38 @@ QSpinBox* HookRackSpin(QWidget* parent) {
     return spin;
 }
 
-void BuildPrinterPanel(QWidget* panel, const PrinterPanelNames& names, std::span<const char* const> ports,
-                       const PrinterPanel& p) {
-    p.port = new QComboBox(panel);
-    p.port->setObjectName(QString::fromLatin1(names.port));
+void BuildLabelControls(QWidget* p, const LabelControlsNames& names, std::span<const char* const> ports,
+                        const LabelControls& c) {
+    c.printLabel = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
+    c.printLabel->setObjectName(QString::fromLatin1(names.printLabel));
+    c.palletise = new QCheckBox(QStringLiteral("Paletizar"), p);
+    c.palletise->setObjectName(QStringLiteral("cbPaletizar"));
+    c.sifPanel = Panel(p, "pnlSIF");
+    c.sif = NumberEdit(c.sifPanel, "edtSif", 0, 90);
+    c.sif->SetShowSeparator(names.sifSeparator);
+    Row(c.sifPanel, {Label(QStringLiteral("S.I.F"), c.sifPanel), c.sif});
+
+    QWidget* panel = c.printerPanel = Panel(p, "pnlPortaImpressora");
+    c.port = new QComboBox(panel);
+    c.port->setObjectName(QString::fromLatin1(names.port));
     for (const char* porta : ports)
-        p.port->addItem(QString::fromLatin1(porta));
-    p.language = new QLineEdit(panel);
-    p.language->setObjectName(QStringLiteral("edtIdioma"));
-    p.language->setFixedWidth(40);
+        c.port->addItem(QString::fromLatin1(porta));
+    c.language = new QLineEdit(panel);
+    c.language->setObjectName(QStringLiteral("edtIdioma"));
+    c.language->setFixedWidth(40);
     if (names.languageDigitsOnly)
-        p.language->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), p.language));
-    p.languageButton = LookupButton(panel, names.languageButton);
-    p.languageText = Label(QStringLiteral("< Nenhum >"), panel, names.languageText);
+        c.language->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c.language));
+    c.languageButton = LookupButton(panel, names.languageButton);
+    c.languageText = Label(QStringLiteral("< Nenhum >"), panel, names.languageText);
     auto* pg = new QGridLayout(panel);
     pg->setContentsMargins(0, 0, 0, 0);
     pg->addWidget(Label(QStringLiteral("Porta Impressora"), panel), 0, 0);
-    pg->addWidget(p.port, 0, 1, 1, 3);
+    pg->addWidget(c.port, 0, 1, 1, 3);
     pg->addWidget(Label(QStringLiteral("Idioma"), panel), 1, 0);
-    pg->addWidget(p.language, 1, 1);
-    pg->addWidget(p.languageButton, 1, 2);
-    pg->addWidget(p.languageText, 1, 3);
+    pg->addWidget(c.language, 1, 1);
+    pg->addWidget(c.languageButton, 1, 2);
+    pg->addWidget(c.languageText, 1, 3);
     pg->setColumnStretch(3, 1);
 }
 

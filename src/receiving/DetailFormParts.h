@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -55,8 +56,8 @@ platform::TNumEdit* NumberEdit(QWidget* parent, const char* name, int decimals, 
 // Runs a step whose failure the form ignores.
 void IgnoreErrors(const std::function<void()>& step);
 
-// A dataset on "Data_Base" with the component name given.
-std::unique_ptr<platform::Query> NamedQuery(const char* name);
+// A dataset on "Data_Base" with the component name given and its statement's lines.
+std::unique_ptr<platform::Query> NamedQuery(const char* name, std::span<const char* const> sql = {});
 // A form's dataset member and its component name.
 struct NamedDataSet {
     std::unique_ptr<platform::Query>* query;
@@ -66,6 +67,9 @@ struct NamedDataSet {
 void CreateDataSets(std::span<const NamedDataSet> dataSets);
 // The named data source of the products grid over items.
 platform::DataSource* ItemsSource(QObject* owner, const char* name, platform::Query& items);
+// The products grid lets go of its model and the source of its query, before the query goes
+// with the form.
+void ReleaseItemsGrid(QTableView* grid, platform::DataSource* source);
 
 // The top of the form: "pnlTopo" in the client area holding the header panel (named
 // headerName, stretching) with its grid layout; the station panel goes to its right.
@@ -84,23 +88,33 @@ QVBoxLayout* StationLayout(QWidget* station);
 // The hook-rack box count "SpinGancheira": 1 to 9999, 1 at first.
 QSpinBox* HookRackSpin(QWidget* parent);
 
-// The label printer's panel: port pick list and label language (code "edtIdioma", lookup,
-// description "< Nenhum >"), laid out in two rows.
-struct PrinterPanelNames {
+// The station panel's label and palletising controls, in this order: the label check box
+// "Imprimir Etiqueta", "Paletizar" (cbPaletizar), the inspection registration "pnlSIF" with
+// "edtSif" (whole number), and the label printer's panel "pnlPortaImpressora": port pick list
+// and label language (code "edtIdioma", lookup, description "< Nenhum >") in two rows.
+struct LabelControlsNames {
+    const char* printLabel;
     const char* port;
     const char* languageButton;
     const char* languageText;
+    bool sifSeparator;       // the registration shows a thousands separator
     bool languageDigitsOnly; // the language code takes only the digits 0 to 9
 };
-// The form's members the panel's controls go to.
-struct PrinterPanel {
+// The form's members the controls go to.
+struct LabelControls {
+    QCheckBox*& printLabel;
+    QCheckBox*& palletise;
+    QWidget*& sifPanel;
+    platform::TNumEdit*& sif;
+    QWidget*& printerPanel;
     QComboBox*& port;
     QLineEdit*& language;
     QToolButton*& languageButton;
     QLabel*& languageText;
 };
-void BuildPrinterPanel(QWidget* panel, const PrinterPanelNames& names, std::span<const char* const> ports,
-                       const PrinterPanel& members);
+// Creates the controls on the station panel; the form lays them out.
+void BuildLabelControls(QWidget* station, const LabelControlsNames& names, std::span<const char* const> ports,
+                        const LabelControls& members);
 
 // The serial reader (COM2, 9600 baud, 8N1, hardware flow) and scale (COM1, 9600 baud, 8N1, no
 // flow) with their packets; the scale's packet keeps its start and stop strings.

@@ -167,8 +167,7 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque
 TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoque() {
     // FormDestroy
     objBalanca.reset();
-    grdItens->setModel(nullptr);
-    DS_ItemRecepcaoProduto->SetDataSet(nullptr);
+    ReleaseItemsGrid(grdItens, DS_ItemRecepcaoProduto);
     if (F_RecepcaoProdutoDetalheRetornoEstoque == this)
         F_RecepcaoProdutoDetalheRetornoEstoque = nullptr;
 }
@@ -176,9 +175,7 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoqu
 // ---- components ----
 
 void Retorno::criaDatasets() {
-    Q_ItemRecepcaoProduto = NamedQuery("Q_ItemRecepcaoProduto");
-    for (const char* l : kItensSql)
-        Q_ItemRecepcaoProduto->SQL().Add(QString::fromUtf8(l));
+    Q_ItemRecepcaoProduto = NamedQuery("Q_ItemRecepcaoProduto", kItensSql);
     qryBalanca = NamedQuery("qryBalanca");
     linhas(*qryBalanca,
            {"SELECT /*PRG #000*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
@@ -292,18 +289,10 @@ void Retorno::criaControles() {
     ckbGancheira->setObjectName(QStringLiteral("ckbGancheira"));
     SpinGancheira = HookRackSpin(gancheira);
     Row(gancheira, {ckbGancheira, SpinGancheira});
-    ckbImprimeEtiqueta = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
-    ckbImprimeEtiqueta->setObjectName(QStringLiteral("ckbImprimeEtiqueta"));
-    cbPaletizar = new QCheckBox(QStringLiteral("Paletizar"), p);
-    cbPaletizar->setObjectName(QStringLiteral("cbPaletizar"));
-    pnlSIF = Panel(p, "pnlSIF");
-    edtSif = NumberEdit(pnlSIF, "edtSif", 0, 90);
-    edtSif->SetShowSeparator(true);
-    Row(pnlSIF, {Label(QStringLiteral("S.I.F"), pnlSIF), edtSif});
-
-    pnlPortaImpressora = Panel(p, "pnlPortaImpressora");
-    detailform::BuildPrinterPanel(pnlPortaImpressora, {"cmbPortaImpressora", "btnIdioma", "txtIdioma", false},
-                                  kPortasImpressora, {cmbPortaImpressora, edtIdioma, btnIdioma, txtIdioma});
+    BuildLabelControls(p, {"ckbImprimeEtiqueta", "cmbPortaImpressora", "btnIdioma", "txtIdioma", true, false},
+                       kPortasImpressora,
+                       {ckbImprimeEtiqueta, cbPaletizar, pnlSIF, edtSif, pnlPortaImpressora,
+                        cmbPortaImpressora, edtIdioma, btnIdioma, txtIdioma});
     pnlPortaImpressora->setVisible(false);
 
     pnlModeloBalanca = Panel(p, "pnlModeloBalanca");

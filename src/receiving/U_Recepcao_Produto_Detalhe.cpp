@@ -132,9 +132,7 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
 TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
     // FormDestroy
     juntaLiberaRastreabilidade();
-    cxGrid2->setModel(nullptr);
-    // The grid's source lets go of its query before the query goes with the form's members.
-    DS_Item_Recepcao_Produto->SetDataSet(nullptr);
+    ReleaseItemsGrid(cxGrid2, DS_Item_Recepcao_Produto);
     if (F_Recepcao_Produto_Detalhe == this)
         F_Recepcao_Produto_Detalhe = nullptr;
 }
@@ -142,9 +140,7 @@ TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
 // ---- components ----
 
 void TF_Recepcao_Produto_Detalhe::criaDatasets() {
-    Q_Item_Recepcao_Produto = NamedQuery("Q_Item_Recepcao_Produto");
-    for (const char* l : kItensSql)
-        Q_Item_Recepcao_Produto->SQL().Add(QString::fromUtf8(l));
+    Q_Item_Recepcao_Produto = NamedQuery("Q_Item_Recepcao_Produto", kItensSql);
     Q_Funcionario = NamedQuery("Q_Funcionario");
     linhas(*Q_Funcionario, {"SELECT /*PRG #315*/ f.peso_manual, f.permitir_pesagem_recepcao_aut,",
                             "       f.permite_estornar_recepcao", "  FROM vorka_rh.funcionario f",
@@ -360,18 +356,10 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
     cbGancheira = new QCheckBox(QStringLiteral("Gancheira"), p);
     cbGancheira->setObjectName(QStringLiteral("cbGancheira"));
     SpinGancheira = HookRackSpin(p);
-    cbImprimeEtq = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
-    cbImprimeEtq->setObjectName(QStringLiteral("cbImprimeEtq"));
-    cbPaletizar = new QCheckBox(QStringLiteral("Paletizar"), p);
-    cbPaletizar->setObjectName(QStringLiteral("cbPaletizar"));
-    pnlSIF = Panel(p, "pnlSIF");
-    edtSif = NumberEdit(pnlSIF, "edtSif", 0, 90);
-    Row(pnlSIF, {Label(QStringLiteral("S.I.F"), pnlSIF), edtSif});
-
-    pnlPortaImpressora = Panel(p, "pnlPortaImpressora");
-    detailform::BuildPrinterPanel(
-        pnlPortaImpressora, {"cbPortaImpressora", "b_Psqidioma", "lblDescIdioma", true}, kPortasImpressora,
-        {cbPortaImpressora, edtIdioma, b_Psqidioma, lblDescIdioma});
+    BuildLabelControls(p, {"cbImprimeEtq", "cbPortaImpressora", "b_Psqidioma", "lblDescIdioma", false, true},
+                       kPortasImpressora,
+                       {cbImprimeEtq, cbPaletizar, pnlSIF, edtSif, pnlPortaImpressora, cbPortaImpressora,
+                        edtIdioma, b_Psqidioma, lblDescIdioma});
 
     pnlLayoutIndustrializado = Panel(p, "pnlLayoutIndustrializado");
     edtLayoutEtiqueta = new QLineEdit(pnlLayoutIndustrializado);
