@@ -22,8 +22,9 @@ namespace plant {
 // The header lookups the receiving detail and the stock-return detail share: the store, the
 // destination with the station's chamber rule, the label language and the entity's name, with
 // what both forms read of the list (its company and receiving parameters) and of the header
-// row. Each form gives one row of kHeaderLookupRules; the flow (order of checks, messages,
-// fields cleared, focus moves, aborts) is the same for both.
+// row. Each form has one row of HeaderLookupRules (kReceivingHeaderLookup,
+// kStockReturnHeaderLookup) for where the two differ; the flow (order of checks, messages, fields
+// cleared, focus moves, aborts) is the same for both.
 
 // How a form finds the name of a store code.
 enum class StoreNameSource {
@@ -75,7 +76,7 @@ struct HeaderLookupRules {
     bool unknownLanguageClearsText; // an unknown language empties the description shown
 };
 
-// The receiving detail's rules and the stock-return detail's.
+// The receiving detail's rules and the stock-return detail's: the one table of their differences.
 extern const HeaderLookupRules kReceivingHeaderLookup;
 extern const HeaderLookupRules kStockReturnHeaderLookup;
 
