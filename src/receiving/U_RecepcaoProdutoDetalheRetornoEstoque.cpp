@@ -3,11 +3,9 @@
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
-#include "devices/U_Mensagem_Expedicao.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/base/IniFile.h"
 #include "platform/base/Text.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
+#include "receiving/DetailFormParts.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
 
@@ -29,7 +28,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,8 +50,6 @@ namespace {
 using Retorno = TF_RecepcaoProdutoDetalheRetornoEstoque;
 
 const QString kDataBase = QStringLiteral("Data_Base");
-const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
-const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
 // The function keys of the screen (F2 product, F3 lookup or pallet close, F6 weight, F7 pallet
 // address, F8 pallet label).
 constexpr int kTeclaF2 = Qt::Key_F2;
@@ -89,12 +85,7 @@ constexpr int kAlturaPesagemReduzida = 105;
 constexpr int kTopoGrupoReduzido = 74;
 
 // The product grid: field, title, width; PESO_ITEM is kept but hidden.
-struct ColunaItens {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-constexpr ColunaItens kColunasItens[] = {
+constexpr detailform::ItemColumn kColunasItens[] = {
     {"codigo_produto", "Produto", 60},  {"descricao_produto", "Descrição Produto", 300},
     {"peso", "Peso (Kg)", 90},          {"quantidade_caixa", "Qtd Cx", 60},
     {"quantidade_pc", "Qtd Pcs", 60},   {"codigo_almoxarifado", "Almoxarifado", 95},
@@ -134,84 +125,13 @@ const QString kDocumentoEntidade =
                    "                      AND c.id_entidade = e.id_entidade\n"
                    "                      AND e.codigo_entidade = :codigo_entidade))\n");
 
-// The destinations of the station's chamber rule.
-const QString kCamaraPermitida = QStringLiteral(" AND ID_CAMARA IS NOT NULL");
-const QString kCamaraProibida = QStringLiteral(" AND ID_CAMARA IS NULL");
-
 void linhas(platform::Query& q, std::initializer_list<const char*> texto) {
     for (const char* linha : texto)
         q.SQL().Add(QString::fromUtf8(linha));
 }
 
-std::unique_ptr<platform::Query> consulta(const QString& sql, const QVariantMap& valores) {
-    auto q = std::make_unique<platform::Query>(kDataBase);
-    q->SQL().Add(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q->ParamByName(it.key()).SetValue(it.value());
-    q->Open();
-    return q;
-}
-
-void erro(const QString& texto) {
-    platform::MessageDlg(texto, platform::MsgDlgType::Error, platform::mbOK);
-}
-
-[[noreturn]] void aborta() {
-    throw platform::EAbort();
-}
-
-void ignoraErros(const std::function<void()>& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
-
-void limpa(platform::Field& field) {
-    if (!field.IsNull())
-        field.Clear();
-}
-
-QLabel* rotulo(const QString& texto, QWidget* parent, const char* nome = nullptr) {
-    auto* l = new QLabel(texto, parent);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFixedSize(24, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QWidget* painel(QWidget* parent, const char* nome) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(QString::fromLatin1(nome));
-    return p;
-}
-
-QHBoxLayout* linha(QWidget* host, std::initializer_list<QWidget*> widgets, bool estica = true) {
-    auto* l = new QHBoxLayout(host);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
-    for (QWidget* w : widgets)
-        l->addWidget(w);
-    if (estica)
-        l->addStretch(1);
-    return l;
-}
-
-platform::TNumEdit* numero(QWidget* parent, const char* nome, int decimais, int largura) {
-    auto* e = new platform::TNumEdit(parent, QString::fromLatin1(nome));
-    e->SetDecimals(decimais);
-    e->SetShowSeparator(false);
-    e->setFixedWidth(largura);
-    return e;
-}
+// The screen pieces both receiving detail forms are built from.
+using namespace detailform;
 
 QDateEdit* campoData(QWidget* parent, const char* nome) {
     auto* d = new QDateEdit(parent);
@@ -247,8 +167,7 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque
 TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoque() {
     // FormDestroy
     objBalanca.reset();
-    grdItens->setModel(nullptr);
-    DS_ItemRecepcaoProduto->SetDataSet(nullptr);
+    ReleaseItemsGrid(grdItens, DS_ItemRecepcaoProduto);
     if (F_RecepcaoProdutoDetalheRetornoEstoque == this)
         F_RecepcaoProdutoDetalheRetornoEstoque = nullptr;
 }
@@ -256,15 +175,8 @@ TF_RecepcaoProdutoDetalheRetornoEstoque::~TF_RecepcaoProdutoDetalheRetornoEstoqu
 // ---- components ----
 
 void Retorno::criaDatasets() {
-    const auto nova = [](const char* nome) {
-        auto q = std::make_unique<platform::Query>(kDataBase);
-        q->SetName(QString::fromLatin1(nome));
-        return q;
-    };
-    Q_ItemRecepcaoProduto = nova("Q_ItemRecepcaoProduto");
-    for (const char* l : kItensSql)
-        Q_ItemRecepcaoProduto->SQL().Add(QString::fromUtf8(l));
-    qryBalanca = nova("qryBalanca");
+    Q_ItemRecepcaoProduto = NamedQuery("Q_ItemRecepcaoProduto", kItensSql);
+    qryBalanca = NamedQuery("qryBalanca");
     linhas(*qryBalanca,
            {"SELECT /*PRG #000*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
             "       i.id_parametro_balanca_item, p.permite_enderecar_camara, p.porta_impressora_1",
@@ -272,15 +184,12 @@ void Retorno::criaDatasets() {
             " WHERE b.id_balanca = i.id_balanca", "   AND p.id_parametro_balanca = i.id_parametro_balanca",
             "   AND p.codigo_empresa = :codigo_empresa", "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
             " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
-    Q_ParametrosProducao = nova("Q_ParametrosProducao");
+    Q_ParametrosProducao = NamedQuery("Q_ParametrosProducao");
     linhas(
         *Q_ParametrosProducao,
         {"SELECT /*PRG #000*/ p.tara_carretilha, p.tara_gancheira, p.mensagem_automatica, p.layout_gancheira",
          "  FROM vorka_pcp.parametros p", " WHERE p.codigo_empresa = :codigo_empresa"});
-    const struct {
-        std::unique_ptr<platform::Query>* query;
-        const char* nome;
-    } outras[] = {
+    const NamedDataSet outras[] = {
         {&Q_ParametoCodigoBarras, "Q_ParametoCodigoBarras"},
         {&Q_LocalizaCaixa, "Q_LocalizaCaixa"},
         {&Q_LocalizaProduto, "Q_LocalizaProduto"},
@@ -293,45 +202,18 @@ void Retorno::criaDatasets() {
         {&Q_CaixaRecepcionada, "Q_CaixaRecepcionada"},
         {&Q_EtqExpProdutoPeso, "Q_EtqExpProdutoPeso"},
     };
-    for (const auto& o : outras)
-        *o.query = nova(o.nome);
-    DS_ItemRecepcaoProduto = new platform::DataSource(this);
-    DS_ItemRecepcaoProduto->setObjectName(QStringLiteral("DS_ItemRecepcaoProduto"));
-    DS_ItemRecepcaoProduto->SetDataSet(Q_ItemRecepcaoProduto.get());
+    CreateDataSets(outras);
+    DS_ItemRecepcaoProduto = ItemsSource(this, "DS_ItemRecepcaoProduto", *Q_ItemRecepcaoProduto);
 
-    ComPortLeitor = new platform::ComPort(this);
-    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
-    ComPortLeitor->SetPort(QStringLiteral("COM2"));
-    ComPortLeitor->SetBaudRate(9600);
-    ComPortLeitor->SetDataBits(8);
-    ComPortLeitor->SetParity(platform::Parity::None);
-    ComPortLeitor->SetStopBits(platform::StopBits::One);
-    ComPortLeitor->SetFlowControl(platform::FlowControl::Hardware);
-    ComDataPacketLeitor = new platform::ComDataPacket(this);
-    ComDataPacketLeitor->setObjectName(QStringLiteral("ComDataPacketLeitor"));
-    ComDataPacketLeitor->SetComPort(ComPortLeitor);
-    ComPortBalanca = new platform::ComPort(this);
-    ComPortBalanca->setObjectName(QStringLiteral("ComPortBalanca"));
-    ComPortBalanca->SetPort(QStringLiteral("COM1"));
-    ComPortBalanca->SetBaudRate(9600);
-    ComPortBalanca->SetDataBits(8);
-    ComPortBalanca->SetParity(platform::Parity::None);
-    ComPortBalanca->SetStopBits(platform::StopBits::One);
-    ComPortBalanca->SetFlowControl(platform::FlowControl::None);
-    ComDataPacketBalanca = new platform::ComDataPacket(this);
-    ComDataPacketBalanca->setObjectName(QStringLiteral("ComDataPacketBalanca"));
-    ComDataPacketBalanca->IncludeStrings = true;
+    detailform::BuildSerialDevices(
+        this, "ComDataPacketLeitor",
+        {ComPortLeitor, ComDataPacketLeitor, ComPortBalanca, ComDataPacketBalanca});
     ComDataPacketBalanca->MaxBufferSize = kMaximoPacoteBalanca;
-    ComDataPacketBalanca->SetComPort(ComPortBalanca);
 }
 
 void Retorno::criaCabecalho() {
-    auto* topo = painel(ClientArea(), "pnlTopo");
-    auto* topoLayout = new QHBoxLayout(topo);
-    topoLayout->setContentsMargins(0, 0, 0, 0);
-    pnlDadosRecepcao = painel(topo, "pnlDadosRecepcao");
-    topoLayout->addWidget(pnlDadosRecepcao, 1);
-    ClientLayout()->addWidget(topo);
+    const detailform::TopArea topo = detailform::BuildTopArea(*this, "pnlDadosRecepcao");
+    pnlDadosRecepcao = topo.header;
     QWidget* p = pnlDadosRecepcao;
     const auto edit = [p](const char* nome, int largura) {
         auto* e = new platform::TDBEdit(p, QString::fromLatin1(nome));
@@ -345,16 +227,12 @@ void Retorno::criaCabecalho() {
         return t;
     };
     const auto conjunto = [p](const char* nome, std::initializer_list<QWidget*> widgets) {
-        QWidget* c = painel(p, nome);
-        for (QWidget* w : widgets)
-            w->setParent(c);
-        linha(c, widgets);
-        return c;
+        return detailform::RowPanel(p, nome, widgets);
     };
     txtCodigoRecepcao = texto("txtCodigoRecepcao", 80);
     txtTipoRecepcao = texto("txtTipoRecepcao", 240);
     edtEntidade = edit("edtEntidade", 80);
-    btnEntidade = botaoPesquisa(p, "btnEntidade");
+    btnEntidade = LookupButton(p, "btnEntidade");
     txtEntidade = texto("txtEntidade", 320);
     edtDataRecepcao = new platform::TDBDateEdit(p, QStringLiteral("edtDataRecepcao"));
     edtDataRecepcao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -362,100 +240,66 @@ void Retorno::criaCabecalho() {
         p, QStringLiteral("rgFormaEntrada"), QStringLiteral("Forma Entrada"),
         {QStringLiteral("Leitor"), QStringLiteral("Balança")}, {QStringLiteral("L"), QStringLiteral("B")}, 4);
     edtNumeroDocumento = edit("edtNumeroDocumento", 100);
-    btnNumeroDocumento = botaoPesquisa(p, "btnNumeroDocumento");
+    btnNumeroDocumento = LookupButton(p, "btnNumeroDocumento");
     txtSerie = texto("txtSerie", 50);
     edtAlmoxarifado = edit("edtAlmoxarifado", 80);
-    btnAlmoxarifado = botaoPesquisa(p, "btnAlmoxarifado");
+    btnAlmoxarifado = LookupButton(p, "btnAlmoxarifado");
     txtAlmoxarifado = texto("txtAlmoxarifado", 240);
     edtDestino = edit("edtDestino", 80);
-    btnDestino = botaoPesquisa(p, "btnDestino");
+    btnDestino = LookupButton(p, "btnDestino");
     txtDestino = texto("txtDestino", 240);
     edtObservacao = new platform::TDBMemo(p, QStringLiteral("edtObservacao"));
     edtObservacao->setFixedHeight(44);
 
-    auto* g = new QGridLayout(p);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
+    QGridLayout* g = topo.grid;
     int r = 0;
-    g->addWidget(rotulo(QStringLiteral("Código"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Código"), p), r, 0);
     g->addWidget(conjunto("pnlCodigo",
-                          {txtCodigoRecepcao, rotulo(QStringLiteral("Tipo Recepção"), p), txtTipoRecepcao}),
+                          {txtCodigoRecepcao, Label(QStringLiteral("Tipo Recepção"), p), txtTipoRecepcao}),
                  r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Entidade"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Entidade"), p), r, 0);
     g->addWidget(conjunto("pnlEntidade", {edtEntidade, btnEntidade, txtEntidade}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Data Recepção"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Data Recepção"), p), r, 0);
     g->addWidget(conjunto("pnlData", {edtDataRecepcao}), r++, 1);
     rgFormaEntrada->setTitle(QString());
-    g->addWidget(rotulo(QStringLiteral("Forma Entrada"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Forma Entrada"), p), r, 0);
     g->addWidget(conjunto("pnlFormaEntrada", {rgFormaEntrada}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Documento"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Documento"), p), r, 0);
     g->addWidget(conjunto("pnlDocumento", {edtNumeroDocumento, btnNumeroDocumento,
-                                           rotulo(QStringLiteral("Série"), p), txtSerie}),
+                                           Label(QStringLiteral("Série"), p), txtSerie}),
                  r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Almoxarifado"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Almoxarifado"), p), r, 0);
     g->addWidget(conjunto("pnlAlmoxarifado", {edtAlmoxarifado, btnAlmoxarifado, txtAlmoxarifado}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Destino"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Destino"), p), r, 0);
     g->addWidget(conjunto("pnlDestino", {edtDestino, btnDestino, txtDestino}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Observações"), p), r, 0, Qt::AlignTop);
+    g->addWidget(Label(QStringLiteral("Observações"), p), r, 0, Qt::AlignTop);
     g->addWidget(edtObservacao, r++, 1);
     g->setColumnStretch(1, 1);
 
-    pnlControles = painel(topo, "pnlControles");
-    pnlControles->setFixedWidth(300);
-    topoLayout->addWidget(pnlControles);
+    pnlControles = detailform::AddStationPanel(topo);
 }
 
 void Retorno::criaControles() {
     QWidget* p = pnlControles;
-    auto* v = new QVBoxLayout(p);
-    v->setContentsMargins(4, 4, 4, 4);
-    v->setSpacing(3);
+    QVBoxLayout* v = detailform::StationLayout(p);
     ckbPesoAutomatico = new QCheckBox(QStringLiteral("Pesagem Automática"), p);
     ckbPesoAutomatico->setObjectName(QStringLiteral("ckbPesoAutomatico"));
-    auto* gancheira = painel(p, "pnlGancheira");
+    auto* gancheira = Panel(p, "pnlGancheira");
     ckbGancheira = new QCheckBox(QStringLiteral("Gancheira"), gancheira);
     ckbGancheira->setObjectName(QStringLiteral("ckbGancheira"));
-    SpinGancheira = new QSpinBox(gancheira);
-    SpinGancheira->setObjectName(QStringLiteral("SpinGancheira"));
-    SpinGancheira->setRange(1, 9999);
-    SpinGancheira->setValue(1);
-    linha(gancheira, {ckbGancheira, SpinGancheira});
-    ckbImprimeEtiqueta = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
-    ckbImprimeEtiqueta->setObjectName(QStringLiteral("ckbImprimeEtiqueta"));
-    cbPaletizar = new QCheckBox(QStringLiteral("Paletizar"), p);
-    cbPaletizar->setObjectName(QStringLiteral("cbPaletizar"));
-    pnlSIF = painel(p, "pnlSIF");
-    edtSif = numero(pnlSIF, "edtSif", 0, 90);
-    edtSif->SetShowSeparator(true);
-    linha(pnlSIF, {rotulo(QStringLiteral("S.I.F"), pnlSIF), edtSif});
-
-    pnlPortaImpressora = painel(p, "pnlPortaImpressora");
-    cmbPortaImpressora = new QComboBox(pnlPortaImpressora);
-    cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
-    for (const char* porta : kPortasImpressora)
-        cmbPortaImpressora->addItem(QString::fromLatin1(porta));
-    edtIdioma = new QLineEdit(pnlPortaImpressora);
-    edtIdioma->setObjectName(QStringLiteral("edtIdioma"));
-    edtIdioma->setFixedWidth(40);
-    btnIdioma = botaoPesquisa(pnlPortaImpressora, "btnIdioma");
-    txtIdioma = rotulo(QStringLiteral("< Nenhum >"), pnlPortaImpressora, "txtIdioma");
-    auto* pg = new QGridLayout(pnlPortaImpressora);
-    pg->setContentsMargins(0, 0, 0, 0);
-    pg->addWidget(rotulo(QStringLiteral("Porta Impressora"), pnlPortaImpressora), 0, 0);
-    pg->addWidget(cmbPortaImpressora, 0, 1, 1, 3);
-    pg->addWidget(rotulo(QStringLiteral("Idioma"), pnlPortaImpressora), 1, 0);
-    pg->addWidget(edtIdioma, 1, 1);
-    pg->addWidget(btnIdioma, 1, 2);
-    pg->addWidget(txtIdioma, 1, 3);
-    pg->setColumnStretch(3, 1);
+    SpinGancheira = HookRackSpin(gancheira);
+    Row(gancheira, {ckbGancheira, SpinGancheira});
+    BuildLabelControls(p, {"ckbImprimeEtiqueta", "cmbPortaImpressora", "btnIdioma", "txtIdioma", true, false},
+                       kPortasImpressora,
+                       {ckbImprimeEtiqueta, cbPaletizar, pnlSIF, edtSif, pnlPortaImpressora,
+                        cmbPortaImpressora, edtIdioma, btnIdioma, txtIdioma});
     pnlPortaImpressora->setVisible(false);
 
-    pnlModeloBalanca = painel(p, "pnlModeloBalanca");
+    pnlModeloBalanca = Panel(p, "pnlModeloBalanca");
     cmbBalanca = new QComboBox(pnlModeloBalanca);
     cmbBalanca->setObjectName(QStringLiteral("cmbBalanca"));
     cmbBalanca->setMinimumWidth(170);
-    linha(pnlModeloBalanca, {rotulo(QStringLiteral("Modelo Balança"), pnlModeloBalanca), cmbBalanca});
+    Row(pnlModeloBalanca, {Label(QStringLiteral("Modelo Balança"), pnlModeloBalanca), cmbBalanca});
 
     for (QWidget* w :
          std::initializer_list<QWidget*>{ckbPesoAutomatico, gancheira, ckbImprimeEtiqueta, cbPaletizar,
@@ -465,21 +309,8 @@ void Retorno::criaControles() {
 }
 
 void Retorno::criaAreaCaixas() {
-    pnlClient = painel(ClientArea(), "pnlClient");
-    ClientLayout()->addWidget(pnlClient, 1);
-    auto* h = new QHBoxLayout(pnlClient);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* esquerda = painel(pnlClient, "pnlEsquerda");
-    auto* v = new QVBoxLayout(esquerda);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    h->addWidget(esquerda, 1);
-    pnlPaletizar = painel(pnlClient, "pnlPaletizar");
-    pnlPaletizar->setFixedWidth(300);
-    F_FramePaletizar1 = new TF_FramePaletizar(pnlPaletizar);
-    F_FramePaletizar1->setObjectName(QStringLiteral("F_FramePaletizar1"));
-    linha(pnlPaletizar, {F_FramePaletizar1}, false);
-    h->addWidget(pnlPaletizar);
+    QVBoxLayout* v = detailform::BuildBoxArea(*this, {pnlClient, pnlPaletizar, F_FramePaletizar1});
+    QWidget* esquerda = v->parentWidget();
 
     GroupBoxPesagem = new QGroupBox(QStringLiteral(" Pesagem "), esquerda);
     GroupBoxPesagem->setObjectName(QStringLiteral("GroupBoxPesagem"));
@@ -487,31 +318,31 @@ void Retorno::criaAreaCaixas() {
     // The weighing fields sit at fixed places counted from the group's corner, as the layout
     // moves of MostrarCamposPesagem give them; their captions use the small font those places
     // are made for.
-    pnlProduto = painel(GroupBoxPesagem, "pnlProduto");
+    pnlProduto = Panel(GroupBoxPesagem, "pnlProduto");
     pnlProduto->setGeometry(0, 0, kLarguraPesagem, kAlturaPesagem);
     QFont fonte = pnlProduto->font();
     fonte.setPointSizeF(kFontePesagem);
     pnlProduto->setFont(fonte);
     QWidget* pp = pnlProduto;
-    lblNumeroCaixa = rotulo(QStringLiteral("Número Caixa"), pp, "lblNumeroCaixa");
+    lblNumeroCaixa = Label(QStringLiteral("Número Caixa"), pp, "lblNumeroCaixa");
     edtNumeroCaixa = new QLineEdit(pp);
     edtNumeroCaixa->setObjectName(QStringLiteral("edtNumeroCaixa"));
     edtNumeroCaixa->setFixedWidth(110);
-    btnNumeroCaixa = botaoPesquisa(pp, "btnNumeroCaixa");
-    auto* lblProduto = rotulo(QStringLiteral("Produto<F2>"), pp, "lblProduto");
-    edtProduto = numero(pp, "edtProduto", 0, 80);
-    btnProduto = botaoPesquisa(pp, "btnProduto");
-    txtProduto = rotulo(QString(), pp, "txtProduto");
+    btnNumeroCaixa = LookupButton(pp, "btnNumeroCaixa");
+    auto* lblProduto = Label(QStringLiteral("Produto<F2>"), pp, "lblProduto");
+    edtProduto = NumberEdit(pp, "edtProduto", 0, 80);
+    btnProduto = LookupButton(pp, "btnProduto");
+    txtProduto = Label(QString(), pp, "txtProduto");
     txtProduto->setFixedWidth(420);
-    lblTara = rotulo(QStringLiteral("Tara"), pp, "lblTara");
-    edtTara = numero(pp, "edtTara", 3, 90);
-    lblPesoBruto = rotulo(QStringLiteral("Peso <F6>"), pp, "lblPesoBruto");
-    edtPesoBruto = numero(pp, "edtPesoBruto", 3, 90);
+    lblTara = Label(QStringLiteral("Tara"), pp, "lblTara");
+    edtTara = NumberEdit(pp, "edtTara", 3, 90);
+    lblPesoBruto = Label(QStringLiteral("Peso <F6>"), pp, "lblPesoBruto");
+    edtPesoBruto = NumberEdit(pp, "edtPesoBruto", 3, 90);
     edtPesoBruto->setReadOnly(true);
     LedProduto = new platform::TLed(pp, QStringLiteral("LedProduto"));
     LedProduto->setFixedSize(18, 18);
-    auto* lblLiquido = rotulo(QStringLiteral("Líquido"), pp, "lblLiquido");
-    txtPesoLiquido = rotulo(QStringLiteral("0.000"), pp, "txtPesoLiquido");
+    auto* lblLiquido = Label(QStringLiteral("Líquido"), pp, "lblLiquido");
+    txtPesoLiquido = Label(QStringLiteral("0.000"), pp, "txtPesoLiquido");
     txtPesoLiquido->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     txtPesoLiquido->setFixedWidth(110);
     btnPesagem = new QPushButton(QStringLiteral("Confirma"), pp);
@@ -519,24 +350,24 @@ void Retorno::criaAreaCaixas() {
     btnPesagem->setToolTip(QStringLiteral("Confirma pesagem"));
     btnPesagem->setEnabled(false);
     btnPesagem->setFixedWidth(90);
-    lblDataAbate = rotulo(QStringLiteral("Data Abate"), pp, "lblDataAbate");
+    lblDataAbate = Label(QStringLiteral("Data Abate"), pp, "lblDataAbate");
     edtDataAbate = campoData(pp, "edtDataAbate");
-    lblDataValidade = rotulo(QStringLiteral("Data Validade"), pp, "lblDataValidade");
+    lblDataValidade = Label(QStringLiteral("Data Validade"), pp, "lblDataValidade");
     edtDataValidade = campoData(pp, "edtDataValidade");
-    lblPecas = rotulo(QStringLiteral("Peças"), pp, "lblPecas");
-    edtPecas = numero(pp, "edtPecas", 0, 70);
-    lblNumeroLote = rotulo(QStringLiteral("Número Lote"), pp, "lblNumeroLote");
+    lblPecas = Label(QStringLiteral("Peças"), pp, "lblPecas");
+    edtPecas = NumberEdit(pp, "edtPecas", 0, 70);
+    lblNumeroLote = Label(QStringLiteral("Número Lote"), pp, "lblNumeroLote");
     lblNumeroLote->setWordWrap(true);
     lblNumeroLote->setFixedWidth(kLarguraRotuloA);
     edtNumeroLote = new QLineEdit(pp);
     edtNumeroLote->setObjectName(QStringLiteral("edtNumeroLote"));
     edtNumeroLote->setMaxLength(30);
     edtNumeroLote->setFixedWidth(kColunaB - kEditA - 4); // clear of the column-B caption it may sit beside
-    lblGrupo = rotulo(QStringLiteral("Grupo"), pp, "lblGrupo");
-    lblDescricaoGrupo = rotulo(QString(), pp, "lblDescricaoGrupo");
+    lblGrupo = Label(QStringLiteral("Grupo"), pp, "lblGrupo");
+    lblDescricaoGrupo = Label(QString(), pp, "lblDescricaoGrupo");
     lblDescricaoGrupo->setFixedWidth(140);
-    lblFamilia = rotulo(QStringLiteral("Família"), pp, "lblFamilia");
-    lblDescricaoFamilia = rotulo(QString(), pp, "lblDescricaoFamilia");
+    lblFamilia = Label(QStringLiteral("Família"), pp, "lblFamilia");
+    lblDescricaoFamilia = Label(QString(), pp, "lblDescricaoFamilia");
     lblDescricaoFamilia->setFixedWidth(140);
     // The design-time places; MostrarCamposPesagem moves some of them.
     const struct {
@@ -576,30 +407,10 @@ void Retorno::criaAreaCaixas() {
         coloca(l.controle, l.esquerda, l.topo);
     v->addWidget(GroupBoxPesagem);
 
-    pnlTopoCodBar = painel(esquerda, "pnlTopoCodBar");
-    edtCodBar = new QLineEdit(pnlTopoCodBar);
-    edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
-    edtCodBar->setMinimumWidth(420);
-    linha(pnlTopoCodBar, {rotulo(QStringLiteral("CodBar"), pnlTopoCodBar), edtCodBar});
-    v->addWidget(pnlTopoCodBar);
+    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
 
-    GroupBoxProdutos = new QGroupBox(QStringLiteral(" Produtos "), esquerda);
-    GroupBoxProdutos->setObjectName(QStringLiteral("GroupBoxProdutos"));
-    auto* gv = new QVBoxLayout(GroupBoxProdutos);
-    gv->setContentsMargins(2, 2, 2, 2);
-    grdItens = new QTableView(GroupBoxProdutos);
-    grdItens->setObjectName(QStringLiteral("grdItens"));
-    grdItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdItens->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdItens->verticalHeader()->setVisible(false);
-    grdItens->verticalHeader()->setDefaultSectionSize(20);
-    grdItens->horizontalHeader()->setStretchLastSection(true);
-    itensModelo_ = new platform::DataSetModel(*DS_ItemRecepcaoProduto, grdItens);
-    grdItens->setModel(itensModelo_);
-    gv->addWidget(grdItens, 1);
-    lblTotais = rotulo(QString(), GroupBoxProdutos, "lblTotais");
-    lblTotais->setAlignment(Qt::AlignRight);
-    gv->addWidget(lblTotais);
+    detailform::BuildItemsGroup(v, QStringLiteral(" Produtos "), "grdItens", *DS_ItemRecepcaoProduto, true,
+                                {GroupBoxProdutos, grdItens, itensModelo_, lblTotais});
     v->addWidget(GroupBoxProdutos, 1);
 }
 
@@ -680,10 +491,7 @@ void Retorno::ligaCabecalho() {
     if (ds == dsCabecalho_)
         return;
     dsCabecalho_ = ds;
-    const struct {
-        QObject* controle;
-        const char* campo;
-    } ligacoes[] = {
+    const detailform::HeaderBinding ligacoes[] = {
         {edtEntidade, "Código Entidade"},
         {txtEntidade, "Nome Entidade"},
         {edtDataRecepcao, "Data Recepção"},
@@ -698,46 +506,27 @@ void Retorno::ligaCabecalho() {
         {txtDestino, "DESCRICAO_DESTINO_RECEPCAO"},
         {edtObservacao, "OBSERVACAO"},
     };
-    for (const auto& l : ligacoes) {
-        const QString nome = QString::fromUtf8(l.campo);
-        if (auto* e = qobject_cast<platform::TDBEdit*>(l.controle))
-            e->Bind(ds, nome);
-        else if (auto* t = qobject_cast<platform::TDBText*>(l.controle))
-            t->Bind(ds, nome);
-        else if (auto* d = qobject_cast<platform::TDBDateEdit*>(l.controle))
-            d->Bind(ds, nome);
-        else if (auto* r = qobject_cast<platform::TDBRadioGroup*>(l.controle))
-            r->Bind(ds, nome);
-        else if (auto* m = qobject_cast<platform::TDBMemo*>(l.controle))
-            m->Bind(ds, nome);
-    }
+    detailform::BindHeader(ds, ligacoes);
 }
 
 platform::Query& Retorno::cabecalho() const {
-    if (!MainTable)
-        throw platform::Exception(QStringLiteral("Recepção não informada."));
-    return *MainTable;
+    return headerLookup_.Header();
 }
 
 platform::Field& Retorno::campo(const QString& nome) const {
-    return cabecalho().FieldByName(nome);
+    return headerLookup_.HeaderField(nome);
 }
 
 bool Retorno::editando() const {
-    return MainTable && (MainTable->State() == platform::DataSetState::dsEdit ||
-                         MainTable->State() == platform::DataSetState::dsInsert);
+    return headerLookup_.Editing();
 }
 
 QVariant Retorno::parametroLista(const char* coluna) const {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() ||
-        F_Recepcao_Produto->Q_Parametros->IsEmpty())
-        return {};
-    const platform::Field* f = F_Recepcao_Produto->Q_Parametros->FindField(QString::fromLatin1(coluna));
-    return f ? f->Value() : QVariant();
+    return ListParameter(coluna);
 }
 
 QVariant Retorno::empresaLista() const {
-    return F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    return ListCompany();
 }
 
 bool Retorno::leitorTeclado() const {
@@ -746,8 +535,7 @@ bool Retorno::leitorTeclado() const {
 
 QVariant Retorno::pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int campoPadrao,
                            int operador) {
-    return F_PesquisaGlobal5()->Open(sql, valores, resultado, campoPadrao, operador, pgStyle::pgWordSearch,
-                                     QString());
+    return OpenHeaderSearch({sql, valores, resultado, campoPadrao, operador});
 }
 
 // ---- show ----
@@ -783,11 +571,7 @@ void Retorno::FormShow() {
     vArredondaPesoGancheira = parametroLista("ARREDONDA_PESO_GANCHEIRA").toDouble();
     // 7
     const QString estacao = NomeTerminal();
-    qryBalanca->Close();
-    qryBalanca->ParamByName(QStringLiteral("nome_estacao")).SetAsString(estacao);
-    qryBalanca->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-    qryBalanca->Open();
-    qryBalanca->First();
+    detailform::OpenStationScales(*qryBalanca, empresa, estacao);
     vPermiteEnderecarCamara =
         !qryBalanca->IsEmpty() &&
         qryBalanca->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).AsInteger() == 1;
@@ -800,12 +584,7 @@ void Retorno::FormShow() {
     cmbBalanca->setCurrentIndex(qryBalanca->IsEmpty() ? -1 : 0);
     cmbBalanca->setEnabled(qryBalanca->RecordCount() > 1);
     // 9
-    const int item =
-        qryBalanca->IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  qryBalanca->FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
-    CarregaParametrizacaoPeriferico(empresa.toInt(), estacao, item, parametroPeriferico);
+    LoadStationScale(*qryBalanca, empresa, estacao, parametroPeriferico);
     // 10
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         ConfiguraBalanca();
@@ -824,18 +603,7 @@ void Retorno::FormShow() {
     cbPaletizarClick();
     preparaFrame();
     // 16
-    {
-        platform::Query q(kDataBase);
-        linhas(q, {"SELECT /*PRG #315*/ imprime_empresa", "  FROM vorka_pcp.parametro_numero_etiqueta",
-                   " WHERE codigo_empresa = :codigo_empresa"});
-        const QVariant atual = EmpresaAtual();
-        q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(atual);
-        q.Open();
-        U_RecepcaoProdutoDetalheRetornoEstoque::PrefixoEmpresaEtiqueta =
-            !q.IsEmpty() && q.Fields(0).AsInteger() == 1
-                ? platform::FormatFloat(QStringLiteral("000"), atual.toDouble())
-                : QString();
-    }
+    U_RecepcaoProdutoDetalheRetornoEstoque::PrefixoEmpresaEtiqueta = detailform::CompanyLabelPrefix();
 }
 
 // ---- entry form ----
@@ -919,31 +687,27 @@ void Retorno::rgFormaEntradaPropertiesChange() {
 // ---- entity ----
 
 void Retorno::btnEntidadeClick() {
-    if (!btnEntidade->isEnabled())
-        return;
-    edtEntidade->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo = pesquisa(
-        QStringLiteral("SELECT /*PRG #0000*/ e.cpf_cnpj \"CPF/CNPJ\", e.codigo_entidade \"Código\",\n"
-                       "       e.nome \"Razão Social\", e.fantasia \"Fantasia\", t.descricao \"Tipo\"\n"
-                       "  FROM vorka_ven.entidade e, vorka_ven.relacionamento_entidade r,\n"
-                       "       vorka_ven.tipo_entidade t\n"
-                       " WHERE r.id_entidade = e.id_entidade\n"
-                       "   AND t.id_tipo_entidade = r.id_tipo_entidade\n"
-                       "   AND t.codigo_tipo_entidade IN (1, 3)"),
-        {}, 2, 1, 3);
-    if (codigo.isNull())
-        return;
-    campo(QStringLiteral("Código Entidade")).SetValue(codigo);
-    edtEntidadeExit();
+    headerLookup_.LookUp(
+        btnEntidade, edtEntidade,
+        {QStringLiteral("SELECT /*PRG #0000*/ e.cpf_cnpj \"CPF/CNPJ\", e.codigo_entidade \"Código\",\n"
+                        "       e.nome \"Razão Social\", e.fantasia \"Fantasia\", t.descricao \"Tipo\"\n"
+                        "  FROM vorka_ven.entidade e, vorka_ven.relacionamento_entidade r,\n"
+                        "       vorka_ven.tipo_entidade t\n"
+                        " WHERE r.id_entidade = e.id_entidade\n"
+                        "   AND t.id_tipo_entidade = r.id_tipo_entidade\n"
+                        "   AND t.codigo_tipo_entidade IN (1, 3)"),
+         {},
+         2,
+         1,
+         3},
+        [this](const QVariant& codigo) {
+            campo(QStringLiteral("Código Entidade")).SetValue(codigo);
+            edtEntidadeExit();
+        });
 }
 
 void Retorno::edtEntidadeExit() {
-    if (!editando())
-        return;
-    campo(QStringLiteral("Nome Entidade"))
-        .SetValue(BuscaValor(QStringLiteral("VORKA_VEN.ENTIDADE"), QStringLiteral("NOME"),
-                             QStringLiteral("CODIGO_ENTIDADE"), QString(),
-                             campo(QStringLiteral("Código Entidade")).Value()));
+    headerLookup_.FillEntityName();
 }
 
 // ---- outgoing document ----
@@ -954,9 +718,9 @@ void Retorno::btnNumeroDocumentoClick() {
     edtNumeroDocumento->setFocus(Qt::OtherFocusReason);
     const platform::Field& entidade = campo(QStringLiteral("Código Entidade"));
     if (platform::Trim(entidade.AsString()).isEmpty()) {
-        erro(QStringLiteral("Atenção! É necessário infiormar uma Entidade. Por favor verifique."));
+        HeaderError(QStringLiteral("Atenção! É necessário infiormar uma Entidade. Por favor verifique."));
         edtEntidade->setFocus(Qt::OtherFocusReason);
-        aborta();
+        AbortHeaderCheck();
     }
     const QVariant nota =
         pesquisa(QStringLiteral("SELECT /*PRG #000*/ n.nota_saida \"Nota\", n.serie \"Série\",\n"
@@ -976,22 +740,23 @@ void Retorno::edtNumeroDocumentoExit() {
     if (platform::Trim(numero.AsString()).isEmpty())
         return;
     const bool exigeAutorizado = parametroLista("EXIGE_RECEPCAO_CANCELAMENTO").toInt() == 1;
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #000*/ n.nota_saida, n.serie, n.data_saida, n.valor_total,\n"
-                                "       n.sequencial_nota_saida\n") +
-                     kDocumentoEntidade + QStringLiteral("   AND n.nota_saida = :nota_saida\n") +
-                     (exigeAutorizado ? QStringLiteral("   AND n.situacao IN ('I', 'R')\n")
-                                      : QStringLiteral("   AND n.situacao = 'C'\n")) +
-                     QStringLiteral(" ORDER BY n.data_saida DESC"),
-                 {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()},
-                  {QStringLiteral("nota_saida"), numero.Value()}});
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #000*/ n.nota_saida, n.serie, n.data_saida, n.valor_total,\n"
+                       "       n.sequencial_nota_saida\n") +
+            kDocumentoEntidade + QStringLiteral("   AND n.nota_saida = :nota_saida\n") +
+            (exigeAutorizado ? QStringLiteral("   AND n.situacao IN ('I', 'R')\n")
+                             : QStringLiteral("   AND n.situacao = 'C'\n")) +
+            QStringLiteral(" ORDER BY n.data_saida DESC"),
+        {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()},
+         {QStringLiteral("nota_saida"), numero.Value()}});
     if (q->IsEmpty()) {
-        erro(QStringLiteral("Documento Fiscal ") + numero.AsString() +
-             (exigeAutorizado
-                  ? QStringLiteral(", não localizado. O Documento deverá estar Autorizado ou Denegado.")
-                  : QStringLiteral(", não localizado. O Documento deverá estar Cancelado.")));
+        HeaderError(
+            QStringLiteral("Documento Fiscal ") + numero.AsString() +
+            (exigeAutorizado
+                 ? QStringLiteral(", não localizado. O Documento deverá estar Autorizado ou Denegado.")
+                 : QStringLiteral(", não localizado. O Documento deverá estar Cancelado.")));
         edtNumeroDocumento->setFocus(Qt::OtherFocusReason);
-        aborta();
+        AbortHeaderCheck();
     }
     if (!editando())
         return;
@@ -1008,123 +773,32 @@ void Retorno::edtNumeroDocumentoExit() {
 // ---- store ----
 
 void Retorno::btnAlmoxarifadoClick() {
-    if (!btnAlmoxarifado->isEnabled())
-        return;
-    edtAlmoxarifado->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo =
-        pesquisa(QStringLiteral("SELECT /*PRG #000*/ a.nome \"Nome\", a.codigo_almoxarifado \"Código\"\n"
-                                "  FROM vorka_mat.v_almoxarifado a\n"
-                                " WHERE a.codigo_empresa = :codigo_empresa"),
-                 {{QStringLiteral("codigo_empresa"), empresaLista()}}, 2, 1, 1);
-    if (codigo.isNull())
-        return;
-    campo(QStringLiteral("Código Almoxarifado")).SetValue(codigo);
-    edtAlmoxarifadoExit();
+    headerLookup_.LookUpStore(btnAlmoxarifado, edtAlmoxarifado, [this] { edtAlmoxarifadoExit(); });
 }
 
 void Retorno::edtAlmoxarifadoExit() {
-    if (!editando())
-        return;
-    platform::Field& codigo = campo(QStringLiteral("Código Almoxarifado"));
-    if (platform::Trim(codigo.AsString()).isEmpty()) {
-        limpa(campo(QStringLiteral("Descrição Almoxarifado")));
-        return;
-    }
-    // The company is the list's own number, never operator text.
-    const QVariant nome = BuscaValor(
-        QStringLiteral("vorka_mat.v_almoxarifado"), QStringLiteral("Nome"),
-        QStringLiteral("Codigo_Almoxarifado"),
-        QStringLiteral("CODIGO_EMPRESA = ") + QString::number(empresaLista().toLongLong()), codigo.Value());
-    if (nome.isNull()) {
-        erro(QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
-        limpa(codigo);
-        limpa(campo(QStringLiteral("Descrição Almoxarifado")));
-        aborta();
-    }
-    campo(QStringLiteral("Descrição Almoxarifado")).SetValue(nome);
+    headerLookup_.CheckStore();
 }
 
 // ---- destination ----
 
 void Retorno::btnDestinoClick() {
-    if (!btnDestino->isEnabled())
-        return;
-    edtDestino->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo =
-        pesquisa(QStringLiteral("SELECT /*PRG #000*/ descricao \"Descrição\", codigo_destino "
-                                "\"Código\"\n"
-                                "  FROM vorka_ven.destino_recepcao_produto\n"
-                                " WHERE ativo = 1") +
-                     (vPermiteEnderecarCamara ? kCamaraPermitida : kCamaraProibida),
-                 {}, 2, 1, 1);
-    if (codigo.isNull())
-        return;
-    campo(QStringLiteral("CODIGO_DESTINO")).SetValue(codigo);
-    edtDestinoExit();
+    headerLookup_.LookUpDestination(btnDestino, edtDestino, vPermiteEnderecarCamara ? 1 : 0,
+                                    [this] { edtDestinoExit(); });
 }
 
 void Retorno::edtDestinoExit() {
-    if (!MainTable)
-        return;
-    platform::Field& codigo = campo(QStringLiteral("CODIGO_DESTINO"));
-    if (codigo.AsFloat() == 0) {
-        limpa(campo(QStringLiteral("DESCRICAO_DESTINO_RECEPCAO")));
-        limpa(campo(QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO")));
-        return;
-    }
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #000*/ id_destino_recepcao_produto, codigo_destino, descricao\n"
-                                "  FROM vorka_ven.destino_recepcao_produto\n"
-                                " WHERE codigo_destino = :codigo_destino\n"
-                                "   AND ativo = 1") +
-                     (vPermiteEnderecarCamara ? kCamaraPermitida : kCamaraProibida),
-                 {{QStringLiteral("codigo_destino"), codigo.Value()}});
-    if (q->IsEmpty()) {
-        erro(QStringLiteral("ATENÇÃO! Destino não localizado. Por favor verifique."));
-        for (const char* nome :
-             {"DESCRICAO_DESTINO_RECEPCAO", "CODIGO_DESTINO", "ID_DESTINO_RECEPCAO_PRODUTO"})
-            limpa(campo(QString::fromLatin1(nome)));
-        edtDestino->setFocus(Qt::OtherFocusReason);
-        aborta();
-    }
-    campo(QStringLiteral("DESCRICAO_DESTINO_RECEPCAO"))
-        .SetValue(q->FieldByName(QStringLiteral("descricao")).Value());
-    codigo.SetValue(q->FieldByName(QStringLiteral("codigo_destino")).Value());
-    campo(QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO"))
-        .SetValue(q->FieldByName(QStringLiteral("id_destino_recepcao_produto")).Value());
+    headerLookup_.CheckDestination(edtDestino, vPermiteEnderecarCamara ? 1 : 0);
 }
 
 // ---- label language ----
 
 void Retorno::btnIdiomaClick() {
-    if (!btnIdioma->isEnabled())
-        return;
-    edtIdioma->setFocus(Qt::OtherFocusReason);
-    const QVariant id =
-        pesquisa(QStringLiteral("SELECT /*PRG #000*/ descricao \"Descrição\", id_idioma \"Código\"\n"
-                                "  FROM vorka_pcp.idioma"),
-                 {}, 2, 1, 1);
-    if (id.isNull())
-        return;
-    edtIdioma->setText(id.toString());
-    edtIdiomaExit();
+    headerLookup_.LookUpLanguage(btnIdioma, edtIdioma, [this] { edtIdiomaExit(); });
 }
 
 void Retorno::edtIdiomaExit() {
-    const QString texto = platform::Trim(edtIdioma->text());
-    if (texto.isEmpty()) {
-        txtIdioma->setText(QStringLiteral("< Nenhum >"));
-        return;
-    }
-    bool numero = false;
-    const double id = texto.toDouble(&numero);
-    const QVariant descricao =
-        numero ? BuscaValor(QStringLiteral("VORKA_PCP.IDIOMA"), QStringLiteral("DESCRICAO"),
-                            QStringLiteral("ID_IDIOMA"), QString(), id)
-               : QVariant();
-    txtIdioma->setText(descricao.toString());
-    if (descricao.isNull() || descricao.toString().isEmpty())
-        MostraMensagemExpedicao(QStringLiteral("Idioma informado não encontrado!"), 25);
+    headerLookup_.CheckLanguage(edtIdioma, txtIdioma);
 }
 
 // ---- scale and devices ----
@@ -1162,11 +836,7 @@ void Retorno::ConfiguraBalanca() {
 }
 
 void Retorno::DefineDelimitadoresBalanca() {
-    ComDataPacketBalanca->StartString = parametroPeriferico.CaracterInicio != 0
-                                            ? QString(QChar(parametroPeriferico.CaracterInicio))
-                                            : QString();
-    ComDataPacketBalanca->StopString =
-        parametroPeriferico.CaracterFim != 0 ? QString(QChar(parametroPeriferico.CaracterFim)) : QString();
+    detailform::SetScaleDelimiters(*ComDataPacketBalanca, parametroPeriferico);
 }
 
 void Retorno::AbreBalanca() {
@@ -1184,13 +854,13 @@ void Retorno::FechaBalanca() {
 }
 
 void Retorno::SuspendeLeitor() {
-    ignoraErros([this] { ComPortLeitor->SetDiscardNull(true); });
+    IgnoreErrors([this] { ComPortLeitor->SetDiscardNull(true); });
 }
 
 void Retorno::RetomaLeitor() {
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
-    ignoraErros([this] {
+    IgnoreErrors([this] {
         if (!ComPortLeitor->Connected())
             ComPortLeitor->Open();
         ComPortLeitor->ClearBuffer(true, true);
@@ -1209,10 +879,11 @@ void Retorno::cbPaletizarClick() {
                               ? qryBalanca->FieldByName(QStringLiteral("PORTA_IMPRESSORA_1")).AsString()
                               : QString();
     if (cbPaletizar->isChecked() && porta.isEmpty()) {
-        erro(QStringLiteral("Atenção! É para realizar Paletização é necessário configurar a Impressora nos "
-                            "Parametros de Produto/Estação de Trabalho/Impressoras. Por favor, verifique!"));
+        HeaderError(
+            QStringLiteral("Atenção! É para realizar Paletização é necessário configurar a Impressora nos "
+                           "Parametros de Produto/Estação de Trabalho/Impressoras. Por favor, verifique!"));
         cbPaletizar->setChecked(false);
-        aborta();
+        AbortHeaderCheck();
     }
     pnlPaletizar->setVisible(cbPaletizar->isChecked());
     pnlPortaImpressora->setVisible(cbPaletizar->isChecked() || ckbImprimeEtiqueta->isChecked());
@@ -1262,34 +933,9 @@ void Retorno::AbreItensRecepcao() {
     for (const char* nome : {"PESO", "PESO_ITEM"})
         Q_ItemRecepcaoProduto->FieldByName(QString::fromLatin1(nome))
             .SetDisplayFormat(QStringLiteral(",#0.000"));
-    for (int i = 0; i < Q_ItemRecepcaoProduto->FieldCount(); ++i)
-        Q_ItemRecepcaoProduto->Fields(i).SetVisible(false);
-    for (const ColunaItens& c : kColunasItens) {
-        platform::Field& f = Q_ItemRecepcaoProduto->FieldByName(QString::fromLatin1(c.campo));
-        f.SetVisible(true);
-        f.SetDisplayLabel(QString::fromUtf8(c.titulo));
-    }
-    DS_ItemRecepcaoProduto->SetDataSet(nullptr);
-    DS_ItemRecepcaoProduto->SetDataSet(Q_ItemRecepcaoProduto.get());
-    QHeaderView* titulos = grdItens->horizontalHeader();
-    for (int i = 0; i < static_cast<int>(std::size(kColunasItens)); ++i)
-        for (int coluna = 0; coluna < itensModelo_->columnCount(); ++coluna)
-            if (const platform::Field* f = itensModelo_->FieldOf(coluna);
-                f && f->FieldName().compare(QString::fromLatin1(kColunasItens[i].campo),
-                                            Qt::CaseInsensitive) == 0) {
-                titulos->moveSection(titulos->visualIndex(coluna), i);
-                grdItens->setColumnWidth(coluna, kColunasItens[i].largura);
-            }
-    const auto total = [this](const char* nome, const char* mascara) {
-        return platform::FormatFloat(
-            QString::fromLatin1(mascara),
-            Q_ItemRecepcaoProduto->IsEmpty()
-                ? 0.0
-                : Q_ItemRecepcaoProduto->FieldByName(QString::fromLatin1(nome)).AsFloat());
-    };
-    lblTotais->setText(QStringLiteral("Peso: %1   Pcs: %2   Cx: %3")
-                           .arg(total("peso_total", ",#0.000"), total("quantidade_pc_total", ",#0"),
-                                total("quantidade_caixa_total", ",#0")));
+    detailform::ShowItemColumns(*Q_ItemRecepcaoProduto, *DS_ItemRecepcaoProduto, grdItens, itensModelo_,
+                                kColunasItens);
+    lblTotais->setText(detailform::ItemTotals(*Q_ItemRecepcaoProduto, ",#0.000", ",#0"));
     Q_ItemRecepcaoProdutoAfterScroll();
 }
 
@@ -1344,7 +990,7 @@ void Retorno::b_DetalheClick() {
         Retorno* form;
         QVariant produto;
         ~Reabre() {
-            ignoraErros([this] { form->posicionaProduto(produto); });
+            IgnoreErrors([this] { form->posicionaProduto(produto); });
         }
     } reabre{this, produto};
     TF_Recepcao_Produto_Detalhe_Item dialogo(this);
@@ -1362,7 +1008,7 @@ void Retorno::btnEstornarClick() {
         Retorno* form;
         ~Reabre() {
             if (form->Q_ItemRecepcaoProduto->Active())
-                ignoraErros([this] { form->AbreItensRecepcao(); });
+                IgnoreErrors([this] { form->AbreItensRecepcao(); });
         }
     } reabre{this};
     juntaEstorno();
@@ -1439,7 +1085,7 @@ void Retorno::FormClose(platform::CloseAction& action) {
     TF_DetailGrid5::FormClose(action);
     if (action == platform::CloseAction::None)
         return;
-    ignoraErros([this] {
+    IgnoreErrors([this] {
         FechaPorta(ComPortLeitor);
         FechaBalanca();
     });
@@ -1452,10 +1098,7 @@ void Retorno::FormClose(platform::CloseAction& action) {
         edtProduto->clear();
         edtPecas->clear();
     }
-    ignoraErros([this] {
-        platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
-        ini.WriteString(objectName(), kChavePortaImpressora, cmbPortaImpressora->currentText());
-    });
+    detailform::SavePrinterPort(objectName(), cmbPortaImpressora->currentText());
 }
 
 } // namespace plant

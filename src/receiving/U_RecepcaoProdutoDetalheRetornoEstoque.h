@@ -5,6 +5,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/DBControls.h"
+#include "receiving/HeaderLookup.h"
 #include "receiving/RetornoEstoqueCaixa.h"
 
 #include <QVariant>
@@ -291,6 +292,8 @@ private:
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;
+    // The header lookups this form shares with the receiving detail, under its own rules.
+    HeaderLookup headerLookup_{kStockReturnHeaderLookup, MainTable};
 };
 
 namespace U_RecepcaoProdutoDetalheRetornoEstoque {

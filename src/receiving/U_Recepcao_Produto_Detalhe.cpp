@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
+#include "receiving/DetailFormParts.h"
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Estornar.h"
 #include "receiving/U_Recepcao_Produto_Sequencia.h"
@@ -29,7 +30,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,12 +63,7 @@ constexpr int kBarraTitulo = 32;
 const char* const kPortasImpressora[] = {"TSPRN", "PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
 
 // The product grid: field, title, width; the weight columns show "0.000", the counts "0".
-struct ColunaItens {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-constexpr ColunaItens kColunasItens[] = {
+constexpr detailform::ItemColumn kColunasItens[] = {
     {"codigo_produto", "Produto", 60},  {"descricao_produto", "Descrição Produto", 260},
     {"peso", "Peso (Kg)", 80},          {"quantidade_caixa", "Qtd Cx", 55},
     {"quantidade_pc", "Qtd Pcs", 55},   {"codigo_almoxarifado", "Almoxarifado", 95},
@@ -103,48 +98,6 @@ void linhas(platform::Query& q, std::initializer_list<const char*> texto) {
         q.SQL().Add(QString::fromUtf8(linha));
 }
 
-QLabel* rotulo(const QString& texto, QWidget* parent, const char* nome = nullptr) {
-    auto* l = new QLabel(texto, parent);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFixedSize(24, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QWidget* painel(QWidget* parent, const char* nome) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(QString::fromLatin1(nome));
-    return p;
-}
-
-// A row of widgets with no margins.
-QHBoxLayout* linha(QWidget* host, std::initializer_list<QWidget*> widgets, bool estica = true) {
-    auto* l = new QHBoxLayout(host);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
-    for (QWidget* w : widgets)
-        l->addWidget(w);
-    if (estica)
-        l->addStretch(1);
-    return l;
-}
-
-platform::TNumEdit* numero(QWidget* parent, const char* nome, int decimais, int largura) {
-    auto* e = new platform::TNumEdit(parent, QString::fromLatin1(nome));
-    e->SetDecimals(decimais);
-    e->SetShowSeparator(false);
-    e->setFixedWidth(largura);
-    return e;
-}
-
 void ajustaATela(QWidget& form) {
     QSize tamanho = kTamanhoTela;
     if (const QScreen* tela = form.screen())
@@ -152,12 +105,8 @@ void ajustaATela(QWidget& form) {
     form.resize(tamanho);
 }
 
-void ignoraErros(const std::function<void()>& passo) {
-    try {
-        passo();
-    } catch (...) {
-    }
-}
+// The screen pieces both receiving detail forms are built from.
+using namespace detailform;
 
 } // namespace
 
@@ -183,9 +132,7 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
 TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
     // FormDestroy
     juntaLiberaRastreabilidade();
-    cxGrid2->setModel(nullptr);
-    // The grid's source lets go of its query before the query goes with the form's members.
-    DS_Item_Recepcao_Produto->SetDataSet(nullptr);
+    ReleaseItemsGrid(cxGrid2, DS_Item_Recepcao_Produto);
     if (F_Recepcao_Produto_Detalhe == this)
         F_Recepcao_Produto_Detalhe = nullptr;
 }
@@ -193,27 +140,20 @@ TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
 // ---- components ----
 
 void TF_Recepcao_Produto_Detalhe::criaDatasets() {
-    const auto consulta = [](const char* nome) {
-        auto q = std::make_unique<platform::Query>(kDataBase);
-        q->SetName(QString::fromLatin1(nome));
-        return q;
-    };
-    Q_Item_Recepcao_Produto = consulta("Q_Item_Recepcao_Produto");
-    for (const char* l : kItensSql)
-        Q_Item_Recepcao_Produto->SQL().Add(QString::fromUtf8(l));
-    Q_Funcionario = consulta("Q_Funcionario");
+    Q_Item_Recepcao_Produto = NamedQuery("Q_Item_Recepcao_Produto", kItensSql);
+    Q_Funcionario = NamedQuery("Q_Funcionario");
     linhas(*Q_Funcionario, {"SELECT /*PRG #315*/ f.peso_manual, f.permitir_pesagem_recepcao_aut,",
                             "       f.permite_estornar_recepcao", "  FROM vorka_rh.funcionario f",
                             " WHERE f.username LIKE USER"});
-    Q_Parametros = consulta("Q_Parametros");
+    Q_Parametros = NamedQuery("Q_Parametros");
     linhas(*Q_Parametros, {"SELECT /*PRG #315*/ p.tara_carretilha, p.tara_gancheira, p.mensagem_automatica,",
                            "       p.layout_gancheira", "  FROM vorka_pcp.parametros p",
                            " WHERE p.codigo_empresa = :codigo_empresa"});
-    qryParametroBalancaLeitor = consulta("qryParametroBalancaLeitor");
+    qryParametroBalancaLeitor = NamedQuery("qryParametroBalancaLeitor");
     linhas(*qryParametroBalancaLeitor,
            {"SELECT /*PRG #314*/ pb.*", "  FROM VORKA_PCP.PARAMETRO_BALANCA pb",
             " WHERE UPPER(pb.ESTACAO) = UPPER(:P_ESTACAO)", "   AND pb.CODIGO_EMPRESA = :P_EMPRESA"});
-    qryBalanca = consulta("qryBalanca");
+    qryBalanca = NamedQuery("qryBalanca");
     linhas(*qryBalanca,
            {"SELECT /*PRG #315*/ b.nome_modelo_balanca descricao_balanca, b.id_balanca,",
             "       i.id_parametro_balanca_item, NVL(i.padrao, 0) padrao",
@@ -222,21 +162,18 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
             "   AND p.id_parametro_balanca = i.id_parametro_balanca",
             "   AND p.codigo_empresa = :codigo_empresa", "   AND UPPER(p.estacao) = UPPER(:nome_estacao)",
             " ORDER BY NVL(i.padrao, 0) DESC, i.id_parametro_balanca_item"});
-    Q_PalletGRF = consulta("Q_PalletGRF");
+    Q_PalletGRF = NamedQuery("Q_PalletGRF");
     linhas(*Q_PalletGRF, {"SELECT /*PRG #315*/ p.layout_pallet_homogeneo, l.ativo",
                           "  FROM vorka_pcp.parametros p, vorka_ven.layout_exp l",
                           " WHERE l.id_layout_exp(+) = p.layout_pallet_homogeneo",
                           "   AND p.codigo_empresa = :codigo_empresa"});
-    Q_GRF = consulta("Q_GRF");
+    Q_GRF = NamedQuery("Q_GRF");
     linhas(*Q_GRF,
            {"SELECT /*PRG #315*/ DISTINCT g.ID_PACOTE_GRF",
             "  FROM VORKA_VEN.LAYOUT_EXP_GRF g, VORKA_PCP.PACOTE_GRF p",
             " WHERE p.ID_PACOTE_GRF = g.ID_PACOTE_GRF",
             "   AND g.ID_LAYOUT_EXP IN (SELECT c.NUMERO FROM VORKA.CLAUSULA_IN c WHERE c.CHAVE = 33)"});
-    const struct {
-        std::unique_ptr<platform::Query>* query;
-        const char* nome;
-    } outras[] = {
+    const NamedDataSet outras[] = {
         {&Q_AddItemRecepcao, "Q_AddItemRecepcao"},
         {&Q_InserirGancheira, "Q_InserirGancheira"},
         {&Q_LocalizaCaixa, "Q_LocalizaCaixa"},
@@ -263,35 +200,11 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
         {&Q_Armazem, "Q_Armazem"},
         {&Q_LayoutRetornoArmazenagem, "Q_LayoutRetornoArmazenagem"},
     };
-    for (const auto& o : outras)
-        *o.query = consulta(o.nome);
-    DS_Item_Recepcao_Produto = new platform::DataSource(this);
-    DS_Item_Recepcao_Produto->setObjectName(QStringLiteral("DS_Item_Recepcao_Produto"));
-    DS_Item_Recepcao_Produto->SetDataSet(Q_Item_Recepcao_Produto.get());
+    CreateDataSets(outras);
+    DS_Item_Recepcao_Produto = ItemsSource(this, "DS_Item_Recepcao_Produto", *Q_Item_Recepcao_Produto);
 
-    ComPortLeitor = new platform::ComPort(this);
-    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
-    ComPortLeitor->SetPort(QStringLiteral("COM2"));
-    ComPortLeitor->SetBaudRate(9600);
-    ComPortLeitor->SetDataBits(8);
-    ComPortLeitor->SetParity(platform::Parity::None);
-    ComPortLeitor->SetStopBits(platform::StopBits::One);
-    ComPortLeitor->SetFlowControl(platform::FlowControl::Hardware);
-    ComDataPacket1 = new platform::ComDataPacket(this);
-    ComDataPacket1->setObjectName(QStringLiteral("ComDataPacket1"));
-    ComDataPacket1->SetComPort(ComPortLeitor);
-    ComPortBalanca = new platform::ComPort(this);
-    ComPortBalanca->setObjectName(QStringLiteral("ComPortBalanca"));
-    ComPortBalanca->SetPort(QStringLiteral("COM1"));
-    ComPortBalanca->SetBaudRate(9600);
-    ComPortBalanca->SetDataBits(8);
-    ComPortBalanca->SetParity(platform::Parity::None);
-    ComPortBalanca->SetStopBits(platform::StopBits::One);
-    ComPortBalanca->SetFlowControl(platform::FlowControl::None);
-    ComDataPacketBalanca = new platform::ComDataPacket(this);
-    ComDataPacketBalanca->setObjectName(QStringLiteral("ComDataPacketBalanca"));
-    ComDataPacketBalanca->IncludeStrings = true;
-    ComDataPacketBalanca->SetComPort(ComPortBalanca);
+    detailform::BuildSerialDevices(this, "ComDataPacket1",
+                                   {ComPortLeitor, ComDataPacket1, ComPortBalanca, ComDataPacketBalanca});
     ssClientBalanca = new platform::ClientSocket(this);
     ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
     ssClient = new platform::ClientSocket(this);
@@ -299,17 +212,10 @@ void TF_Recepcao_Produto_Detalhe::criaDatasets() {
 }
 
 void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
-    auto* topo = painel(ClientArea(), "pnlTopo");
-    auto* topoLayout = new QHBoxLayout(topo);
-    topoLayout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = painel(topo, "Panel1");
+    const detailform::TopArea topo = detailform::BuildTopArea(*this, "Panel1");
+    Panel1 = topo.header;
     Panel1->setFixedHeight(kAlturaCabecalho);
-    topoLayout->addWidget(Panel1, 1);
-    ClientLayout()->addWidget(topo);
-    auto* g = new QGridLayout(Panel1);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
+    QGridLayout* g = topo.grid;
     QWidget* p = Panel1;
 
     const auto edit = [p](const char* nome, int largura) {
@@ -325,17 +231,13 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
         return t;
     };
     const auto conjunto = [p](const char* nome, std::initializer_list<QWidget*> widgets) {
-        QWidget* c = painel(p, nome);
-        for (QWidget* w : widgets)
-            w->setParent(c);
-        linha(c, widgets);
-        return c;
+        return detailform::RowPanel(p, nome, widgets);
     };
 
     DBText6 = texto("DBText6");
     edtTipoRecepcao = texto("edtTipoRecepcao");
     DBEdit1 = edit("DBEdit1", 80);
-    B_Entidade = botaoPesquisa(p, "B_Entidade");
+    B_Entidade = LookupButton(p, "B_Entidade");
     DBText1 = texto("DBText1");
     DBEdit2 = edit("DBEdit2", 80);
     DBEdit2->setVisible(false);
@@ -347,60 +249,60 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
         {QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("P"),
          QStringLiteral("A")},
         5);
-    pnlTipoDocumento = painel(p, "pnlTipoDocumento");
+    pnlTipoDocumento = Panel(p, "pnlTipoDocumento");
     rgTipoDocumento = new platform::TDBRadioGroup(
         pnlTipoDocumento, QStringLiteral("rgTipoDocumento"), QStringLiteral("Tipo Documento"),
         {QStringLiteral("Romaneio"), QStringLiteral("Nota"), QStringLiteral("Pedido")},
         {QStringLiteral("R"), QStringLiteral("N"), QStringLiteral("P")}, 3);
-    linha(pnlTipoDocumento, {rgTipoDocumento}, false);
+    Row(pnlTipoDocumento, {rgTipoDocumento}, false);
 
     DBEdit3 = edit("DBEdit3", 90);
     DBEdit4 = edit("DBEdit4", 40);
-    btnNota = botaoPesquisa(p, "btnNota");
+    btnNota = LookupButton(p, "btnNota");
     btnNota->setVisible(false);
-    pnlNota = conjunto("pnlNota", {rotulo(QStringLiteral("Nota Entrada"), p), DBEdit3,
-                                   rotulo(QStringLiteral("Série"), p), DBEdit4, btnNota});
+    pnlNota = conjunto("pnlNota", {Label(QStringLiteral("Nota Entrada"), p), DBEdit3,
+                                   Label(QStringLiteral("Série"), p), DBEdit4, btnNota});
     dbRomaneio = edit("dbRomaneio", 90);
-    btnRomaneio = botaoPesquisa(p, "btnRomaneio");
-    pnlRomaneio = conjunto("pnlRomaneio", {rotulo(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
+    btnRomaneio = LookupButton(p, "btnRomaneio");
+    pnlRomaneio = conjunto("pnlRomaneio", {Label(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
     dbPedExportacao = edit("dbPedExportacao", 90);
     pnlPedExportacao =
-        conjunto("pnlPedExportacao", {rotulo(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
+        conjunto("pnlPedExportacao", {Label(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
     dbOvExportacao = edit("dbOvExportacao", 90);
-    btnOvExportacao = botaoPesquisa(p, "btnOvExportacao");
+    btnOvExportacao = LookupButton(p, "btnOvExportacao");
     pnlOvExportacao = conjunto("pnlOvExportacao",
-                               {rotulo(QStringLiteral("OV Exportação"), p), dbOvExportacao, btnOvExportacao});
+                               {Label(QStringLiteral("OV Exportação"), p), dbOvExportacao, btnOvExportacao});
     dbPedLocal = edit("dbPedLocal", 90);
-    btnPedLocal = botaoPesquisa(p, "btnPedLocal");
+    btnPedLocal = LookupButton(p, "btnPedLocal");
     pnlPedLocalExportacao =
         conjunto("pnlPedLocalExportacao",
-                 {rotulo(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
+                 {Label(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
     DBEdit6 = edit("DBEdit6", 50);
     DBEdit8 = edit("DBEdit8", 80);
-    B_OrdemCompra = botaoPesquisa(p, "B_OrdemCompra");
-    pnlOrdemCompra = conjunto("pnlOrdemCompra", {rotulo(QStringLiteral("Ordem Compra"), p), DBEdit6,
-                                                 rotulo(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
+    B_OrdemCompra = LookupButton(p, "B_OrdemCompra");
+    pnlOrdemCompra = conjunto("pnlOrdemCompra", {Label(QStringLiteral("Ordem Compra"), p), DBEdit6,
+                                                 Label(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
     DBEdit5 = edit("DBEdit5", 80);
-    SpeedButton1 = botaoPesquisa(p, "SpeedButton1");
+    SpeedButton1 = LookupButton(p, "SpeedButton1");
     DBText7 = texto("DBText7");
     DBEdit10 = edit("DBEdit10", 90);
     edtPesagem = edit("edtPesagem", 80);
-    btnPesagem = botaoPesquisa(p, "btnPesagem");
-    lblPesagem = rotulo(QStringLiteral("Pesagem"), p, "lblPesagem");
+    btnPesagem = LookupButton(p, "btnPesagem");
+    lblPesagem = Label(QStringLiteral("Pesagem"), p, "lblPesagem");
     dbDestino = edit("dbDestino", 80);
-    b_Destino = botaoPesquisa(p, "b_Destino");
+    b_Destino = LookupButton(p, "b_Destino");
     DBText4 = texto("DBText4");
     dbAlmoxarifado = edit("dbAlmoxarifado", 80);
-    B_Almoxarifado = botaoPesquisa(p, "B_Almoxarifado");
+    B_Almoxarifado = LookupButton(p, "B_Almoxarifado");
     DBText3 = texto("DBText3");
     dbPecuarista = edit("dbPecuarista", 80);
-    btnPecuarista = botaoPesquisa(p, "btnPecuarista");
+    btnPecuarista = LookupButton(p, "btnPecuarista");
     DBTextPecuarista = texto("DBTextPecuarista");
-    Label33 = rotulo(QStringLiteral("Pecuarista"), p, "Label33");
+    Label33 = Label(QStringLiteral("Pecuarista"), p, "Label33");
     dbProcedencia = edit("dbProcedencia", 80);
-    btnProcedencia = botaoPesquisa(p, "btnProcedencia");
+    btnProcedencia = LookupButton(p, "btnProcedencia");
     dbtProcedencia = texto("dbtProcedencia");
-    pnlProcedencia = conjunto("pnlProcedencia", {rotulo(QStringLiteral("Habilitação"), p), dbProcedencia,
+    pnlProcedencia = conjunto("pnlProcedencia", {Label(QStringLiteral("Habilitação"), p), dbProcedencia,
                                                  btnProcedencia, dbtProcedencia});
     // One document panel shows at a time; the others start hidden.
     for (QWidget* w : {pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao})
@@ -410,103 +312,70 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
     DBMemo1->setFixedHeight(48);
 
     int r = 0;
-    g->addWidget(rotulo(QStringLiteral("Código"), p), r, 0);
-    g->addWidget(
-        conjunto("pnlCodigo", {DBText6, rotulo(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}), r++,
-        1);
-    g->addWidget(rotulo(QStringLiteral("Entidade"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Código"), p), r, 0);
+    g->addWidget(conjunto("pnlCodigo", {DBText6, Label(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}),
+                 r++, 1);
+    g->addWidget(Label(QStringLiteral("Entidade"), p), r, 0);
     g->addWidget(conjunto("pnlEntidade", {DBEdit1, B_Entidade, DBText1, DBEdit2}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Data Recepção"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Data Recepção"), p), r, 0);
     g->addWidget(
         conjunto("pnlData", {AdrockDBDateTimeEdit1, Label33, dbPecuarista, btnPecuarista, DBTextPecuarista}),
         r++, 1);
     g->addWidget(conjunto("pnlModos", {rgFormaEntrada, pnlTipoDocumento}), r++, 0, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Documento"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Documento"), p), r, 0);
     g->addWidget(conjunto("pnlDocumento",
                           {pnlNota, pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao}),
                  r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Transportadora"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Transportadora"), p), r, 0);
     g->addWidget(conjunto("pnlTransportadora", {DBEdit5, SpeedButton1, DBText7, pnlOrdemCompra}), r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Placa Veículo"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Placa Veículo"), p), r, 0);
     g->addWidget(conjunto("pnlPlaca", {DBEdit10, lblPesagem, edtPesagem, btnPesagem,
-                                       rotulo(QStringLiteral("Certificado Sanitário"), p), DBEdit7}),
+                                       Label(QStringLiteral("Certificado Sanitário"), p), DBEdit7}),
                  r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Destino"), p), r, 0);
+    g->addWidget(Label(QStringLiteral("Destino"), p), r, 0);
     g->addWidget(
-        conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, rotulo(QStringLiteral("Almoxarifado"), p),
+        conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, Label(QStringLiteral("Almoxarifado"), p),
                                 dbAlmoxarifado, B_Almoxarifado, DBText3}),
         r++, 1);
     g->addWidget(pnlProcedencia, r++, 1);
-    g->addWidget(rotulo(QStringLiteral("Observação"), p), r, 0, Qt::AlignTop);
+    g->addWidget(Label(QStringLiteral("Observação"), p), r, 0, Qt::AlignTop);
     g->addWidget(DBMemo1, r++, 1);
     g->setRowStretch(r, 1);
     g->setColumnStretch(1, 1);
 
-    pnlControles = painel(topo, "pnlControles");
-    pnlControles->setFixedWidth(300);
-    topoLayout->addWidget(pnlControles);
+    pnlControles = detailform::AddStationPanel(topo);
 }
 
 void TF_Recepcao_Produto_Detalhe::criaControles() {
     QWidget* p = pnlControles;
-    auto* v = new QVBoxLayout(p);
-    v->setContentsMargins(4, 4, 4, 4);
-    v->setSpacing(3);
-    lblBalancaSelecionada = rotulo(QString(), p, "lblBalancaSelecionada");
+    QVBoxLayout* v = detailform::StationLayout(p);
+    lblBalancaSelecionada = Label(QString(), p, "lblBalancaSelecionada");
     lblBalancaSelecionada->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cbPesoAutomatico = new QCheckBox(QStringLiteral("Pesagem Automática"), p);
     cbPesoAutomatico->setObjectName(QStringLiteral("cbPesoAutomatico"));
     cbGancheira = new QCheckBox(QStringLiteral("Gancheira"), p);
     cbGancheira->setObjectName(QStringLiteral("cbGancheira"));
-    SpinGancheira = new QSpinBox(p);
-    SpinGancheira->setObjectName(QStringLiteral("SpinGancheira"));
-    SpinGancheira->setRange(1, 9999);
-    SpinGancheira->setValue(1);
-    cbImprimeEtq = new QCheckBox(QStringLiteral("Imprimir Etiqueta"), p);
-    cbImprimeEtq->setObjectName(QStringLiteral("cbImprimeEtq"));
-    cbPaletizar = new QCheckBox(QStringLiteral("Paletizar"), p);
-    cbPaletizar->setObjectName(QStringLiteral("cbPaletizar"));
-    pnlSIF = painel(p, "pnlSIF");
-    edtSif = numero(pnlSIF, "edtSif", 0, 90);
-    linha(pnlSIF, {rotulo(QStringLiteral("S.I.F"), pnlSIF), edtSif});
+    SpinGancheira = HookRackSpin(p);
+    BuildLabelControls(p, {"cbImprimeEtq", "cbPortaImpressora", "b_Psqidioma", "lblDescIdioma", false, true},
+                       kPortasImpressora,
+                       {cbImprimeEtq, cbPaletizar, pnlSIF, edtSif, pnlPortaImpressora, cbPortaImpressora,
+                        edtIdioma, b_Psqidioma, lblDescIdioma});
 
-    pnlPortaImpressora = painel(p, "pnlPortaImpressora");
-    cbPortaImpressora = new QComboBox(pnlPortaImpressora);
-    cbPortaImpressora->setObjectName(QStringLiteral("cbPortaImpressora"));
-    for (const char* porta : kPortasImpressora)
-        cbPortaImpressora->addItem(QString::fromLatin1(porta));
-    edtIdioma = new QLineEdit(pnlPortaImpressora);
-    edtIdioma->setObjectName(QStringLiteral("edtIdioma"));
-    edtIdioma->setFixedWidth(40);
-    edtIdioma->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtIdioma));
-    b_Psqidioma = botaoPesquisa(pnlPortaImpressora, "b_Psqidioma");
-    lblDescIdioma = rotulo(QStringLiteral("< Nenhum >"), pnlPortaImpressora, "lblDescIdioma");
-    auto* pg = new QGridLayout(pnlPortaImpressora);
-    pg->setContentsMargins(0, 0, 0, 0);
-    pg->addWidget(rotulo(QStringLiteral("Porta Impressora"), pnlPortaImpressora), 0, 0);
-    pg->addWidget(cbPortaImpressora, 0, 1, 1, 3);
-    pg->addWidget(rotulo(QStringLiteral("Idioma"), pnlPortaImpressora), 1, 0);
-    pg->addWidget(edtIdioma, 1, 1);
-    pg->addWidget(b_Psqidioma, 1, 2);
-    pg->addWidget(lblDescIdioma, 1, 3);
-    pg->setColumnStretch(3, 1);
-
-    pnlLayoutIndustrializado = painel(p, "pnlLayoutIndustrializado");
+    pnlLayoutIndustrializado = Panel(p, "pnlLayoutIndustrializado");
     edtLayoutEtiqueta = new QLineEdit(pnlLayoutIndustrializado);
     edtLayoutEtiqueta->setObjectName(QStringLiteral("edtLayoutEtiqueta"));
     edtLayoutEtiqueta->setFixedWidth(50);
     edtLayoutEtiqueta->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtLayoutEtiqueta));
-    btnLayoutEtiqueta = botaoPesquisa(pnlLayoutIndustrializado, "btnLayoutEtiqueta");
-    txtEtiqueta = rotulo(QString(), pnlLayoutIndustrializado, "txtEtiqueta");
-    linha(pnlLayoutIndustrializado, {rotulo(QStringLiteral("Layout"), pnlLayoutIndustrializado),
-                                     edtLayoutEtiqueta, btnLayoutEtiqueta, txtEtiqueta});
+    btnLayoutEtiqueta = LookupButton(pnlLayoutIndustrializado, "btnLayoutEtiqueta");
+    txtEtiqueta = Label(QString(), pnlLayoutIndustrializado, "txtEtiqueta");
+    Row(pnlLayoutIndustrializado, {Label(QStringLiteral("Layout"), pnlLayoutIndustrializado),
+                                   edtLayoutEtiqueta, btnLayoutEtiqueta, txtEtiqueta});
 
-    auto* gancheira = painel(p, "pnlGancheira");
+    auto* gancheira = Panel(p, "pnlGancheira");
     cbGancheira->setParent(gancheira);
     SpinGancheira->setParent(gancheira);
-    linha(gancheira, {cbGancheira, SpinGancheira});
+    Row(gancheira, {cbGancheira, SpinGancheira});
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblBalancaSelecionada, cbPesoAutomatico, gancheira, cbImprimeEtq,
                                          cbPaletizar, pnlSIF, pnlPortaImpressora, pnlLayoutIndustrializado})
@@ -515,21 +384,8 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
 }
 
 void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
-    pnlClient = painel(ClientArea(), "pnlClient");
-    ClientLayout()->addWidget(pnlClient, 1);
-    auto* h = new QHBoxLayout(pnlClient);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto* esquerda = painel(pnlClient, "pnlEsquerda");
-    auto* v = new QVBoxLayout(esquerda);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    h->addWidget(esquerda, 1);
-    pnlPaletizar = painel(pnlClient, "pnlPaletizar");
-    pnlPaletizar->setFixedWidth(300);
-    F_FramePaletizar1 = new TF_FramePaletizar(pnlPaletizar);
-    F_FramePaletizar1->setObjectName(QStringLiteral("F_FramePaletizar1"));
-    linha(pnlPaletizar, {F_FramePaletizar1}, false);
-    h->addWidget(pnlPaletizar);
+    QVBoxLayout* v = detailform::BuildBoxArea(*this, {pnlClient, pnlPaletizar, F_FramePaletizar1});
+    QWidget* esquerda = v->parentWidget();
 
     GroupBoxPesagem = new QGroupBox(QStringLiteral("Pesagem"), esquerda);
     GroupBoxPesagem->setObjectName(QStringLiteral("GroupBoxPesagem"));
@@ -537,39 +393,39 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     gp->setContentsMargins(4, 2, 4, 2);
     gp->setSpacing(2);
     QWidget* gb = GroupBoxPesagem;
-    pnlCategoriaRecepcao = painel(gb, "pnlCategoriaRecepcao");
+    pnlCategoriaRecepcao = Panel(gb, "pnlCategoriaRecepcao");
     DBEditCategoria = new platform::TDBEdit(pnlCategoriaRecepcao, QStringLiteral("DBEditCategoria"));
     DBEditCategoria->setFixedWidth(60);
-    SpeedButton4 = botaoPesquisa(pnlCategoriaRecepcao, "SpeedButton4");
+    SpeedButton4 = LookupButton(pnlCategoriaRecepcao, "SpeedButton4");
     DBText5 = new platform::TDBText(pnlCategoriaRecepcao, QStringLiteral("DBText5"));
-    linha(pnlCategoriaRecepcao, {rotulo(QStringLiteral("Categoria"), pnlCategoriaRecepcao), DBEditCategoria,
-                                 SpeedButton4, DBText5});
+    Row(pnlCategoriaRecepcao,
+        {Label(QStringLiteral("Categoria"), pnlCategoriaRecepcao), DBEditCategoria, SpeedButton4, DBText5});
     gp->addWidget(pnlCategoriaRecepcao);
-    pnlContainerPesagem = painel(gb, "pnlContainerPesagem");
+    pnlContainerPesagem = Panel(gb, "pnlContainerPesagem");
     gp->addWidget(pnlContainerPesagem);
-    pnlProduto = painel(pnlContainerPesagem, "pnlProduto");
-    linha(pnlContainerPesagem, {pnlProduto}, false);
+    pnlProduto = Panel(pnlContainerPesagem, "pnlProduto");
+    Row(pnlContainerPesagem, {pnlProduto}, false);
     QWidget* pp = pnlProduto;
     edtNumeroCaixa = new QLineEdit(pp);
     edtNumeroCaixa->setObjectName(QStringLiteral("edtNumeroCaixa"));
     edtNumeroCaixa->setFixedWidth(110);
-    btnNumeroCaixa = botaoPesquisa(pp, "btnNumeroCaixa");
-    edProduto = numero(pp, "edProduto", 0, 80);
-    B_Produto = botaoPesquisa(pp, "B_Produto");
-    L_Produto = rotulo(QString(), pp, "L_Produto");
+    btnNumeroCaixa = LookupButton(pp, "btnNumeroCaixa");
+    edProduto = NumberEdit(pp, "edProduto", 0, 80);
+    B_Produto = LookupButton(pp, "B_Produto");
+    L_Produto = Label(QString(), pp, "L_Produto");
     L_Produto->setMinimumWidth(200);
-    lblGrupo = rotulo(QStringLiteral("Grupo"), pp, "lblGrupo");
-    lblDescricaoGrupo = rotulo(QString(), pp, "lblDescricaoGrupo");
-    lblFamilia = rotulo(QStringLiteral("Família"), pp, "lblFamilia");
-    lblDescricaoFamilia = rotulo(QString(), pp, "lblDescricaoFamilia");
-    edtTara = numero(pp, "edtTara", 3, 80);
-    edPeso = numero(pp, "edPeso", 3, 100);
-    edPecas = numero(pp, "edPecas", 0, 60);
+    lblGrupo = Label(QStringLiteral("Grupo"), pp, "lblGrupo");
+    lblDescricaoGrupo = Label(QString(), pp, "lblDescricaoGrupo");
+    lblFamilia = Label(QStringLiteral("Família"), pp, "lblFamilia");
+    lblDescricaoFamilia = Label(QString(), pp, "lblDescricaoFamilia");
+    edtTara = NumberEdit(pp, "edtTara", 3, 80);
+    edPeso = NumberEdit(pp, "edPeso", 3, 100);
+    edPecas = NumberEdit(pp, "edPecas", 0, 60);
     edPecas->setVisible(false);
-    lblDataAbate = rotulo(QStringLiteral("Data Abate"), pp, "lblDataAbate");
+    lblDataAbate = Label(QStringLiteral("Data Abate"), pp, "lblDataAbate");
     cxDataAbate = new QDateEdit(pp);
     cxDataAbate->setObjectName(QStringLiteral("cxDataAbate"));
-    lblDataValidade = rotulo(QStringLiteral("Data Validade"), pp, "lblDataValidade");
+    lblDataValidade = Label(QStringLiteral("Data Validade"), pp, "lblDataValidade");
     cxDataValidade = new QDateEdit(pp);
     cxDataValidade->setObjectName(QStringLiteral("cxDataValidade"));
     for (QDateEdit* d : {cxDataAbate, cxDataValidade}) {
@@ -578,13 +434,13 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
         d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(d->minimumDate());
     }
-    lblNumeroLote = rotulo(QStringLiteral("Lote"), pp, "lblNumeroLote");
+    lblNumeroLote = Label(QStringLiteral("Lote"), pp, "lblNumeroLote");
     EdtNumeroLote = new QLineEdit(pp);
     EdtNumeroLote->setObjectName(QStringLiteral("EdtNumeroLote"));
     EdtNumeroLote->setMaxLength(30);
     EdtNumeroLote->setFixedWidth(120);
     LedProduto = new platform::TLed(pp, QStringLiteral("LedProduto"));
-    lblPeso = rotulo(QStringLiteral("0.000"), pp, "lblPeso");
+    lblPeso = Label(QStringLiteral("0.000"), pp, "lblPeso");
     lblPeso->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     B_Pesagem = new QPushButton(QStringLiteral("     F5 - Confirma"), pp);
     B_Pesagem->setObjectName(QStringLiteral("B_Pesagem"));
@@ -597,16 +453,16 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
         auto* c = new QWidget(pp);
         for (QWidget* w : widgets)
             w->setParent(c);
-        linha(c, widgets);
+        Row(c, widgets);
         return c;
     };
-    pg->addWidget(rotulo(QStringLiteral("Caixa"), pp), 0, 0);
-    pg->addWidget(caixa({edtNumeroCaixa, btnNumeroCaixa, rotulo(QStringLiteral("Produto<F2>"), pp), edProduto,
+    pg->addWidget(Label(QStringLiteral("Caixa"), pp), 0, 0);
+    pg->addWidget(caixa({edtNumeroCaixa, btnNumeroCaixa, Label(QStringLiteral("Produto<F2>"), pp), edProduto,
                          B_Produto, L_Produto}),
                   0, 1);
     pg->addWidget(caixa({lblGrupo, lblDescricaoGrupo, lblFamilia, lblDescricaoFamilia}), 1, 1);
-    pg->addWidget(rotulo(QStringLiteral("Tara"), pp), 2, 0);
-    pg->addWidget(caixa({edtTara, rotulo(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto,
+    pg->addWidget(Label(QStringLiteral("Tara"), pp), 2, 0);
+    pg->addWidget(caixa({edtTara, Label(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto,
                          lblPeso, B_Pesagem}),
                   2, 1);
     pg->addWidget(
@@ -616,68 +472,50 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     v->addWidget(GroupBoxPesagem);
 
     pnlPesagemConfirmada =
-        rotulo(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
-               esquerda, "pnlPesagemConfirmada");
+        Label(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
+              esquerda, "pnlPesagemConfirmada");
     pnlPesagemConfirmada->setAlignment(Qt::AlignCenter);
     pnlPesagemConfirmada->setStyleSheet(
         QStringLiteral("background: #20a020; color: white; font-size: 18px; font-weight: bold;"));
     pnlPesagemConfirmada->setVisible(false);
     v->addWidget(pnlPesagemConfirmada);
 
-    pnlTopoProdutos = painel(esquerda, "pnlTopoProdutos");
+    pnlTopoProdutos = Panel(esquerda, "pnlTopoProdutos");
     btnRecepcionaExp = new QPushButton(QStringLiteral("Recepcionar Produtos"), pnlTopoProdutos);
     btnRecepcionaExp->setObjectName(QStringLiteral("btnRecepcionaExp"));
-    linha(pnlTopoProdutos, {btnRecepcionaExp});
+    Row(pnlTopoProdutos, {btnRecepcionaExp});
     v->addWidget(pnlTopoProdutos);
-    pnlTopoCodBar = painel(esquerda, "pnlTopoCodBar");
-    edtCodBar = new QLineEdit(pnlTopoCodBar);
-    edtCodBar->setObjectName(QStringLiteral("edtCodBar"));
-    edtCodBar->setMinimumWidth(420);
-    linha(pnlTopoCodBar, {rotulo(QStringLiteral("CodBar"), pnlTopoCodBar), edtCodBar});
-    v->addWidget(pnlTopoCodBar);
-    pnlImportacaoProdutosArmazenagem = painel(esquerda, "pnlImportacaoProdutosArmazenagem");
+    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
+    pnlImportacaoProdutosArmazenagem = Panel(esquerda, "pnlImportacaoProdutosArmazenagem");
     btnRecepcaoProdutoArmazenagem =
         new QPushButton(QStringLiteral("Recepcionar Produtos Armazenagem"), pnlImportacaoProdutosArmazenagem);
     btnRecepcaoProdutoArmazenagem->setObjectName(QStringLiteral("btnRecepcaoProdutoArmazenagem"));
-    lbInformation = rotulo(QString(), pnlImportacaoProdutosArmazenagem, "lbInformation");
+    lbInformation = Label(QString(), pnlImportacaoProdutosArmazenagem, "lbInformation");
     ggProgresso = new QProgressBar(pnlImportacaoProdutosArmazenagem);
     ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
-    linha(pnlImportacaoProdutosArmazenagem, {btnRecepcaoProdutoArmazenagem, lbInformation, ggProgresso});
+    Row(pnlImportacaoProdutosArmazenagem, {btnRecepcaoProdutoArmazenagem, lbInformation, ggProgresso});
     v->addWidget(pnlImportacaoProdutosArmazenagem);
-    pnlPedidoLocalVenda = painel(esquerda, "pnlPedidoLocalVenda");
+    pnlPedidoLocalVenda = Panel(esquerda, "pnlPedidoLocalVenda");
     edtPedidoVenda = new platform::TDBEdit(pnlPedidoLocalVenda, QStringLiteral("edtPedidoVenda"));
     edtPedidoVenda->setFixedWidth(90);
-    btnPedidoVenda = botaoPesquisa(pnlPedidoLocalVenda, "btnPedidoVenda");
+    btnPedidoVenda = LookupButton(pnlPedidoLocalVenda, "btnPedidoVenda");
     DBText2 = new platform::TDBText(pnlPedidoLocalVenda, QStringLiteral("DBText2"));
     ckbPedidoVenda =
         new QCheckBox(QStringLiteral("Expedir Caixas Recepcionadas contra o pedido"), pnlPedidoLocalVenda);
     ckbPedidoVenda->setObjectName(QStringLiteral("ckbPedidoVenda"));
-    linha(pnlPedidoLocalVenda, {ckbPedidoVenda, rotulo(QStringLiteral("Pedido Venda"), pnlPedidoLocalVenda),
-                                edtPedidoVenda, btnPedidoVenda, DBText2});
+    Row(pnlPedidoLocalVenda, {ckbPedidoVenda, Label(QStringLiteral("Pedido Venda"), pnlPedidoLocalVenda),
+                              edtPedidoVenda, btnPedidoVenda, DBText2});
     v->addWidget(pnlPedidoLocalVenda);
 
-    GroupBoxProdutos = new QGroupBox(QStringLiteral("Produtos"), esquerda);
-    GroupBoxProdutos->setObjectName(QStringLiteral("GroupBoxProdutos"));
-    auto* gv = new QVBoxLayout(GroupBoxProdutos);
-    gv->setContentsMargins(2, 2, 2, 2);
-    cxGrid2 = new QTableView(GroupBoxProdutos);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid2->verticalHeader()->setVisible(false);
-    cxGrid2->verticalHeader()->setDefaultSectionSize(20);
-    itensModelo_ = new platform::DataSetModel(*DS_Item_Recepcao_Produto, cxGrid2);
-    cxGrid2->setModel(itensModelo_);
-    gv->addWidget(cxGrid2, 1);
-    lblTotais = rotulo(QString(), GroupBoxProdutos, "lblTotais");
-    lblTotais->setAlignment(Qt::AlignRight);
-    gv->addWidget(lblTotais);
-    pnlContador = painel(GroupBoxProdutos, "pnlContador");
-    txtContador = rotulo(QStringLiteral("000000"), pnlContador, "txtContador");
+    QVBoxLayout* gv =
+        detailform::BuildItemsGroup(v, QStringLiteral("Produtos"), "cxGrid2", *DS_Item_Recepcao_Produto,
+                                    false, {GroupBoxProdutos, cxGrid2, itensModelo_, lblTotais});
+    pnlContador = Panel(GroupBoxProdutos, "pnlContador");
+    txtContador = Label(QStringLiteral("000000"), pnlContador, "txtContador");
     txtContador->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     btnContador = new QPushButton(QStringLiteral("&Zerar Contador"), pnlContador);
     btnContador->setObjectName(QStringLiteral("btnContador"));
-    linha(pnlContador, {rotulo(QStringLiteral("Etiquetas lidas"), pnlContador), txtContador, btnContador});
+    Row(pnlContador, {Label(QStringLiteral("Etiquetas lidas"), pnlContador), txtContador, btnContador});
     gv->addWidget(pnlContador);
     v->addWidget(GroupBoxProdutos, 1);
 }
@@ -799,23 +637,19 @@ platform::DataSource* TF_Recepcao_Produto_Detalhe::dsMainTable() const {
 }
 
 platform::Query& TF_Recepcao_Produto_Detalhe::cabecalho() const {
-    if (!MainTable)
-        throw platform::Exception(QStringLiteral("Recepção não informada."));
-    return *MainTable;
+    return headerLookup_.Header();
 }
 
 platform::Field& TF_Recepcao_Produto_Detalhe::campo(const QString& nome) const {
-    return cabecalho().FieldByName(nome);
+    return headerLookup_.HeaderField(nome);
 }
 
 void TF_Recepcao_Produto_Detalhe::limpa(platform::Field& field) {
-    if (!field.IsNull())
-        field.Clear();
+    ClearField(field);
 }
 
 bool TF_Recepcao_Produto_Detalhe::editando() const {
-    return MainTable && (MainTable->State() == platform::DataSetState::dsEdit ||
-                         MainTable->State() == platform::DataSetState::dsInsert);
+    return headerLookup_.Editing();
 }
 
 bool TF_Recepcao_Produto_Detalhe::inserindo() const {
@@ -836,11 +670,7 @@ bool TF_Recepcao_Produto_Detalhe::recepcaoAberta() const {
 }
 
 QVariant TF_Recepcao_Produto_Detalhe::parametroLista(const char* coluna) const {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() ||
-        F_Recepcao_Produto->Q_Parametros->IsEmpty())
-        return {};
-    const platform::Field* f = F_Recepcao_Produto->Q_Parametros->FindField(QString::fromLatin1(coluna));
-    return f ? f->Value() : QVariant();
+    return ListParameter(coluna);
 }
 
 int TF_Recepcao_Produto_Detalhe::versaoControleEstoque() const {
@@ -862,10 +692,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         dsCabecalho_ = ds;
         for (platform::TDBEdit* e : findChildren<platform::TDBEdit*>())
             e->Bind(nullptr, {});
-        const struct {
-            QObject* controle;
-            const char* campo;
-        } ligacoes[] = {
+        const detailform::HeaderBinding ligacoes[] = {
             {DBEdit1, "Código Entidade"},
             {DBText1, "Nome Entidade"},
             {DBEdit2, "Número Pedido"},
@@ -901,23 +728,11 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
             {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
             {DBText2, "descricao_pedido_venda"},
         };
-        for (const auto& l : ligacoes) {
-            const QString nome = QString::fromUtf8(l.campo);
-            if (auto* e = qobject_cast<platform::TDBEdit*>(l.controle))
-                e->Bind(ds, nome);
-            else if (auto* t = qobject_cast<platform::TDBText*>(l.controle))
-                t->Bind(ds, nome);
-            else if (auto* d = qobject_cast<platform::TDBDateEdit*>(l.controle))
-                d->Bind(ds, nome);
-            else if (auto* r = qobject_cast<platform::TDBRadioGroup*>(l.controle))
-                r->Bind(ds, nome);
-            else if (auto* m = qobject_cast<platform::TDBMemo*>(l.controle))
-                m->Bind(ds, nome);
-        }
+        detailform::BindHeader(ds, ligacoes);
     }
     if (!MainTable)
         return;
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany();
 
     // 1
     vconfirmou_peso_transferencia = true;
@@ -966,20 +781,11 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA"))
                       .AsInteger());
     // 9
-    qryBalanca->Close();
-    qryBalanca->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
-    qryBalanca->ParamByName(QStringLiteral("nome_estacao")).SetAsString(nomeTerminal);
-    qryBalanca->Open();
-    qryBalanca->First();
-    const int idItem =
-        qryBalanca->IsEmpty()
-            ? 0
-            : static_cast<int>(
-                  qryBalanca->FieldByName(QStringLiteral("id_parametro_balanca_item")).AsInteger());
+    detailform::OpenStationScales(*qryBalanca, empresa, nomeTerminal);
     lblBalancaSelecionada->setText(
         qryBalanca->IsEmpty() ? QString()
                               : qryBalanca->FieldByName(QStringLiteral("descricao_balanca")).AsString());
-    CarregaParametrizacaoPeriferico(empresa.toInt(), nomeTerminal, idItem, parametroPeriferico);
+    LoadStationScale(*qryBalanca, empresa, nomeTerminal, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         juntaConfiguraBalanca();
     // 10
@@ -995,17 +801,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     DadosEntrada.clear();
     cbGancheiraClick();
     // 13
-    {
-        platform::Query q(kDataBase);
-        linhas(q, {"SELECT /*PRG #315*/ imprime_empresa", "  FROM vorka_pcp.parametro_numero_etiqueta",
-                   " WHERE codigo_empresa = :codigo_empresa"});
-        const QVariant atual = EmpresaAtual();
-        q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(atual);
-        q.Open();
-        PrefixoEmpresaEtiqueta = !q.IsEmpty() && q.Fields(0).AsInteger() == 1
-                                     ? platform::FormatFloat(QStringLiteral("000"), atual.toDouble())
-                                     : QString();
-    }
+    PrefixoEmpresaEtiqueta = detailform::CompanyLabelPrefix();
     // 14
     {
         platform::Query q(kDataBase);
@@ -1041,7 +837,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     cbPesoAutomatico->setChecked(automatica);
     // 19
     cbPortaImpressora->setCurrentIndex(0);
-    ignoraErros([this] {
+    IgnoreErrors([this] {
         const platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
         const QString porta =
             ini.ReadString(objectName(), kChavePortaImpressora, cbPortaImpressora->currentText());
@@ -1123,46 +919,15 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
             .SetDisplayFormat(QStringLiteral("0.000"));
     for (const char* nome : kCamposQuantidade)
         Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(nome)).SetDisplayFormat(QStringLiteral("0"));
-    for (int i = 0; i < Q_Item_Recepcao_Produto->FieldCount(); ++i)
-        Q_Item_Recepcao_Produto->Fields(i).SetVisible(false);
-    for (const ColunaItens& c : kColunasItens) {
-        platform::Field& f = Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(c.campo));
-        f.SetVisible(true);
-        f.SetDisplayLabel(QString::fromUtf8(c.titulo));
-    }
-    // The grid takes the columns shown and their titles again.
-    DS_Item_Recepcao_Produto->SetDataSet(nullptr);
-    DS_Item_Recepcao_Produto->SetDataSet(Q_Item_Recepcao_Produto.get());
-    // The columns in the grid's order with their widths.
-    QHeaderView* titulos = cxGrid2->horizontalHeader();
-    for (int i = 0; i < static_cast<int>(std::size(kColunasItens)); ++i)
-        for (int coluna = 0; coluna < itensModelo_->columnCount(); ++coluna)
-            if (const platform::Field* f = itensModelo_->FieldOf(coluna);
-                f && f->FieldName().compare(QString::fromLatin1(kColunasItens[i].campo),
-                                            Qt::CaseInsensitive) == 0) {
-                titulos->moveSection(titulos->visualIndex(coluna), i);
-                cxGrid2->setColumnWidth(coluna, kColunasItens[i].largura);
-            }
+    detailform::ShowItemColumns(*Q_Item_Recepcao_Produto, *DS_Item_Recepcao_Produto, cxGrid2, itensModelo_,
+                                kColunasItens);
     // The footer: total weight, pieces and boxes of the receiving.
-    const auto total = [this](const char* campo, const char* mascara) {
-        return Q_Item_Recepcao_Produto->IsEmpty()
-                   ? platform::FormatFloat(QString::fromLatin1(mascara), 0)
-                   : platform::FormatFloat(
-                         QString::fromLatin1(mascara),
-                         Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(campo)).AsFloat());
-    };
-    lblTotais->setText(QStringLiteral("Peso: %1   Pcs: %2   Cx: %3")
-                           .arg(total("peso_total", ",0.000"), total("quantidade_pc_total", ",0"),
-                                total("quantidade_caixa_total", ",0")));
+    lblTotais->setText(detailform::ItemTotals(*Q_Item_Recepcao_Produto, ",0.000", ",0"));
     AdrockDBDateTimeEdit1->setEnabled(Q_Item_Recepcao_Produto->IsEmpty());
 }
 
 void TF_Recepcao_Produto_Detalhe::DefineDelimitadoresBalanca() {
-    ComDataPacketBalanca->StartString = parametroPeriferico.CaracterInicio != 0
-                                            ? QString(QChar(parametroPeriferico.CaracterInicio))
-                                            : QString();
-    ComDataPacketBalanca->StopString =
-        parametroPeriferico.CaracterFim != 0 ? QString(QChar(parametroPeriferico.CaracterFim)) : QString();
+    detailform::SetScaleDelimiters(*ComDataPacketBalanca, parametroPeriferico);
 }
 
 void TF_Recepcao_Produto_Detalhe::AbreBalanca() {
@@ -1209,13 +974,13 @@ void TF_Recepcao_Produto_Detalhe::FocaCodigoBarras() {
     if (rgFormaEntrada->ItemIndex() != 0 || !leitorTeclado() || !pnlTopoCodBar->isVisible() ||
         !edtCodBar->isEnabled())
         return;
-    ignoraErros([this] { edtCodBar->setFocus(Qt::OtherFocusReason); });
+    IgnoreErrors([this] { edtCodBar->setFocus(Qt::OtherFocusReason); });
 }
 
 void TF_Recepcao_Produto_Detalhe::LiberaLeitor() {
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
-    ignoraErros([this] {
+    IgnoreErrors([this] {
         if (!ComPortLeitor->Connected()) {
             ComDataPacket1->StopString = QStringLiteral("\r\n");
             ComPortLeitor->Open();
@@ -1234,7 +999,7 @@ void TF_Recepcao_Produto_Detalhe::FormClose(platform::CloseAction& action) {
     if (action == platform::CloseAction::None)
         return;
     // 2
-    ignoraErros([this] {
+    IgnoreErrors([this] {
         FechaPorta(ComPortLeitor);
         FechaBalanca();
     });
@@ -1247,13 +1012,10 @@ void TF_Recepcao_Produto_Detalhe::FormClose(platform::CloseAction& action) {
         MainTable->Open();
     }
     // 5
-    ignoraErros([this] {
-        platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
-        ini.WriteString(objectName(), kChavePortaImpressora, cbPortaImpressora->currentText());
-    });
+    detailform::SavePrinterPort(objectName(), cbPortaImpressora->currentText());
     // 6
     if (terminal_utiliza_rfid)
-        ignoraErros([this] { AtivaLeitorRFID(*ssClient, false); });
+        IgnoreErrors([this] { AtivaLeitorRFID(*ssClient, false); });
 }
 
 // ---- commands ----
@@ -1289,7 +1051,7 @@ void TF_Recepcao_Produto_Detalhe::btnEstornarClick() {
         ~Limpa() {
             form->UltimaTag = QString();
             if (form->Q_Item_Recepcao_Produto->Active()) {
-                ignoraErros([this] {
+                IgnoreErrors([this] {
                     form->AbreItensRecepcao();
                     form->HabilitaNotaEntrada();
                 });
@@ -1396,7 +1158,7 @@ void TF_Recepcao_Produto_Detalhe::juntaEstorno() {
         ~Leitor() { f.LiberaLeitor(); }
     } retoma{*this};
     if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
-        ignoraErros([this] { FechaPorta(ComPortLeitor); });
+        IgnoreErrors([this] { FechaPorta(ComPortLeitor); });
     TF_Recepcao_Produto_Estornar estorno(nullptr, detalhe);
     estorno.ShowModal();
 }

@@ -7,6 +7,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/ui/DBControls.h"
 #include "receiving/BalancaRecepcao.h"
+#include "receiving/HeaderLookup.h"
 #include "receiving/RegistraCaixa.h"
 
 #include <QVariant>
@@ -699,6 +700,8 @@ private:
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;
+    // The header lookups this form shares with the stock-return detail, under its own rules.
+    HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable};
 };
 
 // Three characters put after generated box numbers: empty, or the current company's code as

@@ -20,31 +20,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
-const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
-
-// A query of the header checks with its values bound.
-std::unique_ptr<platform::Query> consulta(const QString& sql, const QVariantMap& valores) {
-    auto q = std::make_unique<platform::Query>(kDataBase);
-    q->SQL().Add(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q->ParamByName(it.key()).SetValue(it.value());
-    q->Open();
-    return q;
-}
-
-void erro(const QString& texto) {
-    platform::MessageDlg(texto, platform::MsgDlgType::Error, platform::mbOK);
-}
-
-void aviso(const QString& texto) {
-    platform::MessageBox(texto, kAdvertencia, platform::MB_OK | platform::MB_ICONWARNING);
-}
-
-[[noreturn]] void aborta() {
-    throw platform::EAbort();
-}
-
 // The entity's supplier or customer codes, for the invoice lookups.
 const QString kEntidadeNota = QStringLiteral(
     "   AND NVL(n.codigo_fornecedor, n.codigo_cliente) IN\n"
@@ -74,8 +49,7 @@ const QString kSituacaoPedidoVenda = QStringLiteral("   AND NVL(p.expedido, 0) =
 
 QVariant TF_Recepcao_Produto_Detalhe::pesquisa(const QString& sql, const QVariantMap& valores, int resultado,
                                                int campo, int operador) {
-    return F_PesquisaGlobal5()->Open(sql, valores, resultado, campo, operador, pgStyle::pgWordSearch,
-                                     QString());
+    return OpenHeaderSearch({sql, valores, resultado, campo, operador});
 }
 
 // ---- entity ----
@@ -105,18 +79,15 @@ void TF_Recepcao_Produto_Detalhe::DBEdit1Exit() {
     if (!MainTable)
         return;
     const QVariant codigo = campo(QStringLiteral("Código Entidade")).Value();
-    if (editando())
-        campo(QStringLiteral("Nome Entidade"))
-            .SetValue(BuscaValor(QStringLiteral("VORKA_VEN.ENTIDADE"), QStringLiteral("NOME"),
-                                 QStringLiteral("CODIGO_ENTIDADE"), QString(), codigo));
+    headerLookup_.FillEntityName();
     if (!campo(QStringLiteral("Nome Entidade")).AsString().isEmpty()) {
         const QVariant id = BuscaValor(QStringLiteral("VORKA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
                                        QStringLiteral("CODIGO_ENTIDADE"), QString(), codigo);
         if (EntidadeAtiva(id.toDouble()) != 1) {
-            erro(QStringLiteral(
+            HeaderError(QStringLiteral(
                 "Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de "
                 "Entidades! "));
-            aborta();
+            AbortHeaderCheck();
         }
     }
     if (edtSif->Value() == 0)
@@ -128,11 +99,11 @@ void TF_Recepcao_Produto_Detalhe::DBEdit1Exit() {
 QVariant TF_Recepcao_Produto_Detalhe::RetornaSifFornecedor(const QString& codigoEntidade) {
     if (platform::Trim(codigoEntidade).isEmpty())
         return 0;
-    auto q = consulta(QStringLiteral("SELECT /*PRG #315*/ f.sif\n"
-                                     "  FROM vorka_mat.fornecedor f, vorka_ven.entidade e\n"
-                                     " WHERE e.id_entidade = f.id_entidade\n"
-                                     "   AND e.codigo_entidade = :codigo_entidade"),
-                      {{QStringLiteral("codigo_entidade"), platform::Trim(codigoEntidade)}});
+    auto q = OpenBoundQuery(QStringLiteral("SELECT /*PRG #315*/ f.sif\n"
+                                           "  FROM vorka_mat.fornecedor f, vorka_ven.entidade e\n"
+                                           " WHERE e.id_entidade = f.id_entidade\n"
+                                           "   AND e.codigo_entidade = :codigo_entidade"),
+                            {{QStringLiteral("codigo_entidade"), platform::Trim(codigoEntidade)}});
     return q->IsEmpty() || q->Fields(0).IsNull() ? QVariant(0) : q->Fields(0).Value();
 }
 
@@ -154,10 +125,10 @@ void TF_Recepcao_Produto_Detalhe::B_OrdemCompraClick() {
         {}, 5, 1, 1);
     if (rowid.isNull())
         return;
-    auto q = consulta(QStringLiteral("SELECT /*PRG #315*/ o.ano_ordem_compra, o.numero_ordem_compra\n"
-                                     "  FROM vorka_mat.ordem_compra o\n"
-                                     " WHERE ROWIDTOCHAR(o.rowid) = :linha"),
-                      {{QStringLiteral("linha"), rowid.toString()}});
+    auto q = OpenBoundQuery(QStringLiteral("SELECT /*PRG #315*/ o.ano_ordem_compra, o.numero_ordem_compra\n"
+                                           "  FROM vorka_mat.ordem_compra o\n"
+                                           " WHERE ROWIDTOCHAR(o.rowid) = :linha"),
+                            {{QStringLiteral("linha"), rowid.toString()}});
     if (q->IsEmpty())
         return;
     campo(QStringLiteral("Ano Ordem Compra")).SetValue(q->Fields(0).Value());
@@ -187,26 +158,27 @@ void TF_Recepcao_Produto_Detalhe::btnNotaClick() {
 void TF_Recepcao_Produto_Detalhe::DBEdit3Exit() {
     if (!MainTable || campo(QStringLiteral("Número Nota Entrada")).IsNull())
         return;
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #315*/ n.serie, n.situacao, c.possui_recepcao_fisica,\n"
-                                "       (SELECT p.recepcao_fisica FROM vorka_mat.nota_entrada_parametros p\n"
-                                "         WHERE p.codigo_empresa = n.codigo_empresa) recepcao_fisica\n"
-                                "  FROM vorka_mat.nota_entrada n, vorka_mat.categoria_nota_entrada c\n"
-                                " WHERE c.codigo_categoria = n.codigo_categoria\n"
-                                "   AND n.nota_entrada = :numero_nota\n") +
-                     kEntidadeNota + QStringLiteral(" ORDER BY n.situacao"),
-                 {{QStringLiteral("numero_nota"), campo(QStringLiteral("Número Nota Entrada")).Value()},
-                  {QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()}});
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #315*/ n.serie, n.situacao, c.possui_recepcao_fisica,\n"
+                       "       (SELECT p.recepcao_fisica FROM vorka_mat.nota_entrada_parametros p\n"
+                       "         WHERE p.codigo_empresa = n.codigo_empresa) recepcao_fisica\n"
+                       "  FROM vorka_mat.nota_entrada n, vorka_mat.categoria_nota_entrada c\n"
+                       " WHERE c.codigo_categoria = n.codigo_categoria\n"
+                       "   AND n.nota_entrada = :numero_nota\n") +
+            kEntidadeNota + QStringLiteral(" ORDER BY n.situacao"),
+        {{QStringLiteral("numero_nota"), campo(QStringLiteral("Número Nota Entrada")).Value()},
+         {QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()}});
     if (q->IsEmpty() || !editando())
         return;
     if (q->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("F") &&
         q->FieldByName(QStringLiteral("recepcao_fisica")).AsString() == QLatin1String("O") &&
         q->FieldByName(QStringLiteral("possui_recepcao_fisica")).AsInteger() == 1) {
-        aviso(QStringLiteral("Documento Inválido! Nota Entrada informada já está Fechada! Verifique!"));
+        HeaderWarning(
+            QStringLiteral("Documento Inválido! Nota Entrada informada já está Fechada! Verifique!"));
         limpa(campo(QStringLiteral("Número Nota Entrada")));
         DBEdit3->clear();
         DBEdit4->clear();
-        aborta();
+        AbortHeaderCheck();
     }
     campo(QStringLiteral("Série")).SetValue(q->FieldByName(QStringLiteral("serie")).Value());
 }
@@ -236,8 +208,8 @@ void TF_Recepcao_Produto_Detalhe::dbRomaneioExit() {
         return;
     const platform::Field& romaneio = campo(QStringLiteral("NUMERO_ROMANEIO"));
     if (!romaneio.IsNull() && !ExisteRomaneio(romaneio.AsFloat()))
-        aviso(QStringLiteral("O documento(Romaneio ") + romaneio.AsString() +
-              QStringLiteral(") informado não existe!"));
+        HeaderWarning(QStringLiteral("O documento(Romaneio ") + romaneio.AsString() +
+                      QStringLiteral(") informado não existe!"));
 }
 
 void TF_Recepcao_Produto_Detalhe::btnOvExportacaoClick() {
@@ -262,20 +234,20 @@ void TF_Recepcao_Produto_Detalhe::dbOvExportacaoExit() {
     const QVariant id = campo(QStringLiteral("ID_ORDEM_VENDA")).Value();
     if (id.isNull())
         return;
-    auto q = consulta(
+    auto q = OpenBoundQuery(
         QStringLiteral("SELECT /*PRG #315*/ 1 FROM VORKA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :id"),
         {{QStringLiteral("id"), id}});
     if (q->IsEmpty())
-        aviso(QStringLiteral("Ordem Venda de Exportação não encontrada!"));
+        HeaderWarning(QStringLiteral("Ordem Venda de Exportação não encontrada!"));
 }
 
 void TF_Recepcao_Produto_Detalhe::btnPedLocalClick() {
     dbPedLocal->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany();
     const QVariant numero = pesquisa(kPedidosComRomaneio.arg(QString(), QString()),
                                      {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (!numero.isNull()) {
-        auto q = consulta(
+        auto q = OpenBoundQuery(
             QStringLiteral("SELECT /*PRG #315*/ sequencial_pedido FROM vorka_ven.pedido\n"
                            " WHERE codigo_empresa = :codigo_empresa AND numero_pedido = :numero_pedido"),
             {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("numero_pedido"), numero}});
@@ -293,11 +265,11 @@ void TF_Recepcao_Produto_Detalhe::dbPedLocalExit() {
     const QVariant id = campo(QStringLiteral("SEQUENCIAL_PEDIDO_EXPORT_LOCAL")).Value();
     if (id.isNull())
         return;
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #315*/ 1 FROM VORKA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :id"),
-                 {{QStringLiteral("id"), id}});
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #315*/ 1 FROM VORKA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :id"),
+        {{QStringLiteral("id"), id}});
     if (q->IsEmpty())
-        aviso(QStringLiteral("Pedido Exportação Local não encontrado!"));
+        HeaderWarning(QStringLiteral("Pedido Exportação Local não encontrado!"));
 }
 
 // ---- sales order shipped against the boxes ----
@@ -314,15 +286,15 @@ void TF_Recepcao_Produto_Detalhe::ckbPedidoVendaClick() {
 
 void TF_Recepcao_Produto_Detalhe::btnPedidoVendaClick() {
     edtPedidoVenda->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany();
     const QVariant numero = pesquisa(kPedidosComRomaneio.arg(kCondicoesPedidoVenda, kSituacaoPedidoVenda),
                                      {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (numero.isNull())
         return;
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #315*/ sequencial_pedido FROM vorka_ven.pedido\n"
-                                " WHERE codigo_empresa = :codigo_empresa AND numero_pedido = :numero_pedido"),
-                 {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("numero_pedido"), numero}});
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #315*/ sequencial_pedido FROM vorka_ven.pedido\n"
+                       " WHERE codigo_empresa = :codigo_empresa AND numero_pedido = :numero_pedido"),
+        {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("numero_pedido"), numero}});
     if (!q->IsEmpty()) {
         campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).SetValue(q->Fields(0).Value());
         campo(QStringLiteral("Número Pedido")).SetValue(numero);
@@ -334,25 +306,25 @@ void TF_Recepcao_Produto_Detalhe::edtPedidoVendaExit() {
     if (!MainTable)
         return;
     const QVariant id = campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).Value();
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #315*/ ec.nome razao_social\n"
-                                "  FROM vorka_ven.pedido p, vorka_fin.cliente c, vorka_ven.entidade ec\n"
-                                " WHERE c.codigo_cliente = p.codigo_cliente\n"
-                                "   AND ec.id_entidade = c.id_entidade\n"
-                                "   AND p.sequencial_pedido = :sequencial_pedido\n"
-                                "   AND p.codigo_empresa = :codigo_empresa\n"
-                                "   AND EXISTS (SELECT 1 FROM vorka_ven.romaneio r\n"
-                                "                WHERE r.sequencial_pedido = p.sequencial_pedido\n"
-                                "                  AND r.local_expedicao = 'A')\n") +
-                     kSituacaoPedidoVenda,
-                 {{QStringLiteral("sequencial_pedido"), id}, {QStringLiteral("codigo_empresa"), empresa}});
+    const QVariant empresa = ListCompany();
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #315*/ ec.nome razao_social\n"
+                       "  FROM vorka_ven.pedido p, vorka_fin.cliente c, vorka_ven.entidade ec\n"
+                       " WHERE c.codigo_cliente = p.codigo_cliente\n"
+                       "   AND ec.id_entidade = c.id_entidade\n"
+                       "   AND p.sequencial_pedido = :sequencial_pedido\n"
+                       "   AND p.codigo_empresa = :codigo_empresa\n"
+                       "   AND EXISTS (SELECT 1 FROM vorka_ven.romaneio r\n"
+                       "                WHERE r.sequencial_pedido = p.sequencial_pedido\n"
+                       "                  AND r.local_expedicao = 'A')\n") +
+            kSituacaoPedidoVenda,
+        {{QStringLiteral("sequencial_pedido"), id}, {QStringLiteral("codigo_empresa"), empresa}});
     if (!q->IsEmpty()) {
         campo(QStringLiteral("DESCRICAO_PEDIDO_VENDA")).SetValue(q->Fields(0).Value());
         return;
     }
     if (!id.isNull())
-        aviso(QStringLiteral("Pedido Venda não encontrado!"));
+        HeaderWarning(QStringLiteral("Pedido Venda não encontrado!"));
     else
         limpa(campo(QStringLiteral("DESCRICAO_PEDIDO_VENDA")));
 }
@@ -386,104 +358,32 @@ void TF_Recepcao_Produto_Detalhe::DBEdit5Exit() {
     const QVariant id = BuscaValor(QStringLiteral("VORKA_VEN.TRANSPORTADORA"), QStringLiteral("ID_ENTIDADE"),
                                    QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QString(), codigo);
     if (EntidadeAtiva(id.toDouble()) != 1) {
-        erro(QStringLiteral(
+        HeaderError(QStringLiteral(
             "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
             "Entidades! "));
-        aborta();
+        AbortHeaderCheck();
     }
 }
 
 // ---- destination ----
 
 void TF_Recepcao_Produto_Detalhe::b_DestinoClick() {
-    dbDestino->setFocus(Qt::OtherFocusReason);
-    const QVariant codigo = pesquisa(
-        QStringLiteral(
-            "SELECT /*PRG #315*/ d.descricao \"Descrição\", d.codigo_destino \"Código\"\n"
-            "  FROM vorka_ven.v_destino_recepcao_produto_mat d\n"
-            " WHERE d.ativo = 1\n"
-            "   AND ((:camara = 1 AND d.id_camara IS NOT NULL) OR (:camara <> 1 AND d.id_camara IS NULL))"),
-        {{QStringLiteral("camara"), permite_enderecar_camara}}, 2, 1, 1);
-    if (codigo.isNull())
-        return;
-    campo(QStringLiteral("CODIGO_DESTINO")).SetValue(codigo);
-    dbDestinoExit();
+    headerLookup_.LookUpDestination(b_Destino, dbDestino, permite_enderecar_camara,
+                                    [this] { dbDestinoExit(); });
 }
 
 void TF_Recepcao_Produto_Detalhe::dbDestinoExit() {
-    if (!MainTable)
-        return;
-    platform::Field& codigo = campo(QStringLiteral("CODIGO_DESTINO"));
-    if (!codigo.IsNull() && codigo.AsFloat() != 0) {
-        auto q = consulta(
-            QStringLiteral(
-                "SELECT /*PRG #315*/ d.descricao, d.codigo_destino, d.id_destino_recepcao_produto\n"
-                "  FROM vorka_ven.v_destino_recepcao_produto_mat d\n"
-                " WHERE d.codigo_destino = :codigo_destino\n"
-                "   AND d.ativo = 1\n"
-                "   AND ((:camara = 1 AND d.id_camara IS NOT NULL) OR (:camara <> 1 AND d.id_camara IS "
-                "NULL))"),
-            {{QStringLiteral("codigo_destino"), codigo.Value()},
-             {QStringLiteral("camara"), permite_enderecar_camara}});
-        if (q->IsEmpty()) {
-            erro(QStringLiteral("Destino Inválido !"));
-            for (const char* nome :
-                 {"DESCRICAO_DESTINO_RECEPCAO", "CODIGO_DESTINO", "ID_DESTINO_RECEPCAO_PRODUTO"})
-                limpa(campo(QString::fromLatin1(nome)));
-            dbDestino->setFocus(Qt::OtherFocusReason);
-            aborta();
-        }
-        campo(QStringLiteral("DESCRICAO_DESTINO_RECEPCAO")).SetValue(q->Fields(0).Value());
-        codigo.SetValue(q->Fields(1).Value());
-        campo(QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO")).SetValue(q->Fields(2).Value());
-        return;
-    }
-    limpa(campo(QStringLiteral("DESCRICAO_DESTINO_RECEPCAO")));
-    limpa(campo(QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO")));
-    if (!codigo.IsNull()) {
-        aviso(QStringLiteral("Obrigatório informar um destino para recepcionar Matéria-Prima!"));
-        dbDestino->setFocus(Qt::OtherFocusReason);
-        aborta();
-    }
+    headerLookup_.CheckDestination(dbDestino, permite_enderecar_camara);
 }
 
 // ---- store ----
 
 void TF_Recepcao_Produto_Detalhe::B_AlmoxarifadoClick() {
-    dbAlmoxarifado->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
-    const QVariant codigo =
-        pesquisa(QStringLiteral("SELECT /*PRG #315*/ a.nome \"Nome\", a.codigo_almoxarifado \"Código\"\n"
-                                "  FROM vorka_mat.v_almoxarifado a\n"
-                                " WHERE a.codigo_empresa = :codigo_empresa"),
-                 {{QStringLiteral("codigo_empresa"), empresa}}, 2, 1, 1);
-    if (codigo.isNull())
-        return;
-    campo(QStringLiteral("Código Almoxarifado")).SetValue(codigo);
-    dbAlmoxarifadoExit();
+    headerLookup_.LookUpStore(B_Almoxarifado, dbAlmoxarifado, [this] { dbAlmoxarifadoExit(); });
 }
 
 void TF_Recepcao_Produto_Detalhe::dbAlmoxarifadoExit() {
-    if (!editando())
-        return;
-    platform::Field& codigo = campo(QStringLiteral("Código Almoxarifado"));
-    if (codigo.IsNull()) {
-        limpa(campo(QStringLiteral("Descrição Almoxarifado")));
-        return;
-    }
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
-    auto q = consulta(QStringLiteral("SELECT /*PRG #315*/ a.nome FROM vorka_mat.v_almoxarifado a\n"
-                                     " WHERE a.codigo_almoxarifado = :codigo_almoxarifado\n"
-                                     "   AND a.codigo_empresa = :codigo_empresa"),
-                      {{QStringLiteral("codigo_almoxarifado"), codigo.Value()},
-                       {QStringLiteral("codigo_empresa"), empresa}});
-    if (q->IsEmpty()) {
-        erro(QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
-        limpa(codigo);
-        limpa(campo(QStringLiteral("Descrição Almoxarifado")));
-        aborta();
-    }
-    campo(QStringLiteral("Descrição Almoxarifado")).SetValue(q->Fields(0).Value());
+    headerLookup_.CheckStore();
 }
 
 // ---- cattle farmer ----
@@ -507,22 +407,22 @@ void TF_Recepcao_Produto_Detalhe::btnPecuaristaClick() {
 void TF_Recepcao_Produto_Detalhe::dbPecuaristaExit() {
     if (!MainTable || campo(QStringLiteral("CODIGO_PECUARISTA")).IsNull())
         return;
-    auto q =
-        consulta(QStringLiteral("SELECT /*PRG #315*/ e.codigo_entidade, e.nome, e.id_entidade\n"
-                                "  FROM vorka_ven.entidade e, vorka_pec.pecuarista p\n"
-                                " WHERE p.id_entidade = e.id_entidade\n"
-                                "   AND e.codigo_entidade = :codigo_entidade"),
-                 {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("CODIGO_PECUARISTA")).Value()}});
+    auto q = OpenBoundQuery(
+        QStringLiteral("SELECT /*PRG #315*/ e.codigo_entidade, e.nome, e.id_entidade\n"
+                       "  FROM vorka_ven.entidade e, vorka_pec.pecuarista p\n"
+                       " WHERE p.id_entidade = e.id_entidade\n"
+                       "   AND e.codigo_entidade = :codigo_entidade"),
+        {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("CODIGO_PECUARISTA")).Value()}});
     if (q->IsEmpty())
         return;
     campo(QStringLiteral("CODIGO_PECUARISTA")).SetValue(q->Fields(0).Value());
     campo(QStringLiteral("Nome Pecuarista")).SetValue(q->Fields(1).Value());
     campo(QStringLiteral("ID_PECUARISTA")).SetValue(q->Fields(2).Value());
     if (EntidadeAtiva(q->Fields(2).AsFloat()) != 1) {
-        erro(QStringLiteral(
+        HeaderError(QStringLiteral(
             "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de "
             "Entidades! "));
-        aborta();
+        AbortHeaderCheck();
     }
 }
 
@@ -551,15 +451,15 @@ void TF_Recepcao_Produto_Detalhe::dbProcedenciaExit() {
         limpa(id);
         return;
     }
-    auto q = consulta(QStringLiteral("SELECT /*PRG #315*/ d.descricao FROM vorka_pec.destino_abate d\n"
-                                     " WHERE d.id_destino_abate = :id AND NVL(d.ativo, 1) = 1"),
-                      {{QStringLiteral("id"), id.Value()}});
+    auto q = OpenBoundQuery(QStringLiteral("SELECT /*PRG #315*/ d.descricao FROM vorka_pec.destino_abate d\n"
+                                           " WHERE d.id_destino_abate = :id AND NVL(d.ativo, 1) = 1"),
+                            {{QStringLiteral("id"), id.Value()}});
     if (q->IsEmpty()) {
-        erro(QStringLiteral("Habilitação não cadastrada ou inativa!"));
+        HeaderError(QStringLiteral("Habilitação não cadastrada ou inativa!"));
         limpa(campo(QStringLiteral("PROCEDENCIA")));
         limpa(id);
         dbProcedencia->setFocus(Qt::OtherFocusReason);
-        aborta();
+        AbortHeaderCheck();
     }
     campo(QStringLiteral("PROCEDENCIA")).SetValue(q->Fields(0).Value());
 }
@@ -601,7 +501,7 @@ void TF_Recepcao_Produto_Detalhe::DBEditCategoriaExit() {
         limpa(campo(QStringLiteral("DESCRICAO_CATEGORIA")));
         return;
     }
-    auto q = consulta(
+    auto q = OpenBoundQuery(
         QStringLiteral("SELECT /*PRG #315*/ c.descricao descricao_categoria, c.classificar_por_faixa_peso\n"
                        "  FROM vorka_ven.categoria_recepcao_produto c\n"
                        " WHERE c.codigo_categoria = :codigo_categoria"),
@@ -624,36 +524,16 @@ void TF_Recepcao_Produto_Detalhe::DBEditCategoriaExit() {
 // ---- label language and layout ----
 
 void TF_Recepcao_Produto_Detalhe::b_PsqidiomaClick() {
-    edtIdioma->setFocus(Qt::OtherFocusReason);
-    const QVariant id =
-        pesquisa(QStringLiteral("SELECT /*PRG #315*/ i.descricao \"Descrição\", i.id_idioma \"Código\"\n"
-                                "  FROM vorka_pcp.idioma i"),
-                 {}, 2, 1, 1);
-    if (id.isNull())
-        return;
-    edtIdioma->setText(id.toString());
-    edtIdiomaExit();
+    headerLookup_.LookUpLanguage(b_Psqidioma, edtIdioma, [this] { edtIdiomaExit(); });
 }
 
 void TF_Recepcao_Produto_Detalhe::edtIdiomaExit() {
-    const QString texto = platform::Trim(edtIdioma->text());
-    if (texto.isEmpty()) {
-        lblDescIdioma->setText(QStringLiteral("< Nenhum >"));
-        return;
-    }
-    auto q = consulta(
-        QStringLiteral("SELECT /*PRG #315*/ i.descricao FROM VORKA_PCP.IDIOMA i WHERE i.ID_IDIOMA = :id"),
-        {{QStringLiteral("id"), texto.toDouble()}});
-    if (q->IsEmpty()) {
-        ExibeMensagemPadrao(QStringLiteral("Idioma informado não encontrado!"), 25, false);
-        return;
-    }
-    lblDescIdioma->setText(q->Fields(0).AsString());
+    headerLookup_.CheckLanguage(edtIdioma, lblDescIdioma);
 }
 
 void TF_Recepcao_Produto_Detalhe::btnLayoutEtiquetaClick() {
     edtLayoutEtiqueta->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany();
     const QVariant id =
         pesquisa(QStringLiteral("SELECT /*PRG #315*/ l.id_layout_exp \"Código\", l.descricao \"Descrição\"\n"
                                 "  FROM vorka_ven.layout_exp l\n"
