@@ -405,9 +405,12 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Columns sized by the rows on the screen and a few more, not by every row of a long list.
+    // Columns sized by the rows on the screen and a few more, not by every row of a long list, each
+    // time the list is (re)opened; not re-measured on every change of the current row, which a
+    // receiving's detail makes many times per box while it registers.
     DBGrid1->horizontalHeader()->setResizeContentsPrecision(kLinhasMedidas);
+    platform::OnSignal(modelo, &QAbstractItemModel::modelReset, DBGrid1,
+                       [grade = DBGrid1] { grade->resizeColumnsToContents(); });
     ClientLayout()->addWidget(DBGrid1, 1);
     Grid = DBGrid1;
     platform::OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this] { B_AlteraClick(); });
