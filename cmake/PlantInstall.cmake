@@ -34,4 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The library opens SQLite databases through Qt's SQLite driver, a plugin no linker sees.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+# A source package holds the tree as checked in: no build directories (they sit inside the tree and
+# would be copied into themselves), no git data.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/\\.cache/")
 include(CPack)
