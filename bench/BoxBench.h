@@ -1,9 +1,11 @@
 #pragma once
 
 // What the box benchmarks share: a modal handler that accepts everything, a print sink that
-// counts what reaches the printer, the 99th percentile of the iterations and the registration loop.
+// counts what reaches the printer, the timed loop with its 99th percentile and the registration
+// loop that times a box up to its label bytes.
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "platform/data/StatementObserver.h"
 #include "support/BenchSupport.h"
 
 #include <QCoreApplication>
@@ -38,6 +40,22 @@ private:
     }
 };
 
+// Counts the statements of every label job's connection while it lives.
+class JobStatements : public platform::StatementObserver {
+public:
+    JobStatements() {
+        plant::DefineObservadorConexaoEtiqueta([this] { return this; });
+    }
+    ~JobStatements() override { plant::DefineObservadorConexaoEtiqueta({}); }
+    JobStatements(const JobStatements&) = delete;
+    JobStatements& operator=(const JobStatements&) = delete;
+
+    std::atomic<size_t> count{0};
+    void executed(const QString&, const QList<QPair<QString, QString>>&) override { ++count; }
+    void committed() override {}
+    void rolledBack() override {}
+};
+
 // Runs the UI thread's events (the label job hands it screen updates) until Done, sleeping
 // between them rather than spinning beside the job.
 template <typename Done>
@@ -58,32 +76,69 @@ struct Percentile {
     }
 };
 
+// Runs Timed once per iteration as the iteration's manual time, then Untimed; reports the 99th
+// percentile and fails the run with Failure when Timed answered false for any iteration.
+template <class Timed, class Untimed>
+void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed) {
+    Percentile p99;
+    bool ok = true;
+    for (auto _ : state) {
+        const auto inicio = Clock::now();
+        ok = timed() && ok;
+        const auto fim = Clock::now();
+        p99.add(fim - inicio);
+        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
+        untimed();
+    }
+    if (!ok)
+        state.SkipWithError(failure);
+    p99.report(state);
+}
+
+template <class Timed>
+void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed) {
+    TimedLoop(state, failure, std::forward<Timed>(timed), [] {});
+}
+
+// The label-job connections kept between jobs, as benchmark argument 0 ("kept").
+inline void ConexoesGuardadas(benchmark::internal::Benchmark* b) {
+    b->ArgName("kept")->Arg(0)->Arg(2);
+}
+
 // Runs Registra (one box, answering whether it was registered) once per iteration and times it
-// up to the first label bytes at Sink; reports the 99th percentile and the statements per box of
-// Log (the requester's connection), and fails the run when a box was not registered or printed.
+// up to the first label bytes at Sink, with as many label-job connections kept between jobs as
+// argument 0 says; reports the 99th percentile, the statements per box of Log (the requester's
+// connection) and of the label jobs' connections, and fails the run when a box was not
+// registered or printed. Untimed runs after each box's label job has ended.
+template <class Log, class Registra, class Untimed>
+void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const CountingSink& sink,
+                         Registra&& registra, Untimed&& untimed) {
+    plant::DefineConexoesGuardadasEtiqueta(int(state.range(0)));
+    JobStatements job;
+    const size_t logAntes = log.entries().size();
+    TimedLoop(
+        state, "a box was not registered or printed",
+        [&] {
+            const int antes = sink.writes;
+            const bool registrada = registra();
+            WaitOnEvents(
+                [&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+            return registrada && sink.writes > antes;
+        },
+        [&] {
+            WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+            untimed();
+        });
+    const double boxes = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["statements/box"] = double(log.entries().size() - logAntes) / boxes;
+    state.counters["job_statements/box"] = double(job.count) / boxes;
+    plant::DefineConexoesGuardadasEtiqueta(0); // the next run starts from no kept connection
+}
+
 template <class Log, class Registra>
 void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const CountingSink& sink,
                          Registra&& registra) {
-    Percentile p99;
-    size_t statements = 0;
-    bool ok = true;
-    for (auto _ : state) {
-        const int antes = sink.writes;
-        const size_t logAntes = log.entries().size();
-        const auto inicio = Clock::now();
-        ok = registra() && ok;
-        WaitOnEvents([&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
-        const auto fim = Clock::now();
-        ok = ok && sink.writes > antes;
-        statements += log.entries().size() - logAntes;
-        p99.add(fim - inicio);
-        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-        WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
-    }
-    if (!ok)
-        state.SkipWithError("a box was not registered or printed");
-    p99.report(state);
-    state.counters["statements/box"] = double(statements) / double(std::max<int64_t>(1, state.iterations()));
+    RegistraAteEtiqueta(state, log, sink, std::forward<Registra>(registra), [] {});
 }
 
 } // namespace boxbench

@@ -113,20 +113,15 @@ void DocumentCheckOfABox(benchmark::State& state) {
     plant::RetornoEstoqueCaixa entrada(tela, estado);
     std::mt19937 sorteio(42);
     std::uniform_int_distribution<int> caixa(1, kNotas * kCaixasPorNota);
-    Percentile p99;
-    bool ok = true;
-    for (auto _ : state) {
-        const int n = caixa(sorteio);
+    int n = 0;
+    const auto sorteia = [&] {
+        n = caixa(sorteio);
         tela.sequencialNotaSaida = (n - 1) / kCaixasPorNota + 1;
-        const auto inicio = Clock::now();
-        ok = entrada.validaCaixa(plant::TelaRetornoEstoque::feLeitor, NumeroCaixa(n)) && ok;
-        const auto fim = Clock::now();
-        p99.add(fim - inicio);
-        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-    }
-    if (!ok)
-        state.SkipWithError("a shipped box was refused");
-    p99.report(state);
+    };
+    sorteia();
+    boxbench::TimedLoop(
+        state, "a shipped box was refused",
+        [&] { return entrada.validaCaixa(plant::TelaRetornoEstoque::feLeitor, NumeroCaixa(n)); }, sorteia);
 }
 BENCHMARK(DocumentCheckOfABox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -149,6 +144,9 @@ void ReturnedBoxToCommitAndLabel(benchmark::State& state) {
                                             QStringLiteral("251201") + QStringLiteral("01"));
     });
 }
-BENCHMARK(ReturnedBoxToCommitAndLabel)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnedBoxToCommitAndLabel)
+    ->Apply(boxbench::ConexoesGuardadas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
