@@ -5,8 +5,11 @@
 // loop that times a box up to its label bytes.
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantStandIns.h"
 #include "platform/data/StatementObserver.h"
+#include "platform/ui/Dialogs.h"
 #include "support/BenchSupport.h"
+#include "support/PlantDatabase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,6 +23,14 @@ namespace boxbench {
 using Clock = std::chrono::steady_clock;
 
 using benchsupport::AcceptAll;
+
+// The plant's stand-ins, and the host's session as user "OPERADOR" of company 1 on "Data_Base".
+inline void SessaoOperador(testsupport::PlantDatabase& plant) {
+    plant::RegisterPlantStandIns();
+    plant.database();
+    plant.session().setValue("USER", "OPERADOR");
+    plant.session().setValue("EMPRESA", 1);
+}
 
 // Counts the label writes that reach the printer, and wakes the UI thread that waits for them.
 class CountingSink : public plant::PrintSink {
@@ -54,6 +65,18 @@ public:
     void executed(const QString&, const QList<QPair<QString, QString>>&) override { ++count; }
     void committed() override {}
     void rolledBack() override {}
+};
+
+// Where a box road runs: a fresh plant, every modal answered at once and the counting sink as
+// the print sink; Prepare fills the plant.
+struct Estacao {
+    testsupport::PlantDatabase plant;
+    AcceptAll modals;
+    platform::ScopedModalHandler modalScope{modals};
+    CountingSink sink;
+    ::plant::ScopedPrintSink sinkScope{sink};
+
+    explicit Estacao(void (*prepare)(testsupport::PlantDatabase&)) { prepare(plant); }
 };
 
 // Runs the UI thread's events (the label job hands it screen updates) until Done, sleeping
@@ -106,13 +129,14 @@ inline void ConexoesGuardadas(benchmark::internal::Benchmark* b) {
 }
 
 // Runs Registra (one box, answering whether it was registered) once per iteration and times it
-// up to the first label bytes at Sink, with as many label-job connections kept between jobs as
-// argument 0 says; reports the 99th percentile, the statements per box of Log (the requester's
-// connection) and of the label jobs' connections, and fails the run when a box was not
-// registered or printed. Untimed runs after each box's label job has ended.
-template <class Log, class Registra, class Untimed>
-void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const CountingSink& sink,
-                         Registra&& registra, Untimed&& untimed) {
+// up to the first label bytes at the station's sink, with as many label-job connections kept
+// between jobs as argument 0 says; reports the 99th percentile, the statements per box of the
+// plant's log (the requester's connection) and of the label jobs' connections, and fails the run
+// when a box was not registered or printed. Untimed runs after each box's label job has ended.
+template <class Registra, class Untimed>
+void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& registra, Untimed&& untimed) {
+    const testsupport::StatementLog& log = estacao.plant.log();
+    const CountingSink& sink = estacao.sink;
     plant::DefineConexoesGuardadasEtiqueta(int(state.range(0)));
     JobStatements job;
     const size_t logAntes = log.entries().size();
@@ -135,10 +159,9 @@ void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const Counting
     plant::DefineConexoesGuardadasEtiqueta(0); // the next run starts from no kept connection
 }
 
-template <class Log, class Registra>
-void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const CountingSink& sink,
-                         Registra&& registra) {
-    RegistraAteEtiqueta(state, log, sink, std::forward<Registra>(registra), [] {});
+template <class Registra>
+void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& registra) {
+    RegistraAteEtiqueta(state, estacao, std::forward<Registra>(registra), [] {});
 }
 
 } // namespace boxbench

@@ -12,6 +12,7 @@
 #include "support/PlantDatabase.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -41,6 +42,63 @@ struct PrintPlant {
                        {{QVariant()}}, Forever);
     }
 };
+
+// The report both prints read, one row per item: a value of every column for item I (1 to
+// Items), as a table of the columns.
+struct ReportColumn {
+    const char* name;
+    QVariant (*value)(int item);
+};
+inline const ReportColumn kReportColumns[] = {
+    {"DESCRICAO", [](int i) { return QVariant(QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i)); }},
+    {"PESO", [](int i) { return QVariant(812.4 + i); }},
+    {"QUANTIDADE", [](int i) { return QVariant(40.0 + i); }},
+    {"NATUREZA_VOLUME", [](int) { return QVariant(QStringLiteral("CAIXA")); }},
+    {"NOTAS", [](int) { return QVariant(QStringLiteral("45870 a 45871")); }},
+    {"CONSIGNATARIO", [](int) { return QVariant(QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")); }},
+    {"DESTINO", [](int) { return QVariant(QStringLiteral("SAO PAULO - SP")); }},
+    {"REMETENTE", [](int) { return QVariant(QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA")); }},
+    {"EMBARCADOR", [](int) { return QVariant(QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA")); }},
+    {"PONTO_EMBARQUE", [](int) { return QVariant(QStringLiteral("CHAPECO - SC")); }},
+    {"ESTABELECIMENTO_ORIGEM", [](int) { return QVariant(QString()); }},
+    {"MARCA", [](int) { return QVariant(QStringLiteral("FRIGODEMO")); }},
+    {"SIF", [](int) { return QVariant(QStringLiteral("1234")); }},
+    {"PLACA_VEICULO", [](int) { return QVariant(QStringLiteral("ABC1D23")); }},
+    {"NUMERO_LACRE", [](int) { return QVariant(QStringLiteral("778899")); }},
+    {"MEIO_TRANSPORTE", [](int) { return QVariant(QStringLiteral("CAMINHAO FRIGORIFICO PLACA: ABC1D23")); }},
+    {"SIF_EMPRESA", [](int) { return QVariant(QStringLiteral("1234")); }},
+    {"NOME_FANTASIA", [](int) { return QVariant(QStringLiteral("FRIGODEMO")); }},
+    {"CODIGO_EMPRESA", [](int) { return QVariant(1); }},
+    {"DATA_EMISSAO", [](int) { return QVariant(platform::EncodeDate(2026, 3, 1)); }},
+    {"CIDADE", [](int) { return QVariant(QStringLiteral("CHAPECO")); }},
+    {"OBSERVACAO_CERTIFICADO", [](int) { return QVariant(QString()); }},
+    {"producao_validade_produto",
+     [](int) { return QVariant(QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027")); }},
+    {"SEQUENCIAL_PEDIDO", [](int) { return QVariant(1001); }},
+    {"SEQUENCIAL_PRODUTO", [](int i) { return QVariant(100 + i); }},
+    {"PLACAS", [](int) { return QVariant(QStringLiteral("ABC1D23/XYZ9K87")); }},
+};
+
+// The report's rows with Columns in that order; Same holds the columns whose value is the
+// given one for every item instead.
+inline QList<QVariantList> ReportRows(const QStringList& columns, const QVariantHash& same = {}) {
+    QList<QVariantList> rows;
+    for (int i = 1; i <= Items; ++i) {
+        QVariantList row;
+        for (const QString& column : columns) {
+            if (same.contains(column)) {
+                row.append(same.value(column));
+                continue;
+            }
+            const auto* found =
+                std::find_if(std::begin(kReportColumns), std::end(kReportColumns),
+                             [&](const ReportColumn& c) { return column == QLatin1String(c.name); });
+            row.append(found != std::end(kReportColumns) ? found->value(i) : QVariant());
+        }
+        rows.append(row);
+    }
+    return rows;
+}
 
 // Opens Query on a text carrying Tag ("/*BENCH Q_EMPRESA*/"), for the script to answer.
 inline void OpenOn(platform::Query& query, const QString& tag) {

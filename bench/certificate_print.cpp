@@ -14,41 +14,7 @@
 namespace {
 
 using printbench::Forever;
-using printbench::Items;
 using printbench::OpenOn;
-
-QList<QVariantList> ReportRows() {
-    QList<QVariantList> rows;
-    for (int i = 1; i <= Items; ++i) {
-        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i),
-                     812.4 + i,
-                     40.0 + i,
-                     QStringLiteral("CAIXA"),
-                     QStringLiteral("45870 a 45871"),
-                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"),
-                     QStringLiteral("SAO PAULO - SP"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("CHAPECO - SC"),
-                     QString(),
-                     QStringLiteral("FRIGODEMO"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("ABC1D23"),
-                     QStringLiteral("778899"),
-                     QStringLiteral("CAMINHAO FRIGORIFICO PLACA: ABC1D23"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("FRIGODEMO"),
-                     1,
-                     46082.0,
-                     QStringLiteral("CHAPECO"),
-                     QString(),
-                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027"),
-                     1001,
-                     100 + i,
-                     QStringLiteral("ABC1D23/XYZ9K87")});
-    }
-    return rows;
-}
 
 // Print: the layout's export; Columns: the page width of RDprint1 the layout needs; argument 0:
 // whether the data layer remembers the statement lines it has read.
@@ -63,34 +29,33 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
                    Forever);
     log.scriptRows(QStringLiteral("/*BENCH PARAMETROS*/"), {QStringLiteral("IMPRIME_DADOS_CERTIFICADO")},
                    {{0}});
-    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
-                   {"DESCRICAO",
-                    "PESO",
-                    "QUANTIDADE",
-                    "NATUREZA_VOLUME",
-                    "NOTAS",
-                    "CONSIGNATARIO",
-                    "DESTINO",
-                    "REMETENTE",
-                    "EMBARCADOR",
-                    "PONTO_EMBARQUE",
-                    "ESTABELECIMENTO_ORIGEM",
-                    "MARCA",
-                    "SIF",
-                    "PLACA_VEICULO",
-                    "NUMERO_LACRE",
-                    "MEIO_TRANSPORTE",
-                    "SIF_EMPRESA",
-                    "NOME_FANTASIA",
-                    "CODIGO_EMPRESA",
-                    "DATA_EMISSAO",
-                    "CIDADE",
-                    "OBSERVACAO_CERTIFICADO",
-                    "producao_validade_produto",
-                    "SEQUENCIAL_PEDIDO",
-                    "SEQUENCIAL_PRODUTO",
-                    "PLACAS"},
-                   ReportRows());
+    const QStringList columns{"DESCRICAO",
+                              "PESO",
+                              "QUANTIDADE",
+                              "NATUREZA_VOLUME",
+                              "NOTAS",
+                              "CONSIGNATARIO",
+                              "DESTINO",
+                              "REMETENTE",
+                              "EMBARCADOR",
+                              "PONTO_EMBARQUE",
+                              "ESTABELECIMENTO_ORIGEM",
+                              "MARCA",
+                              "SIF",
+                              "PLACA_VEICULO",
+                              "NUMERO_LACRE",
+                              "MEIO_TRANSPORTE",
+                              "SIF_EMPRESA",
+                              "NOME_FANTASIA",
+                              "CODIGO_EMPRESA",
+                              "DATA_EMISSAO",
+                              "CIDADE",
+                              "OBSERVACAO_CERTIFICADO",
+                              "producao_validade_produto",
+                              "SEQUENCIAL_PEDIDO",
+                              "SEQUENCIAL_PRODUTO",
+                              "PLACAS"};
+    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"), columns, printbench::ReportRows(columns));
     log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
                    {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
 

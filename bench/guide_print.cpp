@@ -14,7 +14,6 @@ namespace {
 
 using printbench::Export;
 using printbench::Forever;
-using printbench::Items;
 using printbench::OpenOn;
 
 void BM_Guide200Items(benchmark::State& state, Export print) {
@@ -24,34 +23,6 @@ void BM_Guide200Items(benchmark::State& state, Export print) {
                    {{QStringLiteral("CHAPECO - SC")}});
     log.scriptRows(QStringLiteral("/*BENCH Q_VERIFICA*/"), {QStringLiteral("IMPRIME_DADOS_CERTIFICADO")},
                    {{1}});
-    QList<QVariantList> rows;
-    for (int i = 1; i <= Items; ++i) {
-        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i),
-                     812.4 + i,
-                     40.0 + i,
-                     QStringLiteral("CAIXA"),
-                     1001,
-                     101,
-                     QStringLiteral("45870 a 45871"),
-                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"),
-                     QStringLiteral("SAO PAULO - SP"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("CHAPECO - SC"),
-                     QString(),
-                     QStringLiteral("FRIGODEMO"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("ABC1D23/XYZ9K87"),
-                     QStringLiteral("778899"),
-                     platform::EncodeDate(2026, 3, 1),
-                     QStringLiteral("MANTER CONGELADO"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("FRIGODEMO"),
-                     QStringLiteral("ABC1D23"),
-                     1,
-                     QStringLiteral("CAMINHAO BAU PLACA: ABC1D23"),
-                     QStringLiteral("CHAPECO")});
-    }
     const QStringList columns{"DESCRICAO",
                               "PESO",
                               "QUANTIDADE",
@@ -77,6 +48,11 @@ void BM_Guide200Items(benchmark::State& state, Export print) {
                               "CODIGO_EMPRESA",
                               "MEIO_TRANSPORTE",
                               "CIDADE"};
+    // The guides' own values: one product, their observation and their vehicle.
+    const QList<QVariantList> rows = printbench::ReportRows(
+        columns, {{QStringLiteral("SEQUENCIAL_PRODUTO"), 101},
+                  {QStringLiteral("OBSERVACAO_CERTIFICADO"), QStringLiteral("MANTER CONGELADO")},
+                  {QStringLiteral("MEIO_TRANSPORTE"), QStringLiteral("CAMINHAO BAU PLACA: ABC1D23")}});
     log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"), columns, rows);
     // The Moskel guide's own report, answered with the same rows at every load.
     log.scriptRows(QStringLiteral("ORDER BY CODIGO_PRODUTO"), columns, rows, Forever);

@@ -8,7 +8,6 @@
 #include "devices/LabelPorts.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "plant/PlantStandIns.h"
 #include "platform/base/Services.h"
 #include "platform/data/Database.h"
 #include "platform/io/ComDataPacket.h"
@@ -38,15 +37,11 @@
 namespace {
 
 using boxbench::AcceptAll;
-using boxbench::CountingSink;
 
 // A plant with product 301 (its EAN, its store active, 1000 boxes a pallet), a receiving, the
 // box label layout and the pallet layout.
 void Plant(testsupport::PlantDatabase& plant) {
-    plant::RegisterPlantStandIns();
-    plant.database();
-    plant.session().setValue("USER", "OPERADOR");
-    plant.session().setValue("EMPRESA", 1);
+    boxbench::SessaoOperador(plant);
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, "
                "QUANTIDADE_CAIXA_PALLET) VALUES (301, 30100, 3010, 1000)");
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EAN, CODIGO_EMPRESA) VALUES "
@@ -115,12 +110,7 @@ void GenericFrameToBoxCode(benchmark::State& state) {
 BENCHMARK(GenericFrameToBoxCode)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
-    testsupport::PlantDatabase plant;
-    Plant(plant);
-    AcceptAll modals;
-    platform::ScopedModalHandler scope(modals);
-    CountingSink sink;
-    plant::ScopedPrintSink sinkScope(sink);
+    boxbench::Estacao estacao(Plant);
     plant::TF_FramePaletizar frame;
     frame.PrepararFrame(1, 301, 1, 0, 77, "R");
     plant::TelaRegistroCaixa tela;
@@ -144,7 +134,7 @@ void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
     caixa.data_producao = 46008;
     caixa.ImprimirEtiqueta = true;
     int numero = 0;
-    boxbench::RegistraAteEtiqueta(state, plant.log(), sink, [&] {
+    boxbench::RegistraAteEtiqueta(state, estacao, [&] {
         caixa.numero_caixa = QString::number(++numero);
         plant::RegistroCaixa registro(tela, estado);
         return registro.Registra(caixa);
@@ -189,13 +179,8 @@ void PlantOfTheDetail(testsupport::PlantDatabase& plant) {
 }
 
 void StableFrameToCommittedBoxAndLabel(benchmark::State& state) {
-    testsupport::PlantDatabase plant;
-    PlantOfTheDetail(plant);
+    boxbench::Estacao estacao(PlantOfTheDetail);
     platform::ScopedService<platform::Waiter> waits{std::make_unique<platform::RecordingWaiter>()};
-    AcceptAll modals;
-    platform::ScopedModalHandler scope(modals);
-    CountingSink sink;
-    plant::ScopedPrintSink sinkScope(sink);
     constexpr int kCompra = 3; // the purchase on the list's type buttons
     plant::TF_Recepcao_Produto lista;
     plant::F_Recepcao_Produto = &lista;
@@ -227,7 +212,7 @@ void StableFrameToCommittedBoxAndLabel(benchmark::State& state) {
     };
     pronta();
     boxbench::RegistraAteEtiqueta(
-        state, plant.log(), sink,
+        state, estacao,
         [&] {
             const int caixas = d.codigosPesagem.size();
             d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 012500"));
