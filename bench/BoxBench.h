@@ -1,10 +1,15 @@
 #pragma once
 
 // What the box benchmarks share: a modal handler that accepts everything, a print sink that
-// counts what reaches the printer, the 99th percentile of the iterations and the registration loop.
+// counts what reaches the printer, the timed loop with its 99th percentile and the registration
+// loop that times a box up to its label bytes.
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantStandIns.h"
+#include "platform/data/StatementObserver.h"
+#include "platform/ui/Dialogs.h"
 #include "support/BenchSupport.h"
+#include "support/PlantDatabase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -18,6 +23,14 @@ namespace boxbench {
 using Clock = std::chrono::steady_clock;
 
 using benchsupport::AcceptAll;
+
+// The plant's stand-ins, and the host's session as user "OPERADOR" of company 1 on "Data_Base".
+inline void SessaoOperador(testsupport::PlantDatabase& plant) {
+    plant::RegisterPlantStandIns();
+    plant.database();
+    plant.session().setValue("USER", "OPERADOR");
+    plant.session().setValue("EMPRESA", 1);
+}
 
 // Counts the label writes that reach the printer, and wakes the UI thread that waits for them.
 class CountingSink : public plant::PrintSink {
@@ -36,6 +49,34 @@ private:
         QMetaObject::invokeMethod(
             qApp, [] {}, Qt::QueuedConnection);
     }
+};
+
+// Counts the statements of every label job's connection while it lives.
+class JobStatements : public platform::StatementObserver {
+public:
+    JobStatements() {
+        plant::DefineObservadorConexaoEtiqueta([this] { return this; });
+    }
+    ~JobStatements() override { plant::DefineObservadorConexaoEtiqueta({}); }
+    JobStatements(const JobStatements&) = delete;
+    JobStatements& operator=(const JobStatements&) = delete;
+
+    std::atomic<size_t> count{0};
+    void executed(const QString&, const QList<QPair<QString, QString>>&) override { ++count; }
+    void committed() override {}
+    void rolledBack() override {}
+};
+
+// Where a box road runs: a fresh plant, every modal answered at once and the counting sink as
+// the print sink; Prepare fills the plant.
+struct Estacao {
+    testsupport::PlantDatabase plant;
+    AcceptAll modals;
+    platform::ScopedModalHandler modalScope{modals};
+    CountingSink sink;
+    ::plant::ScopedPrintSink sinkScope{sink};
+
+    explicit Estacao(void (*prepare)(testsupport::PlantDatabase&)) { prepare(plant); }
 };
 
 // Runs the UI thread's events (the label job hands it screen updates) until Done, sleeping
@@ -58,32 +99,69 @@ struct Percentile {
     }
 };
 
-// Runs Registra (one box, answering whether it was registered) once per iteration and times it
-// up to the first label bytes at Sink; reports the 99th percentile and the statements per box of
-// Log (the requester's connection), and fails the run when a box was not registered or printed.
-template <class Log, class Registra>
-void RegistraAteEtiqueta(benchmark::State& state, const Log& log, const CountingSink& sink,
-                         Registra&& registra) {
+// Runs Timed once per iteration as the iteration's manual time, then Untimed; reports the 99th
+// percentile and fails the run with Failure when Timed answered false for any iteration.
+template <class Timed, class Untimed>
+void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed) {
     Percentile p99;
-    size_t statements = 0;
     bool ok = true;
     for (auto _ : state) {
-        const int antes = sink.writes;
-        const size_t logAntes = log.entries().size();
         const auto inicio = Clock::now();
-        ok = registra() && ok;
-        WaitOnEvents([&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+        ok = timed() && ok;
         const auto fim = Clock::now();
-        ok = ok && sink.writes > antes;
-        statements += log.entries().size() - logAntes;
         p99.add(fim - inicio);
         state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-        WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+        untimed();
     }
     if (!ok)
-        state.SkipWithError("a box was not registered or printed");
+        state.SkipWithError(failure);
     p99.report(state);
-    state.counters["statements/box"] = double(statements) / double(std::max<int64_t>(1, state.iterations()));
+}
+
+template <class Timed>
+void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed) {
+    TimedLoop(state, failure, std::forward<Timed>(timed), [] {});
+}
+
+// The label-job connections kept between jobs, as benchmark argument 0 ("kept").
+inline void ConexoesGuardadas(benchmark::internal::Benchmark* b) {
+    b->ArgName("kept")->Arg(0)->Arg(2);
+}
+
+// Runs Registra (one box, answering whether it was registered) once per iteration and times it
+// up to the first label bytes at the station's sink, with as many label-job connections kept
+// between jobs as argument 0 says; reports the 99th percentile, the statements per box of the
+// plant's log (the requester's connection) and of the label jobs' connections, and fails the run
+// when a box was not registered or printed. Untimed runs after each box's label job has ended.
+template <class Registra, class Untimed>
+void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& registra, Untimed&& untimed) {
+    const testsupport::StatementLog& log = estacao.plant.log();
+    const CountingSink& sink = estacao.sink;
+    plant::DefineConexoesGuardadasEtiqueta(int(state.range(0)));
+    JobStatements job;
+    const size_t logAntes = log.entries().size();
+    TimedLoop(
+        state, "a box was not registered or printed",
+        [&] {
+            const int antes = sink.writes;
+            const bool registrada = registra();
+            WaitOnEvents(
+                [&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+            return registrada && sink.writes > antes;
+        },
+        [&] {
+            WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
+            untimed();
+        });
+    const double boxes = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["statements/box"] = double(log.entries().size() - logAntes) / boxes;
+    state.counters["job_statements/box"] = double(job.count) / boxes;
+    plant::DefineConexoesGuardadasEtiqueta(0); // the next run starts from no kept connection
+}
+
+template <class Registra>
+void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& registra) {
+    RegistraAteEtiqueta(state, estacao, std::forward<Registra>(registra), [] {});
 }
 
 } // namespace boxbench

@@ -5,69 +5,23 @@
 // printed page. Each layout runs twice: with the data layer remembering the statement lines it has read
 // (remembered:1, as shipped) and reading every line afresh (remembered:0); compare them in one run with
 // --benchmark_enable_random_interleaving=true.
+#include "PrintBench.h"
 #include "library/PrintExports.h"
-#include "platform/base/FormatSettings.h"
-#include "platform/base/Services.h"
 #include "platform/data/SqlParameters.h"
-#include "platform/ui/NumEdit.h"
-#include "printing/certificates/U_CertificadoInspecao.h"
-#include "support/PlantDatabase.h"
 
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Items = 200;
-constexpr int Forever = 1 << 30;
-
-QList<QVariantList> ReportRows() {
-    QList<QVariantList> rows;
-    for (int i = 1; i <= Items; ++i) {
-        rows.append({QStringLiteral("PRODUTO %1 CARNE BOVINA CONGELADA").arg(i),
-                     812.4 + i,
-                     40.0 + i,
-                     QStringLiteral("CAIXA"),
-                     QStringLiteral("45870 a 45871"),
-                     QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"),
-                     QStringLiteral("SAO PAULO - SP"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"),
-                     QStringLiteral("CHAPECO - SC"),
-                     QString(),
-                     QStringLiteral("FRIGODEMO"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("ABC1D23"),
-                     QStringLiteral("778899"),
-                     QStringLiteral("CAMINHAO FRIGORIFICO PLACA: ABC1D23"),
-                     QStringLiteral("1234"),
-                     QStringLiteral("FRIGODEMO"),
-                     1,
-                     46082.0,
-                     QStringLiteral("CHAPECO"),
-                     QString(),
-                     QStringLiteral("FAB: 02/03/2026 VAL: 02/03/2027"),
-                     1001,
-                     100 + i,
-                     QStringLiteral("ABC1D23/XYZ9K87")});
-    }
-    return rows;
-}
+using printbench::Forever;
+using printbench::OpenOn;
 
 // Print: the layout's export; Columns: the page width of RDprint1 the layout needs; argument 0:
 // whether the data layer remembers the statement lines it has read.
 void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int Columns) {
     platform::sql::SetPieceCacheCapacity(state.range(0) != 0 ? 1024 : 0);
-    platform::ScopedFormatSettings settings{platform::FormatSettings{}};
-    platform::ScopedService<platform::Clock> clock(
-        std::make_unique<platform::FixedClock>(platform::EncodeDateTime(2026, 3, 5, 10, 15, 0, 0)));
-    testsupport::PlantDatabase plant;
-    plant.database(QStringLiteral("Data_Base"));
-    testsupport::StatementLog& log = plant.log();
-    log.scriptRows(QStringLiteral("COMESTIVEL"), {QStringLiteral("COMESTIVEL")}, {{1}}, Forever);
-    log.scriptRows(QStringLiteral("LOTE_ENTRADA"), {}, {}, Forever);
-    log.scriptRows(QStringLiteral("CONFIG_VORKA"), {QStringLiteral("CALCULO_FATURAMENTO")}, {{QVariant()}},
-                   Forever);
+    printbench::PrintPlant print;
+    testsupport::StatementLog& log = print.log;
     log.scriptRows(QStringLiteral("/*BENCH Q_EMPRESA*/"),
                    {QStringLiteral("CIDADE"), QStringLiteral("NOME_EMPRESA")},
                    {{QStringLiteral("CHAPECO - SC"), QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA")}});
@@ -75,69 +29,45 @@ void BM_Certificate200Items(benchmark::State& state, void (*Print)(void*), int C
                    Forever);
     log.scriptRows(QStringLiteral("/*BENCH PARAMETROS*/"), {QStringLiteral("IMPRIME_DADOS_CERTIFICADO")},
                    {{0}});
-    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"),
-                   {"DESCRICAO",
-                    "PESO",
-                    "QUANTIDADE",
-                    "NATUREZA_VOLUME",
-                    "NOTAS",
-                    "CONSIGNATARIO",
-                    "DESTINO",
-                    "REMETENTE",
-                    "EMBARCADOR",
-                    "PONTO_EMBARQUE",
-                    "ESTABELECIMENTO_ORIGEM",
-                    "MARCA",
-                    "SIF",
-                    "PLACA_VEICULO",
-                    "NUMERO_LACRE",
-                    "MEIO_TRANSPORTE",
-                    "SIF_EMPRESA",
-                    "NOME_FANTASIA",
-                    "CODIGO_EMPRESA",
-                    "DATA_EMISSAO",
-                    "CIDADE",
-                    "OBSERVACAO_CERTIFICADO",
-                    "producao_validade_produto",
-                    "SEQUENCIAL_PEDIDO",
-                    "SEQUENCIAL_PRODUTO",
-                    "PLACAS"},
-                   ReportRows());
+    const QStringList columns{"DESCRICAO",
+                              "PESO",
+                              "QUANTIDADE",
+                              "NATUREZA_VOLUME",
+                              "NOTAS",
+                              "CONSIGNATARIO",
+                              "DESTINO",
+                              "REMETENTE",
+                              "EMBARCADOR",
+                              "PONTO_EMBARQUE",
+                              "ESTABELECIMENTO_ORIGEM",
+                              "MARCA",
+                              "SIF",
+                              "PLACA_VEICULO",
+                              "NUMERO_LACRE",
+                              "MEIO_TRANSPORTE",
+                              "SIF_EMPRESA",
+                              "NOME_FANTASIA",
+                              "CODIGO_EMPRESA",
+                              "DATA_EMISSAO",
+                              "CIDADE",
+                              "OBSERVACAO_CERTIFICADO",
+                              "producao_validade_produto",
+                              "SEQUENCIAL_PEDIDO",
+                              "SEQUENCIAL_PRODUTO",
+                              "PLACAS"};
+    log.scriptRows(QStringLiteral("/*BENCH Q_RELATORIO*/"), columns, printbench::ReportRows(columns));
     log.scriptRows(QStringLiteral("/*BENCH Q_PEDIDOS*/"), {QStringLiteral("OBSERVACAO_CERTIFICADO")},
                    {{QStringLiteral("MANTER CONGELADO A -18 GRAUS")}});
 
     plant::TF_CertificadoInspecao form;
-    plant::TF_CertificadoInspecao* variable = &form;
-    form.edSerie->setText(QStringLiteral("1"));
-    form.edVias->SetValue(3);
-    form.Q_Empresa.SQL().Clear();
-    form.Q_Empresa.SQL().Add(QStringLiteral("SELECT /*BENCH Q_EMPRESA*/ 1 FROM DUAL"));
-    form.Q_Empresa.Open();
-    form.Q_Relatorio.SQL().Clear();
-    form.Q_Relatorio.SQL().Add(QStringLiteral("SELECT /*BENCH Q_RELATORIO*/ 1 FROM DUAL"));
-    form.Q_Relatorio.Open();
-    form.Q_Pedidos.SQL().Clear();
-    form.Q_Pedidos.SQL().Add(QStringLiteral("SELECT /*BENCH Q_PEDIDOS*/ 1 FROM DUAL"));
-    form.Q_Pedidos.Open();
-    form.Q_SIF.SQL().Clear();
-    form.Q_SIF.SQL().Add(QStringLiteral("SELECT /*BENCH Q_SIF*/ 1 FROM DUAL"));
-    form.Q_SIF.Open();
-    form.Q_Verifica_Imprime_Dados.SQL().Clear();
-    form.Q_Verifica_Imprime_Dados.SQL().Add(QStringLiteral("SELECT /*BENCH PARAMETROS*/ 1 FROM DUAL"));
-    form.Q_Verifica_Imprime_Dados.Open();
+    OpenOn(form.Q_Empresa, QStringLiteral("/*BENCH Q_EMPRESA*/"));
+    OpenOn(form.Q_Relatorio, QStringLiteral("/*BENCH Q_RELATORIO*/"));
+    OpenOn(form.Q_Pedidos, QStringLiteral("/*BENCH Q_PEDIDOS*/"));
+    OpenOn(form.Q_SIF, QStringLiteral("/*BENCH Q_SIF*/"));
+    OpenOn(form.Q_Verifica_Imprime_Dados, QStringLiteral("/*BENCH PARAMETROS*/"));
     form.RDprint1->TamanhoQteColunas = Columns;
     form.RDprint2->TamanhoQteColunas = 136;
-    int pages = 0;
-    for (auto _ : state) {
-        form.RDprint1->Abrir();
-        Print(&variable);
-        pages = form.RDprint1->PaginaAtual();
-        form.RDprint1->Relatorio().LimpaLog();
-        log.clear();
-    }
-    state.counters["pages"] = pages;
-    state.counters["time_per_page"] = benchmark::Counter(
-        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    printbench::TimePerPage(state, form, Print, log);
     platform::sql::SetPieceCacheCapacity(1024);
 }
 BENCHMARK_CAPTURE(BM_Certificate200Items, Trisell, ex_impressao_certificado_sanitario_trisell, 136)

@@ -1,23 +1,33 @@
 // The road of one received box on the embedded plant database: a stable generic scale frame to
-// the box code handed over, and the registration of a box with its label and palletising, from
-// the call to the label bytes at the print sink. Each reports its 99th percentile.
+// the box code handed over; the registration of a box with its label and palletising, from the
+// call to the label bytes at the print sink; and the two joined on the receiving detail, from a
+// stable frame arriving on the scale through the weighing's confirmation, the barcode reading of
+// the code it builds and the committed box row to the label bytes at the print sink. Each
+// reports its 99th percentile; the registrations also the statements per box.
 #include "BoxBench.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "plant/PlantStandIns.h"
 #include "platform/base/Services.h"
 #include "platform/data/Database.h"
+#include "platform/io/ComDataPacket.h"
+#include "platform/io/ComPort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/BalancaRecepcao.h"
 #include "receiving/PesagemProduto.h"
 #include "receiving/RegistraCaixa.h"
+#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/U_Recepcao_Produto_Detalhe.h"
 #include "support/PlantDatabase.h"
 #include "support/ScaleFrames.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <atomic>
@@ -27,17 +37,11 @@
 namespace {
 
 using boxbench::AcceptAll;
-using boxbench::Clock;
-using boxbench::CountingSink;
-using boxbench::Percentile;
 
 // A plant with product 301 (its EAN, its store active, 1000 boxes a pallet), a receiving, the
 // box label layout and the pallet layout.
 void Plant(testsupport::PlantDatabase& plant) {
-    plant::RegisterPlantStandIns();
-    plant.database();
-    plant.session().setValue("USER", "OPERADOR");
-    plant.session().setValue("EMPRESA", 1);
+    boxbench::SessaoOperador(plant);
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, "
                "QUANTIDADE_CAIXA_PALLET) VALUES (301, 30100, 3010, 1000)");
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EAN, CODIGO_EMPRESA) VALUES "
@@ -91,10 +95,8 @@ void GenericFrameToBoxCode(benchmark::State& state) {
     pesagem.dataRecepcao = 46008;
     pesagem.codigoAlmoxarifado = 10;
     pesagem.codigoEmpresa = 1;
-    Percentile p99;
     QString entregue;
-    for (auto _ : state) {
-        const auto inicio = Clock::now();
+    boxbench::TimedLoop(state, "no box code handed over", [&] {
         balanca.armacao.NovaPesagem = true;
         balanca.ComDataPacketBalancaPacket(nullptr, QStringLiteral("E 012500"));
         pesagem.peso = edPeso->Value();
@@ -102,23 +104,13 @@ void GenericFrameToBoxCode(benchmark::State& state) {
             entregue = caixa.codigo;
             return true;
         });
-        const auto fim = Clock::now();
-        p99.add(fim - inicio);
-        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-    }
-    if (entregue.size() != 38)
-        state.SkipWithError("no box code handed over");
-    p99.report(state);
+        return entregue.size() == 38;
+    });
 }
 BENCHMARK(GenericFrameToBoxCode)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
-    testsupport::PlantDatabase plant;
-    Plant(plant);
-    AcceptAll modals;
-    platform::ScopedModalHandler scope(modals);
-    CountingSink sink;
-    plant::ScopedPrintSink sinkScope(sink);
+    boxbench::Estacao estacao(Plant);
     plant::TF_FramePaletizar frame;
     frame.PrepararFrame(1, 301, 1, 0, 77, "R");
     plant::TelaRegistroCaixa tela;
@@ -142,12 +134,97 @@ void RegisterBoxWithLabelAndPallet(benchmark::State& state) {
     caixa.data_producao = 46008;
     caixa.ImprimirEtiqueta = true;
     int numero = 0;
-    boxbench::RegistraAteEtiqueta(state, plant.log(), sink, [&] {
+    boxbench::RegistraAteEtiqueta(state, estacao, [&] {
         caixa.numero_caixa = QString::number(++numero);
         plant::RegistroCaixa registro(tela, estado);
         return registro.Registra(caixa);
     });
 }
-BENCHMARK(RegisterBoxWithLabelAndPallet)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RegisterBoxWithLabelAndPallet)
+    ->Apply(boxbench::ConexoesGuardadas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The receiving detail's plant: the operator, the purchase receiving 11 weighed on the scale
+// into store 10, the plant's own 37-character box label (the weighing's codes are read with
+// it) and the box label layout as the receiving's own.
+void PlantOfTheDetail(testsupport::PlantDatabase& plant) {
+    Plant(plant);
+    const char* const linhas[] = {
+        "INSERT INTO VORKA.CONFIG_VORKA (VERSAO_CONTROLE_ESTOQUE, CODIGO_PAIS_EMPRESA, "
+        "TIPO_DOCUMENTO_RECEPCAO) VALUES (1, 1058, 'X')",
+        "INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Matriz', '111')",
+        "INSERT INTO VORKA_VEN.PARAMETROS (CODIGO_EMPRESA, ID_LAYOUT_TESTEIRA_RECEPCAO) VALUES (1, 40)",
+        "INSERT INTO VORKA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, IMPRIME_RECEPCAO_PRODUTO) "
+        "VALUES (1, 'Operador', 'OPERADOR', 1)",
+        "INSERT INTO VORKA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (10, 100, 'F', 1)",
+        "INSERT INTO VORKA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA) VALUES (10, "
+        "'C10', 1)",
+        "INSERT INTO VORKA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (3010, 'Acém')",
+        "INSERT INTO VORKA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')",
+        "INSERT INTO VORKA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, ATIVO) "
+        "VALUES (4, 40, 1)",
+        "INSERT INTO VORKA_PCP.PARAMETRO_CODIGO_BARRAS (ID_PARAMETRO_CODIGO_BARRAS, CAMPO_CHAVE) VALUES "
+        "(37, 37)",
+        "INSERT INTO VORKA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS (ID_ITEM_PARAMETRO_CODIGO_BARRAS, "
+        "ID_PARAMETRO_CODIGO_BARRAS, COLUNA_RELACIONADA, POSICAO, QTD_DIGITOS) VALUES "
+        "(1, 37, 'NUMERO_CAIXA', 1, 8), (2, 37, 'EAN13', 9, 13), (3, 37, 'PESO_LIQUIDO', 22, 7), "
+        "(4, 37, 'NUMERO_DECIMAIS', 29, 1), (5, 37, 'DATA_PRODUCAO', 30, 6), (6, 37, 'QUANTIDADE', 36, 2)",
+        "INSERT INTO VORKA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, SERIE, "
+        "DATA_RECEPCAO, TIPO_RECEPCAO, FORMA_ENTRADA, TIPO_DOCUMENTO, CODIGO_ALMOXARIFADO, "
+        "ID_DESTINO_RECEPCAO_PRODUTO) VALUES (11, 1, 10, '1', 46008, 'C', 'B', 'X', 10, 4)",
+    };
+    for (const char* linha : linhas)
+        plant.exec(QString::fromUtf8(linha));
+}
+
+void StableFrameToCommittedBoxAndLabel(benchmark::State& state) {
+    boxbench::Estacao estacao(PlantOfTheDetail);
+    platform::ScopedService<platform::Waiter> waits{std::make_unique<platform::RecordingWaiter>()};
+    constexpr int kCompra = 3; // the purchase on the list's type buttons
+    plant::TF_Recepcao_Produto lista;
+    plant::F_Recepcao_Produto = &lista;
+    lista.rgTipoRecepcaoItems->button(kCompra)->setChecked(true);
+    lista.Show();
+    lista.MainTable->Locate(QStringLiteral("ID_RECEPCAO_PRODUTO"), {11});
+    plant::TF_Recepcao_Produto_Detalhe& d = *lista.DetalheRecepcao();
+    plant::PrefixoEmpresaEtiqueta.clear();
+    d.show();
+    QApplication::processEvents();
+    // The station's generic scale, confirming a stable load by itself; the box label printed.
+    d.parametroPeriferico.TipoRotinaBalanca = QStringLiteral("G");
+    devicetest::FrameGenerico(d.parametroPeriferico);
+    d.balanca.ConfiguraBalanca();
+    d.cbPesoAutomatico->setChecked(true);
+    d.cbImprimeEtq->setChecked(true);
+    d.cbPortaImpressora->clear();
+    d.cbPortaImpressora->addItem(QStringLiteral("/dev/null"));
+    d.edtIdioma->setText(QStringLiteral("1"));
+    d.edProduto->SetValue(30100);
+    d.edProdutoExit();
+    d.edtTara->SetValue(0.5);
+    d.edPecas->SetValue(1);
+    const auto pronta = [&d] {
+        // The load taken off: a stable zero arms the next weighing.
+        if (!d.edPeso->hasFocus())
+            d.edPeso->setFocus();
+        d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 000000"));
+    };
+    pronta();
+    boxbench::RegistraAteEtiqueta(
+        state, estacao,
+        [&] {
+            const int caixas = d.codigosPesagem.size();
+            d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 012500"));
+            return d.codigosPesagem.size() == caixas + 1;
+        },
+        pronta);
+    d.hide();
+    plant::F_Recepcao_Produto = nullptr;
+}
+BENCHMARK(StableFrameToCommittedBoxAndLabel)
+    ->Apply(boxbench::ConexoesGuardadas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

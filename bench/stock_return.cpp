@@ -5,7 +5,6 @@
 #include "BoxBench.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "plant/PlantStandIns.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/RetornoEstoqueCaixa.h"
 #include "support/PlantDatabase.h"
@@ -20,9 +19,6 @@
 namespace {
 
 using boxbench::AcceptAll;
-using boxbench::Clock;
-using boxbench::CountingSink;
-using boxbench::Percentile;
 
 constexpr int kNotas = 2000;
 constexpr int kCaixasPorNota = 50; // 100,000 shipped boxes
@@ -35,10 +31,7 @@ QString NumeroCaixa(int caixa) {
 // of product 501 (their entry lots numbered from 1,000,001, clear of the lots the database makes
 // for received boxes); the station reads 37-character codes; receiving 88 is the stock return.
 void Plant(testsupport::PlantDatabase& plant) {
-    plant::RegisterPlantStandIns();
-    plant.database();
-    plant.session().setValue("USER", "OPERADOR");
-    plant.session().setValue("EMPRESA", 1);
+    boxbench::SessaoOperador(plant);
     plant.exec("INSERT INTO VORKA_VEN.LINHA (SEQUENCIAL_LINHA, ORIGEM, VALIDA_PALLETIZACAO_EXPEDICAO) VALUES "
                "(1, 'I', 0)");
     plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, "
@@ -113,35 +106,25 @@ void DocumentCheckOfABox(benchmark::State& state) {
     plant::RetornoEstoqueCaixa entrada(tela, estado);
     std::mt19937 sorteio(42);
     std::uniform_int_distribution<int> caixa(1, kNotas * kCaixasPorNota);
-    Percentile p99;
-    bool ok = true;
-    for (auto _ : state) {
-        const int n = caixa(sorteio);
+    int n = 0;
+    const auto sorteia = [&] {
+        n = caixa(sorteio);
         tela.sequencialNotaSaida = (n - 1) / kCaixasPorNota + 1;
-        const auto inicio = Clock::now();
-        ok = entrada.validaCaixa(plant::TelaRetornoEstoque::feLeitor, NumeroCaixa(n)) && ok;
-        const auto fim = Clock::now();
-        p99.add(fim - inicio);
-        state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-    }
-    if (!ok)
-        state.SkipWithError("a shipped box was refused");
-    p99.report(state);
+    };
+    sorteia();
+    boxbench::TimedLoop(
+        state, "a shipped box was refused",
+        [&] { return entrada.validaCaixa(plant::TelaRetornoEstoque::feLeitor, NumeroCaixa(n)); }, sorteia);
 }
 BENCHMARK(DocumentCheckOfABox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ReturnedBoxToCommitAndLabel(benchmark::State& state) {
-    testsupport::PlantDatabase plant;
-    Plant(plant);
-    AcceptAll modals;
-    platform::ScopedModalHandler scope(modals);
-    CountingSink sink;
-    plant::ScopedPrintSink sinkScope(sink);
+    boxbench::Estacao estacao(Plant);
     plant::TelaRetornoEstoque tela = Tela();
     plant::EstadoRetornoEstoque estado;
     plant::RetornoEstoqueCaixa entrada(tela, estado);
     int n = 0;
-    boxbench::RegistraAteEtiqueta(state, plant.log(), sink, [&] {
+    boxbench::RegistraAteEtiqueta(state, estacao, [&] {
         ++n;
         tela.sequencialNotaSaida = (n - 1) / kCaixasPorNota + 1;
         return entrada.ProcessaCodigoBarras(NumeroCaixa(n) + QStringLiteral("7891234500018") +
@@ -149,6 +132,9 @@ void ReturnedBoxToCommitAndLabel(benchmark::State& state) {
                                             QStringLiteral("251201") + QStringLiteral("01"));
     });
 }
-BENCHMARK(ReturnedBoxToCommitAndLabel)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnedBoxToCommitAndLabel)
+    ->Apply(boxbench::ConexoesGuardadas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

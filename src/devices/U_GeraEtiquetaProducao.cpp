@@ -7,12 +7,14 @@
 #include "platform/data/Database.h"
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
+#include "platform/data/StandIns.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QWidget>
 #include <atomic>
+#include <optional>
 
 namespace plant {
 
@@ -54,6 +56,100 @@ std::mutex& observadorMutex() {
 ObservadorConexaoEtiqueta& observador() {
     static ObservadorConexaoEtiqueta instance;
     return instance;
+}
+
+// A job's connection kept for the next job opened from the same parameters: opening one
+// attaches every schema and reads the plant's schema again, which costs more than a label.
+struct ConexaoGuardada {
+    QString chave; // driver and parameters it was opened with
+    std::unique_ptr<platform::Database> database;
+    // The embedded database's session as its connection left it: each job starts from it.
+    std::optional<platform::StandInSession> sessaoInicial;
+};
+
+constexpr int ConexoesGuardadasPadrao = 2;
+
+struct ConexoesGuardadas {
+    std::mutex mutex;
+    std::vector<ConexaoGuardada> livres; // the most recently kept last
+    size_t capacidade = ConexoesGuardadasPadrao;
+    bool fechaAoSair = false; // FechaConexoesGuardadas is among the application's post routines
+};
+
+ConexoesGuardadas& guardadas() {
+    // Lives to the end of the process: the kept connections are closed by AguardaEtiquetas, not
+    // by a static destructor that may run after the database driver is gone.
+    static ConexoesGuardadas* instance = new ConexoesGuardadas;
+    return *instance;
+}
+
+QString ChaveConexao(const ConexaoEtiqueta& conexao) {
+    return conexao.driverName + u'\n' + conexao.params.join(u'\n');
+}
+
+// A kept connection opened from Chave, handed to this thread, or none.
+ConexaoGuardada TomaConexaoGuardada(const QString& chave) {
+    ConexaoGuardada tomada;
+    {
+        std::lock_guard lock(guardadas().mutex);
+        auto& livres = guardadas().livres;
+        for (auto it = livres.rbegin(); it != livres.rend(); ++it) {
+            if (it->chave != chave)
+                continue;
+            tomada = std::move(*it);
+            livres.erase(std::next(it).base());
+            break;
+        }
+    }
+    if (tomada.database)
+        tomada.database->EnterThread();
+    return tomada;
+}
+
+// Closes kept connections on this thread.
+void FechaConexoes(std::vector<ConexaoGuardada> conexoes) {
+    for (ConexaoGuardada& conexao : conexoes) {
+        conexao.database->EnterThread();
+        try {
+            conexao.database->Close();
+        } catch (const std::exception&) {
+        }
+        conexao.database.reset();
+    }
+}
+
+// Closes every kept connection on this thread.
+void FechaConexoesGuardadas() {
+    std::vector<ConexaoGuardada> todas;
+    {
+        std::lock_guard lock(guardadas().mutex);
+        todas = std::move(guardadas().livres);
+        guardadas().livres.clear();
+    }
+    FechaConexoes(std::move(todas));
+}
+
+// Keeps an open connection with nothing pending for the next job; the oldest kept beyond the
+// capacity are closed. The kept ones are closed with the application at the latest, while the
+// database drivers are still there.
+void GuardaConexao(ConexaoGuardada conexao) {
+    std::vector<ConexaoGuardada> excedentes;
+    conexao.database->setObserver(nullptr);
+    conexao.database->LeaveThread();
+    {
+        std::lock_guard lock(guardadas().mutex);
+        if (!guardadas().fechaAoSair) {
+            qAddPostRoutine(&FechaConexoesGuardadas);
+            guardadas().fechaAoSair = true;
+        }
+        auto& livres = guardadas().livres;
+        livres.push_back(std::move(conexao));
+        while (livres.size() > guardadas().capacidade) {
+            excedentes.push_back(std::move(livres.front()));
+            livres.erase(livres.begin());
+        }
+    }
+    FechaConexoes(std::move(excedentes));
 }
 
 QString NovoNomeConexao() {
@@ -114,6 +210,20 @@ void CriaSecaoImpressao() {
     SecaoImpressao();
 }
 
+void DefineConexoesGuardadasEtiqueta(int quantas) {
+    std::vector<ConexaoGuardada> excedentes;
+    {
+        std::lock_guard lock(guardadas().mutex);
+        guardadas().capacidade = size_t(std::max(0, quantas));
+        auto& livres = guardadas().livres;
+        while (livres.size() > guardadas().capacidade) {
+            excedentes.push_back(std::move(livres.front()));
+            livres.erase(livres.begin());
+        }
+    }
+    FechaConexoes(std::move(excedentes));
+}
+
 void DefineObservadorConexaoEtiqueta(ObservadorConexaoEtiqueta novo) {
     std::lock_guard lock(observadorMutex());
     observador() = std::move(novo);
@@ -158,7 +268,7 @@ void AguardaEtiquetas() {
         {
             std::lock_guard lock(iniciados().mutex);
             if (iniciados().jobs.empty())
-                return;
+                break;
             job = iniciados().jobs.front();
         }
         // The job may be waiting for the UI thread: its calls run meanwhile. They include the
@@ -169,6 +279,12 @@ void AguardaEtiquetas() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete job.data(); // not deleted by an event loop yet: its destructor leaves the list
     }
+    // Without an application the process is ending: the post routine has closed them already.
+    if (QCoreApplication::instance())
+        FechaConexoesGuardadas();
+    qRemovePostRoutine(&FechaConexoesGuardadas);
+    std::lock_guard lock(guardadas().mutex);
+    guardadas().fechaAoSair = false;
 }
 
 int TGeraEtiquetaTesteira::JobsAtivos() {
@@ -203,22 +319,34 @@ void TGeraEtiquetaTesteira::run() {
     std::unique_lock<std::mutex> secao(SecaoImpressao(), std::defer_lock);
     if (!etiqueta.usaSpoolImpressora)
         secao.lock();
-    database_ = std::make_unique<platform::Database>(NovoNomeConexao());
+    const QString chave = ChaveConexao(conexao_);
+    ConexaoGuardada guardada = TomaConexaoGuardada(chave);
+    database_ = guardada.database ? std::move(guardada.database)
+                                  : std::make_unique<platform::Database>(NovoNomeConexao());
+    bool reutilizavel = false;
     {
         platform::ThreadDatabaseScope escopo(*database_);
         try {
-            database_->SetDriverName(conexao_.driverName);
-            database_->SetParams(conexao_.params);
-            database_->AfterConnect = conexao_.afterConnect;
             {
                 std::lock_guard lock(observadorMutex());
-                if (observador())
-                    database_->setObserver(observador()());
+                database_->setObserver(observador() ? observador()() : nullptr);
             }
-            database_->Open();
+            if (guardada.sessaoInicial) {
+                platform::SessionOf(platform::SqliteHandleOf(database_->connection())) =
+                    *guardada.sessaoInicial;
+            } else if (!database_->Connected()) {
+                database_->SetDriverName(conexao_.driverName);
+                database_->SetParams(conexao_.params);
+                database_->AfterConnect = conexao_.afterConnect;
+                database_->Open();
+                if (conexao_.driverName == QLatin1String("QSQLITE"))
+                    guardada.sessaoInicial =
+                        platform::SessionOf(platform::SqliteHandleOf(database_->connection()));
+            }
             PreparaProcesso();
             ProcessaEtiquetas();
             LiberaEscrita();
+            reutilizavel = true;
         } catch (const std::exception& e) {
             // A database error or a lock wait that timed out ends the job; its work not yet
             // committed is undone and the operator sees why.
@@ -233,9 +361,16 @@ void TGeraEtiquetaTesteira::run() {
         }
         FprocessoTerminado = true;
         pecasRestantes_.reset(); // its statement belongs to this thread's connection
-        try {
-            database_->Close();
-        } catch (const std::exception&) {
+        // A connection that ended cleanly is kept for the next job; any other is closed.
+        if (reutilizavel && database_->Connected() && !database_->TransactionPending()) {
+            guardada.chave = chave;
+            guardada.database = std::move(database_);
+            GuardaConexao(std::move(guardada));
+        } else {
+            try {
+                database_->Close();
+            } catch (const std::exception&) {
+            }
         }
     }
     database_.reset();

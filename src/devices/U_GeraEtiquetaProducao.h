@@ -157,8 +157,9 @@ std::mutex& SecaoImpressao();
 // Start-up step that creates the lock (it lives to the end of the process).
 void CriaSecaoImpressao();
 // Shut-down step: waits for every started label job to end and deletes it, letting the UI-thread
-// calls the jobs wait for run meanwhile (the library's code must not run after it unloads). Jobs
-// still waiting for their requester's commit are dropped when that database closes.
+// calls the jobs wait for run meanwhile (the library's code must not run after it unloads), then
+// closes the job connections kept for later jobs. Jobs still waiting for their requester's
+// commit are dropped when that database closes.
 void AguardaEtiquetas();
 
 // Where a label job's connection is opened from: taken from the requester's database on the
@@ -169,9 +170,14 @@ struct ConexaoEtiqueta {
     std::function<void(platform::Database&)> afterConnect;
 };
 
-// The statement observer of each new job connection (tests); nullptr for none.
+// The statement observer of each job's connection while the job runs (tests); nullptr for none.
 using ObservadorConexaoEtiqueta = std::function<platform::StatementObserver*()>;
 void DefineObservadorConexaoEtiqueta(ObservadorConexaoEtiqueta observador);
+
+// How many idle job connections are kept for later jobs opened from the same parameters (2
+// unless set; 0 opens and closes a connection for every job). Connections beyond it are closed
+// at once; AguardaEtiquetas closes all of them.
+void DefineConexoesGuardadasEtiqueta(int quantas);
 
 // The label job: a worker thread that owns a copy of the request and, for each label, runs the
 // steps the request switches on (numbering and validation, entry lot, slaughter-lot pieces,
@@ -179,10 +185,11 @@ void DefineObservadorConexaoEtiqueta(ObservadorConexaoEtiqueta observador);
 // and waits for it, and frees itself when it ends.
 //
 // Its statements run on a connection of its own opened from the requester's database
-// parameters; on its thread every database name resolves to that connection. It commits its
-// own work, never the requester's session, and commits before it waits on the UI thread or a
-// port. A job requested while the requester's session has work waiting for a commit starts
-// when that work commits and is dropped when it is rolled back.
+// parameters, or on one an earlier job opened from the same parameters and left with nothing
+// pending (the embedded database's session back as it was connected); on its thread every
+// database name resolves to that connection. It commits its own work, never the requester's
+// session, and commits before it waits on the UI thread or a port. A job requested while the requester's
+// session has work waiting for a commit starts when that work commits and is dropped when it is rolled back.
 class TGeraEtiquetaTesteira : public QThread {
     Q_OBJECT
     Q_PROPERTY(bool processoTerminado READ processoTerminado)

@@ -201,6 +201,30 @@ TEST_F(LabelJobThreads, LockWaitIsBounded) {
     EXPECT_FALSE(QFile::exists(port("x.prn")));
 }
 
+// Jobs one after the other from the same requester share one connection (the company set-up runs
+// once), yet each starts from the session as it was connected: a sequence's CURRVAL drawn by the
+// first job is not defined for the second, which fails and prints nothing.
+TEST_F(LabelJobThreads, EachJobStartsFromTheSessionAsConnected) {
+    FakePrintSystem ports;
+    ScopedPrintSink scope(ports);
+    JobLogs jobs;
+    zplLayout(41, "SELECT VORKA_PCP.SQ_LOTE_ENTRADA.NEXTVAL N FROM DUAL", "^XA^FD<<N>>^FS^XZ");
+    zplLayout(42, "SELECT VORKA_PCP.SQ_LOTE_ENTRADA.CURRVAL N FROM DUAL", "^XA^FD<<N>>^FS^XZ");
+    for (const int layout : {41, 42}) {
+        TEtiqueta etq = printOnly(layout, "a.prn");
+        etq.numeroCaixa = "ISENTO";
+        TGeraEtiquetaTesteira::CriarEtq(etq, false);
+        ASSERT_TRUE(WaitJobs());
+    }
+    const QString drawn =
+        plant.value("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'")
+            .toString();
+    EXPECT_EQ(ports.received, "^XA^FD" + drawn.toUtf8() + "^FS^XZ\r\n");
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains("ORA-08002")) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(jobs.matching("PKG_VORKA.SET_EMPRESA").size(), 1u);
+}
+
 // At unload every started job ends and is deleted before the library goes; a job waiting for the
 // UI thread gets its call run meanwhile. A job whose thread still winds down after it reported
 // its end (its deletion falls due while unload is still waiting for it) is never touched again

@@ -3,7 +3,9 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -264,6 +266,16 @@ void Database::CloseDataSets() {
     const std::vector<Query*> open = dataSets_;
     for (Query* query : open)
         query->Close();
+}
+
+void Database::LeaveThread() {
+    if (connection_.isValid() && connection_.driver())
+        connection_.driver()->moveToThread(nullptr);
+}
+
+void Database::EnterThread() {
+    if (connection_.isValid() && connection_.driver())
+        connection_.driver()->moveToThread(QThread::currentThread());
 }
 
 void Database::registerDataSet(Query* query) {

@@ -19,7 +19,8 @@ class Query;
 // parameters "SERVER NAME", "USER NAME" and "PASSWORD", with the host's driver).
 //
 // Databases are found by name without regard to case.
-// A database belongs to the thread that created it.
+// A database belongs to the thread that created it, or to the one it was last handed to
+// (LeaveThread, EnterThread); it is never used by two threads at once.
 class Database {
 public:
     explicit Database(QString databaseName = {});
@@ -86,6 +87,12 @@ public:
     QStringList ConnectionParams();
 
     void CloseDataSets();
+
+    // Hands the open connection from this thread to another: LeaveThread on the thread that
+    // used it last (nothing of it may be in use there any more), then EnterThread on the thread
+    // that uses it next, before its first statement.
+    void LeaveThread();
+    void EnterThread();
 
     // The connection, opened on demand.
     QSqlDatabase& connection();
