@@ -141,6 +141,7 @@ TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
 
 void TF_Recepcao_Produto_Detalhe::criaDatasets() {
     Q_Item_Recepcao_Produto = NamedQuery("Q_Item_Recepcao_Produto", kItensSql);
+    Q_Item_Recepcao_Produto->AfterOpen = [this](platform::Query&) { Q_Item_Recepcao_ProdutoAfterOpen(); };
     Q_Funcionario = NamedQuery("Q_Funcionario");
     linhas(*Q_Funcionario, {"SELECT /*PRG #315*/ f.peso_manual, f.permitir_pesagem_recepcao_aut,",
                             "       f.permite_estornar_recepcao", "  FROM vorka_rh.funcionario f",
@@ -914,6 +915,9 @@ void TF_Recepcao_Produto_Detalhe::AbreItensRecepcao() {
     Q_Item_Recepcao_Produto->ParamByName(QStringLiteral("id_recepcao_produto"))
         .SetValue(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value());
     Q_Item_Recepcao_Produto->Open();
+}
+
+void TF_Recepcao_Produto_Detalhe::Q_Item_Recepcao_ProdutoAfterOpen() {
     for (const char* nome : kCamposPeso)
         Q_Item_Recepcao_Produto->FieldByName(QString::fromLatin1(nome))
             .SetDisplayFormat(QStringLiteral("0.000"));

@@ -329,9 +329,12 @@ public:
     void btnEstornarClick();
     void Confirma1Click();
     void btnContadorClick();
-    // Reopens the product grid for the receiving; the receiving date is editable only while
-    // it is empty.
+    // Reopens the product grid for the receiving.
     void AbreItensRecepcao();
+    // Whenever the product grid's query opens, by whichever routine: its columns, titles,
+    // order, widths and display formats, the footer sums of the receiving, and the receiving
+    // date editable only while the grid is empty.
+    void Q_Item_Recepcao_ProdutoAfterOpen();
     void AbreBalanca();
     void AbreLeitor();
     void FechaBalanca();

@@ -8,10 +8,13 @@
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -581,4 +584,86 @@ TEST(RecepcaoDetalhe, CloseKeepsThePrinterPortAndReversalEmptiesTheLastTag) {
         platform::IniFile(PastaTemporaria() + QStringLiteral("PORTIMPRESSORA.INI"))
             .ReadString(QStringLiteral("F_Recepcao_Produto_Detalhe"), QStringLiteral("PORTIMPRESSORA"), {}),
         QStringLiteral("COM2"));
+}
+
+// The product grid, whichever routine reopens it (a box registered, the received-boxes dialog,
+// the reversal screen): its columns in their order, weights with three decimals, counts whole,
+// no column cutting its text, and the footer sums of the receiving (thousands separated).
+TEST(RecepcaoDetalhe, ProductGridAndFooterAfterEveryReopen) {
+    DetalheFixture f;
+    f.recepcao(1, "E");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.LINHA (SEQUENCIAL_LINHA, ORIGEM, FORMA_MOVIMENTACAO) "
+                          "VALUES (1, 'T', 'L')"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+                          "DESCRICAO_FATURAMENTO, SEQUENCIAL_LINHA) VALUES "
+                          "(301, 1201, 'Alcatra Resfriada Embalada', 'Alcatra', 1), "
+                          "(302, 1202, 'Picanha Resfriada Embalada', 'Picanha', 1)"));
+    const QStringList titulos = {"Produto", "Descrição Produto", "Peso (Kg)", "Qtd Cx",
+                                 "Qtd Pcs", "Almoxarifado",      "Nome",      "Destino"};
+    const QList<QStringList> linhas = {
+        {"1201", "Alcatra Resfriada Embalada", "1050,750", "2", "5", "3", "Câmara 3", "Resfriados"},
+        {"1202", "Picanha Resfriada Embalada", "12,730", "1", "3", "3", "Câmara 3", "Resfriados"},
+    };
+    const QString totais = QStringLiteral("Peso: 1.063,480   Pcs: 8   Cx: 3");
+
+    const auto confere = [&](Detalhe& d) {
+        QTableView* grade = d.cxGrid2;
+        const QAbstractItemModel* modelo = grade->model();
+        const QHeaderView* cabecalho = grade->horizontalHeader();
+        QStringList vistos;
+        for (int visual = 0; visual < cabecalho->count(); ++visual)
+            if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)))
+                vistos << modelo->headerData(cabecalho->logicalIndex(visual), Qt::Horizontal).toString();
+        EXPECT_EQ(vistos, titulos);
+        ASSERT_EQ(modelo->rowCount(), linhas.size());
+        for (int linha = 0; linha < linhas.size(); ++linha) {
+            QStringList celulas;
+            for (int visual = 0; visual < titulos.size(); ++visual) {
+                const int coluna = cabecalho->logicalIndex(visual);
+                const QString texto = modelo->index(linha, coluna).data().toString();
+                celulas << texto;
+                EXPECT_GT(grade->columnWidth(coluna), grade->fontMetrics().horizontalAdvance(texto))
+                    << texto.toStdString() << " is cut";
+            }
+            EXPECT_EQ(celulas, linhas[linha]);
+        }
+        EXPECT_EQ(d.lblTotais->text(), totais);
+        EXPECT_FALSE(d.AdrockDBDateTimeEdit1->isEnabled());
+    };
+
+    const auto caixa = [](Detalhe& d, const char* numero, double peso, double produto, double pecas) {
+        EXPECT_TRUE(d.RegistraCaixa(1, 8, QString::fromLatin1(numero), peso, produto, pecas, 0, 0, 0,
+                                    RecepcaoFixture::kHoje, QVariant(1), QVariant(0), false, false));
+    };
+    const struct {
+        const char* rota;
+        std::function<void(Detalhe&)> reabre;
+    } rotas[] = {
+        {"boxes registered",
+         [&](Detalhe& d) {
+             caixa(d, "00400001", 600.25, 301, 2);
+             caixa(d, "00400002", 450.5, 301, 3);
+             caixa(d, "00400003", 12.73, 302, 3);
+         }},
+        {"received boxes", [](Detalhe& d) { d.b_Detalhe->click(); }},
+        {"reversal screen", [](Detalhe& d) { d.btnEstornar->click(); }},
+    };
+
+    testsupport::ScriptedModals modals;
+    abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
+        modals.answerForm(platform::mrCancel).answerForm(platform::mrCancel);
+        d.cbImprimeEtq->setChecked(false);
+        d.cbPaletizar->setChecked(false);
+        EXPECT_EQ(d.lblTotais->text(), QStringLiteral("Peso: 0,000   Pcs: 0   Cx: 0"));
+        EXPECT_TRUE(d.AdrockDBDateTimeEdit1->isEnabled());
+        for (const auto& r : rotas) {
+            SCOPED_TRACE(r.rota);
+            r.reabre(d);
+            confere(d);
+        }
+    });
+    EXPECT_EQ(modals.forms,
+              (std::vector<QString>{"F_Recepcao_Produto_Detalhe", "F_Recepcao_Produto_Detalhe_Item",
+                                    "F_Recepcao_Produto_Estornar"}));
 }

@@ -316,6 +316,12 @@ void Query::Fetch(Database& database, QSqlQuery& query, bool reused) {
         DefineFields(std::move(columns));
     } else if (FieldCount() != static_cast<int>(preparedColumns_.size())) {
         DefineFields(preparedColumns_);
+    } else {
+        // Columns the driver could not type are typed again by this run's values (below): a
+        // first run without rows must not leave them text for good.
+        for (size_t i = 0; i < preparedColumns_.size(); ++i)
+            if (preparedColumns_[i].type == FieldType::ftUnknown)
+                fields_[i]->Redefine(FieldType::ftUnknown, preparedColumns_[i].size);
     }
     const int columns = FieldCount();
     rows_.reserve(64);

@@ -221,6 +221,40 @@ TEST_F(QueryTest, AStatementRunAgainServesEveryQueryOfItsText) {
     EXPECT_EQ(name(4), QString());
 }
 
+// Expression columns have no declared type and take the type of their values. A query reopened
+// on its prepared statement types them again at every open: a first open without rows (a grid
+// of a receiving that has no boxes yet) must not leave a sum as text for the next opens, where
+// its display format would no longer apply.
+TEST_F(QueryTest, ExpressionColumnsAreTypedByTheValuesOfEachOpen) {
+    auto q = query(QStringLiteral("SELECT SUM(CODIGO_EMPRESA) * 1.5 S, UPPER(MAX(RAZAO_SOCIAL)) R "
+                                  "FROM VORKA_FIS.EMPRESA WHERE CODIGO_EMPRESA <= :C HAVING COUNT(*) > 0"));
+    const struct {
+        int ate;
+        bool linhas;
+        const char* soma;
+        const char* razao;
+    } aberturas[] = {
+        {0, false, "", ""},
+        {2, true, "4,500", "MATRIZ"},
+        {0, false, "", ""},
+        {1, true, "1,500", "MATRIZ"},
+    };
+    for (const auto& a : aberturas) {
+        SCOPED_TRACE(a.ate);
+        q->Close();
+        q->ParamByName(QStringLiteral("C")).SetAsInteger(a.ate);
+        q->Open();
+        ASSERT_EQ(!q->IsEmpty(), a.linhas);
+        q->Fields(0).SetDisplayFormat(QStringLiteral("0.000"));
+        if (a.linhas) {
+            EXPECT_EQ(q->Fields(0).DataType(), FieldType::ftFloat);
+            EXPECT_EQ(q->Fields(1).DataType(), FieldType::ftString);
+        }
+        EXPECT_EQ(q->Fields(0).DisplayText(), QString::fromLatin1(a.soma));
+        EXPECT_EQ(q->Fields(1).DisplayText(), QString::fromLatin1(a.razao));
+    }
+}
+
 TEST_F(QueryTest, DatesAreStoredAsDayNumbersAndReadBack) {
     auto insert =
         query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , \nDATA )\nVALUES ( :CHAVE , :DADOS )"));
