@@ -1,13 +1,11 @@
 #pragma once
 
-#include "StationPorts.h"
-#include "support/PseudoTerminal.h"
+#include "SerialStation.h"
 
 #include <QByteArray>
-#include <QObject>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QTextStream>
+#include <memory>
 
 namespace host {
 
@@ -53,33 +51,23 @@ bool IsStockReturn(QSqlDatabase& connection, int id);
 
 // With a display, the dock station played for a person: while it lives the station's scale and
 // reader are pseudo-terminals (CLIENTNAME is the dock station unless it was set), and a device
-// panel sends the demo labels on the reader and the demo weighing on the scale. The panel stays
-// usable while the stock-return detail is open: it is the detail's own window then (a modal
-// detail blocks every other window), and a window of its own again when the detail closes.
-class StockReturnStation : public QObject {
+// panel sends the demo labels on the reader and the demo weighing on the scale.
+class StockReturnStation {
 public:
     StockReturnStation();
-    ~StockReturnStation() override;
+    ~StockReturnStation();
     StockReturnStation(const StockReturnStation&) = delete;
     StockReturnStation& operator=(const StockReturnStation&) = delete;
 
-    // Shows the panel at the screen's right edge: at its lower corner, or over the detail above the
-    // detail's totals line.
+    // Shows the panel at the screen's right edge, over the detail's grid and above its totals line.
     void show();
     // Writes where the station's devices are.
     void describe(QTextStream& out) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Makes the panel a window of Owner (null: a window of its own) and shows it again.
-    void attach(QWidget* owner);
-
-    devicetest::PseudoTerminal reader_;
-    devicetest::PseudoTerminal scale_;
-    StationPorts ports_;
-    QPointer<DemoDevicePanel> panel_;
+    SerialStation station_;
+    // Declared after the station: it writes on the station's terminals and goes before them.
+    std::unique_ptr<DemoDevicePanel> panel_;
 };
 
 } // namespace host
