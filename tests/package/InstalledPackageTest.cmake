@@ -1,36 +1,24 @@
-# The Debian package as a machine without the source tree gets it: built with CPack from the
-# build folder, unpacked with dpkg-deb (no root needed), its demo host run headless from the
-# unpacked folder, where it must load the unpacked library and build the plant database from the
-# scripts that library carries; and a program built against the unpacked CMake package file.
-#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DGENERATOR=<generator> -P InstalledPackageTest.cmake
-
-function(fail)
-    string(JOIN "" message ${ARGN})
-    message(FATAL_ERROR "${message}")
-endfunction()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        fail("${ARGN}\nfailed (${result}):\n${output}")
-    endif()
-endfunction()
+# The Debian packages as a machine without the source tree gets them (BuildPackages.cmake made
+# them): unpacked together into a scratch root with dpkg-deb (no root needed), the demo host run
+# headless from there, where it must load the unpacked library and build the plant database from
+# the scripts that library carries; and a program built against the unpacked CMake package file.
+#   cmake -DPACKAGE_DIR=<folder of the packages> -DWORK_DIR=<scratch> -DGENERATOR=<generator>
+#         -P InstalledPackageTest.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/PackageCommon.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}/package" "${WORK_DIR}/root")
-
-run(cpack --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/package")
-file(GLOB packages "${WORK_DIR}/package/*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    fail("expected one Debian package, found: ${packages}")
-endif()
-run(dpkg-deb -x "${packages}" "${WORK_DIR}/root")
+file(MAKE_DIRECTORY "${WORK_DIR}/root")
+foreach(entry IN LISTS PLANT_PACKAGES)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 component)
+    package_file(${component} deb)
+    run(COMMAND dpkg-deb -x "${deb}" "${WORK_DIR}/root")
+endforeach()
 
 set(prefix "${WORK_DIR}/root/usr")
 foreach(file IN ITEMS bin/plant_demo_host include/Z41907_QX55210.h lib/libZ41907_QX55210.so.0
                       lib/cmake/Z41907_QX55210/Z41907_QX55210Config.cmake
-                      share/doc/Z41907_QX55210/station-setup.md)
+                      share/doc/libz41907-qx55210-0/station-setup.md)
     if(NOT EXISTS "${prefix}/${file}")
         fail("the package lacks ${file}")
     endif()
@@ -84,6 +72,6 @@ int main() {
     return attach && leave && print ? 0 : 1;
 }
 ]=])
-run(${CMAKE_COMMAND} -S "${WORK_DIR}/consumer" -B "${WORK_DIR}/consumer/build" -G "${GENERATOR}"
+run(COMMAND ${CMAKE_COMMAND} -S "${WORK_DIR}/consumer" -B "${WORK_DIR}/consumer/build" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer/build")
+run(COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}/consumer/build")
