@@ -1,6 +1,8 @@
 # Shared by the package tests: the three Debian packages by component, and a few helpers.
 # PACKAGE_DIR is the folder cpack wrote the packages to (BuildPackages.cmake).
 
+cmake_minimum_required(VERSION 3.25)
+
 # component | package name | Section
 set(PLANT_PACKAGES
     "runtime|libz41907-qx55210-0|libs"

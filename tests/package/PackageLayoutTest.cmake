@@ -1,6 +1,7 @@
 # The built Debian packages as dpkg-deb reads them (-I, -f, -e, -c): names, sections, Depends,
 # control files, and where each file lies.
-#   cmake -DPACKAGE_DIR=<folder of the packages> -DWORK_DIR=<scratch> -P PackageLayoutTest.cmake
+#   cmake -DBUILD_DIR=<build> -DPACKAGE_DIR=<folder of the packages> -DWORK_DIR=<scratch>
+#         -P PackageLayoutTest.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/PackageCommon.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -127,6 +128,7 @@ endforeach()
 
 # File places. Each file of each package matches a rule that gives it to that package; the
 # required files are there.
+set(packaged "")
 set(lib "usr/lib/([^/]+/)?")
 set(rules
     "runtime|^${lib}libZ41907_QX55210\\.so\\.[0-9][0-9.]*$"
@@ -168,6 +170,7 @@ foreach(entry IN LISTS PLANT_PACKAGES)
                 fail("${name}: ${path} belongs to ${owner}")
             endif()
             list(APPEND files "${path}")
+            list(APPEND packaged "${path}")
             set(placed FALSE)
             foreach(rule IN LISTS rules)
                 string(REPLACE "|" ";" rule "${rule}")
@@ -197,6 +200,16 @@ foreach(entry IN LISTS PLANT_PACKAGES)
             endif()
         endif()
     endforeach()
+endforeach()
+
+# Nothing that cmake --install puts in place is left out of the packages (an install rule without
+# a package component would be).
+run(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/install/usr")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${WORK_DIR}/install" "${WORK_DIR}/install/*")
+foreach(path IN LISTS installed)
+    if(NOT path IN_LIST packaged)
+        fail("cmake --install puts ${path} in place, but no package carries it")
+    endif()
 endforeach()
 
 # The Debian documents: a machine-readable copyright file, and a changelog dpkg parses whose top
