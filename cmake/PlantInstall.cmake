@@ -1,40 +1,26 @@
-# Installation and the Debian package: the shipped library with its soname, its public header,
-# the CMake package file, the demo host (which finds the library through its run path and the
-# plant database scripts inside the library), and the installer's station set-up guide.
+# Installation: the shipped library with its soname, its public header, the CMake package file,
+# the demo host (which finds the library through its run path and the plant database scripts
+# inside the library), and the installer's station set-up guide. Each rule names the Debian
+# package's component it belongs to (cmake/PlantPackage.cmake): runtime, dev or demo.
 include(CMakePackageConfigHelpers)
+include(cmake/PlantPackage.cmake)
 
 set(PLANT_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Z41907_QX55210")
 
 install(TARGETS Z41907_QX55210 EXPORT Z41907_QX55210Targets
-    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
-install(FILES "${PROJECT_SOURCE_DIR}/include/Z41907_QX55210.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
-install(TARGETS plant_demo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(FILES "${PROJECT_SOURCE_DIR}/doc/station-setup.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev)
+install(FILES "${PROJECT_SOURCE_DIR}/include/Z41907_QX55210.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+        COMPONENT dev)
+install(TARGETS plant_demo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT demo)
+install(FILES "${PROJECT_SOURCE_DIR}/doc/station-setup.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+        COMPONENT runtime)
 
-install(EXPORT Z41907_QX55210Targets NAMESPACE Z41907_QX55210:: DESTINATION "${PLANT_PACKAGE_DIR}")
+install(EXPORT Z41907_QX55210Targets NAMESPACE Z41907_QX55210:: DESTINATION "${PLANT_PACKAGE_DIR}"
+        COMPONENT dev)
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/Z41907_QX55210Config.cmake.in"
     "${PROJECT_BINARY_DIR}/Z41907_QX55210Config.cmake" INSTALL_DESTINATION "${PLANT_PACKAGE_DIR}")
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/Z41907_QX55210ConfigVersion.cmake"
     COMPATIBILITY SameMajorVersion)
 install(FILES "${PROJECT_BINARY_DIR}/Z41907_QX55210Config.cmake"
               "${PROJECT_BINARY_DIR}/Z41907_QX55210ConfigVersion.cmake"
-        DESTINATION "${PLANT_PACKAGE_DIR}")
-
-# The Debian package (cpack -G DEB). Stripped and gzip-compressed: it is built by a test.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME "z41907-qx55210")
-set(CPACK_PACKAGE_VENDOR "Plant floor")
-set(CPACK_PACKAGE_CONTACT "Plant floor developers <plant@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plant floor extension library of the ERP, with its demo host")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "libs")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The library opens SQLite databases through Qt's SQLite driver, a plugin no linker sees.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
-# A source package holds the tree as checked in: no build directories (they sit inside the tree and
-# would be copied into themselves), no git data.
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/\\.cache/")
-include(CPack)
+        DESTINATION "${PLANT_PACKAGE_DIR}" COMPONENT dev)
