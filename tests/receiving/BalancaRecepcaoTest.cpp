@@ -136,8 +136,9 @@ protected:
         balanca.Confirma = [this](QObject* sender) {
             confirmacoes << sender;
             if (confirmacoes.size() == 1) {
-                platform::MessageDlg(QStringLiteral("O valor informado no campo Peças deve ser maior que zero!"),
-                                     platform::MsgDlgType::Warning, platform::mbOK);
+                platform::MessageDlg(
+                    QStringLiteral("O valor informado no campo Peças deve ser maior que zero!"),
+                    platform::MsgDlgType::Warning, platform::mbOK);
                 return;
             }
             balanca.armacao.NovaPesagem = false;
