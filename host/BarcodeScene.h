@@ -33,7 +33,7 @@ struct Reading {
 // "YYMMDD", pieces), the pallet label of the pallet the supplier shipped with two expected boxes,
 // and the supplier's own label (its material, production date, net grams, pieces left blank).
 inline constexpr Reading Readings[] = {
-    {"Own label, 38 characters ending \"A\"",
+    {"Etiqueta própria, 38 caracteres terminada em \"A\"",
      "00400001"
      "7891234512016"
      "0018450"
@@ -42,7 +42,7 @@ inline constexpr Reading Readings[] = {
      "02"
      "A",
      false, 1},
-    {"Own label, 40 characters",
+    {"Etiqueta própria, 40 caracteres",
      "00400002"
      "001"
      "7891234512023"
@@ -51,8 +51,8 @@ inline constexpr Reading Readings[] = {
      "251212"
      "03",
      false, 1},
-    {"Pallet label P0007213", "P0007213", false, 2},
-    {"Supplier label of Frigorífico Origem",
+    {"Etiqueta de palete P0007213", "P0007213", false, 2},
+    {"Etiqueta de fornecedor do Frigorífico Origem",
      "000001"
      "251210"
      "0018400"

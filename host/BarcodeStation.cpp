@@ -27,8 +27,8 @@ int OpenBarcodeStation(QSqlDatabase& connection, QTextStream& out) {
             DemoDevicePanel panel(QString::fromLatin1(barcodes::Station));
             for (const barcodes::Reading& reading : barcodes::Readings)
                 panel.addInput(QString::fromUtf8(reading.caption), reader, {barcodes::Frame(reading)});
-            auto* supplier =
-                new QCheckBox(QStringLiteral("Read supplier labels (every code read is a supplier's)"));
+            auto* supplier = new QCheckBox(
+                QStringLiteral("Ler etiquetas de fornecedor (todo código lido é de fornecedor)"));
             QObject::connect(supplier, &QCheckBox::toggled, &panel,
                              [&list](bool on) { barcodes::SetSupplierLabels(list, on); });
             static_cast<QVBoxLayout*>(panel.layout())->insertWidget(SwitchRow, supplier);

@@ -1,5 +1,6 @@
 #include "DemoDevicePanel.h"
 
+#include "HostLifetime.h"
 #include "support/PseudoTerminal.h"
 
 #include <QEvent>
@@ -42,15 +43,16 @@ QString Printable(const QByteArray& frame) {
 } // namespace
 
 DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("%1 - serial devices").arg(station));
+    setWindowTitle(QStringLiteral("%1 - dispositivos seriais").arg(station));
+    setProperty(HostToolProperty, true);
     auto* layout = new QVBoxLayout(this);
-    auto* heading =
-        new QLabel(QStringLiteral("Devices of station %1: each button sends its input.").arg(station));
+    auto* heading = new QLabel(
+        QStringLiteral("Dispositivos da estação %1: cada botão envia a sua leitura.").arg(station));
     heading->setWordWrap(true);
     layout->addWidget(heading);
     inputs_ = new QVBoxLayout;
     layout->addLayout(inputs_);
-    status_ = new QLabel(QStringLiteral("Nothing sent yet."));
+    status_ = new QLabel(QStringLiteral("Nada enviado ainda."));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setMinimumWidth(StatusWidth);
@@ -64,7 +66,7 @@ DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWid
 void DemoDevicePanel::addInput(const QString& caption, const devicetest::PseudoTerminal& terminal,
                                QList<QByteArray> frames, int pauseMs) {
     auto* button = new QPushButton(caption);
-    button->setToolTip(QStringLiteral("Writes %1 frame(s) on %2").arg(frames.size()).arg(terminal.path()));
+    button->setToolTip(QStringLiteral("Escreve %1 quadro(s) em %2").arg(frames.size()).arg(terminal.path()));
     inputs_->addWidget(button);
     connect(button, &QPushButton::clicked, this,
             [this, button, caption, &terminal, frames = std::move(frames), pauseMs] {
@@ -93,14 +95,14 @@ void DemoDevicePanel::write(QPushButton* button, const QString& caption,
     }
     try {
         terminal.send(frames[index]);
-        status_->setText(QStringLiteral("%1: sent %2 of %3: %4")
+        status_->setText(QStringLiteral("%1: enviado %2 de %3: %4")
                              .arg(caption)
                              .arg(index + 1)
                              .arg(frames.size())
                              .arg(Printable(frames[index])));
     } catch (const std::exception& error) {
         status_->setText(
-            QStringLiteral("%1: not sent: %2").arg(caption, QString::fromLocal8Bit(error.what())));
+            QStringLiteral("%1: não enviado: %2").arg(caption, QString::fromLocal8Bit(error.what())));
         button->setEnabled(true);
         return;
     }

@@ -1,5 +1,6 @@
 #include "DetailDemo.h"
 
+#include "DemoAntenna.h"
 #include "DemoOperator.h"
 #include "DemoScale.h"
 #include "DemoScreens.h"
@@ -241,6 +242,11 @@ int RunDetailDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
         out << "host: the demo station's scale was not set" << Qt::endl;
         return 1;
     }
+    DemoAntenna antena;
+    if (!antena.configure(screens.connection())) {
+        out << "host: the demo station's RFID antenna was not set" << Qt::endl;
+        return 1;
+    }
     Estacao estacao(DemoScale::Station);
     Operador op(out, balanca, folder);
     platform::ScopedModalHandler scope(op);
@@ -262,6 +268,10 @@ int RunDetailDemo(QSqlDatabase& connection, const QString& folder, QTextStream& 
         }
         lista.Close();
         plant::F_Recepcao_Produto = nullptr;
+        const QByteArray identificacao = "127.0.0.1:" + QByteArray::number(antena.port());
+        out << "host: RFID antenna of " << DemoScale::Station << ": " << antena.connections()
+            << " connection(s), identified " << antena.received().count(identificacao) << " time(s) as "
+            << identificacao << Qt::endl;
         status = abertas && !op.falhou && op.leituras == static_cast<int>(std::size(kLeituras)) ? 0 : 1;
     } catch (const std::exception& error) {
         out << "host: detail demo failed: " << error.what() << Qt::endl;

@@ -44,14 +44,14 @@ bool IsStockReturn(QSqlDatabase& connection, int id) {
 StockReturnStation::StockReturnStation()
     : station_(DockStation()), panel_(std::make_unique<DemoDevicePanel>(DockStation())) {
     for (const StockReturnLabel& label : StockReturnReaderLabels)
-        panel_->addInput(QStringLiteral("Reader: box %1 of invoice %2%3")
+        panel_->addInput(QStringLiteral("Leitor: caixa %1 da nota %2%3")
                              .arg(QLatin1String(label.box), QLatin1String(label.invoice),
-                                  label.returned ? QString() : QStringLiteral(" (another invoice)")),
+                                  label.returned ? QString() : QStringLiteral(" (outra nota)")),
                          station_.reader, {StockReturnCode(label)});
     QList<QByteArray> frames;
     for (const char* frame : StockReturnScaleFrames)
         frames.append(QByteArray(frame));
-    panel_->addInput(QStringLiteral("Scale: box %1 laid on (empty, moving, then stable)")
+    panel_->addInput(QStringLiteral("Balança: caixa %1 colocada (vazia, em movimento, depois estável)")
                          .arg(QLatin1String(StockReturnWeighedBox)),
                      station_.scale, frames);
 }

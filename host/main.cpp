@@ -25,12 +25,14 @@
 #include "BarcodeDemo.h"
 #include "BarcodeStation.h"
 #include "BoxDialogsDemo.h"
+#include "DemoAntenna.h"
 #include "DemoOrders.h"
 #include "DemoPrinter.h"
 #include "DemoScale.h"
 #include "DemoSlips.h"
 #include "DemoWebhookServer.h"
 #include "DetailDemo.h"
+#include "HostLifetime.h"
 #include "InspectionScreen.h"
 #include "LabelDemo.h"
 #include "PalletDemo.h"
@@ -162,18 +164,19 @@ void openDetailFromList(int id) {
     }
 }
 
-// The folder of the PDFs: the one asked for, else a new temporary folder that stays.
-QString pdfFolder(const QString& asked) {
+// The folder of the PDFs: the one asked for, else a new temporary folder, held by Temporary and
+// removed with it when the host ends.
+QString pdfFolder(const QString& asked, std::unique_ptr<QTemporaryDir>& temporary) {
     if (!asked.isEmpty()) {
         if (!QDir().mkpath(asked))
             throw platform::Exception(QStringLiteral("folder %1 not created").arg(asked));
         return QDir(asked).absolutePath();
     }
-    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("plant_demo_host-XXXXXX")));
-    if (!folder.isValid())
-        throw platform::Exception(QStringLiteral("no temporary folder: %1").arg(folder.errorString()));
-    folder.setAutoRemove(false);
-    return folder.path();
+    temporary =
+        std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("plant_demo_host-XXXXXX")));
+    if (!temporary->isValid())
+        throw platform::Exception(QStringLiteral("no temporary folder: %1").arg(temporary->errorString()));
+    return temporary->path();
 }
 
 // The prints through the library's inspection form, on the screen or scripted.
@@ -192,7 +195,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         return 0;
     };
     const QList<host::DemoOrder> orders = host::DemoOrders(connection);
-    const QString folder = pdfFolder(options.outFolder);
+    std::unique_ptr<QTemporaryDir> temporaryFolder;
+    const QString folder = pdfFolder(options.outFolder, temporaryFolder);
     out() << "host: PDFs go to " << folder << Qt::endl;
     host::DemoPrinter printer(library, connection);
     const QString platformName = QApplication::platformName();
@@ -219,6 +223,7 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
         // station with the network scale, which the host plays.
         std::unique_ptr<host::StockReturnStation> dock;
         std::unique_ptr<host::DemoScale> scale;
+        std::unique_ptr<host::DemoAntenna> antenna;
         if (options.detail != 0 && host::IsStockReturn(connection, options.detail)) {
             dock = std::make_unique<host::StockReturnStation>();
             dock->describe(out());
@@ -227,16 +232,20 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
             scale = std::make_unique<host::DemoScale>();
             if (!scale->configure(connection))
                 out() << "host: the demo station's scale was not set" << Qt::endl;
+            antenna = std::make_unique<host::DemoAntenna>();
+            if (!antenna->configure(connection))
+                out() << "host: the demo station's RFID antenna was not set" << Qt::endl;
             host::CommitSession(connection);
             if (qEnvironmentVariableIsEmpty("CLIENTNAME"))
                 qputenv("CLIENTNAME", host::DemoScale::Station);
             out() << "host: network scale of " << qgetenv("CLIENTNAME") << " on port " << scale->port()
-                  << Qt::endl;
+                  << ", RFID antenna on port " << antenna->port() << Qt::endl;
             scale->play();
         }
         open(nullptr, false);
         if (options.detail != 0)
             QTimer::singleShot(300, [id = options.detail] { openDetailFromList(id); });
+        const host::LastScreenWatch watch;
         app.exec();
         return 0;
     }
@@ -248,7 +257,10 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     screen.show();
     host::SlipScreen slips(folder);
     slips.show();
-    app.exec();
+    {
+        const host::LastScreenWatch watch;
+        app.exec();
+    }
     // The other demos on the same database after the screen closes: labels as text.
     return demos(folder);
 }
@@ -342,6 +354,23 @@ QString defaultLibrary() {
     return QStringLiteral(PLANT_LIBRARY_NAME);
 }
 
+// The help of the command line, in the station's language: what the host is, then each option
+// with its value and what it does.
+QString PortugueseHelp(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    QString text = QStringLiteral("Uso: %1 [opções]\n%2\n\nOpções:\n")
+                       .arg(QCoreApplication::applicationName(), parser.applicationDescription());
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString head = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            head += QStringLiteral(" <%1>").arg(option.valueName());
+        text += head + u'\n' + QStringLiteral("      ") + option.description() + u'\n';
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -359,40 +388,80 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("plant_demo_host");
+    // The host ends when its last screen closes (see LastScreenWatch), not when a message box
+    // closes over screens that hang off the library's hidden window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QApplication::platformName() == QLatin1String("offscreen") ||
+        QApplication::platformName() == QLatin1String("minimal"))
+        host::DropOffscreenPlatformNotes();
+    // The station's files of the library go to a folder of the host's own, removed when it ends,
+    // unless the station's folder is set.
+    QTemporaryDir stationFolder(QDir::temp().filePath(QStringLiteral("plant_demo_station-XXXXXX")));
+    if (qEnvironmentVariableIsEmpty("PLANT_TEMP_DIR") && stationFolder.isValid())
+        qputenv("PLANT_TEMP_DIR", QFile::encodeName(stationFolder.path()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Demo host of the plant extension library");
-    parser.addHelpOption();
-    QCommandLineOption libraryOption("library",
-                                     "Path of the library to load (default: the library beside the host).",
-                                     "path", defaultLibrary());
+    parser.setApplicationDescription(
+        QString::fromUtf8("Hospedeiro de demonstração da biblioteca de extensão da planta"));
+    const QCommandLineOption helpOption(QStringList{"h", "help"},
+                                        QString::fromUtf8("Mostra esta ajuda e termina."));
+    parser.addOption(helpOption);
+    QCommandLineOption libraryOption(
+        "library",
+        QString::fromUtf8("Caminho da biblioteca a carregar (padrão: a biblioteca ao lado do hospedeiro)."),
+        "caminho", defaultLibrary());
     parser.addOption(libraryOption);
     QCommandLineOption scriptedOption(
-        "scripted", "Print a certificate and a guide as text and end, even with a display.");
+        "scripted",
+        QString::fromUtf8("Imprime um certificado e uma guia como texto e termina, mesmo com tela."));
     parser.addOption(scriptedOption);
-    QCommandLineOption outOption("out", "Folder of the PDF files (default: a new temporary folder).", "dir");
+    QCommandLineOption outOption(
+        "out",
+        QString::fromUtf8(
+            "Pasta dos arquivos PDF (padrão: uma pasta temporária nova, removida ao terminar)."),
+        "pasta");
     parser.addOption(outOption);
-    QCommandLineOption ordersOption("orders", "Orders of the scripted prints, separated by commas.",
-                                    "numbers");
+    QCommandLineOption ordersOption(
+        "orders", QString::fromUtf8("Pedidos das impressões roteirizadas, separados por vírgulas."),
+        "números");
     parser.addOption(ordersOption);
-    QCommandLineOption receivingOption("receiving", "Open the receiving list (with a display).");
+    QCommandLineOption receivingOption("receiving",
+                                       QString::fromUtf8("Abre a lista de recepções (com tela)."));
     parser.addOption(receivingOption);
     QCommandLineOption boxDialogsOption(
-        "box-dialogs", "Open the received-boxes, label-quantity and reversal screens (with a display).");
+        "box-dialogs",
+        QString::fromUtf8(
+            "Abre as telas de caixas recebidas, quantidade de etiquetas e estorno (com tela)."));
     parser.addOption(boxDialogsOption);
     QCommandLineOption detailOption(
         "receiving-detail",
-        "Open the receiving list and the receiving in its detail, at the demo station whose network scale "
-        "the host plays; a stock return at the dock station, whose serial reader and scale the host plays "
-        "through a device panel (with a display).",
+        QString::fromUtf8(
+            "Abre a lista de recepções e a recepção no seu detalhe, na estação de demonstração, cuja "
+            "balança de rede e antena RFID o hospedeiro simula; uma devolução, na estação da doca, cujos "
+            "leitor e balança seriais o hospedeiro simula por um painel de dispositivos (com tela)."),
         "id");
     parser.addOption(detailOption);
     QCommandLineOption barcodeOption(
         "barcode-reading",
-        "Open the demo purchase in its detail at the station of the serial barcode reader, with a panel that "
-        "sends the demo labels on the reader (with a display).");
+        QString::fromUtf8(
+            "Abre a compra de demonstração no seu detalhe na estação do leitor serial de código de "
+            "barras, com um painel que envia as etiquetas de demonstração pelo leitor (com tela)."));
     parser.addOption(barcodeOption);
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        out() << "host: "
+              << (unknown.isEmpty()
+                      ? parser.errorText()
+                      : QString::fromUtf8("opção desconhecida: ") + unknown.join(QStringLiteral(", ")))
+              << QString::fromUtf8(" (veja --help)") << Qt::endl;
+        return 1;
+    }
+    if (parser.isSet(helpOption)) {
+        out() << PortugueseHelp(parser, {helpOption, libraryOption, scriptedOption, outOption, ordersOption,
+                                         receivingOption, boxDialogsOption, detailOption, barcodeOption});
+        out().flush();
+        return 0;
+    }
 
     QList<int> orders;
     for (const QString& number : parser.value(ordersOption).split(u',', Qt::SkipEmptyParts)) {

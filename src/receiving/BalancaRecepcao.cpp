@@ -79,8 +79,12 @@ void BalancaRecepcao::ComDataPacketBalancaPacket(QObject* sender, const QString&
 
 void BalancaRecepcao::ssClientBalancaRead(platform::ClientSocket& socket) {
     if (parametroPeriferico.balancaComunicacao != QLatin1String("I") ||
-        (FormaEntradaAtual() != feBalanca && vconfirmou_peso_transferencia))
+        (FormaEntradaAtual() != feBalanca && vconfirmou_peso_transferencia)) {
+        // Dropped, not left waiting: the socket announces nothing more until it is read, and
+        // the scale would stay silent when its entry form comes back.
+        socket.ReceiveText();
         return;
+    }
     objBalanca.UltimaLeituraBalanca = platform::clock().Now();
     const QString frame = objBalanca.geraStringLeitura(socket.ReceiveText());
     if (frame.isEmpty())

@@ -73,7 +73,7 @@ public:
     // packet as sender.
     void ComDataPacketBalancaPacket(QObject* sender, const QString& Str);
     // TCP data: always the generic reader, never the automatic confirmation of the confirm
-    // protocol.
+    // protocol. Data that is not to be read (another entry form) is taken and dropped.
     void ssClientBalancaRead(platform::ClientSocket& socket);
     // Socket errors raise nothing.
     static void ssClientBalancaError(platform::ClientSocket& socket, int& ErrorCode);

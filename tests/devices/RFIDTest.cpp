@@ -1,11 +1,13 @@
 #include "devices/U_RFID.h"
 #include "platform/base/Exceptions.h"
 #include "platform/io/ClientSocket.h"
+#include "platform/ui/Dialogs.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 #include "support/ScriptedModals.h"
 
 #include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using devicetest::LoopbackAntenna;
@@ -117,6 +119,39 @@ TEST(RFIDAntenna, IdentifiesItselfAndReadsDelimitedTags) {
 
     AtivaLeitorRFID(screen.socket, false);
     EXPECT_FALSE(screen.socket.Active());
+}
+
+// The antenna repeats the tag in its field every few milliseconds. The first tag's handling
+// shows a box the operator takes a while to close; meanwhile the next box's tag comes into the
+// field. Once the box is closed that tag is read.
+TEST(RFIDAntenna, TagsAreReadOnAfterABoxWasShown) {
+    LoopbackAntenna antenna;
+    ReaderScreen screen;
+    testsupport::ScriptedModals modals;
+    modals.acceptUnscriptedMessages().holdMessages(300);
+    const auto leitura = screen.socket.OnRead;
+    int depth = 0, deepest = 0;
+    screen.socket.OnRead = [&](platform::ClientSocket& s) {
+        deepest = std::max(deepest, ++depth);
+        leitura(s);
+        if (screen.tags.size() == 1 && modals.messages.empty())
+            platform::MessageDlg("Tag já vinculada", platform::MsgDlgType::Error, platform::mbOK);
+        --depth;
+    };
+    ConectaLeitorRFID(screen.socket, "127.0.0.1", "127.0.0.1", antenna.port());
+    ASSERT_TRUE(waitUntil([&] { return antenna.connected() && !antenna.identification.isEmpty(); }));
+    QByteArray noCampo = "#A1#";
+    QTimer repete;
+    repete.setInterval(10);
+    QObject::connect(&repete, &QTimer::timeout, [&] { antenna.send(noCampo); });
+    repete.start();
+    ASSERT_TRUE(waitUntil([&] { return !modals.messages.empty(); }));
+    noCampo = "#B2#";
+    ASSERT_TRUE(waitUntil([&] { return screen.tags.size() == 2; })) << screen.tags.join(u',').toStdString();
+    repete.stop();
+    EXPECT_EQ(screen.tags, QStringList({"#A1", "#B2"}));
+    EXPECT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(deepest, 1) << "a tag was read inside the box";
 }
 
 TEST(RFIDAntenna, ResetConnectionIsShownWithItsText) {

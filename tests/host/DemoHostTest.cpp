@@ -348,6 +348,16 @@ TEST(DemoHost, TheScriptedRunWeighsOnTheNetworkScaleInTheReceivingDetail) {
 
     EXPECT_TRUE(demo.contains(QString::fromUtf8("host: scale Toledo 9091 of BALANCA02: Balança Ativada.")))
         << demo.toStdString();
+    // The station's RFID antenna is played on the loopback: each detail connects to it and
+    // identifies itself, and none is refused.
+    EXPECT_FALSE(demo.contains(QString::fromUtf8("Conexão é vigorosamente rejeitada"))) << demo.toStdString();
+    const QString antenna =
+        demo.section(QStringLiteral("host: RFID antenna of BALANCA02: "), 1).section(u'\n', 0, 0);
+    const int connections = antenna.section(QStringLiteral(" connection(s), identified "), 0, 0).toInt();
+    EXPECT_GT(connections, 0) << antenna.toStdString();
+    EXPECT_EQ(antenna.section(QStringLiteral(" connection(s), identified "), 1).section(u' ', 0, 0).toInt(),
+              connections)
+        << antenna.toStdString();
     const char* const readings[] = {
         "host: scale frame \"E 0000000\": net -0.800 kg, lamp off, confirm off", // empty: arms
         "host: scale frame \"M 0006120\": net 5.320 kg, lamp off, confirm off",
@@ -415,6 +425,56 @@ TEST(DemoHost, TheScriptedRunWeighsOnTheNetworkScaleInTheReceivingDetail) {
         EXPECT_TRUE(IsPng(QDir(out.path()).filePath(QString::fromLatin1(png)))) << png;
 }
 
+// The host's command line help speaks the station's language, Portuguese.
+TEST(DemoHost, TheHelpIsInPortuguese) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QProcess host;
+    host.start(HostProgram(), {QStringLiteral("--help")});
+    ASSERT_TRUE(host.waitForFinished(30000));
+    EXPECT_EQ(host.exitCode(), 0);
+    const QString help = QString::fromUtf8(host.readAllStandardOutput());
+    for (const char* text :
+         {"Uso: plant_demo_host [opções]", "Opções:", "-h, --help", "Mostra esta ajuda e termina.",
+          "--out <pasta>", "removida ao terminar", "--receiving-detail <id>", "antena RFID"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text << "\n" << help.toStdString();
+    for (const char* english : {"Usage:", "Options:", "Displays", "Print ", "Open "})
+        EXPECT_FALSE(help.contains(QLatin1String(english))) << english << "\n" << help.toStdString();
+
+    QProcess wrong;
+    wrong.start(HostProgram(), {QStringLiteral("--nada")});
+    ASSERT_TRUE(wrong.waitForFinished(30000));
+    EXPECT_EQ(wrong.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(wrong.readAllStandardOutput())
+                    .contains(QString::fromUtf8("opção desconhecida: nada")));
+}
+
+// Without a folder for the PDFs or the station's files, the scripted run makes temporary ones
+// and removes them when it ends; offscreen it prints no notes of the platform.
+TEST(DemoHost, TheScriptedRunRemovesItsTemporaryFoldersAndIsQuietOffscreen) {
+    ASSERT_TRUE(QFileInfo(HostProgram()).isExecutable());
+    QTemporaryDir temp, runtime; // the session's runtime folder is not the host's
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.remove(QStringLiteral("PLANT_TEMP_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(HostProgram(),
+               {QStringLiteral("--scripted"), QStringLiteral("--orders"), QStringLiteral("1001")});
+    ASSERT_TRUE(host.waitForFinished(120000)) << "the host did not end by itself";
+    const QString output = QString::fromUtf8(host.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << output.toStdString() << errors.toStdString();
+    const QString pdfs = output.section(QStringLiteral("host: PDFs go to "), 1).section(u'\n', 0, 0);
+    EXPECT_TRUE(pdfs.startsWith(temp.path())) << pdfs.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdfs)) << pdfs.toStdString();
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList())
+        << "left in the temporary folder";
+    EXPECT_FALSE(errors.contains(QStringLiteral("This plugin does not support"))) << errors.toStdString();
+}
+
 // The scripted run opens the demo stock return (the client's cancelled invoice 88001) in its
 // detail at a dock station whose reader and scale are pseudo-terminals: the reader's two boxes
 // of the invoice are written from their shipped lots, the box of the printed invoice 88002 is
@@ -462,17 +522,18 @@ TEST(DemoHost, TheScriptedRunReadsAPurchaseOnTheSerialReader) {
     EXPECT_FALSE(output.contains(QString::fromUtf8("Balança não localizada"))) << output.toStdString();
     const QString supplierLabel = QStringLiteral("000001251210001840000000001234");
     const QStringList lines = {
-        QStringLiteral("host: reader read Own label, 38 characters ending \"A\" "
+        QStringLiteral("host: reader read Etiqueta própria, 38 caracteres terminada em \"A\" "
                        "(0040000178912345120160018450325121202A): 1 box(es) written"),
         QStringLiteral(
-            "host: reader read Own label, 40 characters (0040000200178912345120230012730325121203): "
+            "host: reader read Etiqueta própria, 40 caracteres (0040000200178912345120230012730325121203): "
             "1 box(es) written"),
-        QStringLiteral("host: reader read Pallet label P0007213 (P0007213): 2 box(es) written"),
+        QStringLiteral("host: reader read Etiqueta de palete P0007213 (P0007213): 2 box(es) written"),
         QString::fromUtf8("host: supplier label dialog: product 1201 Alcatra Resfriada, produced 10/12/2025, "
                           "valid until 09/01/2026, net 18.400 kg, gross 18.600 kg, tare 0.200 kg; asks "
                           "edtQuantidade"),
         QStringLiteral("host: supplier label dialog: 2 pieces typed, confirmed"),
-        QString::fromUtf8("host: reader read Supplier label of Frigorífico Origem (%1): 1 box(es) written")
+        QString::fromUtf8(
+            "host: reader read Etiqueta de fornecedor do Frigorífico Origem (%1): 1 box(es) written")
             .arg(supplierLabel),
         QStringLiteral("host: boxes read on the counter: 000004"),
         QStringLiteral("host:   00400001 | 1201 | 18.450 | 2 | 12/12/2025 | \n"),

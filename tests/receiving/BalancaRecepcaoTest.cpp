@@ -6,17 +6,20 @@
 #include "platform/io/ClientSocket.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 #include "support/ScaleFrames.h"
+#include "support/ScriptedModals.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -120,6 +123,48 @@ protected:
         devicetest::pump(60);
     }
     QList<int> esperas() { return static_cast<platform::RecordingWaiter&>(platform::waiter()).waits; }
+
+    // Automatic weighing with the scale sending the gross weight Bruto (grams) every few
+    // milliseconds through Envia: the first confirmation is refused with the detail's box about
+    // the pieces, which the operator takes a while to close while the scale goes on sending;
+    // the weighing stays armed. After the box the scale is still read: the armed weighing is
+    // confirmed with the next reading, and a new load is shown and confirmed.
+    void pesaDepoisDaRecusa(const std::function<void(const QByteArray& frame)>& envia) {
+        testsupport::ScriptedModals modals;
+        modals.acceptUnscriptedMessages().holdMessages(300);
+        cbPesoAutomatico->setChecked(true);
+        balanca.Confirma = [this](QObject* sender) {
+            confirmacoes << sender;
+            if (confirmacoes.size() == 1) {
+                platform::MessageDlg(
+                    QStringLiteral("O valor informado no campo Peças deve ser maior que zero!"),
+                    platform::MsgDlgType::Warning, platform::mbOK);
+                return;
+            }
+            balanca.armacao.NovaPesagem = false;
+        };
+        int gramas = 0;
+        QTimer balancaEnvia;
+        balancaEnvia.setInterval(10);
+        QObject::connect(&balancaEnvia, &QTimer::timeout, [&] {
+            envia(QStringLiteral("E %1").arg(gramas, 6, 10, QLatin1Char('0')).toLatin1());
+        });
+        balancaEnvia.start();
+        ASSERT_TRUE(waitUntil([&] { return balanca.armacao.NovaPesagem; })); // at the minimum: armed
+        gramas = 12500;
+        ASSERT_TRUE(waitUntil([&] { return modals.messages.size() == 1; }));
+        EXPECT_EQ(modals.messages[0].text, "O valor informado no campo Peças deve ser maior que zero!");
+        ASSERT_TRUE(waitUntil([&] { return confirmacoes.size() == 2; }))
+            << "the armed weighing is confirmed with a reading after the box";
+        EXPECT_DOUBLE_EQ(edPeso->Value(), 12.0);
+        gramas = 0;
+        ASSERT_TRUE(waitUntil([&] { return balanca.armacao.NovaPesagem; }));
+        gramas = 9000;
+        ASSERT_TRUE(waitUntil([&] { return confirmacoes.size() == 3; })) << "the next load is weighed";
+        EXPECT_DOUBLE_EQ(edPeso->Value(), 8.5);
+        balancaEnvia.stop();
+        EXPECT_EQ(modals.messages.size(), 1u);
+    }
 };
 
 // TOLEDO on a pseudo-terminal: the scale must go back to the minimum, then two equal stable
@@ -288,6 +333,66 @@ TEST_F(BalancaRecepcaoTest, NetworkScaleReconnects) {
     devicetest::pump(200);
     balanca.AtualizaSituacaoBalanca();
     EXPECT_EQ(LedProduto->toolTip(), "Balança Desativada.");
+}
+
+// A refused automatic weighing on a network scale on the loopback: the scale is read on after the
+// box, the next loads weighed.
+TEST_F(BalancaRecepcaoTest, NetworkScaleIsReadOnAfterARefusal) {
+    devicetest::LoopbackScale servidor;
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.balancaComunicacao = "I";
+    p.balancaIP = "127.0.0.1";
+    p.balancaIpPorta = std::int16_t(servidor.port());
+    p.CaracterInicio = STX;
+    p.TamanhoBuffer = 8;
+    devicetest::FrameGenerico(p);
+    balanca.ConfiguraBalanca();
+    balanca.AtivaPesagem();
+    ASSERT_TRUE(waitUntil([&] { return servidor.connected(); }));
+    pesaDepoisDaRecusa([&](const QByteArray& frame) {
+        if (servidor.connected())
+            servidor.send(STX + frame);
+    });
+}
+
+// What a network scale sends while another entry form is chosen is dropped; back on the scale's
+// form its readings are shown again.
+TEST_F(BalancaRecepcaoTest, NetworkScaleReadsAgainAfterAnotherEntryForm) {
+    devicetest::LoopbackScale servidor;
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.balancaComunicacao = "I";
+    p.balancaIP = "127.0.0.1";
+    p.balancaIpPorta = std::int16_t(servidor.port());
+    p.CaracterInicio = STX;
+    p.TamanhoBuffer = 8;
+    devicetest::FrameGenerico(p);
+    balanca.ConfiguraBalanca();
+    balanca.AtivaPesagem();
+    ASSERT_TRUE(waitUntil([&] { return servidor.connected(); }));
+    forma = BalancaRecepcao::feManual;
+    balanca.vconfirmou_peso_transferencia = true;
+    for (int i = 0; i < 5; ++i) {
+        servidor.send("\x02"
+                      "E 030000");
+        devicetest::pump(30);
+    }
+    EXPECT_DOUBLE_EQ(balanca.UltimoPesoBruto, 0) << "not read on another entry form";
+    forma = BalancaRecepcao::feBalanca;
+    servidor.send("\x02"
+                  "E 012500");
+    ASSERT_TRUE(waitUntil([&] { return balanca.UltimoPesoBruto == 12.5; })) << balanca.UltimoPesoBruto;
+    EXPECT_DOUBLE_EQ(edPeso->Value(), 12.0);
+}
+
+// The same on a serial scale read by the generic routine on a pseudo-terminal.
+TEST_F(BalancaRecepcaoTest, SerialScaleIsReadOnAfterARefusal) {
+    PseudoTerminal device;
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.CaracterInicio = 0;
+    devicetest::FrameGenerico(p, 2); // the packet keeps its start character
+    balanca.ConfiguraBalanca();
+    serial(device, "FILIZOLA", "G");
+    pesaDepoisDaRecusa([&](const QByteArray& frame) { device.send(STX + frame + ETX); });
 }
 
 } // namespace

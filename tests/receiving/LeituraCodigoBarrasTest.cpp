@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <deque>
@@ -53,6 +55,10 @@ public:
     std::deque<QString> respostas;
     std::vector<QString> formularios;
     std::function<int(platform::Form&)> Form;
+    // How long a large-font message stays up, running a nested event loop as the real window
+    // does while the operator reads it; 0 answers at once.
+    int segura = 0;
+    std::function<void()> AoFechar; // runs as a held message closes
 
     std::optional<int> Message(const platform::MessageRequest& request) override {
         caixas.push_back(request);
@@ -76,6 +82,13 @@ public:
         formularios.push_back(form.objectName());
         if (auto* m = dynamic_cast<TF_MensagemPadrao*>(&form)) {
             mensagens.push_back({m->lblMsg->text(), m->lblMsg->font().pointSize()});
+            if (segura > 0) {
+                QEventLoop aberta;
+                QTimer::singleShot(segura, &aberta, &QEventLoop::quit);
+                aberta.exec();
+                if (AoFechar)
+                    AoFechar();
+            }
             return platform::mrOk;
         }
         return Form ? Form(form) : platform::mrCancel;
@@ -441,6 +454,28 @@ TEST(LeituraCodigoBarras, CodesFromTheSerialReaderAndTheCodeEditReachTheirInterp
             }
         }
     }
+}
+
+// The serial reader reads a code that is refused with a message; while the operator reads it the
+// next box's code is scanned, and then the reader is silent. That code is read once the message
+// is closed.
+TEST(LeituraCodigoBarras, SerialCodeScannedDuringARefusalIsReadAfterIt) {
+    Leitura f("S");
+    f.recepcao(1, "E");
+    f.abre(0, [&](Detalhe& d, Operador& operador, std::vector<Entrega>& entregas) {
+        ASSERT_TRUE(d.ComPortLeitor->Connected());
+        operador.segura = 300;
+        std::optional<std::size_t> lidasDuranteMensagem;
+        operador.AoFechar = [&] { lidasDuranteMensagem = entregas.size(); };
+        f.leitor.send("12345\r\n");
+        ASSERT_TRUE(devicetest::waitUntil([&] { return !operador.mensagens.empty(); }));
+        f.leitor.send(kCodigo37.toLatin1() + "A\r\n");
+        ASSERT_TRUE(devicetest::waitUntil([&] { return !entregas.empty(); }));
+        EXPECT_EQ(entregas, (std::vector<Entrega>{{QStringLiteral("caixa"), kCodigo37 + u'A'}}));
+        ASSERT_EQ(operador.mensagens.size(), 1u);
+        EXPECT_EQ(operador.mensagens[0].texto, kSemLayoutSerial.arg(5));
+        EXPECT_EQ(lidasDuranteMensagem, std::size_t(0)) << "a code was read inside the message";
+    });
 }
 
 // A blank code edit does nothing, not even the read log.

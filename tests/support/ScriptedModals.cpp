@@ -1,5 +1,7 @@
 #include "support/ScriptedModals.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -47,6 +49,11 @@ ScriptedModals& ScriptedModals::acceptUnscriptedMessages(bool on) {
     return *this;
 }
 
+ScriptedModals& ScriptedModals::holdMessages(int milliseconds) {
+    holdMilliseconds_ = milliseconds;
+    return *this;
+}
+
 QStringList ScriptedModals::messageTexts() const {
     QStringList texts;
     for (const auto& m : messages)
@@ -60,6 +67,11 @@ bool ScriptedModals::scriptDone() const {
 
 std::optional<int> ScriptedModals::Message(const platform::MessageRequest& request) {
     messages.push_back(request);
+    if (holdMilliseconds_ > 0) {
+        QEventLoop shown;
+        QTimer::singleShot(holdMilliseconds_, &shown, &QEventLoop::quit);
+        shown.exec();
+    }
     if (messageAnswers_.empty()) {
         if (!acceptUnscripted_)
             ADD_FAILURE() << "unexpected message: " << request.text.toStdString();

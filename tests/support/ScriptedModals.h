@@ -31,6 +31,10 @@ public:
     ScriptedModals& answerForm(int result);
     // Messages not scripted are answered with their default button instead of failing.
     ScriptedModals& acceptUnscriptedMessages(bool on = true);
+    // Every message stays open for Milliseconds before it is answered, running a nested event
+    // loop meanwhile as a real message box does while the operator reads it: timers fire and
+    // devices deliver inside it. 0 answers at once.
+    ScriptedModals& holdMessages(int milliseconds);
 
     // What was asked, in order.
     std::vector<platform::MessageRequest> messages;
@@ -52,6 +56,7 @@ private:
     std::deque<std::optional<QString>> fileAnswers_;
     std::deque<std::function<int(platform::Form&)>> formSteps_;
     bool acceptUnscripted_ = false;
+    int holdMilliseconds_ = 0;
     platform::ScopedModalHandler scope_;
 };
 

@@ -5,9 +5,11 @@
 #include "platform/ui/Application.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
 #include <cerrno>
 #include <sys/socket.h>
+#include <utility>
 
 namespace platform {
 
@@ -45,6 +47,7 @@ void ClientSocket::Open() {
 }
 
 void ClientSocket::Close() {
+    early_.clear();
     if (!socket_)
         return;
     socket_->disconnect(this);
@@ -59,7 +62,11 @@ bool ClientSocket::Connected() const {
 QString ClientSocket::ReceiveText() {
     if (!Connected())
         return {};
-    return FromAnsi(socket_->readAll());
+    // Only what is there: reading on to the end of the stream would take the peer's close
+    // with it, and the connection would end without OnDisconnect.
+    const QByteArray bytes = std::exchange(early_, {}) + socket_->read(socket_->bytesAvailable());
+    received_ += quint64(bytes.size());
+    return FromAnsi(bytes);
 }
 
 int ClientSocket::SendText(const QString& text) {
@@ -83,22 +90,71 @@ void ClientSocket::onConnected() {
         raise(OnWrite);
 }
 
-void ClientSocket::onReadyRead() {
+ClientSocket::Pending ClientSocket::peek(int& errorNumber) const {
     char probe = 0;
     errno = 0;
     const ssize_t peeked = ::recv(int(socket_->socketDescriptor()), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (peeked > 0) {
-        raise(OnRead);
-        return;
+    errorNumber = errno;
+    if (peeked > 0)
+        return Pending::Data;
+    if (peeked == 0)
+        return Pending::Closed;
+    if (errorNumber == EAGAIN || errorNumber == EWOULDBLOCK || errorNumber == EINTR)
+        return Pending::Nothing;
+    return Pending::Failed;
+}
+
+bool ClientSocket::acknowledgeNotice() {
+    char byte = 0;
+    const qint64 got = socket_->read(&byte, 1);
+    if (got == 1) {
+        early_.append(byte);
+        return true;
     }
-    if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+    if (got < 0 || !Connected())
+        fail(WinsockErrorFromSocketError(socket_->error()));
+    return false;
+}
+
+void ClientSocket::onReadyRead() {
+    // Inside a nested event loop of the running handler: looked at again once it returns.
+    if (reading_ || !Connected())
         return;
-    if (peeked == 0) {
+    int errorNumber = 0;
+    switch (peek(errorNumber)) {
+    case Pending::Nothing:
+        // A notice for bytes that were read already. The socket announces nothing more until
+        // a read answers its notice, so answer it; a byte that came meanwhile is kept.
+        if (!acknowledgeNotice())
+            return;
+        break;
+    case Pending::Closed:
         Close();
         raise(OnDisconnect);
         return;
+    case Pending::Failed:
+        fail(WinsockErrorFromErrno(errorNumber));
+        return;
+    case Pending::Data:
+        break;
     }
-    fail(WinsockErrorFromErrno(errno));
+    const QTcpSocket* const socket = socket_.get();
+    const quint64 receivedBefore = received_;
+    const QPointer<ClientSocket> alive(this);
+    reading_ = true;
+    raise(OnRead);
+    if (!alive)
+        return;
+    reading_ = false;
+    // The connection announces new bytes only after the last announcement was read. Bytes
+    // that came while the handler ran a nested event loop were announced into that loop,
+    // where the handler could not be raised again, and so would wait unread for good: look
+    // again from the event loop. A handler that read nothing is not raised again for the
+    // same bytes.
+    if (received_ == receivedBefore || socket_.get() != socket || !Connected())
+        return;
+    if (peek(errorNumber) != Pending::Nothing)
+        QMetaObject::invokeMethod(this, &ClientSocket::onReadyRead, Qt::QueuedConnection);
 }
 
 void ClientSocket::onError() {

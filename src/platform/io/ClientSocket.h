@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -12,7 +13,10 @@ namespace platform {
 // A non-blocking TCP client on QTcpSocket. Connecting, reading and closing never block; the
 // events run on the UI thread, each guarded by the application's exception handler:
 //   OnConnect and then OnWrite when the connection is up (the socket can be written),
-//   OnRead when text arrived (read it with ReceiveText),
+//   OnRead when text arrived (read it with ReceiveText); never while an OnRead of the same
+//   socket is still running. A handler may run a nested event loop (a modal box, a wait):
+//   what arrives meanwhile is announced by another OnRead once the handler returns, as long
+//   as the handler reads what it is given,
 //   OnDisconnect when the peer closed the connection in order,
 //   OnError with the Winsock number of a failure (refused, reset by the peer, host not
 //   found...); the socket is inactive by then.
@@ -51,12 +55,21 @@ public:
 
 private:
     void onConnected();
+    // What waits in the connection, looked at without taking it.
+    enum class Pending { Nothing, Data, Closed, Failed };
+    Pending peek(int& errorNumber) const;
+    // Answers a notice of the socket that finds nothing to read; true when a byte came after
+    // all (kept for ReceiveText).
+    bool acknowledgeNotice();
     void onReadyRead();
     void onError();
     void fail(int code);
     void raise(const std::function<void(ClientSocket&)>& event);
 
     std::unique_ptr<QTcpSocket> socket_;
+    QByteArray early_;     // bytes taken while answering a notice, not yet handed out
+    bool reading_ = false; // an OnRead is running
+    quint64 received_ = 0; // bytes handed out by ReceiveText
 };
 
 } // namespace platform

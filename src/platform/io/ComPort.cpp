@@ -5,6 +5,7 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/SerialDevice.h"
 
+#include <QPointer>
 #include <QSerialPort>
 #include <array>
 #include <utility>
@@ -203,15 +204,25 @@ void ComPort::detach(ComDataPacket* packet) {
 }
 
 void ComPort::onReadyRead() {
-    if (packets_.isEmpty() || waiting_)
-        return; // kept for ReadStr
+    if (packets_.isEmpty() || waiting_ || handing_ || !Connected())
+        return; // kept for ReadStr, or for when the running handler returns
     const QString text = takeReceived(serial_->bytesAvailable());
     if (text.isEmpty())
         return;
+    const QPointer<ComPort> alive(this);
+    handing_ = true;
     const QList<QPointer<ComDataPacket>> listeners(packets_.cbegin(), packets_.cend());
     for (const QPointer<ComDataPacket>& packet : listeners)
-        if (packet)
+        if (packet && alive)
             packet->HandleData(text);
+    if (!alive)
+        return;
+    handing_ = false;
+    // The port announces a reception only outside its own announcement: what came while a
+    // handler ran a nested event loop is in the buffer, unannounced. Hand it over from the
+    // event loop.
+    if (Connected() && serial_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &ComPort::onReadyRead, Qt::QueuedConnection);
 }
 
 QString ComPort::takeReceived(qint64 maxBytes) {

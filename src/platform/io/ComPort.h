@@ -26,7 +26,9 @@ public:
 // SerialDevicePath). The settings apply when the port opens. The port is held exclusively
 // while open. Received bytes are read as ANSI text; with DiscardNull the NUL characters are
 // dropped. While data packets listen to the port every reception goes to them; otherwise it
-// waits for ReadStr.
+// waits for ReadStr. The packets are handed one reception at a time: a packet handler may run
+// a nested event loop (a modal box, a wait), and what arrives meanwhile is handed over once
+// that handler returns, never inside it.
 //
 // Linux has no one-and-a-half stop bits: OneAndHalf is kept as the port's setting and put on
 // the line as two stop bits, which UARTs send as one and a half with five data bits.
@@ -85,6 +87,7 @@ private:
     platform::FlowControl flowControl_ = platform::FlowControl::None;
     bool discardNull_ = false;
     bool waiting_ = false;
+    bool handing_ = false; // the packets are being handed a reception
     QList<ComDataPacket*> packets_;
 };
 

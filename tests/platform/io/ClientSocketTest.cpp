@@ -1,10 +1,13 @@
 #include "platform/io/ClientSocket.h"
 
 #include "platform/io/WinsockErrors.h"
+#include "platform/ui/Dialogs.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScriptedModals.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
@@ -114,6 +117,91 @@ TEST(ClientSocket, CloseIsSilentAndReopens) {
     EXPECT_EQ(events.seen, QStringList({"connect", "write"}));
     socket.SetActive(true);
     ASSERT_TRUE(waitUntil([&] { return events.seen.size() == 4; }));
+}
+
+// A device that keeps sending "#1#", "#2#"... every few milliseconds while its handler shows a
+// box the operator takes a while to close (a nested event loop). What the device sends during
+// the box and after it is read, once the handler returned and never inside it; a device that
+// closes while the box is open is seen to close after its last frame.
+TEST(ClientSocket, ReadsOnAfterAHandlerShowedABox) {
+    enum class Box { AfterReading, BeforeReading };
+    struct Case {
+        const char* name;
+        Box box;
+        bool closesDuringBox; // the device sends one more frame and closes while the box is up
+    };
+    const Case cases[] = {
+        {"box after reading, device keeps sending", Box::AfterReading, false},
+        {"box before reading, device keeps sending", Box::BeforeReading, false},
+        {"box after reading, device closes meanwhile", Box::AfterReading, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScriptedModals modals;
+        modals.acceptUnscriptedMessages().holdMessages(250);
+        Loopback device;
+        ClientSocket socket;
+        Events events;
+        events.bind(socket);
+        int frames = 0;
+        QTimer sender;
+        sender.setInterval(10);
+        QObject::connect(&sender, &QTimer::timeout, [&] {
+            if (device.peer && device.peer->state() == QAbstractSocket::ConnectedState)
+                device.peer->write(QStringLiteral("#%1#").arg(++frames).toLatin1());
+        });
+        int depth = 0, deepest = 0, framesAtClose = -1;
+        bool boxShown = false;
+        socket.OnRead = [&](ClientSocket& s) {
+            deepest = std::max(deepest, ++depth);
+            const bool showBox = !boxShown;
+            boxShown = true;
+            if (showBox && c.box == Box::BeforeReading)
+                platform::MessageDlg("Recusado", platform::MsgDlgType::Error, platform::mbOK);
+            events.received += s.ReceiveText();
+            if (showBox && c.box == Box::AfterReading) {
+                if (c.closesDuringBox)
+                    QTimer::singleShot(50, [&] {
+                        sender.stop();
+                        device.peer->write("#last#");
+                        device.peer->flush();
+                        device.peer->disconnectFromHost();
+                    });
+                platform::MessageDlg("Recusado", platform::MsgDlgType::Error, platform::mbOK);
+            }
+            if (framesAtClose < 0 && boxShown)
+                framesAtClose = frames;
+            --depth;
+        };
+        socket.Address = "127.0.0.1";
+        socket.Port = device.server.serverPort();
+        socket.Open();
+        ASSERT_TRUE(waitUntil([&] { return device.peer && socket.Connected(); }));
+        sender.start();
+        if (c.closesDuringBox) {
+            ASSERT_TRUE(waitUntil([&] { return events.seen.contains("disconnect"); }))
+                << events.seen.join(u',').toStdString() << " / " << events.received.toStdString();
+            EXPECT_TRUE(events.received.endsWith("#last#")) << events.received.toStdString();
+        } else {
+            // Frames sent well after the box closed arrive.
+            ASSERT_TRUE(waitUntil([&] { return framesAtClose >= 0; }));
+            const int later = framesAtClose + 10;
+            ASSERT_TRUE(waitUntil([&] {
+                return events.received.contains(QStringLiteral("#%1#").arg(later));
+            })) << events.received.toStdString();
+        }
+        sender.stop();
+        EXPECT_EQ(modals.messages.size(), 1u);
+        EXPECT_EQ(deepest, 1) << "the handler was raised inside itself";
+        // Nothing lost or repeated: the frames read are 1, 2, 3... in order.
+        QString read = events.received;
+        if (c.closesDuringBox)
+            read.chop(QStringLiteral("#last#").size());
+        QString expected;
+        for (int n = 1; expected.size() < read.size(); ++n)
+            expected += QStringLiteral("#%1#").arg(n);
+        EXPECT_TRUE(expected.startsWith(read)) << read.toStdString();
+    }
 }
 
 TEST(WinsockErrors, MappedNumbersAndTexts) {

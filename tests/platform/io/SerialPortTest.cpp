@@ -2,10 +2,13 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/io/SerialDevice.h"
+#include "platform/ui/Dialogs.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScriptedModals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using devicetest::PseudoTerminal;
@@ -245,4 +248,58 @@ TEST(ComDataPacket, ReceivesFromItsPort) {
     ASSERT_TRUE(waitUntil([&] { return got.size() == 2; }));
     EXPECT_EQ(got, QStringList({"1234", "5"}));
     EXPECT_EQ(port.ReadStr(100), QString()); // the packet took everything
+}
+
+// A device sends a packet every few milliseconds while the handler of the first packet shows a
+// box the operator takes a while to close (a nested event loop). Every packet is handed over in
+// order, after the handler returned and never inside it: those of a device that goes on
+// sending, and those of a reader that sent its last codes while the box was up and then fell
+// silent.
+TEST(ComDataPacket, PacketsAfterAHandlerShowedABox) {
+    struct Case {
+        const char* name;
+        int sentDuringBoxThenSilent; // 0: the device keeps sending
+    };
+    const Case cases[] = {
+        {"device keeps sending", 0},
+        {"reader falls silent during the box", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScriptedModals modals;
+        modals.acceptUnscriptedMessages().holdMessages(250);
+        PseudoTerminal device;
+        ComPort port;
+        port.SetPort(device.path());
+        ComDataPacket packet;
+        packet.SetComPort(&port);
+        packet.StartString = "\x02";
+        packet.StopString = "\x03";
+        QStringList got;
+        int depth = 0, deepest = 0;
+        packet.OnPacket = [&](const QString& text) {
+            deepest = std::max(deepest, ++depth);
+            got << text;
+            if (got.size() == 1)
+                platform::MessageDlg("Recusado", platform::MsgDlgType::Error, platform::mbOK);
+            --depth;
+        };
+        port.Open();
+        int sent = 0;
+        QTimer sender;
+        sender.setInterval(10);
+        QObject::connect(&sender, &QTimer::timeout, [&] {
+            if (c.sentDuringBoxThenSilent > 0 && sent > c.sentDuringBoxThenSilent)
+                return;
+            device.send("\x02" + QByteArray::number(++sent) + "\x03");
+        });
+        sender.start();
+        const int wanted = c.sentDuringBoxThenSilent > 0 ? c.sentDuringBoxThenSilent + 1 : 40;
+        ASSERT_TRUE(waitUntil([&] { return got.size() >= wanted; })) << got.join(u',').toStdString();
+        sender.stop();
+        EXPECT_EQ(modals.messages.size(), 1u);
+        EXPECT_EQ(deepest, 1) << "the handler was raised inside itself";
+        for (int n = 0; n < got.size(); ++n)
+            EXPECT_EQ(got[n], QString::number(n + 1));
+    }
 }
