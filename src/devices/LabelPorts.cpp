@@ -62,14 +62,15 @@ private:
             return false;
         destCount_ = cupsGetDests2(http_, &dests_);
         const cups_dest_t* chosen = nullptr;
-        if (queueNamePart.isEmpty()) {
-            chosen = cupsGetDest(nullptr, nullptr, destCount_, dests_);
-        } else {
+        if (!queueNamePart.isEmpty()) {
             const QString wanted = queueNamePart.toUpper();
             for (int i = 0; i < destCount_ && !chosen; ++i)
                 if (QString::fromUtf8(dests_[i].name).toUpper().contains(wanted))
                     chosen = &dests_[i];
         }
+        // No name, or no queue of that name: the current printer takes the job.
+        if (!chosen)
+            chosen = cupsGetDest(nullptr, nullptr, destCount_, dests_);
         if (!chosen)
             return false;
         queue_ = QByteArray(chosen->name);

@@ -10,10 +10,10 @@ namespace plant {
 // The label printer ports of a station, behind one print sink.
 //
 // Port names: "GENERIC" (any case) is a raw job to the first print queue whose upper-cased
-// name contains "GENERIC"; "TSPRN" the current printer's text channel; "PRN" the default
-// queue (raw) or, on the fixed-width path, the text channel; "LPT1".."LPT4" the device of
-// LabelDevicePath; "COM1".."COM4" the serial device of SerialDevicePath; any other name a
-// file or device, created or truncated.
+// name contains "GENERIC", or to the default queue when no name does; "TSPRN" the current printer's text
+// channel; "PRN" the default queue (raw) or, on the fixed-width path, the text channel; "LPT1".."LPT4" the
+// device of LabelDevicePath; "COM1".."COM4" the serial device of SerialDevicePath; any other name a file or
+// device, created or truncated.
 
 // The steps of a raw job, in order; a failed step names itself and carries the print
 // system's error number.
@@ -32,7 +32,9 @@ class PrintSink {
 public:
     virtual ~PrintSink() = default;
     // A raw job titled JobTitle to the first queue whose upper-cased name contains
-    // QueueNamePart; an empty QueueNamePart is the default queue.
+    // QueueNamePart; an empty QueueNamePart, or one that no queue name contains, is the
+    // default queue (the current printer). Fails at OpenPrinter only when there is no queue
+    // to take the job.
     virtual RawJobResult RawJob(const QString& queueNamePart, const QString& jobTitle,
                                 const QByteArray& bytes) = 0;
     // Prints Text as one document through the current printer's text channel; raises

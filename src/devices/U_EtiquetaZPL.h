@@ -68,7 +68,8 @@ void EnviaTextoImpressora(const QString& Texto, const QString& Porta,
                           CaminhoEnvio caminho = CaminhoEnvio::Zpl);
 
 // A raw job of Texto (UTF-8) titled "Spooler Document Name" to the first queue whose name
-// contains NomeImpressora (both upper-cased); the process's current printer is left as it is.
+// contains NomeImpressora (both upper-cased), or to the current printer when none does; the
+// process's current printer is left as it is.
 RawJobResult ImprimeRawSpooler(const QString& NomeImpressora, const QString& Texto);
 
 } // namespace plant

@@ -745,7 +745,8 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
                           QStringLiteral(") inválido !"),
                       kFontePesoInvalido);
     }
-    if (caixa.peso == 0)
+    // A negative weight (a code or a lot gone wrong) is refused here like a zero one.
+    if (!(caixa.peso > 0))
         return Recusa(QStringLiteral("Peso do produto deve ser maior que zero!"), kFontePeso);
 
     // Pieces and boxes.

@@ -430,7 +430,8 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
                                      QStringLiteral(") inválido !"),
                                  kFontePesoInvalido);
     }
-    if (peso == 0)
+    // A negative weight (a code or a record gone wrong) is refused here like a zero one.
+    if (!(peso > 0))
         return recusaLeitura(QStringLiteral("Peso do produto deve ser maior que zero!"), kFontePeso);
 
     // 15, 16. Pieces and the hook rack.

@@ -1,5 +1,6 @@
 #include "receiving/WebhookSettings.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace plant {
@@ -14,7 +15,11 @@ std::optional<WebhookSettings>& configured() {
 int Milliseconds(const char* variable, int defaultMs) {
     bool ok = false;
     const double seconds = qEnvironmentVariable(variable).trimmed().toDouble(&ok);
-    return ok && seconds > 0 ? static_cast<int>(seconds * 1000) : defaultMs;
+    if (!ok || !(seconds > 0)) // NaN as well
+        return defaultMs;
+    if (seconds >= kMaxWebhookTimeoutSeconds)
+        return kMaxWebhookTimeoutSeconds * 1000;
+    return std::max(1, static_cast<int>(seconds * 1000));
 }
 
 } // namespace

@@ -14,6 +14,10 @@ namespace plant {
 //                                  addresses (none by default)
 //   PLANT_WEBHOOK_CONNECT_TIMEOUT  seconds to connect, TLS included (default 10)
 //   PLANT_WEBHOOK_TIMEOUT          seconds for the whole request, answer included (default 30)
+// A time-out above kMaxWebhookTimeoutSeconds is taken as that many seconds, a positive one below
+// a millisecond as one millisecond; zero, a negative value or a text that is not a number keeps
+// the default.
+inline constexpr int kMaxWebhookTimeoutSeconds = 3600;
 struct WebhookSettings {
     QString caFile;
     QStringList plainHttpHosts;

@@ -101,12 +101,18 @@ QString TextOf(const TJSONObject& value) {
     return QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump());
 }
 
-// Why the API's credentials may not go to Url, or nothing when they may: over https, or over
-// plain http to a loopback address or to a host the settings allow.
-QString CredentialsRefusal(const QUrl& url, const WebhookSettings& settings) {
-    if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
+// Why nothing may be sent to Url, or nothing when it may. The URL must begin with https:// or
+// http:// (without one the transfer library would guess plain http); the API's credentials
+// (WithCredentials) go over https, or over plain http to a loopback address or to a host the
+// settings allow.
+QString UrlRefusal(const QString& text, bool withCredentials, const WebhookSettings& settings) {
+    const bool https = text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    if (!https && !text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        return QStringLiteral("A URL da API deve começar por https:// (ou http:// para um host liberado em "
+                              "PLANT_WEBHOOK_HTTP_HOSTS).");
+    if (https || !withCredentials)
         return {};
-    const QString host = url.host();
+    const QString host = QUrl(text).host();
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return {};
     const QHostAddress address(host);
@@ -268,11 +274,10 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     request.userName = TDadosAPI.FieldByName(QStringLiteral("usuario")).AsString();
     request.password = TDadosAPI.FieldByName(QStringLiteral("senha")).AsString();
     TDadosAPI.Close(); // the password stays no longer than the request needs it
-    if (!request.userName.isEmpty() || !request.password.isEmpty()) {
-        const QString refusal = CredentialsRefusal(QUrl(url), settings);
-        if (!refusal.isEmpty())
-            return JsonErro(refusal);
-    }
+    const QString refusal =
+        UrlRefusal(url, !request.userName.isEmpty() || !request.password.isEmpty(), settings);
+    if (!refusal.isEmpty())
+        return JsonErro(refusal);
     request.headers = {{"Content-Type", "application/json"},
                        {"Content-Encoding", "UTF-8"},
                        {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}};
@@ -303,11 +308,13 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         if (parsed && parsed->contains("status") && (*parsed)["status"] != "OK")
             throw EWebhookReply(parsed->contains("message") ? TextOf((*parsed)["message"]) : QString(),
                                 reply);
-        if (AJsonRetorno == QLatin1String("N") && !parsed)
+        // With "N" the reply must be an object with a member "status": the words found above
+        // may belong to other members (a member "statuses", say).
+        if (AJsonRetorno == QLatin1String("N") && (!parsed || !parsed->contains("status")))
             throw EWebhookReply(ForaDoPadrao(), reply);
 
         GravaLogIntegracao(tipoLog, AServico, ANomeApi, QString(), reply, corpo, Aid_integracao, AStatusCode);
-        if (AJsonRetorno == QLatin1String("N") && parsed->contains("status"))
+        if (AJsonRetorno == QLatin1String("N"))
             return TextOf((*parsed)["status"]);
         return reply;
     } catch (const platform::EHttpProtocolError& error) {
@@ -317,8 +324,9 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             result = JsonErro(QStringLiteral("403 : Permissão negada"));
         else if (result.trimmed() == QLatin1String("OK"))
             result = JsonErro(QStringLiteral("%1 : %2").arg(AStatusCode).arg(result.trimmed()));
-        GravaLogIntegracao(tipoLog, AServico, ANomeApi, QString(), QString(), corpo, Aid_integracao,
-                           AStatusCode);
+        // The log keeps what the server answered and what the close is told.
+        GravaLogIntegracao(tipoLog, AServico, ANomeApi, result, QString::fromUtf8(error.ErrorMessage()),
+                           corpo, Aid_integracao, AStatusCode);
         return result;
     } catch (const EWebhookReply& error) {
         AStatusCode = FailureCode(error.message());
@@ -413,14 +421,18 @@ void TConexao::GravaLogIntegracao(TTipoRequisicao ATipo, const QString& AServico
     insert.ExecSQL();
     Conexao.Commit();
 
-    if (resolvesEarlier)
-        return;
+    // The last message is always this attempt's; the pointer's time moves only with an attempt
+    // that resolved no earlier one.
     platform::Query pointer(Conexao.DatabaseName());
     pointer.SQL().Add(QStringLiteral("UPDATE vorka_mat.integracao_recurso"));
-    pointer.SQL().Add(QStringLiteral(
-        "   SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem"));
+    if (resolvesEarlier)
+        pointer.SQL().Add(QStringLiteral("   SET ultima_mensagem = :ultima_mensagem"));
+    else
+        pointer.SQL().Add(QStringLiteral(
+            "   SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem"));
     pointer.SQL().Add(QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"));
-    pointer.ParamByName(QStringLiteral("ponteiro_integracao")).SetAsString(agora);
+    if (!resolvesEarlier)
+        pointer.ParamByName(QStringLiteral("ponteiro_integracao")).SetAsString(agora);
     pointer.ParamByName(QStringLiteral("ultima_mensagem"))
         .SetAsString(QString::fromUtf8(outcome.ultimaMensagem));
     pointer.ParamByName(QStringLiteral("id_integracao_recurso")).SetAsFloat(idRecurso);

@@ -49,17 +49,19 @@ public:
     //
     // Answers, without raising:
     // - the error object for "URL API não informado." when the API has no URL, and for the
-    //   reason when the API's credentials would go over plain http to a host that is neither a
-    //   loopback address nor allowed by the settings (nothing sent, nothing logged);
+    //   reason when the URL does not begin with https:// or http://, or when the API's
+    //   credentials would go over plain http to a host that is neither a loopback address nor
+    //   allowed by the settings (nothing sent, nothing logged);
     // - for a status outside 200 to 299, the body as it came (the error object for
     //   "403 : Permissão negada" for a 403 with an empty body, and for "<status> : OK" when
-    //   the body reads "OK"), logged with the status;
+    //   the body reads "OK"), logged with the status, the body as the reply and the answer as
+    //   the message;
     // - with AJsonRetorno "N", "OK" for a reply object whose "status" is "OK" (logged as
-    //   concluded), the reply text for a reply object without "status"; with any other
-    //   AJsonRetorno, the reply text.
+    //   concluded); with any other AJsonRetorno, the reply text.
     // Raises, after logging the attempt as pending with code 404 (10061 for a refused
     // connection): a reply whose "status" is not "OK" (with its "message"; "mensagem" is read
-    // as "message"), a reply without "status" or "message" or that is not a JSON object, a
+    // as "message"), a reply without "status" or "message", with AJsonRetorno "N" a reply that
+    // is not a JSON object with a member "status", a reply past kMaxHttpReplyBytes, a
     // connection or TLS failure. The API's password is never logged nor part of a message.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const TJSONObject& AJson, int& AStatusCode,

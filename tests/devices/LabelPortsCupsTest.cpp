@@ -46,16 +46,23 @@ TEST_F(GenericQueue, PrnGoesToTheDefaultQueue) {
     EXPECT_TRUE(zebra.received().isEmpty());
 }
 
-// Without a queue whose name holds "GENERIC" nothing is printed and the port message is raised.
-TEST_F(GenericQueue, NoGenericQueueIsThePortMessage) {
+// Without a queue whose name holds "GENERIC" the job goes to the current printer (the default
+// queue); only a station with no printer at all gets the port message.
+TEST_F(GenericQueue, NoGenericQueueGoesToTheCurrentPrinter) {
+    ASSERT_TRUE(cups->addQueue("Zebra", zebra));
     ASSERT_TRUE(cups->addQueue("Office", office, true));
+    EnviaTextoImpressora("^XA^FDCaixa 1^FS^XZ", "GENERIC");
+    EXPECT_EQ(office.waitFor(18), QByteArray("^XA^FDCaixa 1^FS^XZ"));
+    EXPECT_TRUE(zebra.received().isEmpty());
+}
+
+TEST_F(GenericQueue, NoPrinterAtAllIsThePortMessage) {
     try {
         EnviaTextoImpressora("^XA^XZ", "GENERIC");
         FAIL() << "no failure";
     } catch (const platform::Exception& error) {
         EXPECT_EQ(error.message(), "Problemas ao abrir conexão com a porta GENERIC da impressora !");
     }
-    EXPECT_TRUE(office.waitFor(1, 500).isEmpty());
 }
 
 // The steps of a raw job as the print system reports them: a stopped queue still takes jobs;

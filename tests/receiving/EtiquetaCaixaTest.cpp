@@ -297,6 +297,15 @@ TEST_F(EtiquetaCaixaTest, ScreenAndHeaderRefusals) {
          false},
         {"zero weight", [] {}, Codigo38("00003002", "7891234567895", "0000000", "240131"),
          "Peso do produto deve ser maior que zero! @26", false},
+        {"negative weight in the code", [] {}, Codigo38("00003003", "7891234567895", "-001250", "240131"),
+         "Peso do produto deve ser maior que zero! @26", false},
+        {"known box of negative weight",
+         [this] {
+             f.exec("INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, "
+                    "PESO, QUANTIDADE, DATA_PRODUCAO, CANCELADO) VALUES (31, '00003004', 301, -2.5, 1, "
+                    "46000, 0)");
+         },
+         QStringLiteral("00003004"), "Peso do produto deve ser maior que zero! @26", false},
     };
     layout(7, {{"NUMERO_CAIXA", 1, 8}});
     for (const Case& c : cases) {

@@ -265,6 +265,11 @@ TEST_F(RetornoEstoqueCaixaTest, ReturnedBoxIsCheckedAgainstTheDocumentAndItsLots
          {},
          0,
          1},
+        {"negative weight in its lot",
+         [this] {
+             plant.exec("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = -3.5 WHERE NUMERO_CAIXA = '00012345'");
+         },
+         codigo("00012345"), "Peso do produto deve ser maior que zero!", 26, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);

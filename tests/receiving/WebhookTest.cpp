@@ -2,7 +2,9 @@
 #include "plant/PlantSchema.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/base/Services.h"
+#include "platform/io/HttpClient.h"
 #include "receiving/EnviaWebhookRecepcao.h"
 #include "receiving/WebhookSettings.h"
 #include "receiving/Webhooks.API.Conn.h"
@@ -224,6 +226,24 @@ TEST_F(Webhook, EachOutcomeOfTheNotificationIsRaisedSentAndLoggedAsItCame) {
            "Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos esperados: status e message, por "
            "favor "
            "verifique!"}}},
+        {"status only as part of another member",
+         [](Webhook&, LoopbackHttpServer& s) { Reply(s, 200, R"({"statuses":[],"message":"x"})"); },
+         "1234",
+         "I",
+         "Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos esperados: status e message, por "
+         "favor verifique!",
+         1,
+         {{"INCLUSÃO", "Integração Pendente (Cliente)", 1, R"({"statuses":[],"message":"x"})",
+           "Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos esperados: status e message, por "
+           "favor verifique!"}}},
+        {"404 with a body",
+         [](Webhook&, LoopbackHttpServer& s) { Reply(s, 404, "Rota /api/recebimento-produtos inexistente"); },
+         "1234",
+         "I",
+         "Rota /api/recebimento-produtos inexistente",
+         1,
+         {{"INCLUSÃO", "Integração Pendente (Cliente)", 1, "Rota /api/recebimento-produtos inexistente",
+           "Rota /api/recebimento-produtos inexistente"}}},
         {"members in a reply that is no object",
          [](Webhook&, LoopbackHttpServer& s) { Reply(s, 200, "status: OK, message: fine"); },
          "1234",
@@ -239,21 +259,24 @@ TEST_F(Webhook, EachOutcomeOfTheNotificationIsRaisedSentAndLoggedAsItCame) {
          "I",
          R"({"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})",
          1,
-         {{"INCLUSÃO", "Integração Pendente (Cliente)", 1, "", ""}}},
+         {{"INCLUSÃO", "Integração Pendente (Cliente)", 1, "",
+           R"({"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})"}}},
         {"500 with the body OK",
          [](Webhook&, LoopbackHttpServer& s) { Reply(s, 500, "OK"); },
          "1234",
          "I",
          R"({"errorCode":"404","status":"Erro","message":"500 : OK"})",
          1,
-         {{"INCLUSÃO", "Integração Pendente (Servidor)", 1, "", ""}}},
+         {{"INCLUSÃO", "Integração Pendente (Servidor)", 1, "OK",
+           R"({"errorCode":"404","status":"Erro","message":"500 : OK"})"}}},
         {"502 with a body",
          [](Webhook&, LoopbackHttpServer& s) { Reply(s, 502, R"({"status":"OK","message":"x"})"); },
          "1234",
          "I",
          R"({"status":"OK","message":"x"})",
          1,
-         {{"INCLUSÃO", "Integração Pendente (Servidor)", 1, "", ""}}},
+         {{"INCLUSÃO", "Integração Pendente (Servidor)", 1, R"({"status":"OK","message":"x"})",
+           R"({"status":"OK","message":"x"})"}}},
         {"connection refused",
          [](Webhook& t, LoopbackHttpServer&) {
              t.configure("QuorvaneWebhooks",
@@ -469,9 +492,112 @@ TEST_F(Webhook, EarlierPendingAttemptsAreResolvedByTheNextAttemptOfTheSameOperat
         EXPECT_EQ(rows[i].resolvidoPor,
                   expected[i].resolvedBy < 0 ? 0 : rows[size_t(expected[i].resolvedBy)].id);
     }
-    // The pointer records the last attempt that resolved nothing (the refused undo); the
-    // success that resolved an earlier attempt leaves it.
-    EXPECT_EQ(ultimaMensagem(), "Integração com pendências");
+    // The pointer's time records the last attempt that resolved nothing (the refused undo); the
+    // success that resolved earlier attempts leaves it, but the last message is its own.
+    EXPECT_EQ(ultimaMensagem(), "Integração OK");
+}
+
+// The resource's last message always tells the latest attempt; its pointer's time moves only
+// with an attempt that resolved no earlier one.
+TEST_F(Webhook, TheLastMessageIsTheLatestAttemptsEvenWhenItResolvesEarlierOnes) {
+    auto owned = std::make_unique<platform::FixedClock>(platform::EncodeDateTime(2026, 12, 18, 9, 0, 0, 0));
+    platform::FixedClock& relogio = *owned;
+    platform::ScopedService<platform::Clock> clock{std::move(owned)};
+    struct Step {
+        const char* name;
+        bool refused;      // the server refuses the connection
+        const char* reply; // otherwise what it answers
+        const char* ultimaMensagem;
+        int pointerAt; // the step whose time the pointer holds
+    };
+    const Step steps[] = {
+        {"refused", true, nullptr, "Não Houve Integração", 0},
+        {"success resolving it", false, R"({"status":"OK","message":"ok"})", "Integração OK", 0},
+        {"refused by the service", false, R"({"status":"Erro","message":"x"})", "Integração com pendências",
+         2},
+        {"success resolving that", false, R"({"status":"OK","message":"ok"})", "Integração OK", 2},
+        {"another success", false, R"({"status":"OK","message":"ok"})", "Integração OK", 4},
+    };
+    std::vector<QString> times;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        relogio.Advance(1.0 / 24);
+        times.push_back(platform::DateTimeToStr(relogio.Now()));
+        plant.exec("UPDATE VORKA_MAT.INTEGRACAO_API SET URL = ?",
+                   {step.refused ? QStringLiteral("http://127.0.0.1:%1").arg(testsupport::RefusingPort())
+                                 : server.url()});
+        if (step.reply)
+            server.script({200, step.reply, false});
+        notify("1234", "I");
+        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(step.ultimaMensagem));
+        EXPECT_EQ(plant
+                      .value("SELECT PONTEIRO_INTEGRACAO FROM VORKA_MAT.INTEGRACAO_RECURSO WHERE "
+                             "ID_INTEGRACAO_RECURSO = 10")
+                      .toString(),
+                  times[size_t(step.pointerAt)]);
+    }
+}
+
+// A reply past the cap is not held: the reading stops, the close stops with a message that says
+// so, and the attempt is logged as pending.
+TEST_F(Webhook, AReplyPastTheCapIsALoggedFailure) {
+    const QString tooLarge =
+        QStringLiteral("A resposta do servidor passa de %1 bytes; a leitura foi interrompida.")
+            .arg(platform::kMaxHttpReplyBytes);
+    const QByteArray pastTheCap =
+        R"({"status":"OK","message":")" + QByteArray(platform::kMaxHttpReplyBytes, 'a') + R"("})";
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+    };
+    const Case cases[] = {
+        {"announced", {200, pastTheCap, false}},
+        {"not announced", {200, pastTheCap, false, ScriptedReply::kNoLength}},
+        {"3 GiB announced", {200, QByteArray(1024, 'a'), false, qint64(3) << 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant.exec("DELETE FROM VORKA_MAT.INTEGRACAO_LOG");
+        server.script(c.reply);
+        EXPECT_EQ(notify("1234", "I").value_or("<accepted>"), kErro + tooLarge);
+        const std::vector<LogRow> rows = logRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].situacao, "Integração Pendente (Cliente)");
+        EXPECT_EQ(rows[0].resolve, 1);
+        EXPECT_EQ(rows[0].jsonRetorno, TConexao::JsonErro(tooLarge));
+        EXPECT_EQ(ultimaMensagem(), "Integração com pendências");
+    }
+}
+
+// A URL without http:// or https:// is refused before anything is sent, whether or not the API
+// has credentials: the transfer library would otherwise guess plain http.
+TEST_F(Webhook, AUrlWithoutASchemeSendsNothing) {
+    const QString refusal = TConexao::JsonErro(
+        QStringLiteral("A URL da API deve começar por https:// (ou http:// para um host liberado em "
+                       "PLANT_WEBHOOK_HTTP_HOSTS)."));
+    const QString port = QString::number(server.port());
+    struct Case {
+        QString url;
+        bool credentials;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:" + port, true},
+        {"localhost:" + port, true},
+        {"127.0.0.1:" + port, false},
+        {"ftp://127.0.0.1:" + port, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.toStdString() + (c.credentials ? " with credentials" : " without credentials"));
+        configure(QStringLiteral("QuorvaneWebhooks"), c.url);
+        if (!c.credentials)
+            plant.exec("UPDATE VORKA_MAT.INTEGRACAO_API SET USUARIO = NULL, SENHA = NULL");
+        server.clear();
+        const std::optional<QString> failure = notify("1234", "I");
+        EXPECT_EQ(failure.value_or("<accepted>"), kErro + refusal);
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_TRUE(logRows().empty());
+        expectNoSecret(failure);
+    }
 }
 
 TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfterARollback) {
@@ -579,4 +705,41 @@ TEST(WebhookOperations, LettersChooseTheOperationWordAndTheRequestKind) {
         EXPECT_EQ(TConexao::TipoRequisicao(c.operacao), c.kind);
     }
     EXPECT_EQ(TConexao::JsonErro("a \"b\""), R"({"errorCode":"404","status":"Erro","message":"a \"b\""})");
+}
+
+// The time-outs of the environment are read in seconds and kept within what a request can
+// use: a huge or infinite value becomes the longest wait, a positive one never rounds down to
+// "no limit", anything else keeps the default.
+TEST(WebhookSettingsEnvironment, TimeoutsAreBounded) {
+    ClearWebhookSettings();
+    const QByteArray previousTimeout = qgetenv("PLANT_WEBHOOK_TIMEOUT");
+    const QByteArray previousConnect = qgetenv("PLANT_WEBHOOK_CONNECT_TIMEOUT");
+    constexpr int kLongest = kMaxWebhookTimeoutSeconds * 1000;
+    struct Case {
+        const char* value;
+        int timeoutMs;
+        int connectTimeoutMs;
+    };
+    const Case cases[] = {
+        {"2.5", 2500, 2500},
+        {"1e12", kLongest, kLongest},
+        {"3000000000", kLongest, kLongest},
+        {"inf", kLongest, kLongest},
+        {"0.0001", 1, 1},
+        {"0", 30000, 10000},
+        {"-5", 30000, 10000},
+        {"nan", 30000, 10000},
+        {"trinta", 30000, 10000},
+        {"", 30000, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        qputenv("PLANT_WEBHOOK_TIMEOUT", c.value);
+        qputenv("PLANT_WEBHOOK_CONNECT_TIMEOUT", c.value);
+        const WebhookSettings settings = CurrentWebhookSettings();
+        EXPECT_EQ(settings.timeoutMs, c.timeoutMs);
+        EXPECT_EQ(settings.connectTimeoutMs, c.connectTimeoutMs);
+    }
+    qputenv("PLANT_WEBHOOK_TIMEOUT", previousTimeout);
+    qputenv("PLANT_WEBHOOK_CONNECT_TIMEOUT", previousConnect);
 }

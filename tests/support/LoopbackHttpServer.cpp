@@ -111,10 +111,16 @@ protected:
             const ScriptedReply reply = owner_.take(request);
             if (reply.hold)
                 return;
-            QByteArray answer =
-                "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonOf(reply.status) +
-                "\r\nContent-Type: application/json\r\nContent-Length: " +
-                QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+            QByteArray length;
+            if (reply.contentLength != ScriptedReply::kNoLength)
+                length = "Content-Length: " +
+                         QByteArray::number(reply.contentLength == ScriptedReply::kBodyLength
+                                                ? qint64(reply.body.size())
+                                                : reply.contentLength) +
+                         "\r\n";
+            QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                                ReasonOf(reply.status) + "\r\nContent-Type: application/json\r\n" + length +
+                                "Connection: close\r\n\r\n" + reply.body;
             socket->write(answer);
             socket->disconnectFromHost();
         });

@@ -30,6 +30,11 @@ struct ScriptedReply {
     int status = 200;
     QByteArray body;
     bool hold = false; // read the request and never answer (a time-out)
+    // The Content-Length announced: kBodyLength the body's own, kNoLength none (the body ends
+    // when the connection closes), any other value as given (the body is sent as it is).
+    qint64 contentLength = kBodyLength;
+    static constexpr qint64 kBodyLength = -1;
+    static constexpr qint64 kNoLength = -2;
 };
 
 // The certificate and key a TLS server presents (PEM files).

@@ -32,9 +32,34 @@ struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// The answer as it arrives, up to kMaxHttpReplyBytes; a write past it is refused, which
+// makes the transfer stop.
+struct Answer {
+    QByteArray body;
+    bool tooLarge = false;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    auto* answer = static_cast<Answer*>(target);
+    const size_t bytes = size * count;
+    if (bytes > size_t(kMaxHttpReplyBytes - answer->body.size())) {
+        answer->tooLarge = true;
+        return 0;
+    }
+    answer->body.append(data, static_cast<qsizetype>(bytes));
+    return bytes;
+}
+
+QString TooLarge() {
+    return QStringLiteral("A resposta do servidor passa de %1 bytes; a leitura foi interrompida.")
+        .arg(kMaxHttpReplyBytes);
+}
+
+// True for a URL that names its scheme, http or https (any case). Without one the transfer
+// library would guess plain http.
+bool HttpOrHttps(const QString& url) {
+    return url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
 void Check(CURLcode code) {
@@ -89,6 +114,8 @@ HttpResponse SendHttpRequest(const HttpRequest& request) {
     CURL* handle = easy.get();
     char detail[CURL_ERROR_SIZE] = {};
     HttpResponse response;
+    if (!HttpOrHttps(request.url))
+        throw EHttpError(QStringLiteral("A URL deve começar por http:// ou https://."));
 
     const QByteArray url = request.url.toUtf8();
     Check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail));
@@ -140,12 +167,18 @@ HttpResponse SendHttpRequest(const HttpRequest& request) {
     if (request.method != "POST")
         Check(curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.constData()));
 
+    Answer answer;
     Check(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect));
-    Check(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body));
+    Check(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer));
+    // An answer announced past the cap is refused before its body is read.
+    Check(curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxHttpReplyBytes)));
 
     const CURLcode result = curl_easy_perform(handle);
+    if (answer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        throw EHttpError(TooLarge());
     if (result != CURLE_OK)
         Fail(handle, result, detail);
+    response.body = std::move(answer.body);
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.statusCode = static_cast<int>(status);

@@ -11,10 +11,13 @@ namespace platform {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// The largest answer a request holds (4 MiB, far above any answer of the services called).
+inline constexpr qsizetype kMaxHttpReplyBytes = qsizetype(4) * 1024 * 1024;
+
 // One blocking HTTP/1.1 request.
 struct HttpRequest {
     QByteArray method; // "POST", "PUT" or "DELETE"; the body goes with each
-    QString url;       // http or https; no other scheme is accepted
+    QString url;       // "http://" or "https://" (any case); no other URL is sent
     HttpHeaders headers;
     QByteArray userAgent;
     QByteArray body;
@@ -56,8 +59,9 @@ private:
     int code_;
 };
 
-// Any other failure before an answer: a certificate not trusted, a URL that is not http or
-// https, a TLS failure. The message says what and never carries the credentials.
+// Any other failure: a certificate not trusted, a URL that does not begin with http:// or
+// https://, a TLS failure, an answer past kMaxHttpReplyBytes (announced or read; the reading
+// stops there). The message says what and never carries the credentials.
 class EHttpError : public Exception {
 public:
     using Exception::Exception;
