@@ -158,9 +158,8 @@ QVariant ValorConfiguracao(const QString& Coluna) {
     if (known == kColunasConfiguracao.end())
         throw platform::EDatabaseError(QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(Coluna));
     // Read anew at every call (printing asks once per item): the statement is kept, not the value.
-    platform::Query& q =
-        platform::KeptQuery(QStringLiteral("data_base"), {QStringLiteral("SELECT ") + Coluna +
-                                                          QStringLiteral(" FROM VORKA.CONFIG_VORKA")});
+    platform::Query& q = platform::KeptQuery(
+        kDataBase, {QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM VORKA.CONFIG_VORKA")});
     const QVariant value = firstValue(q);
     q.Close();
     return value;

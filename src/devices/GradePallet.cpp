@@ -1,5 +1,6 @@
 #include "devices/GradePallet.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -28,7 +29,7 @@ void AjustaColunasGrade(platform::Query& query, QTableView* grid,
 }
 
 void ExecutaNaTransacao(const std::function<void()>& acao) {
-    platform::Database& database = platform::Database::ByName(QStringLiteral("Data_Base"));
+    platform::Database& database = platform::Database::ByName(kDataBase);
     if (database.TransactionPending()) {
         acao();
         return;

@@ -1,5 +1,6 @@
 #include "devices/U_EnderecamentoPallet.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/GradePallet.h"
@@ -42,7 +43,6 @@ TF_EnderecamentoPallet* F_EnderecamentoPallet = nullptr;
 namespace {
 
 const QString kMarcaIn = QStringLiteral("/*CLAUSULA IN*/");
-const QString kDataBase = QStringLiteral("Data_Base");
 // Font size of the destination-market refusal at the reader.
 constexpr int kFonteMercado = 20;
 

@@ -1,5 +1,6 @@
 #include "devices/U_EtiquetaZPL.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
@@ -12,8 +13,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // The template column of each printer resolution, with the name its message gives it.
 struct ResolucaoZPL {

@@ -1,5 +1,6 @@
 #include "devices/U_GeraEtiquetaProducao.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Exceptions.h"
@@ -246,7 +247,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(TEtiqueta etq, bool etqInterna, Con
     }
     dataBaseNameThread = platform::Trim(etiqueta.dataBaseName);
     if (dataBaseNameThread.isEmpty())
-        dataBaseNameThread = QStringLiteral("data_base");
+        dataBaseNameThread = kDataBase;
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() {
@@ -297,7 +298,7 @@ int TGeraEtiquetaTesteira::JobsAtivos() {
 TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, bool etqInterna) {
     QString nome = platform::Trim(etq.dataBaseName);
     if (nome.isEmpty())
-        nome = QStringLiteral("data_base");
+        nome = kDataBase;
     platform::Database& solicitante = platform::Database::ByName(nome);
     auto* job = new TGeraEtiquetaTesteira(std::move(etq), etqInterna, ConexaoDoSolicitante(solicitante));
     connect(job, &QThread::finished, job, &QObject::deleteLater);

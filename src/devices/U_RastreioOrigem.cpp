@@ -1,5 +1,6 @@
 #include "devices/U_RastreioOrigem.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/Field.h"
@@ -8,7 +9,7 @@
 namespace plant {
 
 TRastreioOrigem RetornaRastreioOrigem(double IdRastreio) {
-    platform::Query q(QStringLiteral("Data_Base"));
+    platform::Query q(kDataBase);
     q.SQL().Add(
         QStringLiteral("SELECT R.ID_RECEPCAO_PRODUTO id_ordemRecebimento, RP.DATA_RECEPCAO data_recepcao,"));
     q.SQL().Add(QStringLiteral("       R.ID_RECEPCAO_ITEM_RASTREADO id_recepcao_item_rastreado,"));

@@ -1,5 +1,6 @@
 #include "receiving/EstornoCaixaRecebida.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -7,8 +8,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 const char* const kSqlSituacaoPallet[] = {
     "SELECT /*PRG #316*/ P.SITUACAO, P.ID_PALLET,",

@@ -1,5 +1,6 @@
 #include "receiving/EtiquetaFornecedor.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 #include "receiving/EtiquetaCaixa.h"
@@ -10,8 +11,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 const char* const kNomesCampo[kCamposFornecedor] = {"CODIGO_PRODUTO", "DATA_PRODUCAO", "DATA_VALIDADE",
                                                     "PESO_LIQUIDO",   "PESO_BRUTO",    "QUANTIDADE",
@@ -111,7 +110,7 @@ CampoLayoutFornecedor LeCampoFornecedor(const platform::Query& Query) {
 
 bool LocalizaMaterialFornecedor(double codigoEntidade, double codigoMaterialFornecedor,
                                 MaterialFornecedor& material) {
-    platform::Query q(kBanco); // qryLocalizaMaterialFornecedor
+    platform::Query q(kDataBase); // qryLocalizaMaterialFornecedor
     q.SQL().Add(QStringLiteral(
         "SELECT /*PRG #315*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO, P.DIAS_VALIDADE, P.PESO_BRUTO"));
     q.SQL().Add(QStringLiteral(
@@ -189,7 +188,7 @@ EtiquetaFornecedor LeEtiquetaFornecedor(const QString& codigo, double codigoEnti
 }
 
 QVariant RecepcaoDaEtiquetaFornecedor(const QString& etiqueta) {
-    platform::Query q(kBanco); // qryValidaEtqFornecedor
+    platform::Query q(kDataBase); // qryValidaEtqFornecedor
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ i.id_recepcao_produto"));
     q.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto i"));
     q.SQL().Add(QStringLiteral(" WHERE i.etiqueta_fornecedor = :etiqueta_fornecedor"));
@@ -199,7 +198,7 @@ QVariant RecepcaoDaEtiquetaFornecedor(const QString& etiqueta) {
 }
 
 ItemNotaDivergente AlmoxarifadoDivergente(const NotaAlmoxarifado& nota, double sequencialProduto) {
-    platform::Query q(kBanco); // Q_ValidaAlmoxarifadoNotaEntrada
+    platform::Query q(kDataBase); // Q_ValidaAlmoxarifadoNotaEntrada
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ I.CODIGO_ALMOXARIFADO, I.SEQUENCIAL_NOTA_ENTRADA, "
                                "I.CODIGO_MATERIAL,"));
     q.SQL().Add(QStringLiteral("       N.DATA_EMISSAO, N.NOTA_ENTRADA, N.SERIE, A.DESCRICAO NOME"));

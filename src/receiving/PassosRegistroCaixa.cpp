@@ -1,5 +1,6 @@
 #include "receiving/PassosRegistroCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -16,8 +17,6 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 QString MensagemDe(const std::exception& erro) {
     if (const auto* e = dynamic_cast<const platform::Exception*>(&erro))
         return e->message();
@@ -27,7 +26,7 @@ QString MensagemDe(const std::exception& erro) {
 } // namespace
 
 bool GravaRegistroCaixa(const std::function<void()>& Grava, const std::function<void()>& AposCommit) {
-    platform::Database& banco = platform::Database::ByName(kBanco);
+    platform::Database& banco = platform::Database::ByName(kDataBase);
     if (!banco.InTransaction())
         banco.StartTransaction();
     bool completo = false;
@@ -80,7 +79,7 @@ void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& C
         nomes << QString::fromLatin1(coluna.nome);
         parametros << QStringLiteral(":") + QString::fromLatin1(coluna.nome);
     }
-    platform::Query insert(kBanco); // Q_AddItemRecepcao
+    platform::Query insert(kDataBase); // Q_AddItemRecepcao
     insert.SQL().Add(Inicio + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
                      QStringLiteral(") VALUES (") + parametros.join(QStringLiteral(", ")) +
                      QStringLiteral(")"));
@@ -90,7 +89,7 @@ void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& C
 }
 
 double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
-    platform::Query linha(kBanco);
+    platform::Query linha(kDataBase);
     linha.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO"));
     linha.SQL().Add(QStringLiteral("  FROM VORKA_PCP.LINHA_PRODUCAO L"));
     linha.SQL().Add(QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T'"));
@@ -101,7 +100,7 @@ double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
 
 double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, double IdLinha) {
     const double id = ProximoSequencial(QStringLiteral("VORKA_PCP.SQ_GANCHEIRA"));
-    platform::Query gancheira(kBanco);
+    platform::Query gancheira(kDataBase);
     gancheira.SQL().Add(
         QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,"));
     gancheira.SQL().Add(
@@ -120,7 +119,7 @@ double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, dou
 }
 
 void FechaPallet(double IdPallet) {
-    platform::Query fecha(kBanco);
+    platform::Query fecha(kDataBase);
     fecha.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
     fecha.SQL().Add(
         QStringLiteral("  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;"));

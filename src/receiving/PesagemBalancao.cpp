@@ -1,5 +1,6 @@
 #include "receiving/PesagemBalancao.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 
@@ -25,7 +26,7 @@ QString SqlPesquisaPesagemBalancao(double codigoEmpresa) {
 
 PesagemBalancao LocalizaPesagemBalancao(const QVariant& codigoEmpresa, double idPesagem,
                                         platform::TDateTime hoje) {
-    platform::Query q(QStringLiteral("Data_Base"));
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.PLACA, NVL(P.CANCELADO, 0) CANCELADO"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_PEC.PESAGEM P"));
     q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));

@@ -1,5 +1,6 @@
 #include "receiving/PesagemProduto.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Format.h"
@@ -16,13 +17,11 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 // Large-font messages of the weighing, without the error sound.
 enum TamanhoMensagem { kFonteAlmoxarifado = 14, kFonteEan = 19, kFonteFaixa = 22 };
 
 std::vector<PartePesagem> LeComposicao(double sequencialProduto, const QString& tipo, bool soVenda) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ C.SEQUENCIAL_PRODUTO, C.SEQUENCIAL_PRODUTO_COMPOSICAO,"));
     q.SQL().Add(QStringLiteral("       C.PERCENTUAL_PESO"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.COMPOSICAO C, VORKA_VEN.PRODUTO P"));
@@ -80,7 +79,7 @@ PesoParte CalculaPesoParte(double pesoPesado, const PartePesagem& parte, bool ga
 }
 
 QVariant ProdutoFaixaPeso(double codigoCategoria, double peso) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ F.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO"));
     q.SQL().Add(QStringLiteral(
         "  FROM VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO F, VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO C,"));
@@ -114,7 +113,7 @@ FaixaPesagem EscolheFaixaPeso(double codigoCategoria, double pesoMostrado, const
 }
 
 QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ LPAD(TRIM(E.CODIGO_EAN), 13, '0') CODIGO_EAN"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO_EAN E"));
     q.SQL().Add(QStringLiteral(" WHERE E.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
@@ -130,7 +129,7 @@ namespace {
 
 // The company's reel and hook-rack tares (vorka_pcp.parametros).
 std::pair<double, double> TarasEmpresa(const QVariant& codigoEmpresa) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA,"));
     q.SQL().Add(QStringLiteral("       NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
@@ -148,7 +147,7 @@ std::pair<double, double> TarasEmpresa(const QVariant& codigoEmpresa) {
 TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa) {
     TaraProduto tara;
     const int caixas = std::max(1, qtdCaixas);
-    platform::Query q(kBanco); // Q_Tara
+    platform::Query q(kDataBase); // Q_Tara
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/"));
     q.SQL().Add(QStringLiteral(
         "       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) TARA_TOTAL,"));
@@ -193,7 +192,7 @@ TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa) {
 }
 
 bool ProdutoComOsso(double sequencialProduto) {
-    platform::Query q(kBanco); // Q_Produto_C_Osso
+    platform::Query q(kDataBase); // Q_Produto_C_Osso
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.CARNE_COM_OSSO, 0) CARNE_COM_OSSO"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
     q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
@@ -207,7 +206,7 @@ namespace {
 
 // The store takes the product's material: it has an active stock row for it.
 bool AlmoxarifadoAtivo(double sequencialProduto, const QVariant& codigoAlmoxarifado) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ COUNT(*) ATIVOS"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P"));
     q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
@@ -222,7 +221,7 @@ bool AlmoxarifadoAtivo(double sequencialProduto, const QVariant& codigoAlmoxarif
 }
 
 int ProdutoTerceiro(double sequencialProduto) {
-    platform::Query q(kBanco); // Q_ProdutoTerceiro
+    platform::Query q(kDataBase); // Q_ProdutoTerceiro
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.PRODUTO_TERCEIRO, 0) PRODUTO_TERCEIRO"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
     q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
@@ -233,7 +232,7 @@ int ProdutoTerceiro(double sequencialProduto) {
 }
 
 QString CodigoProduto(double sequencialProduto) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.CODIGO_PRODUTO FROM VORKA_VEN.PRODUTO P"));
     q.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);

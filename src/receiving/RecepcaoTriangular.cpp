@@ -1,5 +1,6 @@
 #include "receiving/RecepcaoTriangular.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -9,7 +10,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kRecepcionar = QStringLiteral("Recepcionar Produtos");
 
 // The button by lots not yet received and products in this receiving.

@@ -1,5 +1,6 @@
 #include "receiving/RegistraCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
@@ -18,8 +19,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // Large-font messages of the registration, without the error sound.
 enum TamanhoMensagem {
@@ -40,7 +39,7 @@ void ErroRegistro(const QString& texto) {
 } // namespace
 
 long double BuscaProximaSequenceCaixa() {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("select /*PRG #315*/ vorka_pcp.sq_numero_caixa.nextval caixa from dual"));
     q.Open();
     return q.FieldByName(QStringLiteral("caixa")).AsFloat();
@@ -58,7 +57,7 @@ bool RegistroCaixa::UsaGancheira() const {
 double RegistroCaixa::CriaGancheira(double sequencial_produto) {
     if (estado_.v_id_linha_producao == 0)
         estado_.v_id_linha_producao = PrimeiraLinhaGancheira(tela_.codigoEmpresa);
-    platform::Query endereco(kBanco);
+    platform::Query endereco(kDataBase);
     endereco.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ V.ID_ENDERECO_ALMOXARIFADO"));
     endereco.SQL().Add(QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT V"));
     endereco.SQL().Add(QStringLiteral(" WHERE V.ID_DESTINO_RECEPCAO_PRODUTO = :ID_DESTINO_RECEPCAO_PRODUTO"));
@@ -77,7 +76,7 @@ double RegistroCaixa::CriaGancheira(double sequencial_produto) {
 }
 
 void RegistroCaixa::VinculaTagCaixa(double id_item_recepcao_produto) {
-    platform::Query lote(kBanco);
+    platform::Query lote(kDataBase);
     lote.SQL().Add(QStringLiteral("SELECT LE.ID_LOTE_ENTRADA FROM VORKA_PCP.LOTE_ENTRADA LE WHERE "
                                   "LE.ID_ITEM_RECEPCAO_PRODUTO = :ID_ITEM_RECEPCAO_PRODUTO"));
     lote.ParamByName(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).SetAsFloat(id_item_recepcao_produto);
@@ -109,7 +108,7 @@ void RegistroCaixa::ImprimeEtiquetaCaixa(double id_item_recepcao_produto, double
         etq.idLayoutImpressao = tela_.layoutGancheira;
         etq.idGancheira = id_gancheira;
     } else {
-        platform::Query caixa(kBanco);
+        platform::Query caixa(kDataBase);
         AbreCaixaRecepcionada(caixa, id_item_recepcao_produto);
         if (caixa.IsEmpty()) {
             ExibeMensagemPadrao(
@@ -145,7 +144,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
     const auto recusa = [](const QString& texto) {
         ExibeMensagemPadrao(texto + QStringLiteral("\rPalletização não efetuada !"), kFontePallet, false);
     };
-    platform::Query caixa(kBanco);
+    platform::Query caixa(kDataBase);
     AbreCaixaRecepcionada(caixa, id_item_recepcao_produto);
     const QString numero =
         caixa.IsEmpty() ? QString() : caixa.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString();
@@ -164,7 +163,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
                QStringLiteral(") está cancelada no sistema!"));
         return;
     }
-    platform::Query pallet(kBanco); // Q_BuscaPallet
+    platform::Query pallet(kDataBase); // Q_BuscaPallet
     pallet.SQL().Add(
         QStringLiteral("SELECT /*PRG #315*/ P.ID_PALLET, P.TIPO, P.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,"));
     pallet.SQL().Add(QStringLiteral("       P.CODIGO_CLIENTE, P.ID_ORDEM_VENDA, P.SITUACAO, P.ID_CAMARA,"));
@@ -190,7 +189,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
         const double produtoCaixa = caixa.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
         if (pallet.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N") &&
             produtoPallet != 0 && produtoPallet != produtoCaixa) {
-            platform::Query similar(kBanco); // Q_Similar
+            platform::Query similar(kDataBase); // Q_Similar
             similar.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ S.SEQUENCIAL_PRODUTO_SIMILAR"));
             similar.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO_SIMILAR_PALLET S"));
             similar.SQL().Add(QStringLiteral(" WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
@@ -218,7 +217,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
             return;
         }
     }
-    platform::Query bloco(kBanco);
+    platform::Query bloco(kDataBase);
     bloco.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
     bloco.SQL().Add(QStringLiteral(
         "  vorka_pcp.pkg_pallet.adiciona_caixa_pallet(:id_pallet, :id_camara, :id_lote_entrada);"));
@@ -231,7 +230,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
 }
 
 void RegistroCaixa::RecusaCaixaDuplicada(const CaixaRegistrar& caixa, const QString& numero) {
-    platform::Query duplicada(kBanco); // Q_LocalizaCaixa
+    platform::Query duplicada(kDataBase); // Q_LocalizaCaixa
     duplicada.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ I.ID_ITEM_RECEPCAO_PRODUTO"));
     duplicada.SQL().Add(QStringLiteral("  FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"));
     duplicada.SQL().Add(QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));

@@ -1,4 +1,5 @@
 // The receiving detail's box registration: what it reads of the screen, the call, the counter.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
@@ -111,7 +112,7 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     if (lista)
         tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
 
-    platform::Query parametros(QStringLiteral("Data_Base"));
+    platform::Query parametros(kDataBase);
     parametros.SQL().Add(
         QStringLiteral("SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
     parametros.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
@@ -186,7 +187,7 @@ bool TF_Recepcao_Produto_Detalhe::registraCaixas(const CaixaRegistrar& caixa,
 void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {
     const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
     const platform::Query* parametrosLista = lista ? lista->Q_Parametros.get() : nullptr;
-    platform::Query producao(QStringLiteral("Data_Base"));
+    platform::Query producao(kDataBase);
     producao.SQL().Add(QStringLiteral(
         "SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
     producao.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));

@@ -1,5 +1,6 @@
 #include "receiving/RelatorioRecepcao.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "framework/QueryReportSource.h"
 #include "framework/U_Preview.h"
@@ -15,7 +16,6 @@ namespace plant {
 namespace {
 
 namespace banded = platform::banded;
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // One row per product of the receiving's boxes and per material of its material rows: the
 // header columns, then the item's own, from the header joins and the item's.

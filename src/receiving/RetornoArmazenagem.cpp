@@ -1,5 +1,6 @@
 #include "receiving/RetornoArmazenagem.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -13,8 +14,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 void aviso(const QString& texto, platform::MsgDlgType tipo) {
     platform::MessageDlg(texto, tipo, platform::mbOK);

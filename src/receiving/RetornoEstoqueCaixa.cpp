@@ -1,5 +1,6 @@
 #include "receiving/RetornoEstoqueCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
@@ -18,8 +19,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // The font sizes of the large-font refusals.
 enum TamanhoMensagem {
@@ -77,8 +76,8 @@ QString Literal(const QString& texto) {
 } // namespace
 
 RetornoEstoqueCaixa::RetornoEstoqueCaixa(TelaRetornoEstoque& tela, EstadoRetornoEstoque& estado)
-    : tela_(tela), estado_(estado), Q_ParametoCodigoBarras(kBanco), Q_LocalizaCaixa(kBanco),
-      Q_ValidaCaixa(kBanco), Q_LinhaProduto(kBanco), Q_Tara(kBanco), Q_CaixaRecepcionada(kBanco) {
+    : tela_(tela), estado_(estado), Q_ParametoCodigoBarras(kDataBase), Q_LocalizaCaixa(kDataBase),
+      Q_ValidaCaixa(kDataBase), Q_LinhaProduto(kDataBase), Q_Tara(kDataBase), Q_CaixaRecepcionada(kDataBase) {
     PreparaParametroCodigoBarras(Q_ParametoCodigoBarras);
 }
 
@@ -279,7 +278,7 @@ ProdutoRetorno RetornoEstoqueCaixa::edtProdutoExit() {
         produto.spinGancheira = tela_.spinGancheira = proposta();
         return produto;
     }
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(
         QStringLiteral("SELECT DISTINCT /*PRG #000*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"));
     q.SQL().Add(QStringLiteral("       P.PERMITE_PESO_PADRAO, P.TIPO_PESO_PADRAO,"));
@@ -321,7 +320,7 @@ ProdutoRetorno RetornoEstoqueCaixa::edtProdutoExit() {
         estado_.vCodigoPesagemAntigo = codigo;
     }
 
-    platform::Query grupo(kBanco);
+    platform::Query grupo(kDataBase);
     grupo.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ G.DESCRICAO GRUPO, F.DESCRICAO FAMILIA,"));
     grupo.SQL().Add(QStringLiteral("       P.UTILIZA_GANCHEIRA, P.QUANTIDADE_CAIXA_PALLET"));
     grupo.SQL().Add(QStringLiteral(
@@ -432,7 +431,7 @@ bool RetornoEstoqueCaixa::ConfirmaPesagem() {
     }
     const QString produto = tela_.codigoProduto.trimmed();
     // The composition of a stock return is the product itself: one part, weighed whole.
-    platform::Query estoque(kBanco); // AlmoxarifadoInativo
+    platform::Query estoque(kDataBase); // AlmoxarifadoInativo
     estoque.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ E.ATIVO, P.SEQUENCIAL_PRODUTO"));
     estoque.SQL().Add(QStringLiteral("  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P"));
     estoque.SQL().Add(QStringLiteral(" WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
@@ -648,7 +647,7 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
             "no cadastro de \"Parâmetros de Código de Barras\"!");
         try {
             const QString ean = LeCampo(Campo(QStringLiteral("EAN13")));
-            platform::Query produto(kBanco); // Q_LocalizaProduto
+            platform::Query produto(kDataBase); // Q_LocalizaProduto
             produto.SQL().Add(
                 QStringLiteral("SELECT DISTINCT /*PRG #000*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO"));
             produto.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E"));
@@ -690,7 +689,7 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
             BuscaValor(QStringLiteral("VORKA_MAT.V_ALMOXARIFADO"), QStringLiteral("CODIGO_ALMOXARIFADO"),
                        QStringLiteral("CODIGO_ALMOXARIFADO"), empresa, tela_.codigoAlmoxarifado);
         if (almoxarifado.isNull()) {
-            platform::Query proprio(kBanco);
+            platform::Query proprio(kDataBase);
             proprio.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ P.CODIGO_ALMOXARIFADO"));
             proprio.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A"));
             proprio.SQL().Add(QStringLiteral(" WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO"));

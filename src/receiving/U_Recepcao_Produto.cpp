@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "framework/U_Login.h"
@@ -45,7 +46,6 @@ TF_Recepcao_Produto* F_Recepcao_Produto = nullptr;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kCaptionEncerrar = QStringLiteral("En&cerrar");
 const QString kCaptionDesfaz = QStringLiteral("Desfaz En&cerrar");

@@ -1,6 +1,7 @@
 // The receiving detail's barcode reading: the serial reader's packets, the code edit of the
 // keyboard-wedge reader, the manual code dialog and the palletising keys, and the interpretation
 // of one code up to the label interpreter it belongs to.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "devices/U_FramePaletizar.h"
@@ -28,7 +29,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 constexpr int kFonteSemLayoutSerial = 14;
 constexpr int kFonteLayout = 19;
 

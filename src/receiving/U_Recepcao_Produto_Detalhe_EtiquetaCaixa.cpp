@@ -1,5 +1,6 @@
 // The receiving detail's own box labels: a pallet label or one box label read into DadosEntrada,
 // checked and valued, then handed to the box registration (or held for a weight confirmation).
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "framework/U_MensagemPadrao.h"
@@ -28,8 +29,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // The entry forms by the index of rgFormaEntrada.
 enum FormaEntradaIndice { kLeitor = 0, kBalanca = 1, kManual = 2, kPesoPadrao = 3, kArquivo = 4 };
@@ -134,7 +133,7 @@ QVariant TF_Recepcao_Produto_Detalhe::almoxarifadoRecepcao(const QString& codigo
                    campo(QStringLiteral("Código Almoxarifado")).Value());
     if (!almoxarifado.isNull())
         return almoxarifado;
-    platform::Query padrao(kBanco);
+    platform::Query padrao(kDataBase);
     padrao.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.CODIGO_ALMOXARIFADO"));
     padrao.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A"));
     padrao.SQL().Add(QStringLiteral(" WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO"));
@@ -556,7 +555,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         }
         const PecaRastreada& peca = pecaRastreada;
         const double idRecepcao = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
-        platform::Query mapa(kBanco);
+        platform::Query mapa(kDataBase);
         mapa.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ r.id_recepcao_item_rastreado"));
         mapa.SQL().Add(QStringLiteral("  FROM vorka_pcp.recepcao_item_rastreado r"));
         mapa.SQL().Add(QStringLiteral(" WHERE r.id_recepcao_produto = :id_recepcao_produto"));
@@ -583,7 +582,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         registro.RastrBanda = RastrBanda = peca.banda;
         registro.RastrID = RastrID = mapa.Fields(0).AsFloat();
         data_abate = peca.dataAbate;
-        platform::Query recebidas(kBanco);
+        platform::Query recebidas(kDataBase);
         recebidas.SQL().Add(
             QStringLiteral("SELECT /*PRG #315*/ TRUNC(r.data_abate) data_abate, COUNT(*) qtde"));
         recebidas.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto i, "

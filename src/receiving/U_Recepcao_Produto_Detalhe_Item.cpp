@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
 
+#include "core/DataBaseAlias.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -26,8 +27,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // One row per box of the product in the receiving, with the totals over all of them.
 const char* const kSql[] = {

@@ -1,4 +1,5 @@
 // The receiving detail's screen modes: by receiving type, document type and entry form.
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "framework/U_Login.h"
@@ -25,7 +26,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 constexpr int kItemLeitor = 0;
 constexpr int kItemBalanca = 1;
 constexpr int kItemManual = 2;

@@ -1,6 +1,7 @@
 // The receiving detail's product weighing: product entry, weight edits, the confirm button, the
 // weighing of each part, the weighing panel; the scale and RFID antenna events; the label check
 // boxes, the label layout edit and the scale choice.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_RFID.h"
@@ -42,8 +43,6 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 using Forma = BalancaRecepcao::FormaEntrada;
 
 // Large-font messages of the product entry (font sizes).
@@ -81,7 +80,7 @@ struct ProdutoPesagem {
 };
 
 ProdutoPesagem LeProduto(double codigo) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     for (const char* linha : {
              "SELECT /*PRG #315*/ p.sequencial_produto, p.descricao, NVL(p.peso_bruto * 0.15, 0) "
              "peso_minimo,",
@@ -136,7 +135,7 @@ QVariant EmpresaLista() {
 
 // The product is on the traced receiving's map.
 bool ProdutoRastreado(double codigo, const QVariant& idRecepcao) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ p.sequencial_produto FROM vorka_ven.produto p"));
     q.SQL().Add(QStringLiteral(" WHERE p.codigo_produto = :codigo_produto"));
     q.SQL().Add(QStringLiteral("   AND p.sequencial_produto IN (SELECT r.sequencial_produto"));
@@ -406,7 +405,7 @@ double TF_Recepcao_Produto_Detalhe::BuscaTaraCarretilha() {
 }
 
 bool TF_Recepcao_Produto_Detalhe::CategoriaPorFaixaPeso(double codigo_categoria) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral(
         "SELECT /*PRG #315*/ NVL(c.classificar_por_faixa_peso, 0) classificar_por_faixa_peso"));
     q.SQL().Add(QStringLiteral("  FROM vorka_ven.categoria_recepcao_produto c"));
@@ -694,7 +693,7 @@ bool TF_Recepcao_Produto_Detalhe::ConfirmaPecaRastreada(int sequencia, int banda
     const QVariant recepcao = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
     // The piece's sequence, band and product in this receiving: on the map (r) or on its boxes (i).
     const auto consulta = [&](std::initializer_list<const char*> linhas) {
-        auto q = std::make_unique<platform::Query>(kBanco);
+        auto q = std::make_unique<platform::Query>(kDataBase);
         for (const char* linha : linhas)
             q->SQL().Add(QString::fromLatin1(linha));
         q->ParamByName(QStringLiteral("id_recepcao_produto"))
@@ -902,7 +901,7 @@ void TF_Recepcao_Produto_Detalhe::edtLayoutEtiquetaExit() {
         txtEtiqueta->setText(QStringLiteral("< Nenhum >"));
         return;
     }
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ l.descricao FROM vorka_ven.layout_exp l"));
     q.SQL().Add(QStringLiteral(" WHERE l.id_layout_exp = :id_layout_exp"));
     q.SQL().Add(QStringLiteral("   AND l.ativo = 1"));

@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Estornar.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
@@ -33,7 +34,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kPortFile = QStringLiteral("PORT.INI");
 constexpr int kIntervaloRFID = 1000;
 constexpr int kFonteMensagem = 14;
