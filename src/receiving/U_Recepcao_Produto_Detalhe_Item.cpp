@@ -8,6 +8,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/data/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -273,21 +274,13 @@ bool TF_Recepcao_Produto_Detalhe_Item::excluiCaixa(double idItem, double idGanch
         return false;
     }
     // The pallet reopened for the box and the box's deletion stand or fall together.
-    platform::Database& db = Q_Item_Recepcao->GetDatabase();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
-        if (LiberaPalletCaixa(idItem, true) == LiberacaoPallet::Recusado) {
-            db.Rollback();
-            return false;
-        }
-        ExcluiCaixaRecebida(idItem, 0);
-        db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        throw;
+    platform::TransactionScope transacao(Q_Item_Recepcao->GetDatabase());
+    if (LiberaPalletCaixa(idItem, true) == LiberacaoPallet::Recusado) {
+        transacao.Rollback();
+        return false;
     }
+    ExcluiCaixaRecebida(idItem, 0);
+    transacao.Commit();
     return true;
 }
 

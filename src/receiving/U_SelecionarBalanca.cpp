@@ -3,6 +3,7 @@
 #include "core/DataBaseAlias.h"
 #include "core/ParametrizacaoPeriferico.h"
 #include "platform/data/Database.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/ui/Application.h"
 
 #include <QComboBox>
@@ -83,33 +84,23 @@ void TF_SelecionarBalanca::spSelecionarClick() {
     CarregaParametrizacaoPeriferico(codigoEmpresa_, nomeEstacao_, item, parametros);
     bbalancaSelecionada = true;
     // The chosen item becomes the station's only default.
-    platform::Database& banco = platform::Database::ByName(kDataBase);
-    const bool propria = !banco.InTransaction();
-    if (propria)
-        banco.StartTransaction();
-    try {
-        platform::Query outros(kDataBase);
-        outros.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 0"));
-        outros.SQL().Add(QStringLiteral(" where id_parametro_balanca = (select i.id_parametro_balanca"));
-        outros.SQL().Add(
-            QStringLiteral("                                 from vorka_pcp.parametro_balanca_item i"));
-        outros.SQL().Add(QStringLiteral("                                where i.id_parametro_balanca_item = "
-                                        ":id_parametro_balanca_item)"));
-        outros.SQL().Add(QStringLiteral("   and id_parametro_balanca_item <> :id_parametro_balanca_item"));
-        outros.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
-        outros.ExecSQL();
-        platform::Query padrao(kDataBase);
-        padrao.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 1 where "
-                                        "id_parametro_balanca_item = :id_parametro_balanca_item"));
-        padrao.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
-        padrao.ExecSQL();
-        if (propria)
-            banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction())
-            banco.Rollback();
-        throw;
-    }
+    platform::TransactionScope transacao(platform::Database::ByName(kDataBase));
+    platform::Query outros(kDataBase);
+    outros.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 0"));
+    outros.SQL().Add(QStringLiteral(" where id_parametro_balanca = (select i.id_parametro_balanca"));
+    outros.SQL().Add(
+        QStringLiteral("                                 from vorka_pcp.parametro_balanca_item i"));
+    outros.SQL().Add(QStringLiteral("                                where i.id_parametro_balanca_item = "
+                                    ":id_parametro_balanca_item)"));
+    outros.SQL().Add(QStringLiteral("   and id_parametro_balanca_item <> :id_parametro_balanca_item"));
+    outros.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
+    outros.ExecSQL();
+    platform::Query padrao(kDataBase);
+    padrao.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 1 where "
+                                    "id_parametro_balanca_item = :id_parametro_balanca_item"));
+    padrao.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
+    padrao.ExecSQL();
+    transacao.Commit();
     SetModalResult(platform::mrOk);
 }
 
