@@ -254,8 +254,7 @@ void TF_Recepcao_Produto_Detalhe::ligaPesagem() {
 // ---- hand-overs joined at the merge ----
 
 bool TF_Recepcao_Produto_Detalhe::juntaProcessaCodigoBarras(const QString& codigo) {
-    // The barcode reading registers the box; the codes handed over are kept for the screen's tests.
-    codigosPesagem.append(codigo);
+    // The barcode reading registers the box.
     return ProcessaCodigoBarras(codigo);
 }
 
