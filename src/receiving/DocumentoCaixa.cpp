@@ -38,10 +38,9 @@ double NumeroDocumentoNota(const QString& numero, const QVariant& codigoPaisEmpr
 void GeraConsistenciaArmazenagem(const QString& numero_caixa, double id_recepcao_produto) {
     try {
         platform::Query bloco(kDataBase);
-        bloco.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-        bloco.SQL().Add(QStringLiteral("  vorka_ven.pkg_recepcao_produto.gerar_consistencia_armazenagem("
-                                       ":p_id_recepcao_produto, :p_numero_caixa);"));
-        bloco.SQL().Add(QStringLiteral("END;"));
+        bloco.SQL().SetText(QStringLiteral(R"(BEGIN /*PRG #315*/
+  vorka_ven.pkg_recepcao_produto.gerar_consistencia_armazenagem(:p_id_recepcao_produto, :p_numero_caixa);
+END;)"));
         bloco.ParamByName(QStringLiteral("p_id_recepcao_produto")).SetAsFloat(id_recepcao_produto);
         bloco.ParamByName(QStringLiteral("p_numero_caixa")).SetAsString(numero_caixa);
         bloco.ExecSQL();

@@ -90,9 +90,9 @@ void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& C
 
 double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
     platform::Query linha(kDataBase);
-    linha.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO"));
-    linha.SQL().Add(QStringLiteral("  FROM VORKA_PCP.LINHA_PRODUCAO L"));
-    linha.SQL().Add(QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T'"));
+    linha.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO
+  FROM VORKA_PCP.LINHA_PRODUCAO L
+ WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T')"));
     linha.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(CodigoEmpresa);
     linha.Open();
     return linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
@@ -101,13 +101,11 @@ double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
 double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, double IdLinha) {
     const double id = ProximoSequencial(QStringLiteral("VORKA_PCP.SQ_GANCHEIRA"));
     platform::Query gancheira(kDataBase);
-    gancheira.SQL().Add(
-        QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,"));
-    gancheira.SQL().Add(
-        QStringLiteral("       ID_ENDERECO_ALMOXARIFADO, ID_LINHA_PRODUCAO, DATA_CRIACAO, USUARIO_CRIACAO)"));
-    gancheira.SQL().Add(
-        QStringLiteral("VALUES (:ID_GANCHEIRA, :SEQUENCIAL_PRODUTO, :ID_ENDERECO_ALMOXARIFADO,"));
-    gancheira.SQL().Add(QStringLiteral("        :ID_LINHA_PRODUCAO, TRUNC(SYSDATE), :USUARIO_CRIACAO)"));
+    gancheira.SQL().SetText(
+        QStringLiteral(R"(INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,
+       ID_ENDERECO_ALMOXARIFADO, ID_LINHA_PRODUCAO, DATA_CRIACAO, USUARIO_CRIACAO)
+VALUES (:ID_GANCHEIRA, :SEQUENCIAL_PRODUTO, :ID_ENDERECO_ALMOXARIFADO,
+        :ID_LINHA_PRODUCAO, TRUNC(SYSDATE), :USUARIO_CRIACAO))"));
     gancheira.ParamByName(QStringLiteral("ID_GANCHEIRA")).SetAsFloat(id);
     gancheira.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(SequencialProduto);
     gancheira.ParamByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).SetValue(IdEndereco);
@@ -120,10 +118,9 @@ double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, dou
 
 void FechaPallet(double IdPallet) {
     platform::Query fecha(kDataBase);
-    fecha.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-    fecha.SQL().Add(
-        QStringLiteral("  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;"));
-    fecha.SQL().Add(QStringLiteral("END;"));
+    fecha.SQL().SetText(QStringLiteral(R"(BEGIN /*PRG #315*/
+  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;
+END;)"));
     fecha.ParamByName(QStringLiteral("id_pallet")).SetAsFloat(IdPallet);
     fecha.ExecSQL();
 }

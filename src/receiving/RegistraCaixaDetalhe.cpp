@@ -113,9 +113,9 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
         tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
 
     platform::Query parametros(kDataBase);
-    parametros.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
-    parametros.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    parametros.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, tela.codigoEmpresa);
     parametros.Open();
@@ -188,9 +188,9 @@ void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {
     const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
     const platform::Query* parametrosLista = lista ? lista->Q_Parametros.get() : nullptr;
     platform::Query producao(kDataBase);
-    producao.SQL().Add(QStringLiteral(
-        "SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
-    producao.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    producao.SQL().SetText(QStringLiteral(
+        R"(SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     producao.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, lista ? lista->EmpresaSelecionada() : EmpresaAtual());
     producao.Open();

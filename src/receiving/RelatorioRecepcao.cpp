@@ -339,9 +339,9 @@ void ImprimeRecepcao(TF_Recepcao_Produto& lista, double idRecepcao) {
         preview->Execute(relatorio.Report());
     }
     platform::Query marca(kDataBase);
-    marca.SQL().Add(QStringLiteral("UPDATE /*PRG #314*/ vorka_ven.recepcao_produto"));
-    marca.SQL().Add(QStringLiteral("   SET impresso = 1"));
-    marca.SQL().Add(QStringLiteral(" WHERE id_recepcao_produto = :id_recepcao_produto"));
+    marca.SQL().SetText(QStringLiteral(R"(UPDATE /*PRG #314*/ vorka_ven.recepcao_produto
+   SET impresso = 1
+ WHERE id_recepcao_produto = :id_recepcao_produto)"));
     marca.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(idRecepcao);
     marca.ExecSQL();
 }

@@ -360,10 +360,10 @@ void TF_Recepcao_Produto_Detalhe_Item::DBGrid1DblClick() {
 
 void TF_Recepcao_Produto_Detalhe_Item::Q_Item_RecepcaoBeforePost(platform::Query& q) {
     platform::Query destino(kDataBase);
-    destino.SQL().Add(QStringLiteral("SELECT /*PRG #316*/ ID_DESTINO_RECEPCAO_PRODUTO"));
-    destino.SQL().Add(QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"));
-    destino.SQL().Add(QStringLiteral(" WHERE CODIGO_DESTINO = :CODIGO_DESTINO"));
-    destino.SQL().Add(QStringLiteral("   AND ATIVO = 1"));
+    destino.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #316*/ ID_DESTINO_RECEPCAO_PRODUTO
+  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT
+ WHERE CODIGO_DESTINO = :CODIGO_DESTINO
+   AND ATIVO = 1)"));
     destino.ParamByName(QStringLiteral("CODIGO_DESTINO"))
         .SetValue(q.FieldByName(QStringLiteral("CODIGO_DESTINO")).Value());
     destino.Open();

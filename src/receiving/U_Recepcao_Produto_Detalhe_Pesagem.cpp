@@ -136,12 +136,11 @@ QVariant EmpresaLista() {
 // The product is on the traced receiving's map.
 bool ProdutoRastreado(double codigo, const QVariant& idRecepcao) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ p.sequencial_produto FROM vorka_ven.produto p"));
-    q.SQL().Add(QStringLiteral(" WHERE p.codigo_produto = :codigo_produto"));
-    q.SQL().Add(QStringLiteral("   AND p.sequencial_produto IN (SELECT r.sequencial_produto"));
-    q.SQL().Add(QStringLiteral("                                  FROM vorka_pcp.recepcao_item_rastreado r"));
-    q.SQL().Add(QStringLiteral(
-        "                                 WHERE r.id_recepcao_produto = :id_recepcao_produto)"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ p.sequencial_produto FROM vorka_ven.produto p
+ WHERE p.codigo_produto = :codigo_produto
+   AND p.sequencial_produto IN (SELECT r.sequencial_produto
+                                  FROM vorka_pcp.recepcao_item_rastreado r
+                                 WHERE r.id_recepcao_produto = :id_recepcao_produto))"));
     q.ParamByName(QStringLiteral("codigo_produto")).SetAsFloat(codigo);
     q.ParamByName(QStringLiteral("id_recepcao_produto"))
         .SetTypedValue(platform::FieldType::ftFloat, idRecepcao);
@@ -405,10 +404,10 @@ double TF_Recepcao_Produto_Detalhe::BuscaTaraCarretilha() {
 
 bool TF_Recepcao_Produto_Detalhe::CategoriaPorFaixaPeso(double codigo_categoria) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral(
-        "SELECT /*PRG #315*/ NVL(c.classificar_por_faixa_peso, 0) classificar_por_faixa_peso"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.categoria_recepcao_produto c"));
-    q.SQL().Add(QStringLiteral(" WHERE c.codigo_categoria = :codigo_categoria"));
+    q.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ NVL(c.classificar_por_faixa_peso, 0) classificar_por_faixa_peso
+  FROM vorka_ven.categoria_recepcao_produto c
+ WHERE c.codigo_categoria = :codigo_categoria)"));
     q.ParamByName(QStringLiteral("codigo_categoria")).SetAsFloat(codigo_categoria);
     q.Open();
     return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
@@ -901,10 +900,10 @@ void TF_Recepcao_Produto_Detalhe::edtLayoutEtiquetaExit() {
         return;
     }
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ l.descricao FROM vorka_ven.layout_exp l"));
-    q.SQL().Add(QStringLiteral(" WHERE l.id_layout_exp = :id_layout_exp"));
-    q.SQL().Add(QStringLiteral("   AND l.ativo = 1"));
-    q.SQL().Add(QStringLiteral("   AND l.codigo_empresa = :codigo_empresa"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ l.descricao FROM vorka_ven.layout_exp l
+ WHERE l.id_layout_exp = :id_layout_exp
+   AND l.ativo = 1
+   AND l.codigo_empresa = :codigo_empresa)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(layout.toDouble());
     q.ParamByName(QStringLiteral("codigo_empresa"))
         .SetTypedValue(platform::FieldType::ftFloat, EmpresaLista());

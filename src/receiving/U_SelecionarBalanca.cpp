@@ -86,13 +86,11 @@ void TF_SelecionarBalanca::spSelecionarClick() {
     // The chosen item becomes the station's only default.
     platform::TransactionScope transacao(platform::Database::ByName(kDataBase));
     platform::Query outros(kDataBase);
-    outros.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 0"));
-    outros.SQL().Add(QStringLiteral(" where id_parametro_balanca = (select i.id_parametro_balanca"));
-    outros.SQL().Add(
-        QStringLiteral("                                 from vorka_pcp.parametro_balanca_item i"));
-    outros.SQL().Add(QStringLiteral("                                where i.id_parametro_balanca_item = "
-                                    ":id_parametro_balanca_item)"));
-    outros.SQL().Add(QStringLiteral("   and id_parametro_balanca_item <> :id_parametro_balanca_item"));
+    outros.SQL().SetText(QStringLiteral(R"(update vorka_pcp.parametro_balanca_item set padrao = 0
+ where id_parametro_balanca = (select i.id_parametro_balanca
+                                 from vorka_pcp.parametro_balanca_item i
+                                where i.id_parametro_balanca_item = :id_parametro_balanca_item)
+   and id_parametro_balanca_item <> :id_parametro_balanca_item)"));
     outros.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
     outros.ExecSQL();
     platform::Query padrao(kDataBase);

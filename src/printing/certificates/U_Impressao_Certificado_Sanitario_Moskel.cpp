@@ -63,9 +63,9 @@ bool RemetenteVelmora(FixedColumnPage& p) {
     if (Campo(p, "REMETENTE") != QStringLiteral("VELMORA"))
         return false;
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("Select Razao_Social"));
-    q.SQL().Add(QStringLiteral("  from vorka_fis.empresa"));
-    q.SQL().Add(QStringLiteral(" where codigo_empresa = 3"));
+    q.SQL().SetText(QStringLiteral(R"(Select Razao_Social
+  from vorka_fis.empresa
+ where codigo_empresa = 3)"));
     q.Open();
     p.RemetenteInicial = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Razao_Social")).AsString();
     p.EmbarcadorInicial = QStringLiteral("FRIGORIFICO MOSKEL LTDA");
