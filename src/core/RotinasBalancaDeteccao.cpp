@@ -1,3 +1,4 @@
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "platform/base/Text.h"
 #include "platform/data/Query.h"
@@ -52,7 +53,7 @@ void DetectaPortaBalanca(TParametrizacaoPeriferico Parametros, platform::ComPort
 void GravaPortaSerialBalanca(TParametrizacaoPeriferico Parametros, const QString& Porta) {
     if (platform::Trim(Porta).isEmpty())
         return;
-    platform::Query query(QStringLiteral("data_base"));
+    platform::Query query(kDataBase);
     query.SQL().Add(QStringLiteral(" begin "));
     query.SQL().Add(QStringLiteral(
         "   vorka_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, "));

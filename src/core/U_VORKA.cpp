@@ -158,9 +158,8 @@ QVariant ValorConfiguracao(const QString& Coluna) {
     if (known == kColunasConfiguracao.end())
         throw platform::EDatabaseError(QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(Coluna));
     // Read anew at every call (printing asks once per item): the statement is kept, not the value.
-    platform::Query& q =
-        platform::KeptQuery(QStringLiteral("data_base"), {QStringLiteral("SELECT ") + Coluna +
-                                                          QStringLiteral(" FROM VORKA.CONFIG_VORKA")});
+    platform::Query& q = platform::KeptQuery(
+        kDataBase, {QStringLiteral("SELECT ") + Coluna + QStringLiteral(" FROM VORKA.CONFIG_VORKA")});
     const QVariant value = firstValue(q);
     q.Close();
     return value;
@@ -177,8 +176,8 @@ QString NomeEmpresa(double CodigoEmpresa) {
     if (CodigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA"));
-    q.SQL().Add(QStringLiteral("WHERE Codigo_Empresa=:empresa"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT RAZAO_SOCIAL FROM VORKA_FIS.EMPRESA
+WHERE Codigo_Empresa=:empresa)"));
     q.ParamByName(QStringLiteral("empresa")).SetAsFloat(CodigoEmpresa);
     q.Open();
     return platform::AnsiUpperCase(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
@@ -187,8 +186,8 @@ QString NomeEmpresa(double CodigoEmpresa) {
 std::unique_ptr<QImage> LogotipoEmpresa() {
     try {
         platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral("SELECT LOGOTIPO FROM VORKA_FIS.EMPRESA"));
-        q.SQL().Add(QStringLiteral("WHERE CODIGO_EMPRESA = VORKA.PKG_VORKA.GET_EMPRESA"));
+        q.SQL().SetText(QStringLiteral(R"(SELECT LOGOTIPO FROM VORKA_FIS.EMPRESA
+WHERE CODIGO_EMPRESA = VORKA.PKG_VORKA.GET_EMPRESA)"));
         q.Open();
         if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
             return nullptr;
@@ -229,8 +228,8 @@ double ProximoSequencial(const QString& NomeSequence) {
 
 int EntidadeAtiva(double IdEntidade) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("select ativa from vorka_ven.entidade"));
-    q.SQL().Add(QStringLiteral("where id_entidade = :id_entidade"));
+    q.SQL().SetText(QStringLiteral(R"(select ativa from vorka_ven.entidade
+where id_entidade = :id_entidade)"));
     q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(IdEntidade);
     q.Open();
     return q.IsEmpty() ? 0 : static_cast<int>(q.FieldByName(QStringLiteral("ativa")).AsInteger());
@@ -278,21 +277,21 @@ void InsereClausulaIn(int Chave, const QVariant& Valor) {
 
 bool IntegracaoProtheusAtiva() {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT ID_INTEGRACAO_API FROM VORKA_MAT.INTEGRACAO_API"));
-    q.SQL().Add(QStringLiteral("WHERE UPPER(NOME) LIKE '%PROTHEUS%'"));
-    q.SQL().Add(QStringLiteral("AND URL IS NOT NULL"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT ID_INTEGRACAO_API FROM VORKA_MAT.INTEGRACAO_API
+WHERE UPPER(NOME) LIKE '%PROTHEUS%'
+AND URL IS NOT NULL)"));
     q.Open();
     return !q.IsEmpty();
 }
 
 bool PossuiRecursoIntegracao(const QString& NomeApi, const QString& NomeRecurso) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT IR.ID_INTEGRACAO_API"));
-    q.SQL().Add(QStringLiteral("FROM VORKA_MAT.INTEGRACAO_RECURSO IR, VORKA_MAT.INTEGRACAO_API IA"));
-    q.SQL().Add(QStringLiteral("WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"));
-    q.SQL().Add(QStringLiteral("AND upper(IR.nome_recurso) = upper(:NomeRecurso)"));
-    q.SQL().Add(QStringLiteral("AND upper(IA.nome) like ('%'||upper(:nomeApi)||'%')"));
-    q.SQL().Add(QStringLiteral("AND IA.url is not null"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT IR.ID_INTEGRACAO_API
+FROM VORKA_MAT.INTEGRACAO_RECURSO IR, VORKA_MAT.INTEGRACAO_API IA
+WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
+AND upper(IR.nome_recurso) = upper(:NomeRecurso)
+AND upper(IA.nome) like ('%'||upper(:nomeApi)||'%')
+AND IA.url is not null)"));
     q.ParamByName(QStringLiteral("NomeRecurso")).SetAsString(NomeRecurso);
     q.ParamByName(QStringLiteral("nomeApi")).SetAsString(NomeApi);
     q.Open();
@@ -309,13 +308,12 @@ bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus Recurso, const QString&
                               const QString& Complemento) {
     const QString recurso = NomeEnumerador(Recurso).mid(2);
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT IR.STORED_PROCEDURE"));
-    q.SQL().Add(QStringLiteral("FROM VORKA_MAT.INTEGRACAO_RECURSO IR"));
-    q.SQL().Add(
-        QStringLiteral("JOIN VORKA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API"));
-    q.SQL().Add(QStringLiteral("WHERE IR.NOME_RECURSO = :NOME_RECURSO"));
-    q.SQL().Add(QStringLiteral("AND UPPER(IA.NOME) LIKE '%PROTHEUS%'"));
-    q.SQL().Add(QStringLiteral("AND IA.URL IS NOT NULL"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT IR.STORED_PROCEDURE
+FROM VORKA_MAT.INTEGRACAO_RECURSO IR
+JOIN VORKA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API
+WHERE IR.NOME_RECURSO = :NOME_RECURSO
+AND UPPER(IA.NOME) LIKE '%PROTHEUS%'
+AND IA.URL IS NOT NULL)"));
     q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(recurso);
     q.Open();
     if (q.IsEmpty()) {
@@ -355,16 +353,13 @@ bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus Recurso, const QString&
 void GravaLogLeituraEtiqueta(const QString& Chave, const QString& CodBar, const QString& Terminal,
                              TLogEtiquetaProcesso Processo) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("BEGIN"));
-    q.SQL().Add(QStringLiteral("  INSERT INTO vorka.log_leitura_etiqueta"));
-    q.SQL().Add(
-        QStringLiteral("    (id_log_leitura_etiqueta, usuario, data, terminal, codbar, chave, processo)"));
-    q.SQL().Add(QStringLiteral("  VALUES"));
-    q.SQL().Add(
-        QStringLiteral("    (vorka.sq_log_leitura_etiqueta.nextval, trim(user), sysdate, :terminal, :codbar, "
-                       ":chave, :processo);"));
-    q.SQL().Add(QStringLiteral("  COMMIT;"));
-    q.SQL().Add(QStringLiteral("END;"));
+    q.SQL().SetText(QStringLiteral(R"(BEGIN
+  INSERT INTO vorka.log_leitura_etiqueta
+    (id_log_leitura_etiqueta, usuario, data, terminal, codbar, chave, processo)
+  VALUES
+    (vorka.sq_log_leitura_etiqueta.nextval, trim(user), sysdate, :terminal, :codbar, :chave, :processo);
+  COMMIT;
+END;)"));
     q.ParamByName(QStringLiteral("terminal")).SetAsString(Terminal);
     q.ParamByName(QStringLiteral("codbar")).SetAsString(CodBar);
     q.ParamByName(QStringLiteral("chave")).SetAsString(Chave);

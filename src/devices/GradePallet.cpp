@@ -1,8 +1,10 @@
 #include "devices/GradePallet.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -28,19 +30,9 @@ void AjustaColunasGrade(platform::Query& query, QTableView* grid,
 }
 
 void ExecutaNaTransacao(const std::function<void()>& acao) {
-    platform::Database& database = platform::Database::ByName(QStringLiteral("Data_Base"));
-    if (database.TransactionPending()) {
-        acao();
-        return;
-    }
-    database.StartTransaction();
-    try {
-        acao();
-        database.Commit();
-    } catch (...) {
-        database.Rollback();
-        throw;
-    }
+    platform::TransactionScope transacao(platform::Database::ByName(kDataBase));
+    acao();
+    transacao.Commit();
 }
 
 } // namespace plant

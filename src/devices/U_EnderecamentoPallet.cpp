@@ -1,5 +1,6 @@
 #include "devices/U_EnderecamentoPallet.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/GradePallet.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Text.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Database.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
@@ -42,7 +44,6 @@ TF_EnderecamentoPallet* F_EnderecamentoPallet = nullptr;
 namespace {
 
 const QString kMarcaIn = QStringLiteral("/*CLAUSULA IN*/");
-const QString kDataBase = QStringLiteral("Data_Base");
 // Font size of the destination-market refusal at the reader.
 constexpr int kFonteMercado = 20;
 
@@ -563,15 +564,9 @@ void TF_EnderecamentoPallet::b_confirmaClick() {
         Mensagem(QStringLiteral("Necessário informar a Operação!"));
         return;
     }
-    platform::Database& database = platform::Database::ByName(kDataBase);
     // Only a transaction started here is ended here.
-    const bool propria = !database.TransactionPending();
-    if (propria)
-        database.StartTransaction();
-    const auto desfaz = [&] {
-        if (propria)
-            database.Rollback();
-    };
+    platform::TransactionScope transacao(platform::Database::ByName(kDataBase));
+    const auto desfaz = [&] { transacao.Rollback(); };
     QList<double> pallets;
     for (Q_Pallet.First(); !Q_Pallet.Eof(); Q_Pallet.Next())
         pallets << Q_Pallet.FieldByName(QStringLiteral("ID_PALLET")).AsFloat();
@@ -585,8 +580,7 @@ void TF_EnderecamentoPallet::b_confirmaClick() {
             desfaz();
             throw platform::Exception(OperacaoCancelada(erro));
         }
-        if (propria)
-            database.Commit();
+        transacao.Commit();
         EdtCodBar->clear();
         return;
     }
@@ -619,8 +613,8 @@ void TF_EnderecamentoPallet::b_confirmaClick() {
     if (recusado) {
         desfaz();
         EsvaziaLista();
-    } else if (propria) {
-        database.Commit();
+    } else {
+        transacao.Commit();
     }
     EdtCodBar->clear();
 }

@@ -1,5 +1,6 @@
 #include "devices/U_EtiquetaZPL.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
@@ -12,8 +13,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // The template column of each printer resolution, with the name its message gives it.
 struct ResolucaoZPL {
@@ -33,8 +32,8 @@ constexpr ResolucaoZPL kResolucoes[] = {
 
 QString ResolucaoEstacao() {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT RESOLUCAO_IMPRESSORA_ZEBRA FROM vorka_pcp.parametro_balanca"));
-    q.SQL().Add(QStringLiteral("WHERE codigo_empresa = :codigo_empresa AND estacao = :estacao"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT RESOLUCAO_IMPRESSORA_ZEBRA FROM vorka_pcp.parametro_balanca
+WHERE codigo_empresa = :codigo_empresa AND estacao = :estacao)"));
     q.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(EmpresaAtual().toLongLong());
     q.ParamByName(QStringLiteral("estacao")).SetAsString(NomeTerminal());
     q.Open();
@@ -125,10 +124,10 @@ void ImprimeLayoutZPL(const TParametrosEtiquetaList& Lista, const QString& Porta
     const QString resolucao = Resolucao.isEmpty() ? ResolucaoEstacao() : Resolucao;
 
     platform::Query layout(kDataBase);
-    layout.SQL().Add(
-        QStringLiteral("SELECT SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300dpi, LAYOUT_ETIQUETA_600dpi"));
-    layout.SQL().Add(QStringLiteral("FROM VORKA_VEN.LAYOUT_EXP"));
-    layout.SQL().Add(QStringLiteral("WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP AND NOVO_LAYOUT = 1"));
+    layout.SQL().SetText(
+        QStringLiteral(R"(SELECT SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300dpi, LAYOUT_ETIQUETA_600dpi
+FROM VORKA_VEN.LAYOUT_EXP
+WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP AND NOVO_LAYOUT = 1)"));
     layout.ParamByName(QStringLiteral("ID_LAYOUT_EXP")).SetAsFloat(IdLayout);
     layout.Open();
     if (layout.IsEmpty())

@@ -1,5 +1,6 @@
 #include "devices/U_GeraEtiquetaProducao.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Exceptions.h"
@@ -246,7 +247,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(TEtiqueta etq, bool etqInterna, Con
     }
     dataBaseNameThread = platform::Trim(etiqueta.dataBaseName);
     if (dataBaseNameThread.isEmpty())
-        dataBaseNameThread = QStringLiteral("data_base");
+        dataBaseNameThread = kDataBase;
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() {
@@ -297,7 +298,7 @@ int TGeraEtiquetaTesteira::JobsAtivos() {
 TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, bool etqInterna) {
     QString nome = platform::Trim(etq.dataBaseName);
     if (nome.isEmpty())
-        nome = QStringLiteral("data_base");
+        nome = kDataBase;
     platform::Database& solicitante = platform::Database::ByName(nome);
     auto* job = new TGeraEtiquetaTesteira(std::move(etq), etqInterna, ConexaoDoSolicitante(solicitante));
     connect(job, &QThread::finished, job, &QObject::deleteLater);
@@ -476,9 +477,9 @@ void TGeraEtiquetaTesteira::ProcessaEtiquetas() {
                 q.ParamByName(QStringLiteral("numero_caixa")).SetAsString(etiqueta.numeroCaixa);
                 q.ExecSQL();
                 platform::Query i(dataBaseNameThread);
-                i.SQL().Add(QStringLiteral(
-                    "INSERT INTO VORKA_PCP.SEGUNDA_VIA (ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO)"));
-                i.SQL().Add(QStringLiteral("VALUES (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"));
+                i.SQL().SetText(QStringLiteral(
+                    R"(INSERT INTO VORKA_PCP.SEGUNDA_VIA (ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO)
+VALUES (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO))"));
                 i.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"))
                     .SetTypedValue(platform::FieldType::ftFloat, etiqueta.idLoteEntrada);
                 i.ParamByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"))
@@ -496,9 +497,9 @@ void TGeraEtiquetaTesteira::ProcessaEtiquetas() {
                 return;
             if (!impressa && etiqueta.seta2ViaImpressa) {
                 platform::Query q(dataBaseNameThread);
-                q.SQL().Add(QStringLiteral("/*PRG #8214*/"));
-                q.SQL().Add(QStringLiteral("update vorka_pcp.lote_entrada set segunda_via = 0"));
-                q.SQL().Add(QStringLiteral("where numero_caixa = :numero_caixa"));
+                q.SQL().SetText(QStringLiteral(R"(/*PRG #8214*/
+update vorka_pcp.lote_entrada set segunda_via = 0
+where numero_caixa = :numero_caixa)"));
                 q.ParamByName(QStringLiteral("numero_caixa")).SetAsString(etiqueta.numeroCaixa);
                 q.ExecSQL();
             }
@@ -612,12 +613,11 @@ void TGeraEtiquetaTesteira::CancelaEtiqueta(const QString& Motivo) {
     }
     if (etiqueta.reprocessamento == 1 && !movimentoReprocessamento_.isNull()) {
         platform::Query q(dataBaseNameThread);
-        q.SQL().Add(QStringLiteral("begin"));
-        q.SQL().Add(QStringLiteral("  UPDATE VORKA_PCP.LOTE_ENTRADA SET REPROCESSAMENTO = 0, CANCELADO = 0"));
-        q.SQL().Add(QStringLiteral("   WHERE ID_LOTE_ENTRADA = :id_lote_anterior;"));
-        q.SQL().Add(QStringLiteral("  delete vorka_pcp.conta_corrente_lote where id_conta_corrente_lote = "
-                                   ":id_conta_corrente_lote;"));
-        q.SQL().Add(QStringLiteral("end;"));
+        q.SQL().SetText(QStringLiteral(R"(begin
+  UPDATE VORKA_PCP.LOTE_ENTRADA SET REPROCESSAMENTO = 0, CANCELADO = 0
+   WHERE ID_LOTE_ENTRADA = :id_lote_anterior;
+  delete vorka_pcp.conta_corrente_lote where id_conta_corrente_lote = :id_conta_corrente_lote;
+end;)"));
         q.ParamByName(QStringLiteral("id_lote_anterior"))
             .SetTypedValue(platform::FieldType::ftFloat, etiqueta.idLoteAnteriorRep);
         q.ParamByName(QStringLiteral("id_conta_corrente_lote"))

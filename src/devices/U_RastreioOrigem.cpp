@@ -1,5 +1,6 @@
 #include "devices/U_RastreioOrigem.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/data/Field.h"
@@ -8,43 +9,32 @@
 namespace plant {
 
 TRastreioOrigem RetornaRastreioOrigem(double IdRastreio) {
-    platform::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(
-        QStringLiteral("SELECT R.ID_RECEPCAO_PRODUTO id_ordemRecebimento, RP.DATA_RECEPCAO data_recepcao,"));
-    q.SQL().Add(QStringLiteral("       R.ID_RECEPCAO_ITEM_RASTREADO id_recepcao_item_rastreado,"));
-    q.SQL().Add(
-        QStringLiteral("       P.CODIGO_PRODUTO \"Produto\", SUBSTR(P.DESCRICAO, 1, 40) \"Descrição\","));
-    q.SQL().Add(QStringLiteral("       R.SIF \"SIF\", NVL(R.TIPO, RP.TIPO_CERTIFICADO) \"Tipo Doc\","));
-    q.SQL().Add(QStringLiteral("       NVL(R.DOCUMENTO, RP.CERTIFICADO_SANITARIO) \"Documento\","));
-    q.SQL().Add(QStringLiteral(
-        "       R.DATA_PRODUCAO \"Data Produção\", R.DATA_VALIDADE \"Data Validade\", R.LOTE \"Lote\","));
-    q.SQL().Add(QStringLiteral("       P.CODIGO_UNIDADE_MEDIDA codigo_unidade_medida,"));
-    q.SQL().Add(QStringLiteral("       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN LE.PESO "
-                               "ELSE 0 END) \"Recepcionado\","));
-    q.SQL().Add(QStringLiteral(
-        "       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_TABELA_PCP IS NOT NULL"));
-    q.SQL().Add(QStringLiteral(
-        "                 AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN LE.PESO ELSE 0 END) \"Produzido\","));
-    q.SQL().Add(QStringLiteral(
-        "       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN LE.PESO ELSE 0 END)"));
-    q.SQL().Add(QStringLiteral(
-        "     - SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_TABELA_PCP IS NOT NULL"));
-    q.SQL().Add(QStringLiteral(
-        "                 AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN LE.PESO ELSE 0 END) \"Saldo\""));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_PCP.RECEPCAO_ITEM_RASTREADO R, VORKA_VEN.RECEPCAO_PRODUTO RP,"));
-    q.SQL().Add(QStringLiteral("       VORKA_VEN.PRODUTO P, VORKA_PCP.LOTE_ENTRADA LE"));
-    q.SQL().Add(QStringLiteral(" WHERE RP.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND LE.ID_RASTREIO_ORIGEM = R.ID_RECEPCAO_ITEM_RASTREADO"));
-    q.SQL().Add(QStringLiteral("   AND NVL(R.IGNORAR_RECEPCAO, 0) = 0"));
-    q.SQL().Add(QStringLiteral("   AND R.ID_RECEPCAO_ITEM_RASTREADO = :id_recepcao_item_rastreado"));
-    q.SQL().Add(QStringLiteral(" GROUP BY R.ID_RECEPCAO_PRODUTO, RP.DATA_RECEPCAO, "
-                               "R.ID_RECEPCAO_ITEM_RASTREADO, P.CODIGO_PRODUTO,"));
-    q.SQL().Add(
-        QStringLiteral("       SUBSTR(P.DESCRICAO, 1, 40), R.SIF, NVL(R.TIPO, RP.TIPO_CERTIFICADO),"));
-    q.SQL().Add(QStringLiteral(
-        "       NVL(R.DOCUMENTO, RP.CERTIFICADO_SANITARIO), R.DATA_PRODUCAO, R.DATA_VALIDADE, R.LOTE,"));
-    q.SQL().Add(QStringLiteral("       P.CODIGO_UNIDADE_MEDIDA"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(
+        QStringLiteral(R"(SELECT R.ID_RECEPCAO_PRODUTO id_ordemRecebimento, RP.DATA_RECEPCAO data_recepcao,
+       R.ID_RECEPCAO_ITEM_RASTREADO id_recepcao_item_rastreado,
+       P.CODIGO_PRODUTO "Produto", SUBSTR(P.DESCRICAO, 1, 40) "Descrição",
+       R.SIF "SIF", NVL(R.TIPO, RP.TIPO_CERTIFICADO) "Tipo Doc",
+       NVL(R.DOCUMENTO, RP.CERTIFICADO_SANITARIO) "Documento",
+       R.DATA_PRODUCAO "Data Produção", R.DATA_VALIDADE "Data Validade", R.LOTE "Lote",
+       P.CODIGO_UNIDADE_MEDIDA codigo_unidade_medida,
+       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN LE.PESO ELSE 0 END) "Recepcionado",
+       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_TABELA_PCP IS NOT NULL
+                 AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN LE.PESO ELSE 0 END) "Produzido",
+       SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL THEN LE.PESO ELSE 0 END)
+     - SUM(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND LE.ID_TABELA_PCP IS NOT NULL
+                 AND LE.ID_ITEM_LOTE_DEVOLUCAO IS NULL THEN LE.PESO ELSE 0 END) "Saldo"
+  FROM VORKA_PCP.RECEPCAO_ITEM_RASTREADO R, VORKA_VEN.RECEPCAO_PRODUTO RP,
+       VORKA_VEN.PRODUTO P, VORKA_PCP.LOTE_ENTRADA LE
+ WHERE RP.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
+   AND P.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO
+   AND LE.ID_RASTREIO_ORIGEM = R.ID_RECEPCAO_ITEM_RASTREADO
+   AND NVL(R.IGNORAR_RECEPCAO, 0) = 0
+   AND R.ID_RECEPCAO_ITEM_RASTREADO = :id_recepcao_item_rastreado
+ GROUP BY R.ID_RECEPCAO_PRODUTO, RP.DATA_RECEPCAO, R.ID_RECEPCAO_ITEM_RASTREADO, P.CODIGO_PRODUTO,
+       SUBSTR(P.DESCRICAO, 1, 40), R.SIF, NVL(R.TIPO, RP.TIPO_CERTIFICADO),
+       NVL(R.DOCUMENTO, RP.CERTIFICADO_SANITARIO), R.DATA_PRODUCAO, R.DATA_VALIDADE, R.LOTE,
+       P.CODIGO_UNIDADE_MEDIDA)"));
     q.ParamByName(QStringLiteral("id_recepcao_item_rastreado")).SetAsFloat(IdRastreio);
     q.Open();
     TRastreioOrigem item;

@@ -6,8 +6,8 @@
 #include "framework/TitleOrder.h"
 #include "framework/Traducao.h"
 #include "platform/base/Exceptions.h"
-#include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -160,18 +160,14 @@ void TF_DetailGrid5::ExcluiRegistro(platform::Query& MTable, bool Pergunta, int 
     readRights();
     if (NO_Delete)
         refuse(QStringLiteral("excluir"));
-    platform::Database& database = MainTable->GetDatabase();
-    if (!database.InTransaction())
-        database.StartTransaction();
+    platform::TransactionScope transacao(MainTable->GetDatabase());
     try {
         MainTable->Delete();
         MainTable->ApplyUpdates();
         OnCommit(true);
-        if (database.InTransaction())
-            database.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database.InTransaction())
-            database.Rollback();
+        transacao.Rollback();
         Cancela();
         throw;
     }
@@ -197,19 +193,15 @@ bool TF_DetailGrid5::insertingNewRow() const {
 void TF_DetailGrid5::Grava() {
     if (insertingNewRow() ? NO_Insert : NO_Update)
         refuse(insertingNewRow() ? QStringLiteral("incluir") : QStringLiteral("alterar"));
-    platform::Database& database = MainTable->GetDatabase();
-    if (!database.InTransaction())
-        database.StartTransaction();
+    platform::TransactionScope transacao(MainTable->GetDatabase());
     try {
         if (editing(*MainTable))
             MainTable->Post();
         MainTable->ApplyUpdates();
         OnCommit(false);
-        if (database.InTransaction())
-            database.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database.InTransaction())
-            database.Rollback();
+        transacao.Rollback();
         Altera();
         throw;
     }

@@ -1,5 +1,6 @@
 #include "receiving/DetailFormParts.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/ParametrizacaoPeriferico.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
@@ -33,7 +34,6 @@ namespace plant::detailform {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
 const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
 constexpr int kLarguraControles = 300;

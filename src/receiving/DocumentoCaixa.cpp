@@ -1,5 +1,6 @@
 #include "receiving/DocumentoCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -7,8 +8,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // Entry-form indexes that need no document check.
 enum IndiceFormaEntrada { kBalanca = 1, kManual = 2, kPesoPadrao = 3 };
@@ -38,11 +37,10 @@ double NumeroDocumentoNota(const QString& numero, const QVariant& codigoPaisEmpr
 
 void GeraConsistenciaArmazenagem(const QString& numero_caixa, double id_recepcao_produto) {
     try {
-        platform::Query bloco(kBanco);
-        bloco.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-        bloco.SQL().Add(QStringLiteral("  vorka_ven.pkg_recepcao_produto.gerar_consistencia_armazenagem("
-                                       ":p_id_recepcao_produto, :p_numero_caixa);"));
-        bloco.SQL().Add(QStringLiteral("END;"));
+        platform::Query bloco(kDataBase);
+        bloco.SQL().SetText(QStringLiteral(R"(BEGIN /*PRG #315*/
+  vorka_ven.pkg_recepcao_produto.gerar_consistencia_armazenagem(:p_id_recepcao_produto, :p_numero_caixa);
+END;)"));
         bloco.ParamByName(QStringLiteral("p_id_recepcao_produto")).SetAsFloat(id_recepcao_produto);
         bloco.ParamByName(QStringLiteral("p_numero_caixa")).SetAsString(numero_caixa);
         bloco.ExecSQL();
@@ -63,7 +61,7 @@ bool ValidaCaixaDocumento(int FormaEntrada, const QString& numero_caixa, const D
             consulta = &c;
     if (!consulta)
         return true;
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(
         QStringLiteral("SELECT /*PRG #315*/ C.NUMERO_CAIXA, P.CODIGO_PRODUTO, C.PESO, C.QUANTIDADE,"));
     q.SQL().Add(QStringLiteral("       DECODE(C.ID_ITEM_RECEPCAO_PRODUTO, NULL, 0, 1) RECEPCIONADA"));

@@ -1,5 +1,6 @@
 #include "receiving/EstornoCaixaRecebida.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -7,8 +8,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 const char* const kSqlSituacaoPallet[] = {
     "SELECT /*PRG #316*/ P.SITUACAO, P.ID_PALLET,",
@@ -98,8 +97,8 @@ LiberacaoPallet LiberaPalletCaixa(double IdItemRecepcaoProduto, bool RecusaAoNeg
         return RecusaAoNegar ? LiberacaoPallet::Recusado : LiberacaoPallet::Negado;
     }
     platform::Query reabre(kDataBase);
-    reabre.SQL().Add(QStringLiteral("UPDATE /*PRG #316*/ VORKA_PCP.PALLET SET SITUACAO = 'I'"));
-    reabre.SQL().Add(QStringLiteral(" WHERE ID_PALLET = :ID_PALLET"));
+    reabre.SQL().SetText(QStringLiteral(R"(UPDATE /*PRG #316*/ VORKA_PCP.PALLET SET SITUACAO = 'I'
+ WHERE ID_PALLET = :ID_PALLET)"));
     reabre.ParamByName(QStringLiteral("ID_PALLET")).SetAsFloat(s.idPallet);
     reabre.ExecSQL();
     return LiberacaoPallet::Reaberto;
@@ -115,9 +114,9 @@ void ExcluiCaixaRecebida(double IdItemRecepcaoProduto, double IdGancheira) {
 
 bool RecepcaoEncerrada(double id_recepcao_produto) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ R.DATA_ENCERRAMENTO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R"));
-    q.SQL().Add(QStringLiteral(" WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ R.DATA_ENCERRAMENTO
+  FROM VORKA_VEN.RECEPCAO_PRODUTO R
+ WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO)"));
     q.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(id_recepcao_produto);
     q.Open();
     return !q.IsEmpty() && !q.Fields(0).IsNull();
@@ -125,9 +124,9 @@ bool RecepcaoEncerrada(double id_recepcao_produto) {
 
 bool FuncionarioPermiteEstornar() {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #316*/ F.PERMITE_ESTORNAR_RECEPCAO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_RH.FUNCIONARIO F"));
-    q.SQL().Add(QStringLiteral(" WHERE F.USERNAME = USER"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #316*/ F.PERMITE_ESTORNAR_RECEPCAO
+  FROM VORKA_RH.FUNCIONARIO F
+ WHERE F.USERNAME = USER)"));
     q.Open();
     return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsFloat() != 0;
 }

@@ -1,5 +1,6 @@
 #include "receiving/EtiquetaCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -10,8 +11,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // The box's record: the entry lots of the box number (with the counters of all of them, each
 // summed over the lots) and the company's expected boxes of that number (counters 0).
@@ -154,7 +153,7 @@ ProdutoEan LocalizaProdutoEan(const QString& Ean, double CodigoProduto) {
     // An empty field is no EAN at all (as a pattern it would fit every product).
     if (Ean.isEmpty())
         return produto;
-    platform::Query q(kBanco); // Q_LocalizaProduto
+    platform::Query q(kDataBase); // Q_LocalizaProduto
     Texto(q, kLocalizaProduto);
     const QString literal = EscapaLike(Ean);
     for (const PassoEan passo : kPassosEan) {

@@ -1,5 +1,6 @@
 #include "receiving/EtiquetaFornecedor.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 #include "receiving/EtiquetaCaixa.h"
@@ -10,8 +11,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 const char* const kNomesCampo[kCamposFornecedor] = {"CODIGO_PRODUTO", "DATA_PRODUCAO", "DATA_VALIDADE",
                                                     "PESO_LIQUIDO",   "PESO_BRUTO",    "QUANTIDADE",
@@ -111,15 +110,14 @@ CampoLayoutFornecedor LeCampoFornecedor(const platform::Query& Query) {
 
 bool LocalizaMaterialFornecedor(double codigoEntidade, double codigoMaterialFornecedor,
                                 MaterialFornecedor& material) {
-    platform::Query q(kBanco); // qryLocalizaMaterialFornecedor
-    q.SQL().Add(QStringLiteral(
-        "SELECT /*PRG #315*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO, P.DIAS_VALIDADE, P.PESO_BRUTO"));
-    q.SQL().Add(QStringLiteral(
-        "  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_MATERIAL_FORNECEDOR V, VORKA_VEN.ENTIDADE E"));
-    q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_MATERIAL = V.CODIGO_MATERIAL"));
-    q.SQL().Add(QStringLiteral("   AND V.ID_ENTIDADE = E.ID_ENTIDADE"));
-    q.SQL().Add(QStringLiteral("   AND V.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"));
-    q.SQL().Add(QStringLiteral("   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+    platform::Query q(kDataBase); // qryLocalizaMaterialFornecedor
+    q.SQL().SetText(QStringLiteral(
+        R"(SELECT /*PRG #315*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO, P.DIAS_VALIDADE, P.PESO_BRUTO
+  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_MATERIAL_FORNECEDOR V, VORKA_VEN.ENTIDADE E
+ WHERE P.CODIGO_MATERIAL = V.CODIGO_MATERIAL
+   AND V.ID_ENTIDADE = E.ID_ENTIDADE
+   AND V.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR
+   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)"));
     q.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).SetAsFloat(codigoMaterialFornecedor);
     q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(codigoEntidade);
     q.Open();
@@ -189,34 +187,31 @@ EtiquetaFornecedor LeEtiquetaFornecedor(const QString& codigo, double codigoEnti
 }
 
 QVariant RecepcaoDaEtiquetaFornecedor(const QString& etiqueta) {
-    platform::Query q(kBanco); // qryValidaEtqFornecedor
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ i.id_recepcao_produto"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto i"));
-    q.SQL().Add(QStringLiteral(" WHERE i.etiqueta_fornecedor = :etiqueta_fornecedor"));
+    platform::Query q(kDataBase); // qryValidaEtqFornecedor
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ i.id_recepcao_produto
+  FROM vorka_ven.item_recepcao_produto i
+ WHERE i.etiqueta_fornecedor = :etiqueta_fornecedor)"));
     q.ParamByName(QStringLiteral("etiqueta_fornecedor")).SetAsString(etiqueta);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
 ItemNotaDivergente AlmoxarifadoDivergente(const NotaAlmoxarifado& nota, double sequencialProduto) {
-    platform::Query q(kBanco); // Q_ValidaAlmoxarifadoNotaEntrada
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ I.CODIGO_ALMOXARIFADO, I.SEQUENCIAL_NOTA_ENTRADA, "
-                               "I.CODIGO_MATERIAL,"));
-    q.SQL().Add(QStringLiteral("       N.DATA_EMISSAO, N.NOTA_ENTRADA, N.SERIE, A.DESCRICAO NOME"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_MAT.NOTA_ENTRADA N, VORKA_MAT.ITEM_ENTRADA I, "
-                               "VORKA_MAT.ALMOXARIFADO A"));
-    q.SQL().Add(QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"));
-    q.SQL().Add(QStringLiteral("   AND A.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO"));
-    q.SQL().Add(QStringLiteral("   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.SQL().Add(QStringLiteral("   AND N.NOTA_ENTRADA = :NOTA_ENTRADA"));
-    q.SQL().Add(QStringLiteral("   AND N.SERIE = :SERIE"));
-    q.SQL().Add(QStringLiteral("   AND N.CODIGO_FORNECEDOR = :ENTIDADE"));
-    q.SQL().Add(
-        QStringLiteral("   AND I.CODIGO_MATERIAL = (SELECT P.CODIGO_MATERIAL FROM VORKA_VEN.PRODUTO P"));
-    q.SQL().Add(
-        QStringLiteral("                             WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
-    q.SQL().Add(QStringLiteral("   AND NVL(I.CODIGO_ALMOXARIFADO, -1) <> NVL(:CODIGO_ALMOXARIFADO, -1)"));
-    q.SQL().Add(QStringLiteral(" ORDER BY I.CODIGO_ALMOXARIFADO"));
+    platform::Query q(kDataBase); // Q_ValidaAlmoxarifadoNotaEntrada
+    q.SQL().SetText(QStringLiteral(
+        R"(SELECT /*PRG #315*/ I.CODIGO_ALMOXARIFADO, I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL,
+       N.DATA_EMISSAO, N.NOTA_ENTRADA, N.SERIE, A.DESCRICAO NOME
+  FROM VORKA_MAT.NOTA_ENTRADA N, VORKA_MAT.ITEM_ENTRADA I, VORKA_MAT.ALMOXARIFADO A
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+   AND A.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO
+   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND N.NOTA_ENTRADA = :NOTA_ENTRADA
+   AND N.SERIE = :SERIE
+   AND N.CODIGO_FORNECEDOR = :ENTIDADE
+   AND I.CODIGO_MATERIAL = (SELECT P.CODIGO_MATERIAL FROM VORKA_VEN.PRODUTO P
+                             WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)
+   AND NVL(I.CODIGO_ALMOXARIFADO, -1) <> NVL(:CODIGO_ALMOXARIFADO, -1)
+ ORDER BY I.CODIGO_ALMOXARIFADO)"));
     using platform::FieldType;
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetTypedValue(FieldType::ftFloat, nota.codigoEmpresa);
     q.ParamByName(QStringLiteral("NOTA_ENTRADA")).SetAsString(nota.notaEntrada);

@@ -1,5 +1,6 @@
 #include "receiving/HeaderLookup.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "framework/U_MensagemPadrao.h"
@@ -80,7 +81,6 @@ const HeaderLookupRules kStockReturnHeaderLookup{
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kIdiomaDesconhecido = QStringLiteral("Idioma informado não encontrado!");
 constexpr int kFonteIdioma = 25;

@@ -1,5 +1,6 @@
 #include "receiving/LayoutEtiquetaCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
@@ -71,11 +72,11 @@ void PreparaLayoutsGRF(const QVariant& layoutTesteira, const QVariant& layoutTen
 }
 
 void LeLinhaProduto(double sequencialProduto, QString& origem, QString& formaMovimentacao) {
-    platform::Query q(QStringLiteral("Data_Base")); // Q_LinhaProduto
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ L.ORIGEM, L.FORMA_MOVIMENTACAO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
-    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    platform::Query q(kDataBase); // Q_LinhaProduto
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ L.ORIGEM, L.FORMA_MOVIMENTACAO
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L
+ WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA
+   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.Open();
     origem = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ORIGEM")).AsString();

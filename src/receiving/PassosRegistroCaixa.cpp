@@ -1,5 +1,6 @@
 #include "receiving/PassosRegistroCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -16,8 +17,6 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 QString MensagemDe(const std::exception& erro) {
     if (const auto* e = dynamic_cast<const platform::Exception*>(&erro))
         return e->message();
@@ -27,7 +26,7 @@ QString MensagemDe(const std::exception& erro) {
 } // namespace
 
 bool GravaRegistroCaixa(const std::function<void()>& Grava, const std::function<void()>& AposCommit) {
-    platform::Database& banco = platform::Database::ByName(kBanco);
+    platform::Database& banco = platform::Database::ByName(kDataBase);
     if (!banco.InTransaction())
         banco.StartTransaction();
     bool completo = false;
@@ -80,7 +79,7 @@ void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& C
         nomes << QString::fromLatin1(coluna.nome);
         parametros << QStringLiteral(":") + QString::fromLatin1(coluna.nome);
     }
-    platform::Query insert(kBanco); // Q_AddItemRecepcao
+    platform::Query insert(kDataBase); // Q_AddItemRecepcao
     insert.SQL().Add(Inicio + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
                      QStringLiteral(") VALUES (") + parametros.join(QStringLiteral(", ")) +
                      QStringLiteral(")"));
@@ -90,10 +89,10 @@ void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& C
 }
 
 double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
-    platform::Query linha(kBanco);
-    linha.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO"));
-    linha.SQL().Add(QStringLiteral("  FROM VORKA_PCP.LINHA_PRODUCAO L"));
-    linha.SQL().Add(QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T'"));
+    platform::Query linha(kDataBase);
+    linha.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ MIN(L.ID_LINHA_PRODUCAO) ID_LINHA_PRODUCAO
+  FROM VORKA_PCP.LINHA_PRODUCAO L
+ WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.TIPO_PROCESSO = 'T')"));
     linha.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(CodigoEmpresa);
     linha.Open();
     return linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
@@ -101,14 +100,12 @@ double PrimeiraLinhaGancheira(const QVariant& CodigoEmpresa) {
 
 double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, double IdLinha) {
     const double id = ProximoSequencial(QStringLiteral("VORKA_PCP.SQ_GANCHEIRA"));
-    platform::Query gancheira(kBanco);
-    gancheira.SQL().Add(
-        QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,"));
-    gancheira.SQL().Add(
-        QStringLiteral("       ID_ENDERECO_ALMOXARIFADO, ID_LINHA_PRODUCAO, DATA_CRIACAO, USUARIO_CRIACAO)"));
-    gancheira.SQL().Add(
-        QStringLiteral("VALUES (:ID_GANCHEIRA, :SEQUENCIAL_PRODUTO, :ID_ENDERECO_ALMOXARIFADO,"));
-    gancheira.SQL().Add(QStringLiteral("        :ID_LINHA_PRODUCAO, TRUNC(SYSDATE), :USUARIO_CRIACAO)"));
+    platform::Query gancheira(kDataBase);
+    gancheira.SQL().SetText(
+        QStringLiteral(R"(INSERT /*PRG #315*/ INTO VORKA_PCP.GANCHEIRA (ID_GANCHEIRA, SEQUENCIAL_PRODUTO,
+       ID_ENDERECO_ALMOXARIFADO, ID_LINHA_PRODUCAO, DATA_CRIACAO, USUARIO_CRIACAO)
+VALUES (:ID_GANCHEIRA, :SEQUENCIAL_PRODUTO, :ID_ENDERECO_ALMOXARIFADO,
+        :ID_LINHA_PRODUCAO, TRUNC(SYSDATE), :USUARIO_CRIACAO))"));
     gancheira.ParamByName(QStringLiteral("ID_GANCHEIRA")).SetAsFloat(id);
     gancheira.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(SequencialProduto);
     gancheira.ParamByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).SetValue(IdEndereco);
@@ -120,11 +117,10 @@ double InsereGancheira(double SequencialProduto, const QVariant& IdEndereco, dou
 }
 
 void FechaPallet(double IdPallet) {
-    platform::Query fecha(kBanco);
-    fecha.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-    fecha.SQL().Add(
-        QStringLiteral("  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;"));
-    fecha.SQL().Add(QStringLiteral("END;"));
+    platform::Query fecha(kDataBase);
+    fecha.SQL().SetText(QStringLiteral(R"(BEGIN /*PRG #315*/
+  UPDATE vorka_pcp.pallet SET situacao = 'C' WHERE id_pallet = :id_pallet;
+END;)"));
     fecha.ParamByName(QStringLiteral("id_pallet")).SetAsFloat(IdPallet);
     fecha.ExecSQL();
 }

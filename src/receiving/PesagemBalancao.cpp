@@ -1,5 +1,6 @@
 #include "receiving/PesagemBalancao.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 
@@ -25,12 +26,12 @@ QString SqlPesquisaPesagemBalancao(double codigoEmpresa) {
 
 PesagemBalancao LocalizaPesagemBalancao(const QVariant& codigoEmpresa, double idPesagem,
                                         platform::TDateTime hoje) {
-    platform::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.PLACA, NVL(P.CANCELADO, 0) CANCELADO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_PEC.PESAGEM P"));
-    q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.SQL().Add(QStringLiteral("   AND P.ID_PESAGEM = :ID_PESAGEM"));
-    q.SQL().Add(QStringLiteral("   AND TRUNC(P.DATA_CRIACAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ P.PLACA, NVL(P.CANCELADO, 0) CANCELADO
+  FROM VORKA_PEC.PESAGEM P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.ID_PESAGEM = :ID_PESAGEM
+   AND TRUNC(P.DATA_CRIACAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL)"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, codigoEmpresa);
     q.ParamByName(QStringLiteral("ID_PESAGEM")).SetAsFloat(idPesagem);

@@ -1,5 +1,6 @@
 #include "receiving/PesagemProduto.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Format.h"
@@ -16,13 +17,11 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 // Large-font messages of the weighing, without the error sound.
 enum TamanhoMensagem { kFonteAlmoxarifado = 14, kFonteEan = 19, kFonteFaixa = 22 };
 
 std::vector<PartePesagem> LeComposicao(double sequencialProduto, const QString& tipo, bool soVenda) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ C.SEQUENCIAL_PRODUTO, C.SEQUENCIAL_PRODUTO_COMPOSICAO,"));
     q.SQL().Add(QStringLiteral("       C.PERCENTUAL_PESO"));
     q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.COMPOSICAO C, VORKA_VEN.PRODUTO P"));
@@ -80,16 +79,15 @@ PesoParte CalculaPesoParte(double pesoPesado, const PartePesagem& parte, bool ga
 }
 
 QVariant ProdutoFaixaPeso(double codigoCategoria, double peso) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ F.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO"));
-    q.SQL().Add(QStringLiteral(
-        "  FROM VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO F, VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO C,"));
-    q.SQL().Add(QStringLiteral("       VORKA_VEN.PRODUTO P"));
-    q.SQL().Add(QStringLiteral(" WHERE C.ID_CATEGORIA_RECEPCAO_PRODUTO = F.ID_CATEGORIA_RECEPCAO_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND C.CODIGO_CATEGORIA = :CODIGO_CATEGORIA"));
-    q.SQL().Add(QStringLiteral("   AND F.PESO_ATE >= :PESO"));
-    q.SQL().Add(QStringLiteral(" ORDER BY F.PESO_ATE"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ F.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO
+  FROM VORKA_VEN.CATEGORIA_RECEPCAO_FAIXA_PESO F, VORKA_VEN.CATEGORIA_RECEPCAO_PRODUTO C,
+       VORKA_VEN.PRODUTO P
+ WHERE C.ID_CATEGORIA_RECEPCAO_PRODUTO = F.ID_CATEGORIA_RECEPCAO_PRODUTO
+   AND P.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO
+   AND C.CODIGO_CATEGORIA = :CODIGO_CATEGORIA
+   AND F.PESO_ATE >= :PESO
+ ORDER BY F.PESO_ATE)"));
     q.ParamByName(QStringLiteral("CODIGO_CATEGORIA")).SetAsFloat(codigoCategoria);
     q.ParamByName(QStringLiteral("PESO")).SetAsFloat(peso);
     q.Open();
@@ -114,11 +112,11 @@ FaixaPesagem EscolheFaixaPeso(double codigoCategoria, double pesoMostrado, const
 }
 
 QString CodigoEanProduto(double sequencialProduto, const QVariant& codigoEmpresa) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ LPAD(TRIM(E.CODIGO_EAN), 13, '0') CODIGO_EAN"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO_EAN E"));
-    q.SQL().Add(QStringLiteral(" WHERE E.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ LPAD(TRIM(E.CODIGO_EAN), 13, '0') CODIGO_EAN
+  FROM VORKA_VEN.PRODUTO_EAN E
+ WHERE E.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, codigoEmpresa);
@@ -130,10 +128,10 @@ namespace {
 
 // The company's reel and hook-rack tares (vorka_pcp.parametros).
 std::pair<double, double> TarasEmpresa(const QVariant& codigoEmpresa) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA,"));
-    q.SQL().Add(QStringLiteral("       NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA,
+       NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA
+  FROM VORKA_PCP.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, codigoEmpresa);
     q.Open();
@@ -148,20 +146,17 @@ std::pair<double, double> TarasEmpresa(const QVariant& codigoEmpresa) {
 TaraProduto BuscaTaraProduto(const QString& codigo_produto, int qtdCaixas, const QVariant& codigoEmpresa) {
     TaraProduto tara;
     const int caixas = std::max(1, qtdCaixas);
-    platform::Query q(kBanco); // Q_Tara
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/"));
-    q.SQL().Add(QStringLiteral(
-        "       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) TARA_TOTAL,"));
-    q.SQL().Add(QStringLiteral(
-        "       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) -"));
-    q.SQL().Add(QStringLiteral("       NVL(E.PESO_EMBALAGEM, 0) TARA_EMBALAGEM,"));
-    q.SQL().Add(QStringLiteral("       NVL(E.PESO_EMBALAGEM, 0) PESO_EMBALAGEM, P.TIPO_CLASSIFICACAO,"));
-    q.SQL().Add(QStringLiteral(
-        "       NVL(P.UTILIZA_GANCHEIRA, 0) UTILIZA_GANCHEIRA, NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA,"));
-    q.SQL().Add(QStringLiteral("       NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.EMBALAGEM E"));
-    q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_EMBALAGEM(+) = P.CODIGO_EMBALAGEM"));
-    q.SQL().Add(QStringLiteral("   AND P.CODIGO_PRODUTO = :P_CODIGO_PRODUTO"));
+    platform::Query q(kDataBase); // Q_Tara
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/
+       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) TARA_TOTAL,
+       VORKA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, :P_QTD_PC, :P_QTD_CX) -
+       NVL(E.PESO_EMBALAGEM, 0) TARA_EMBALAGEM,
+       NVL(E.PESO_EMBALAGEM, 0) PESO_EMBALAGEM, P.TIPO_CLASSIFICACAO,
+       NVL(P.UTILIZA_GANCHEIRA, 0) UTILIZA_GANCHEIRA, NVL(P.TARA_GANCHEIRA, 0) TARA_GANCHEIRA,
+       NVL(P.TARA_CARRETILHA, 0) TARA_CARRETILHA
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.EMBALAGEM E
+ WHERE E.CODIGO_EMBALAGEM(+) = P.CODIGO_EMBALAGEM
+   AND P.CODIGO_PRODUTO = :P_CODIGO_PRODUTO)"));
     q.ParamByName(QStringLiteral("P_CODIGO_PRODUTO")).SetAsString(codigo_produto.trimmed());
     q.ParamByName(QStringLiteral("P_QTD_PC")).SetAsInteger(1);
     q.ParamByName(QStringLiteral("P_QTD_CX")).SetAsInteger(caixas);
@@ -193,11 +188,11 @@ TaraProduto BuscaTaraCarretilha(const QVariant& codigoEmpresa) {
 }
 
 bool ProdutoComOsso(double sequencialProduto) {
-    platform::Query q(kBanco); // Q_Produto_C_Osso
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.CARNE_COM_OSSO, 0) CARNE_COM_OSSO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
-    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    platform::Query q(kDataBase); // Q_Produto_C_Osso
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ NVL(L.CARNE_COM_OSSO, 0) CARNE_COM_OSSO
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L
+ WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA
+   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("CARNE_COM_OSSO")).AsInteger() == 1;
@@ -207,13 +202,13 @@ namespace {
 
 // The store takes the product's material: it has an active stock row for it.
 bool AlmoxarifadoAtivo(double sequencialProduto, const QVariant& codigoAlmoxarifado) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ COUNT(*) ATIVOS"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P"));
-    q.SQL().Add(QStringLiteral(" WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"));
-    q.SQL().Add(QStringLiteral("   AND NVL(E.ATIVO, 0) <> 0"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ COUNT(*) ATIVOS
+  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P
+ WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+   AND NVL(E.ATIVO, 0) <> 0)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
         .SetTypedValue(platform::FieldType::ftFloat, codigoAlmoxarifado);
@@ -222,20 +217,20 @@ bool AlmoxarifadoAtivo(double sequencialProduto, const QVariant& codigoAlmoxarif
 }
 
 int ProdutoTerceiro(double sequencialProduto) {
-    platform::Query q(kBanco); // Q_ProdutoTerceiro
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ NVL(L.PRODUTO_TERCEIRO, 0) PRODUTO_TERCEIRO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
-    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    platform::Query q(kDataBase); // Q_ProdutoTerceiro
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ NVL(L.PRODUTO_TERCEIRO, 0) PRODUTO_TERCEIRO
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L
+ WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA
+   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("PRODUTO_TERCEIRO")).AsInteger() == 1 ? 1 : 0;
 }
 
 QString CodigoProduto(double sequencialProduto) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.CODIGO_PRODUTO FROM VORKA_VEN.PRODUTO P"));
-    q.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ P.CODIGO_PRODUTO FROM VORKA_VEN.PRODUTO P
+ WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();

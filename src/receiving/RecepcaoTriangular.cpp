@@ -1,15 +1,16 @@
 #include "receiving/RecepcaoTriangular.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/ui/Dialogs.h"
 
 namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kRecepcionar = QStringLiteral("Recepcionar Produtos");
 
 // The button by lots not yet received and products in this receiving.
@@ -101,21 +102,17 @@ void btnRecepcionaExpClick(const RecepcaoExportacao& recepcao, const QString& ca
     // The header is saved before the export step; a header that cannot be saved stops it.
     const platform::DataSetState estado = cabecalho.State();
     if (estado == platform::DataSetState::dsEdit || estado == platform::DataSetState::dsInsert) {
-        platform::Database& db = cabecalho.GetDatabase();
-        if (!db.InTransaction())
-            db.StartTransaction();
+        platform::TransactionScope transacao(cabecalho.GetDatabase());
         try {
             cabecalho.Post();
             cabecalho.ApplyUpdates();
-            db.Commit();
+            transacao.Commit();
         } catch (const platform::EAbort&) {
             // A header rule refused the row and said why.
-            if (db.InTransaction())
-                db.Rollback();
+            transacao.Rollback();
             throw;
         } catch (const std::exception& e) {
-            if (db.InTransaction())
-                db.Rollback();
+            transacao.Rollback();
             if (cabecalho.State() == platform::DataSetState::dsBrowse)
                 cabecalho.Edit();
             platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgDlgType::Error, platform::mbOK);

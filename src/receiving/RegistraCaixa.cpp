@@ -1,5 +1,6 @@
 #include "receiving/RegistraCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
@@ -18,8 +19,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // Large-font messages of the registration, without the error sound.
 enum TamanhoMensagem {
@@ -40,7 +39,7 @@ void ErroRegistro(const QString& texto) {
 } // namespace
 
 long double BuscaProximaSequenceCaixa() {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("select /*PRG #315*/ vorka_pcp.sq_numero_caixa.nextval caixa from dual"));
     q.Open();
     return q.FieldByName(QStringLiteral("caixa")).AsFloat();
@@ -58,10 +57,10 @@ bool RegistroCaixa::UsaGancheira() const {
 double RegistroCaixa::CriaGancheira(double sequencial_produto) {
     if (estado_.v_id_linha_producao == 0)
         estado_.v_id_linha_producao = PrimeiraLinhaGancheira(tela_.codigoEmpresa);
-    platform::Query endereco(kBanco);
-    endereco.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ V.ID_ENDERECO_ALMOXARIFADO"));
-    endereco.SQL().Add(QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT V"));
-    endereco.SQL().Add(QStringLiteral(" WHERE V.ID_DESTINO_RECEPCAO_PRODUTO = :ID_DESTINO_RECEPCAO_PRODUTO"));
+    platform::Query endereco(kDataBase);
+    endereco.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ V.ID_ENDERECO_ALMOXARIFADO
+  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT V
+ WHERE V.ID_DESTINO_RECEPCAO_PRODUTO = :ID_DESTINO_RECEPCAO_PRODUTO)"));
     endereco.ParamByName(QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO")).SetValue(tela_.idDestinoRecepcao);
     endereco.Open();
     const QVariant idEndereco =
@@ -77,7 +76,7 @@ double RegistroCaixa::CriaGancheira(double sequencial_produto) {
 }
 
 void RegistroCaixa::VinculaTagCaixa(double id_item_recepcao_produto) {
-    platform::Query lote(kBanco);
+    platform::Query lote(kDataBase);
     lote.SQL().Add(QStringLiteral("SELECT LE.ID_LOTE_ENTRADA FROM VORKA_PCP.LOTE_ENTRADA LE WHERE "
                                   "LE.ID_ITEM_RECEPCAO_PRODUTO = :ID_ITEM_RECEPCAO_PRODUTO"));
     lote.ParamByName(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).SetAsFloat(id_item_recepcao_produto);
@@ -109,7 +108,7 @@ void RegistroCaixa::ImprimeEtiquetaCaixa(double id_item_recepcao_produto, double
         etq.idLayoutImpressao = tela_.layoutGancheira;
         etq.idGancheira = id_gancheira;
     } else {
-        platform::Query caixa(kBanco);
+        platform::Query caixa(kDataBase);
         AbreCaixaRecepcionada(caixa, id_item_recepcao_produto);
         if (caixa.IsEmpty()) {
             ExibeMensagemPadrao(
@@ -145,7 +144,7 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
     const auto recusa = [](const QString& texto) {
         ExibeMensagemPadrao(texto + QStringLiteral("\rPalletização não efetuada !"), kFontePallet, false);
     };
-    platform::Query caixa(kBanco);
+    platform::Query caixa(kDataBase);
     AbreCaixaRecepcionada(caixa, id_item_recepcao_produto);
     const QString numero =
         caixa.IsEmpty() ? QString() : caixa.FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString();
@@ -164,20 +163,17 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
                QStringLiteral(") está cancelada no sistema!"));
         return;
     }
-    platform::Query pallet(kBanco); // Q_BuscaPallet
-    pallet.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ P.ID_PALLET, P.TIPO, P.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,"));
-    pallet.SQL().Add(QStringLiteral("       P.CODIGO_CLIENTE, P.ID_ORDEM_VENDA, P.SITUACAO, P.ID_CAMARA,"));
-    pallet.SQL().Add(QStringLiteral("       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET "
-                                    "= P.ID_PALLET) QTDE_CAIXAS,"));
-    pallet.SQL().Add(QStringLiteral(
-        "       NVL(PR.QUANTIDADE_CAIXA_PALLET, 0) - (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L"));
-    pallet.SQL().Add(QStringLiteral(
-        "                                          WHERE L.ID_PALLET = P.ID_PALLET) RESTANTE"));
-    pallet.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PALLET P, VORKA_VEN.PRODUTO PR"));
-    pallet.SQL().Add(QStringLiteral(" WHERE PR.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO"));
-    pallet.SQL().Add(QStringLiteral("   AND P.ID_ENDERECO_ALMOXARIFADO IS NULL"));
-    pallet.SQL().Add(QStringLiteral("   AND P.ID_PALLET = :ID_PALLET"));
+    platform::Query pallet(kDataBase); // Q_BuscaPallet
+    pallet.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ P.ID_PALLET, P.TIPO, P.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,
+       P.CODIGO_CLIENTE, P.ID_ORDEM_VENDA, P.SITUACAO, P.ID_CAMARA,
+       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) QTDE_CAIXAS,
+       NVL(PR.QUANTIDADE_CAIXA_PALLET, 0) - (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L
+                                          WHERE L.ID_PALLET = P.ID_PALLET) RESTANTE
+  FROM VORKA_PCP.PALLET P, VORKA_VEN.PRODUTO PR
+ WHERE PR.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO
+   AND P.ID_ENDERECO_ALMOXARIFADO IS NULL
+   AND P.ID_PALLET = :ID_PALLET)"));
     pallet.ParamByName(QStringLiteral("ID_PALLET"))
         .SetTypedValue(platform::FieldType::ftFloat, tela_.idPalletRecepcao);
     pallet.Open();
@@ -190,12 +186,11 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
         const double produtoCaixa = caixa.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
         if (pallet.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N") &&
             produtoPallet != 0 && produtoPallet != produtoCaixa) {
-            platform::Query similar(kBanco); // Q_Similar
-            similar.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ S.SEQUENCIAL_PRODUTO_SIMILAR"));
-            similar.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO_SIMILAR_PALLET S"));
-            similar.SQL().Add(QStringLiteral(" WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-            similar.SQL().Add(
-                QStringLiteral("   AND S.SEQUENCIAL_PRODUTO_SIMILAR = :SEQUENCIAL_PRODUTO_SIMILAR"));
+            platform::Query similar(kDataBase); // Q_Similar
+            similar.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ S.SEQUENCIAL_PRODUTO_SIMILAR
+  FROM VORKA_VEN.PRODUTO_SIMILAR_PALLET S
+ WHERE S.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND S.SEQUENCIAL_PRODUTO_SIMILAR = :SEQUENCIAL_PRODUTO_SIMILAR)"));
             similar.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(produtoCaixa);
             similar.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO_SIMILAR")).SetAsFloat(produtoPallet);
             similar.Open();
@@ -218,11 +213,10 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
             return;
         }
     }
-    platform::Query bloco(kBanco);
-    bloco.SQL().Add(QStringLiteral("BEGIN /*PRG #315*/"));
-    bloco.SQL().Add(QStringLiteral(
-        "  vorka_pcp.pkg_pallet.adiciona_caixa_pallet(:id_pallet, :id_camara, :id_lote_entrada);"));
-    bloco.SQL().Add(QStringLiteral("END;"));
+    platform::Query bloco(kDataBase);
+    bloco.SQL().SetText(QStringLiteral(R"(BEGIN /*PRG #315*/
+  vorka_pcp.pkg_pallet.adiciona_caixa_pallet(:id_pallet, :id_camara, :id_lote_entrada);
+END;)"));
     bloco.ParamByName(QStringLiteral("id_pallet")).SetAsFloat(idPallet);
     bloco.ParamByName(QStringLiteral("id_camara")).SetTypedValue(platform::FieldType::ftFloat, idCamara);
     bloco.ParamByName(QStringLiteral("id_lote_entrada"))
@@ -231,12 +225,12 @@ void RegistroCaixa::AdicionaCaixaPallet(double id_item_recepcao_produto) {
 }
 
 void RegistroCaixa::RecusaCaixaDuplicada(const CaixaRegistrar& caixa, const QString& numero) {
-    platform::Query duplicada(kBanco); // Q_LocalizaCaixa
-    duplicada.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ I.ID_ITEM_RECEPCAO_PRODUTO"));
-    duplicada.SQL().Add(QStringLiteral("  FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"));
-    duplicada.SQL().Add(QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-    duplicada.SQL().Add(QStringLiteral("   AND I.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"));
-    duplicada.SQL().Add(QStringLiteral("   AND I.NUMERO_CAIXA = :NUMERO_CAIXA"));
+    platform::Query duplicada(kDataBase); // Q_LocalizaCaixa
+    duplicada.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ I.ID_ITEM_RECEPCAO_PRODUTO
+  FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I
+ WHERE I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+   AND I.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO
+   AND I.NUMERO_CAIXA = :NUMERO_CAIXA)"));
     duplicada.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(caixa.sequencial_produto);
     duplicada.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(tela_.idRecepcao);
     duplicada.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(numero);

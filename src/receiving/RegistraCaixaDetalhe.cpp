@@ -1,4 +1,5 @@
 // The receiving detail's box registration: what it reads of the screen, the call, the counter.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
@@ -111,10 +112,10 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     if (lista)
         tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
 
-    platform::Query parametros(QStringLiteral("Data_Base"));
-    parametros.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
-    parametros.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    platform::Query parametros(kDataBase);
+    parametros.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, tela.codigoEmpresa);
     parametros.Open();
@@ -186,10 +187,10 @@ bool TF_Recepcao_Produto_Detalhe::registraCaixas(const CaixaRegistrar& caixa,
 void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {
     const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
     const platform::Query* parametrosLista = lista ? lista->Q_Parametros.get() : nullptr;
-    platform::Query producao(QStringLiteral("Data_Base"));
-    producao.SQL().Add(QStringLiteral(
-        "SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P"));
-    producao.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    platform::Query producao(kDataBase);
+    producao.SQL().SetText(QStringLiteral(
+        R"(SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     producao.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetTypedValue(platform::FieldType::ftFloat, lista ? lista->EmpresaSelecionada() : EmpresaAtual());
     producao.Open();

@@ -1,5 +1,6 @@
 #include "receiving/RelatorioRecepcao.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "framework/QueryReportSource.h"
 #include "framework/U_Preview.h"
@@ -15,7 +16,6 @@ namespace plant {
 namespace {
 
 namespace banded = platform::banded;
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // One row per product of the receiving's boxes and per material of its material rows: the
 // header columns, then the item's own, from the header joins and the item's.
@@ -339,9 +339,9 @@ void ImprimeRecepcao(TF_Recepcao_Produto& lista, double idRecepcao) {
         preview->Execute(relatorio.Report());
     }
     platform::Query marca(kDataBase);
-    marca.SQL().Add(QStringLiteral("UPDATE /*PRG #314*/ vorka_ven.recepcao_produto"));
-    marca.SQL().Add(QStringLiteral("   SET impresso = 1"));
-    marca.SQL().Add(QStringLiteral(" WHERE id_recepcao_produto = :id_recepcao_produto"));
+    marca.SQL().SetText(QStringLiteral(R"(UPDATE /*PRG #314*/ vorka_ven.recepcao_produto
+   SET impresso = 1
+ WHERE id_recepcao_produto = :id_recepcao_produto)"));
     marca.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(idRecepcao);
     marca.ExecSQL();
 }

@@ -1,5 +1,6 @@
 #include "receiving/RetornoArmazenagem.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -13,8 +14,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 void aviso(const QString& texto, platform::MsgDlgType tipo) {
     platform::MessageDlg(texto, tipo, platform::mbOK);
@@ -40,11 +39,11 @@ QStringList linhasArquivo(const QString& arquivo) {
 
 ArmazemEntidade LocalizaArmazem(double codigoEntidade) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ A.ID_ARMAZEM_EXPORTACAO, A.FORMA_INTEGRACAO,"));
-    q.SQL().Add(QStringLiteral("       A.ID_LAYOUT_INTEGRACAO_RET_RF"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.ARMAZEM_EXPORTACAO A"));
-    q.SQL().Add(QStringLiteral(" WHERE A.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-    q.SQL().Add(QStringLiteral(" ORDER BY A.ID_ARMAZEM_EXPORTACAO"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ A.ID_ARMAZEM_EXPORTACAO, A.FORMA_INTEGRACAO,
+       A.ID_LAYOUT_INTEGRACAO_RET_RF
+  FROM VORKA_VEN.ARMAZEM_EXPORTACAO A
+ WHERE A.CODIGO_ENTIDADE = :CODIGO_ENTIDADE
+ ORDER BY A.ID_ARMAZEM_EXPORTACAO)"));
     q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(codigoEntidade);
     q.Open();
     ArmazemEntidade a;
@@ -84,19 +83,17 @@ localizaArmazenagem(double codigoEntidade, bool formaArquivo, bool abortar_proce
 
 CampoCodigoBarra LayoutRetornoArmazenagem(double idArmazemExportacao) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ C.*,"));
-    q.SQL().Add(QStringLiteral("       (SELECT SUM(T.TAMANHO)"));
-    q.SQL().Add(
-        QStringLiteral("          FROM VORKA_VEN.LAYOUT_IMP_CAMPO T, VORKA_VEN.LAYOUT_IMP_REGISTRO TR"));
-    q.SQL().Add(QStringLiteral("         WHERE T.ID_LAYOUT_IMP_REGISTRO = TR.ID_LAYOUT_IMP_REGISTRO"));
-    q.SQL().Add(
-        QStringLiteral("           AND TR.ID_LAYOUT_IMP = A.ID_LAYOUT_INTEGRACAO_RET_RF) TAMANHO_LINHA"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.ARMAZEM_EXPORTACAO A, VORKA_VEN.LAYOUT_IMP_REGISTRO R,"));
-    q.SQL().Add(QStringLiteral("       VORKA_VEN.LAYOUT_IMP_CAMPO C"));
-    q.SQL().Add(QStringLiteral(" WHERE A.ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO"));
-    q.SQL().Add(QStringLiteral("   AND R.ID_LAYOUT_IMP = A.ID_LAYOUT_INTEGRACAO_RET_RF"));
-    q.SQL().Add(QStringLiteral("   AND C.ID_LAYOUT_IMP_REGISTRO = R.ID_LAYOUT_IMP_REGISTRO"));
-    q.SQL().Add(QStringLiteral(" ORDER BY C.POSICAO_INICIAL"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ C.*,
+       (SELECT SUM(T.TAMANHO)
+          FROM VORKA_VEN.LAYOUT_IMP_CAMPO T, VORKA_VEN.LAYOUT_IMP_REGISTRO TR
+         WHERE T.ID_LAYOUT_IMP_REGISTRO = TR.ID_LAYOUT_IMP_REGISTRO
+           AND TR.ID_LAYOUT_IMP = A.ID_LAYOUT_INTEGRACAO_RET_RF) TAMANHO_LINHA
+  FROM VORKA_VEN.ARMAZEM_EXPORTACAO A, VORKA_VEN.LAYOUT_IMP_REGISTRO R,
+       VORKA_VEN.LAYOUT_IMP_CAMPO C
+ WHERE A.ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO
+   AND R.ID_LAYOUT_IMP = A.ID_LAYOUT_INTEGRACAO_RET_RF
+   AND C.ID_LAYOUT_IMP_REGISTRO = R.ID_LAYOUT_IMP_REGISTRO
+ ORDER BY C.POSICAO_INICIAL)"));
     q.ParamByName(QStringLiteral("ID_ARMAZEM_EXPORTACAO")).SetAsFloat(idArmazemExportacao);
     q.Open();
     CampoCodigoBarra campo;

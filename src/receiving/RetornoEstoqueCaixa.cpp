@@ -1,5 +1,6 @@
 #include "receiving/RetornoEstoqueCaixa.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
@@ -18,8 +19,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // The font sizes of the large-font refusals.
 enum TamanhoMensagem {
@@ -77,8 +76,8 @@ QString Literal(const QString& texto) {
 } // namespace
 
 RetornoEstoqueCaixa::RetornoEstoqueCaixa(TelaRetornoEstoque& tela, EstadoRetornoEstoque& estado)
-    : tela_(tela), estado_(estado), Q_ParametoCodigoBarras(kBanco), Q_LocalizaCaixa(kBanco),
-      Q_ValidaCaixa(kBanco), Q_LinhaProduto(kBanco), Q_Tara(kBanco), Q_CaixaRecepcionada(kBanco) {
+    : tela_(tela), estado_(estado), Q_ParametoCodigoBarras(kDataBase), Q_LocalizaCaixa(kDataBase),
+      Q_ValidaCaixa(kDataBase), Q_LinhaProduto(kDataBase), Q_Tara(kDataBase), Q_CaixaRecepcionada(kDataBase) {
     PreparaParametroCodigoBarras(Q_ParametoCodigoBarras);
 }
 
@@ -279,23 +278,21 @@ ProdutoRetorno RetornoEstoqueCaixa::edtProdutoExit() {
         produto.spinGancheira = tela_.spinGancheira = proposta();
         return produto;
     }
-    platform::Query q(kBanco);
-    q.SQL().Add(
-        QStringLiteral("SELECT DISTINCT /*PRG #000*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"));
-    q.SQL().Add(QStringLiteral("       P.PERMITE_PESO_PADRAO, P.TIPO_PESO_PADRAO,"));
-    q.SQL().Add(QStringLiteral(
-        "       NVL(P.TARA_PRODUCAO, 0) + NVL(P.TARA_CARRETILHA, 0) + NVL(P.TARA_GANCHEIRA, 0) TARA_TOTAL,"));
-    q.SQL().Add(QStringLiteral("       P.PESO_LIQUIDO, NVL(P.PESO_BRUTO, 0) * 0.15 PESO_MINIMO_PRODUTO,"));
-    q.SQL().Add(QStringLiteral("       P.APURACAO_QUANTIDADE_EXPEDIDA"));
-    q.SQL().Add(QStringLiteral(
-        "  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.ITEM_PEDIDO_LOTE IPL, VORKA_VEN.ITEM_PEDIDO IP,"));
-    q.SQL().Add(QStringLiteral("       VORKA_VEN.PEDIDO PD, VORKA_MAT.NOTA_SAIDA NS"));
-    q.SQL().Add(QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-    q.SQL().Add(QStringLiteral("   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"));
-    q.SQL().Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-    q.SQL().Add(QStringLiteral("   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND P.CODIGO_PRODUTO = :codigo_produto"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(
+        QStringLiteral(R"(SELECT DISTINCT /*PRG #000*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+       P.PERMITE_PESO_PADRAO, P.TIPO_PESO_PADRAO,
+       NVL(P.TARA_PRODUCAO, 0) + NVL(P.TARA_CARRETILHA, 0) + NVL(P.TARA_GANCHEIRA, 0) TARA_TOTAL,
+       P.PESO_LIQUIDO, NVL(P.PESO_BRUTO, 0) * 0.15 PESO_MINIMO_PRODUTO,
+       P.APURACAO_QUANTIDADE_EXPEDIDA
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.ITEM_PEDIDO_LOTE IPL, VORKA_VEN.ITEM_PEDIDO IP,
+       VORKA_VEN.PEDIDO PD, VORKA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_PRODUTO = :codigo_produto)"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida"))
         .SetTypedValue(platform::FieldType::ftFloat, tela_.sequencialNotaSaida);
     q.ParamByName(QStringLiteral("codigo_produto")).SetAsFloat(codigo);
@@ -321,15 +318,14 @@ ProdutoRetorno RetornoEstoqueCaixa::edtProdutoExit() {
         estado_.vCodigoPesagemAntigo = codigo;
     }
 
-    platform::Query grupo(kBanco);
-    grupo.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ G.DESCRICAO GRUPO, F.DESCRICAO FAMILIA,"));
-    grupo.SQL().Add(QStringLiteral("       P.UTILIZA_GANCHEIRA, P.QUANTIDADE_CAIXA_PALLET"));
-    grupo.SQL().Add(QStringLiteral(
-        "  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.MATERIAL M, VORKA_MAT.GRUPO G, VORKA_MAT.FAMILIA F"));
-    grupo.SQL().Add(QStringLiteral(" WHERE M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL"));
-    grupo.SQL().Add(QStringLiteral("   AND G.CODIGO_GRUPO(+) = M.CODIGO_GRUPO"));
-    grupo.SQL().Add(QStringLiteral("   AND F.CODIGO_FAMILIA(+) = M.CODIGO_FAMILIA"));
-    grupo.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :sequencial_produto"));
+    platform::Query grupo(kDataBase);
+    grupo.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #000*/ G.DESCRICAO GRUPO, F.DESCRICAO FAMILIA,
+       P.UTILIZA_GANCHEIRA, P.QUANTIDADE_CAIXA_PALLET
+  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.MATERIAL M, VORKA_MAT.GRUPO G, VORKA_MAT.FAMILIA F
+ WHERE M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL
+   AND G.CODIGO_GRUPO(+) = M.CODIGO_GRUPO
+   AND F.CODIGO_FAMILIA(+) = M.CODIGO_FAMILIA
+   AND P.SEQUENCIAL_PRODUTO = :sequencial_produto)"));
     grupo.ParamByName(QStringLiteral("sequencial_produto")).SetAsFloat(produto.sequencialProduto);
     grupo.Open();
     produto.grupo = grupo.FieldByName(QStringLiteral("GRUPO")).AsString();
@@ -432,12 +428,12 @@ bool RetornoEstoqueCaixa::ConfirmaPesagem() {
     }
     const QString produto = tela_.codigoProduto.trimmed();
     // The composition of a stock return is the product itself: one part, weighed whole.
-    platform::Query estoque(kBanco); // AlmoxarifadoInativo
-    estoque.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ E.ATIVO, P.SEQUENCIAL_PRODUTO"));
-    estoque.SQL().Add(QStringLiteral("  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P"));
-    estoque.SQL().Add(QStringLiteral(" WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
-    estoque.SQL().Add(QStringLiteral("   AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"));
-    estoque.SQL().Add(QStringLiteral("   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"));
+    platform::Query estoque(kDataBase); // AlmoxarifadoInativo
+    estoque.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #000*/ E.ATIVO, P.SEQUENCIAL_PRODUTO
+  FROM VORKA_MAT.ESTOQUE E, VORKA_VEN.PRODUTO P
+ WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"));
     estoque.ParamByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
         .SetTypedValue(platform::FieldType::ftFloat, tela_.codigoAlmoxarifado);
     estoque.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(platform::StrToFloatDef(produto, 0));
@@ -648,12 +644,12 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
             "no cadastro de \"Parâmetros de Código de Barras\"!");
         try {
             const QString ean = LeCampo(Campo(QStringLiteral("EAN13")));
-            platform::Query produto(kBanco); // Q_LocalizaProduto
-            produto.SQL().Add(
-                QStringLiteral("SELECT DISTINCT /*PRG #000*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO"));
-            produto.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E"));
-            produto.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO"));
-            produto.SQL().Add(QStringLiteral("   AND E.CODIGO_EAN LIKE :codigo_barra ESCAPE '\\'"));
+            platform::Query produto(kDataBase); // Q_LocalizaProduto
+            produto.SQL().SetText(
+                QStringLiteral(R"(SELECT DISTINCT /*PRG #000*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO
+  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E
+ WHERE P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
+   AND E.CODIGO_EAN LIKE :codigo_barra ESCAPE '\')"));
             bool achou = false;
             for (const bool final : {true, false}) {
                 if (ean.trimmed().isEmpty())
@@ -690,12 +686,12 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
             BuscaValor(QStringLiteral("VORKA_MAT.V_ALMOXARIFADO"), QStringLiteral("CODIGO_ALMOXARIFADO"),
                        QStringLiteral("CODIGO_ALMOXARIFADO"), empresa, tela_.codigoAlmoxarifado);
         if (almoxarifado.isNull()) {
-            platform::Query proprio(kBanco);
-            proprio.SQL().Add(QStringLiteral("SELECT /*PRG #000*/ P.CODIGO_ALMOXARIFADO"));
-            proprio.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A"));
-            proprio.SQL().Add(QStringLiteral(" WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO"));
-            proprio.SQL().Add(QStringLiteral("   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-            proprio.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+            platform::Query proprio(kDataBase);
+            proprio.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #000*/ P.CODIGO_ALMOXARIFADO
+  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A
+ WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
             proprio.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
                 .SetTypedValue(platform::FieldType::ftFloat, tela_.codigoEmpresa);
             proprio.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(caixa.sequencialProduto);

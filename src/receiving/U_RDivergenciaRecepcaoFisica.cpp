@@ -1,5 +1,6 @@
 #include "receiving/U_RDivergenciaRecepcaoFisica.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "framework/QueryReportSource.h"
 #include "framework/U_Preview.h"
@@ -20,7 +21,6 @@ TF_RDivergenciaRecepcaoFisica* F_RDivergenciaRecepcaoFisica = nullptr;
 namespace {
 
 namespace banded = platform::banded;
-const QString kDataBase = QStringLiteral("Data_Base");
 
 const char* const kRelatorioSql[] = {
     "SELECT D.*,",

@@ -1,5 +1,6 @@
 #include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
@@ -49,7 +50,6 @@ namespace {
 
 using Retorno = TF_RecepcaoProdutoDetalheRetornoEstoque;
 
-const QString kDataBase = QStringLiteral("Data_Base");
 // The function keys of the screen (F2 product, F3 lookup or pallet close, F6 weight, F7 pallet
 // address, F8 pallet label).
 constexpr int kTeclaF2 = Qt::Key_F2;

@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "framework/U_Login.h"
@@ -45,7 +46,6 @@ TF_Recepcao_Produto* F_Recepcao_Produto = nullptr;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kCaptionEncerrar = QStringLiteral("En&cerrar");
 const QString kCaptionDesfaz = QStringLiteral("Desfaz En&cerrar");
@@ -529,9 +529,9 @@ void TF_Recepcao_Produto::FormShow() {
     controle = 0;
     VERSAO_CONTROLE_ESTOQUE = ValorConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     platform::Query f(kDataBase);
-    f.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ F.IMPRIME_RECEPCAO_PRODUTO"));
-    f.SQL().Add(QStringLiteral("  FROM VORKA_RH.FUNCIONARIO F"));
-    f.SQL().Add(QStringLiteral(" WHERE F.USERNAME = USER"));
+    f.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ F.IMPRIME_RECEPCAO_PRODUTO
+  FROM VORKA_RH.FUNCIONARIO F
+ WHERE F.USERNAME = USER)"));
     f.Open();
     V_IMPRIME_RECEPCAO_PRODUTO = f.IsEmpty() ? 0 : f.Fields(0).AsFloat();
     if (V_IMPRIME_RECEPCAO_PRODUTO == 0)
@@ -702,9 +702,9 @@ void TF_Recepcao_Produto::B_AlteraClick() {
         return;
     criaDetalhes();
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ R.DATA_ENCERRAMENTO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R"));
-    q.SQL().Add(QStringLiteral(" WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ R.DATA_ENCERRAMENTO
+  FROM VORKA_VEN.RECEPCAO_PRODUTO R
+ WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO)"));
     q.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))
         .SetAsFloat(MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat());
     q.Open();
@@ -990,20 +990,19 @@ void TF_Recepcao_Produto::MainTableBeforePost(platform::Query& t) {
         campo("Forma Entrada").AsString().toUpper() != QLatin1String("B") && VERSAO_CONTROLE_ESTOQUE == 2 &&
         (novo || mudou("Código Entidade") || mudou("Número Nota Entrada") || mudou("Série"))) {
         platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ IR.id_consistencia_item_recepcao"));
-        q.SQL().Add(QStringLiteral("  FROM vorka_ven.consistencia_item_recepcao IR"));
-        q.SQL().Add(
-            QStringLiteral("  LEFT JOIN vorka_fis.empresa E ON E.codigo_empresa = IR.codigo_empresa_origem"));
-        q.SQL().Add(QStringLiteral("  LEFT JOIN vorka_fin.cliente C ON C.cgc = E.cgc"));
-        q.SQL().Add(QStringLiteral(" WHERE IR.numero_documento = :numero_documento"));
-        q.SQL().Add(QStringLiteral("   AND IR.serie = :serie"));
-        q.SQL().Add(QStringLiteral("   AND C.codigo_cliente = :codigo_cliente"));
-        q.SQL().Add(QStringLiteral("   AND ir.id_item_recepcao_produto is null"));
-        q.SQL().Add(QStringLiteral("UNION ALL"));
-        q.SQL().Add(QStringLiteral("SELECT i.id_consistencia_item_recepcao"));
-        q.SQL().Add(QStringLiteral("  FROM vorka_ven.importacao_produto_item i"));
-        q.SQL().Add(QStringLiteral(" WHERE i.numero_documento = :numero_documento"));
-        q.SQL().Add(QStringLiteral("   AND i.serie = :serie"));
+        q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ IR.id_consistencia_item_recepcao
+  FROM vorka_ven.consistencia_item_recepcao IR
+  LEFT JOIN vorka_fis.empresa E ON E.codigo_empresa = IR.codigo_empresa_origem
+  LEFT JOIN vorka_fin.cliente C ON C.cgc = E.cgc
+ WHERE IR.numero_documento = :numero_documento
+   AND IR.serie = :serie
+   AND C.codigo_cliente = :codigo_cliente
+   AND ir.id_item_recepcao_produto is null
+UNION ALL
+SELECT i.id_consistencia_item_recepcao
+  FROM vorka_ven.importacao_produto_item i
+ WHERE i.numero_documento = :numero_documento
+   AND i.serie = :serie)"));
         q.ParamByName(QStringLiteral("numero_documento"))
             .SetAsString(campo("Número Nota Entrada").AsString());
         q.ParamByName(QStringLiteral("serie")).SetAsString(campo("Série").AsString());
@@ -1021,18 +1020,18 @@ void TF_Recepcao_Produto::validarNotaEntrada() {
     if (t.FieldByName(QStringLiteral("Tipo Recepção")).AsString() == QLatin1String("N"))
         return;
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ n.situacao, n.data_entrada"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_mat.nota_entrada_parametros t,"));
-    q.SQL().Add(QStringLiteral("       vorka_mat.nota_entrada n,"));
-    q.SQL().Add(QStringLiteral("       vorka_mat.categoria_nota_entrada cn"));
-    q.SQL().Add(QStringLiteral(" WHERE t.recepcao_fisica = 'O'"));
-    q.SQL().Add(QStringLiteral("   AND n.codigo_empresa = t.codigo_empresa"));
-    q.SQL().Add(QStringLiteral("   AND t.codigo_empresa = :codigo_empresa"));
-    q.SQL().Add(QStringLiteral("   AND cn.codigo_categoria = n.codigo_categoria"));
-    q.SQL().Add(QStringLiteral("   AND cn.possui_recepcao_fisica = 1"));
-    q.SQL().Add(QStringLiteral("   AND n.nota_entrada = :NOTA_ENTRADA"));
-    q.SQL().Add(QStringLiteral("   AND n.serie = :serie"));
-    q.SQL().Add(QStringLiteral("   AND nvl(n.codigo_fornecedor,n.codigo_cliente) = :codigo_entidade"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ n.situacao, n.data_entrada
+  FROM vorka_mat.nota_entrada_parametros t,
+       vorka_mat.nota_entrada n,
+       vorka_mat.categoria_nota_entrada cn
+ WHERE t.recepcao_fisica = 'O'
+   AND n.codigo_empresa = t.codigo_empresa
+   AND t.codigo_empresa = :codigo_empresa
+   AND cn.codigo_categoria = n.codigo_categoria
+   AND cn.possui_recepcao_fisica = 1
+   AND n.nota_entrada = :NOTA_ENTRADA
+   AND n.serie = :serie
+   AND nvl(n.codigo_fornecedor,n.codigo_cliente) = :codigo_entidade)"));
     q.ParamByName(QStringLiteral("codigo_empresa"))
         .SetValue(t.FieldByName(QStringLiteral("Código Empresa")).Value());
     q.ParamByName(QStringLiteral("NOTA_ENTRADA"))
@@ -1059,24 +1058,22 @@ void TF_Recepcao_Produto::consistencia(double p_sequencial_romaneio, double p_nu
                                        double p_codigo_empresa, double p_entidade, const QString& p_serie,
                                        const QString& p_tipo_documento) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ c.id_consistencia_item_recepcao"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.consistencia_item_recepcao c"));
-    q.SQL().Add(QStringLiteral(" WHERE :tipo_documento <> 'N'"));
-    q.SQL().Add(QStringLiteral("   AND c.sequencial_romaneio = :sequencial_romaneio"));
-    q.SQL().Add(QStringLiteral("   AND c.id_item_recepcao_produto IS NULL"));
-    q.SQL().Add(QStringLiteral("UNION ALL"));
-    q.SQL().Add(QStringLiteral("SELECT c.id_consistencia_item_recepcao"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.consistencia_item_recepcao c"));
-    q.SQL().Add(QStringLiteral(" WHERE :tipo_documento = 'N'"));
-    q.SQL().Add(QStringLiteral("   AND c.numero_nota_saida = :numero_nota_saida"));
-    q.SQL().Add(QStringLiteral("   AND c.serie = :serie"));
-    q.SQL().Add(QStringLiteral("   AND c.codigo_empresa_destino = :codigo_empresa"));
-    q.SQL().Add(QStringLiteral("   AND c.codigo_empresa_origem = (SELECT MIN(e.codigo_empresa)"));
-    q.SQL().Add(QStringLiteral(
-        "                                    FROM vorka_fis.empresa e, vorka_ven.entidade en"));
-    q.SQL().Add(QStringLiteral("                                   WHERE e.cgc = en.cpf_cnpj"));
-    q.SQL().Add(
-        QStringLiteral("                                     AND en.codigo_entidade = :codigo_entidade)"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ c.id_consistencia_item_recepcao
+  FROM vorka_ven.consistencia_item_recepcao c
+ WHERE :tipo_documento <> 'N'
+   AND c.sequencial_romaneio = :sequencial_romaneio
+   AND c.id_item_recepcao_produto IS NULL
+UNION ALL
+SELECT c.id_consistencia_item_recepcao
+  FROM vorka_ven.consistencia_item_recepcao c
+ WHERE :tipo_documento = 'N'
+   AND c.numero_nota_saida = :numero_nota_saida
+   AND c.serie = :serie
+   AND c.codigo_empresa_destino = :codigo_empresa
+   AND c.codigo_empresa_origem = (SELECT MIN(e.codigo_empresa)
+                                    FROM vorka_fis.empresa e, vorka_ven.entidade en
+                                   WHERE e.cgc = en.cpf_cnpj
+                                     AND en.codigo_entidade = :codigo_entidade))"));
     q.ParamByName(QStringLiteral("tipo_documento")).SetAsString(p_tipo_documento);
     q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(p_sequencial_romaneio);
     q.ParamByName(QStringLiteral("numero_nota_saida")).SetAsFloat(p_numero_nota_saida);
@@ -1131,12 +1128,12 @@ bool TF_Recepcao_Produto::PermiteEncerrar(double v_id_recepcao, const QString& v
 
 void TF_Recepcao_Produto::VerificaEtiquetasIncompletas(double id) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ it.id_item_recepcao_produto"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto it, vorka_ven.produto prod"));
-    q.SQL().Add(QStringLiteral(" WHERE prod.sequencial_produto = it.sequencial_produto"));
-    q.SQL().Add(QStringLiteral("   AND it.id_recepcao_produto = :id_recepcao_produto"));
-    q.SQL().Add(QStringLiteral("   AND nvl(it.incompleta, 0) = 1"));
-    q.SQL().Add(QStringLiteral("   AND nvl(prod.utiliza_atualizacao_etq_recp, 0) = 1"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ it.id_item_recepcao_produto
+  FROM vorka_ven.item_recepcao_produto it, vorka_ven.produto prod
+ WHERE prod.sequencial_produto = it.sequencial_produto
+   AND it.id_recepcao_produto = :id_recepcao_produto
+   AND nvl(it.incompleta, 0) = 1
+   AND nvl(prod.utiliza_atualizacao_etq_recp, 0) = 1)"));
     q.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(id);
     q.Open();
     if (!q.IsEmpty())
@@ -1161,14 +1158,13 @@ void TF_Recepcao_Produto::encerra() {
     const double id = MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
     // Open pallets of the receiving.
     platform::Query pallets(kDataBase);
-    pallets.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ DISTINCT p.id_pallet, irp.id_recepcao_produto, "
-                                     "pr.codigo_produto, pr.descricao"));
-    pallets.SQL().Add(QStringLiteral(
-        "  FROM vorka_pcp.pallet p, vorka_ven.item_recepcao_produto irp, vorka_ven.produto pr"));
-    pallets.SQL().Add(QStringLiteral(" WHERE irp.id_pallet = p.id_pallet"));
-    pallets.SQL().Add(QStringLiteral("   AND pr.sequencial_produto = irp.sequencial_produto"));
-    pallets.SQL().Add(QStringLiteral("   AND p.situacao = 'I'"));
-    pallets.SQL().Add(QStringLiteral("   AND irp.id_recepcao_produto = :p_id_recepcao_produto"));
+    pallets.SQL().SetText(QStringLiteral(
+        R"(SELECT /*PRG #314*/ DISTINCT p.id_pallet, irp.id_recepcao_produto, pr.codigo_produto, pr.descricao
+  FROM vorka_pcp.pallet p, vorka_ven.item_recepcao_produto irp, vorka_ven.produto pr
+ WHERE irp.id_pallet = p.id_pallet
+   AND pr.sequencial_produto = irp.sequencial_produto
+   AND p.situacao = 'I'
+   AND irp.id_recepcao_produto = :p_id_recepcao_produto)"));
     pallets.ParamByName(QStringLiteral("p_id_recepcao_produto")).SetAsFloat(id);
     pallets.Open();
     QStringList ids;
@@ -1230,17 +1226,14 @@ void TF_Recepcao_Produto::desfazEncerramento() {
     const double id = MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
     if (MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsString() == QLatin1String("N")) {
         platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ ne.situacao, p.recepcao_fisica"));
-        q.SQL().Add(QStringLiteral("  FROM vorka_ven.recepcao_produto rp"));
-        q.SQL().Add(QStringLiteral("  JOIN vorka_mat.fornecedor f ON f.id_entidade = rp.id_entidade"));
-        q.SQL().Add(
-            QStringLiteral("  JOIN vorka_mat.nota_entrada ne ON ne.nota_entrada = rp.numero_nota_entrada"));
-        q.SQL().Add(QStringLiteral("                                AND ne.serie = rp.serie"));
-        q.SQL().Add(
-            QStringLiteral("                                AND ne.codigo_fornecedor = f.codigo_fornecedor"));
-        q.SQL().Add(QStringLiteral(
-            "  LEFT JOIN vorka_mat.nota_entrada_parametros p ON p.codigo_empresa = rp.codigo_empresa"));
-        q.SQL().Add(QStringLiteral(" WHERE rp.id_recepcao_produto = :id_recepcao_produto"));
+        q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ ne.situacao, p.recepcao_fisica
+  FROM vorka_ven.recepcao_produto rp
+  JOIN vorka_mat.fornecedor f ON f.id_entidade = rp.id_entidade
+  JOIN vorka_mat.nota_entrada ne ON ne.nota_entrada = rp.numero_nota_entrada
+                                AND ne.serie = rp.serie
+                                AND ne.codigo_fornecedor = f.codigo_fornecedor
+  LEFT JOIN vorka_mat.nota_entrada_parametros p ON p.codigo_empresa = rp.codigo_empresa
+ WHERE rp.id_recepcao_produto = :id_recepcao_produto)"));
         q.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(id);
         q.Open();
         if (!q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("F") &&

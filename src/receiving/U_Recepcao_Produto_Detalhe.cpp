@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Detalhe.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
@@ -50,7 +51,6 @@ quint8 ModeloLeitorRFIDRecepcao = 0;
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 constexpr int kAlturaCabecalho = 316;
 constexpr int kAlturaCabecalhoProcedencia = 340;
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");

@@ -625,13 +625,10 @@ public:
     // data_abate.
     bool ConfirmaPecaRastreada(int sequencia, int banda, platform::TDateTime dataAbate);
 
-    // The box codes the weighing handed over to the barcode reading, in order.
-    QStringList codigosPesagem;
-
 private:
     // Binds the weighing's handlers and hands the scale side its controls and devices.
     void ligaPesagem();
-    // The barcode reading of a built box code (ProcessaCodigoBarras); records the code.
+    // The barcode reading of a built box code (ProcessaCodigoBarras).
     bool juntaProcessaCodigoBarras(const QString& codigo);
     // The header store against the entry invoice (ValidaAlmoxarifadoNota).
     bool juntaValidaAlmoxarifadoNota();

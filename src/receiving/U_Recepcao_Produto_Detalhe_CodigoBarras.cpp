@@ -1,6 +1,7 @@
 // The receiving detail's barcode reading: the serial reader's packets, the code edit of the
 // keyboard-wedge reader, the manual code dialog and the palletising keys, and the interpretation
 // of one code up to the label interpreter it belongs to.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "devices/U_FramePaletizar.h"
@@ -28,7 +29,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 constexpr int kFonteSemLayoutSerial = 14;
 constexpr int kFonteLayout = 19;
 
@@ -127,10 +127,10 @@ void TF_Recepcao_Produto_Detalhe::ValidaNumeroNotaTransferencia() {
     if (formaEntrada() != QLatin1String("L"))
         return;
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ numero_nota_entrada"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto"));
-    q.SQL().Add(QStringLiteral(" WHERE id_recepcao_produto = :id_recepcao_produto"));
-    q.SQL().Add(QStringLiteral("   AND numero_nota_entrada IS NOT NULL"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ numero_nota_entrada
+  FROM vorka_ven.item_recepcao_produto
+ WHERE id_recepcao_produto = :id_recepcao_produto
+   AND numero_nota_entrada IS NOT NULL)"));
     q.ParamByName(QStringLiteral("id_recepcao_produto"))
         .SetValue(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value());
     q.Open();

@@ -1,5 +1,6 @@
 // The receiving detail's own box labels: a pallet label or one box label read into DadosEntrada,
 // checked and valued, then handed to the box registration (or held for a weight confirmation).
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
 #include "framework/U_MensagemPadrao.h"
@@ -28,8 +29,6 @@
 namespace plant {
 
 namespace {
-
-const QString kBanco = QStringLiteral("Data_Base");
 
 // The entry forms by the index of rgFormaEntrada.
 enum FormaEntradaIndice { kLeitor = 0, kBalanca = 1, kManual = 2, kPesoPadrao = 3, kArquivo = 4 };
@@ -134,12 +133,12 @@ QVariant TF_Recepcao_Produto_Detalhe::almoxarifadoRecepcao(const QString& codigo
                    campo(QStringLiteral("Código Almoxarifado")).Value());
     if (!almoxarifado.isNull())
         return almoxarifado;
-    platform::Query padrao(kBanco);
-    padrao.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ P.CODIGO_ALMOXARIFADO"));
-    padrao.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A"));
-    padrao.SQL().Add(QStringLiteral(" WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO"));
-    padrao.SQL().Add(QStringLiteral("   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    padrao.SQL().Add(QStringLiteral("   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"));
+    platform::Query padrao(kDataBase);
+    padrao.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ P.CODIGO_ALMOXARIFADO
+  FROM VORKA_VEN.PRODUTO P, VORKA_MAT.V_ALMOXARIFADO A
+ WHERE A.CODIGO_ALMOXARIFADO = P.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO)"));
     padrao.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetTypedValue(platform::FieldType::ftFloat, empresa);
     padrao.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(codigo_produto);
     padrao.Open();
@@ -557,13 +556,13 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         }
         const PecaRastreada& peca = pecaRastreada;
         const double idRecepcao = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
-        platform::Query mapa(kBanco);
-        mapa.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ r.id_recepcao_item_rastreado"));
-        mapa.SQL().Add(QStringLiteral("  FROM vorka_pcp.recepcao_item_rastreado r"));
-        mapa.SQL().Add(QStringLiteral(" WHERE r.id_recepcao_produto = :id_recepcao_produto"));
-        mapa.SQL().Add(QStringLiteral("   AND r.sequencia_abate = :sequencia_abate AND r.banda = :banda"));
-        mapa.SQL().Add(QStringLiteral("   AND r.sequencial_produto = :sequencial_produto"));
-        mapa.SQL().Add(QStringLiteral("   AND TRUNC(r.data_abate) = :data_abate"));
+        platform::Query mapa(kDataBase);
+        mapa.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ r.id_recepcao_item_rastreado
+  FROM vorka_pcp.recepcao_item_rastreado r
+ WHERE r.id_recepcao_produto = :id_recepcao_produto
+   AND r.sequencia_abate = :sequencia_abate AND r.banda = :banda
+   AND r.sequencial_produto = :sequencial_produto
+   AND TRUNC(r.data_abate) = :data_abate)"));
         mapa.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(idRecepcao);
         mapa.ParamByName(QStringLiteral("sequencia_abate")).SetAsInteger(peca.sequencia);
         mapa.ParamByName(QStringLiteral("banda")).SetAsString(QString::number(peca.banda));
@@ -584,19 +583,16 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         registro.RastrBanda = RastrBanda = peca.banda;
         registro.RastrID = RastrID = mapa.Fields(0).AsFloat();
         data_abate = peca.dataAbate;
-        platform::Query recebidas(kBanco);
-        recebidas.SQL().Add(
-            QStringLiteral("SELECT /*PRG #315*/ TRUNC(r.data_abate) data_abate, COUNT(*) qtde"));
-        recebidas.SQL().Add(QStringLiteral("  FROM vorka_ven.item_recepcao_produto i, "
-                                           "vorka_pcp.recepcao_item_rastreado r"));
-        recebidas.SQL().Add(
-            QStringLiteral(" WHERE r.id_recepcao_item_rastreado(+) = i.id_recepcao_item_rastreado"));
-        recebidas.SQL().Add(QStringLiteral("   AND i.id_recepcao_produto = :id_recepcao_produto"));
-        recebidas.SQL().Add(
-            QStringLiteral("   AND i.sequencia_rastreabilidade = :sequencia AND i.banda = :banda"));
-        recebidas.SQL().Add(QStringLiteral("   AND i.sequencial_produto = :sequencial_produto"));
-        recebidas.SQL().Add(QStringLiteral("   AND TRUNC(r.data_abate) = :data_abate"));
-        recebidas.SQL().Add(QStringLiteral(" GROUP BY TRUNC(r.data_abate)"));
+        platform::Query recebidas(kDataBase);
+        recebidas.SQL().SetText(
+            QStringLiteral(R"(SELECT /*PRG #315*/ TRUNC(r.data_abate) data_abate, COUNT(*) qtde
+  FROM vorka_ven.item_recepcao_produto i, vorka_pcp.recepcao_item_rastreado r
+ WHERE r.id_recepcao_item_rastreado(+) = i.id_recepcao_item_rastreado
+   AND i.id_recepcao_produto = :id_recepcao_produto
+   AND i.sequencia_rastreabilidade = :sequencia AND i.banda = :banda
+   AND i.sequencial_produto = :sequencial_produto
+   AND TRUNC(r.data_abate) = :data_abate
+ GROUP BY TRUNC(r.data_abate))"));
         recebidas.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(idRecepcao);
         recebidas.ParamByName(QStringLiteral("sequencia")).SetAsInteger(peca.sequencia);
         recebidas.ParamByName(QStringLiteral("banda")).SetAsString(QString::number(peca.banda));

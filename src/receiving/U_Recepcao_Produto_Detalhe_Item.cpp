@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
 
+#include "core/DataBaseAlias.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -7,6 +8,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/data/UpdateSQL.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -26,8 +28,6 @@
 namespace plant {
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // One row per box of the product in the receiving, with the totals over all of them.
 const char* const kSql[] = {
@@ -274,21 +274,13 @@ bool TF_Recepcao_Produto_Detalhe_Item::excluiCaixa(double idItem, double idGanch
         return false;
     }
     // The pallet reopened for the box and the box's deletion stand or fall together.
-    platform::Database& db = Q_Item_Recepcao->GetDatabase();
-    if (!db.InTransaction())
-        db.StartTransaction();
-    try {
-        if (LiberaPalletCaixa(idItem, true) == LiberacaoPallet::Recusado) {
-            db.Rollback();
-            return false;
-        }
-        ExcluiCaixaRecebida(idItem, 0);
-        db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        throw;
+    platform::TransactionScope transacao(Q_Item_Recepcao->GetDatabase());
+    if (LiberaPalletCaixa(idItem, true) == LiberacaoPallet::Recusado) {
+        transacao.Rollback();
+        return false;
     }
+    ExcluiCaixaRecebida(idItem, 0);
+    transacao.Commit();
     return true;
 }
 
@@ -368,10 +360,10 @@ void TF_Recepcao_Produto_Detalhe_Item::DBGrid1DblClick() {
 
 void TF_Recepcao_Produto_Detalhe_Item::Q_Item_RecepcaoBeforePost(platform::Query& q) {
     platform::Query destino(kDataBase);
-    destino.SQL().Add(QStringLiteral("SELECT /*PRG #316*/ ID_DESTINO_RECEPCAO_PRODUTO"));
-    destino.SQL().Add(QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"));
-    destino.SQL().Add(QStringLiteral(" WHERE CODIGO_DESTINO = :CODIGO_DESTINO"));
-    destino.SQL().Add(QStringLiteral("   AND ATIVO = 1"));
+    destino.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #316*/ ID_DESTINO_RECEPCAO_PRODUTO
+  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT
+ WHERE CODIGO_DESTINO = :CODIGO_DESTINO
+   AND ATIVO = 1)"));
     destino.ParamByName(QStringLiteral("CODIGO_DESTINO"))
         .SetValue(q.FieldByName(QStringLiteral("CODIGO_DESTINO")).Value());
     destino.Open();

@@ -1,4 +1,5 @@
 // The receiving detail's screen modes: by receiving type, document type and entry form.
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "framework/U_Login.h"
@@ -25,7 +26,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 constexpr int kItemLeitor = 0;
 constexpr int kItemBalanca = 1;
 constexpr int kItemManual = 2;
@@ -197,8 +197,9 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     HabilitaNotaEntrada();
     // 14
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ solicita_pecuarista_recepcao FROM vorka_ven.parametros"));
-    q.SQL().Add(QStringLiteral(" WHERE codigo_empresa = :codigo_empresa"));
+    q.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ solicita_pecuarista_recepcao FROM vorka_ven.parametros
+ WHERE codigo_empresa = :codigo_empresa)"));
     q.ParamByName(QStringLiteral("codigo_empresa")).SetValue(EmpresaAtual());
     q.Open();
     const bool pecuarista = !q.IsEmpty() && q.Fields(0).AsInteger() == 1 && tipo == QLatin1String("C");
@@ -421,9 +422,9 @@ void TF_Recepcao_Produto_Detalhe::VerificaObrigaNumeroCaixa() {
     bool obriga = false;
     if (rgFormaEntrada->ItemIndex() == kItemManual) {
         platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral("SELECT /*PRG #1497*/ obriga_numero_caixa_recepcao"));
-        q.SQL().Add(QStringLiteral("  FROM vorka_rh.funcionario"));
-        q.SQL().Add(QStringLiteral(" WHERE USERNAME = USER"));
+        q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #1497*/ obriga_numero_caixa_recepcao
+  FROM vorka_rh.funcionario
+ WHERE USERNAME = USER)"));
         q.Open();
         obriga = !q.IsEmpty() && q.Fields(0).AsInteger() != 0;
     }
@@ -546,9 +547,9 @@ void TF_Recepcao_Produto_Detalhe::habilitaPesagemBalancao() {
 
 void TF_Recepcao_Produto_Detalhe::VerificarOrdemTransferencia(double id_recepcao_produto) {
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ r.id_ordem_transferencia"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.recepcao_produto r"));
-    q.SQL().Add(QStringLiteral(" WHERE r.id_recepcao_produto = :id_recepcao_produto"));
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ r.id_ordem_transferencia
+  FROM vorka_ven.recepcao_produto r
+ WHERE r.id_recepcao_produto = :id_recepcao_produto)"));
     q.ParamByName(QStringLiteral("id_recepcao_produto")).SetAsFloat(id_recepcao_produto);
     q.Open();
     v_gerada_automatico_ordem_transferencia = !q.IsEmpty() && !q.Fields(0).IsNull();

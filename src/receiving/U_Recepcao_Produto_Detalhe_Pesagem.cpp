@@ -1,6 +1,7 @@
 // The receiving detail's product weighing: product entry, weight edits, the confirm button, the
 // weighing of each part, the weighing panel; the scale and RFID antenna events; the label check
 // boxes, the label layout edit and the scale choice.
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_RFID.h"
@@ -42,8 +43,6 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 using Forma = BalancaRecepcao::FormaEntrada;
 
 // Large-font messages of the product entry (font sizes).
@@ -81,7 +80,7 @@ struct ProdutoPesagem {
 };
 
 ProdutoPesagem LeProduto(double codigo) {
-    platform::Query q(kBanco);
+    platform::Query q(kDataBase);
     for (const char* linha : {
              "SELECT /*PRG #315*/ p.sequencial_produto, p.descricao, NVL(p.peso_bruto * 0.15, 0) "
              "peso_minimo,",
@@ -136,13 +135,12 @@ QVariant EmpresaLista() {
 
 // The product is on the traced receiving's map.
 bool ProdutoRastreado(double codigo, const QVariant& idRecepcao) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ p.sequencial_produto FROM vorka_ven.produto p"));
-    q.SQL().Add(QStringLiteral(" WHERE p.codigo_produto = :codigo_produto"));
-    q.SQL().Add(QStringLiteral("   AND p.sequencial_produto IN (SELECT r.sequencial_produto"));
-    q.SQL().Add(QStringLiteral("                                  FROM vorka_pcp.recepcao_item_rastreado r"));
-    q.SQL().Add(QStringLiteral(
-        "                                 WHERE r.id_recepcao_produto = :id_recepcao_produto)"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ p.sequencial_produto FROM vorka_ven.produto p
+ WHERE p.codigo_produto = :codigo_produto
+   AND p.sequencial_produto IN (SELECT r.sequencial_produto
+                                  FROM vorka_pcp.recepcao_item_rastreado r
+                                 WHERE r.id_recepcao_produto = :id_recepcao_produto))"));
     q.ParamByName(QStringLiteral("codigo_produto")).SetAsFloat(codigo);
     q.ParamByName(QStringLiteral("id_recepcao_produto"))
         .SetTypedValue(platform::FieldType::ftFloat, idRecepcao);
@@ -255,8 +253,7 @@ void TF_Recepcao_Produto_Detalhe::ligaPesagem() {
 // ---- hand-overs joined at the merge ----
 
 bool TF_Recepcao_Produto_Detalhe::juntaProcessaCodigoBarras(const QString& codigo) {
-    // The barcode reading registers the box; the codes handed over are kept for the screen's tests.
-    codigosPesagem.append(codigo);
+    // The barcode reading registers the box.
     return ProcessaCodigoBarras(codigo);
 }
 
@@ -406,11 +403,11 @@ double TF_Recepcao_Produto_Detalhe::BuscaTaraCarretilha() {
 }
 
 bool TF_Recepcao_Produto_Detalhe::CategoriaPorFaixaPeso(double codigo_categoria) {
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral(
-        "SELECT /*PRG #315*/ NVL(c.classificar_por_faixa_peso, 0) classificar_por_faixa_peso"));
-    q.SQL().Add(QStringLiteral("  FROM vorka_ven.categoria_recepcao_produto c"));
-    q.SQL().Add(QStringLiteral(" WHERE c.codigo_categoria = :codigo_categoria"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(
+        QStringLiteral(R"(SELECT /*PRG #315*/ NVL(c.classificar_por_faixa_peso, 0) classificar_por_faixa_peso
+  FROM vorka_ven.categoria_recepcao_produto c
+ WHERE c.codigo_categoria = :codigo_categoria)"));
     q.ParamByName(QStringLiteral("codigo_categoria")).SetAsFloat(codigo_categoria);
     q.Open();
     return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
@@ -694,7 +691,7 @@ bool TF_Recepcao_Produto_Detalhe::ConfirmaPecaRastreada(int sequencia, int banda
     const QVariant recepcao = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
     // The piece's sequence, band and product in this receiving: on the map (r) or on its boxes (i).
     const auto consulta = [&](std::initializer_list<const char*> linhas) {
-        auto q = std::make_unique<platform::Query>(kBanco);
+        auto q = std::make_unique<platform::Query>(kDataBase);
         for (const char* linha : linhas)
             q->SQL().Add(QString::fromLatin1(linha));
         q->ParamByName(QStringLiteral("id_recepcao_produto"))
@@ -902,11 +899,11 @@ void TF_Recepcao_Produto_Detalhe::edtLayoutEtiquetaExit() {
         txtEtiqueta->setText(QStringLiteral("< Nenhum >"));
         return;
     }
-    platform::Query q(kBanco);
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ l.descricao FROM vorka_ven.layout_exp l"));
-    q.SQL().Add(QStringLiteral(" WHERE l.id_layout_exp = :id_layout_exp"));
-    q.SQL().Add(QStringLiteral("   AND l.ativo = 1"));
-    q.SQL().Add(QStringLiteral("   AND l.codigo_empresa = :codigo_empresa"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ l.descricao FROM vorka_ven.layout_exp l
+ WHERE l.id_layout_exp = :id_layout_exp
+   AND l.ativo = 1
+   AND l.codigo_empresa = :codigo_empresa)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(layout.toDouble());
     q.ParamByName(QStringLiteral("codigo_empresa"))
         .SetTypedValue(platform::FieldType::ftFloat, EmpresaLista());

@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Estornar.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/RotinasBalanca.h"
 #include "core/U_VORKA.h"
 #include "devices/ParametroCodigoBarras.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
@@ -33,7 +35,6 @@ namespace plant {
 
 namespace {
 
-const QString kDataBase = QStringLiteral("Data_Base");
 const QString kPortFile = QStringLiteral("PORT.INI");
 constexpr int kIntervaloRFID = 1000;
 constexpr int kFonteMensagem = 14;
@@ -495,16 +496,13 @@ void TF_Recepcao_Produto_Estornar::btnOkClick() {
     if (!btnOk->isEnabled())
         return;
     const double idRecepcao = campoLista("ID_RECEPCAO_PRODUTO").toDouble();
-    platform::Database& db = F_Recepcao_Produto && F_Recepcao_Produto->MainTable
-                                 ? F_Recepcao_Produto->MainTable->GetDatabase()
-                                 : platform::Database::ByName(kDataBase);
     const bool gancheira = lendo_gancheira && gancheira_ != 0;
-    if (!db.InTransaction())
-        db.StartTransaction();
+    platform::TransactionScope transacao(F_Recepcao_Produto && F_Recepcao_Produto->MainTable
+                                             ? F_Recepcao_Produto->MainTable->GetDatabase()
+                                             : platform::Database::ByName(kDataBase));
     // Ends the confirmation without writing anything.
-    const auto desfaz = [&db, this] {
-        if (db.InTransaction())
-            db.Rollback();
+    const auto desfaz = [&transacao, this] {
+        transacao.Rollback();
         rearmaRFID();
     };
     try {
@@ -541,8 +539,7 @@ void TF_Recepcao_Produto_Estornar::btnOkClick() {
             return;
         }
         rearmaRFID();
-        if (db.InTransaction())
-            db.Commit();
+        transacao.Commit();
     } catch (const std::exception& e) {
         desfaz();
         platform::MessageBox(QString::fromUtf8(e.what()) + QStringLiteral("\r") +

@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Inconsistencias.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -29,8 +30,6 @@ namespace plant {
 TF_Recepcao_Produto_Inconsistencias* F_Recepcao_Produto_Inconsistencias = nullptr;
 
 namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
 
 // The history rows of the receiving: the received box (i) against the expected box of a
 // transfer (c) for types other than "N", against the expected lot (ipl, le) for type "N".

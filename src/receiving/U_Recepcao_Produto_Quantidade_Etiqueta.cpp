@@ -1,5 +1,6 @@
 #include "receiving/U_Recepcao_Produto_Quantidade_Etiqueta.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -20,7 +21,7 @@ namespace plant {
 
 TF_Recepcao_Produto_Quantidade_Etiqueta::TF_Recepcao_Produto_Quantidade_Etiqueta(QWidget* owner)
     : TFilter5(owner, QStringLiteral("F_Recepcao_Produto_Quantidade_Etiqueta")),
-      Q_Parametros(std::make_unique<platform::Query>(QStringLiteral("Data_Base"))) {
+      Q_Parametros(std::make_unique<platform::Query>(kDataBase)) {
     SetCaption(QStringLiteral("Informe a Quantidade de Etiquetas...."));
     SpeedButton2->setText(QStringLiteral("&Imprimir"));
     SpeedButton2->setToolTip(QStringLiteral("Imprime as etiquetas"));

@@ -1,7 +1,9 @@
 #include "receiving/U_SelecionarBalanca.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/ParametrizacaoPeriferico.h"
 #include "platform/data/Database.h"
+#include "platform/data/TransactionScope.h"
 #include "platform/ui/Application.h"
 
 #include <QComboBox>
@@ -13,8 +15,6 @@ namespace plant {
 
 namespace {
 
-const QString kBanco = QStringLiteral("Data_Base");
-
 // The connection of an item: its port, or else its address and port.
 const char* const kConexao = "NVL(%1.PORTA, %1.IP || ':' || %1.IP_PORTA)";
 
@@ -25,7 +25,7 @@ QString Conexao(const char* alias) {
 } // namespace
 
 TF_SelecionarBalanca::TF_SelecionarBalanca(QWidget* owner)
-    : TF_Global_Form5(owner, QStringLiteral("F_SelecionarBalanca")), qryBalanca(kBanco) {
+    : TF_Global_Form5(owner, QStringLiteral("F_SelecionarBalanca")), qryBalanca(kDataBase) {
     SetCaption(QStringLiteral("Balanças"));
     qryBalanca.SetName(QStringLiteral("qryBalanca"));
     qryBalanca.SQL().Add(
@@ -84,33 +84,21 @@ void TF_SelecionarBalanca::spSelecionarClick() {
     CarregaParametrizacaoPeriferico(codigoEmpresa_, nomeEstacao_, item, parametros);
     bbalancaSelecionada = true;
     // The chosen item becomes the station's only default.
-    platform::Database& banco = platform::Database::ByName(kBanco);
-    const bool propria = !banco.InTransaction();
-    if (propria)
-        banco.StartTransaction();
-    try {
-        platform::Query outros(kBanco);
-        outros.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 0"));
-        outros.SQL().Add(QStringLiteral(" where id_parametro_balanca = (select i.id_parametro_balanca"));
-        outros.SQL().Add(
-            QStringLiteral("                                 from vorka_pcp.parametro_balanca_item i"));
-        outros.SQL().Add(QStringLiteral("                                where i.id_parametro_balanca_item = "
-                                        ":id_parametro_balanca_item)"));
-        outros.SQL().Add(QStringLiteral("   and id_parametro_balanca_item <> :id_parametro_balanca_item"));
-        outros.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
-        outros.ExecSQL();
-        platform::Query padrao(kBanco);
-        padrao.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 1 where "
-                                        "id_parametro_balanca_item = :id_parametro_balanca_item"));
-        padrao.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
-        padrao.ExecSQL();
-        if (propria)
-            banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction())
-            banco.Rollback();
-        throw;
-    }
+    platform::TransactionScope transacao(platform::Database::ByName(kDataBase));
+    platform::Query outros(kDataBase);
+    outros.SQL().SetText(QStringLiteral(R"(update vorka_pcp.parametro_balanca_item set padrao = 0
+ where id_parametro_balanca = (select i.id_parametro_balanca
+                                 from vorka_pcp.parametro_balanca_item i
+                                where i.id_parametro_balanca_item = :id_parametro_balanca_item)
+   and id_parametro_balanca_item <> :id_parametro_balanca_item)"));
+    outros.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
+    outros.ExecSQL();
+    platform::Query padrao(kDataBase);
+    padrao.SQL().Add(QStringLiteral("update vorka_pcp.parametro_balanca_item set padrao = 1 where "
+                                    "id_parametro_balanca_item = :id_parametro_balanca_item"));
+    padrao.ParamByName(QStringLiteral("id_parametro_balanca_item")).SetAsInteger(item);
+    padrao.ExecSQL();
+    transacao.Commit();
     SetModalResult(platform::mrOk);
 }
 

@@ -1,7 +1,7 @@
 // The receiving detail's product weighing opened from the list offscreen on the plant database:
 // product entry, the confirm button with its weight bands and confirm protocol, the held
 // transfer box, the typed box number, the RFID antenna, the label check boxes and the scale
-// choice. The weighing stops at the box code handed to the barcode reading.
+// choice. The weighing stops where the barcode reading hands the box code to the own-label reader.
 #include "RecepcaoFixture.h"
 #include "devices/U_FramePaletizar.h"
 #include "framework/U_MensagemPadrao.h"
@@ -35,11 +35,12 @@ using Detalhe = TF_Recepcao_Produto_Detalhe;
 // List indexes of the receiving types.
 enum TipoLista { kTransferencia = 0, kCompra = 3, kRastreado = 4 };
 
-// The box code of a weighing received on the fixture's day (17 December 2025): box number, EAN,
-// grams, "3", "251217", "01", "A".
+// The box code of a weighing received on the fixture's day (17 December 2025) as the barcode
+// reading hands it to the own-label reader: box number, EAN, grams, "3", "251217", "01" (the
+// reading drops the "A" that closes the built code).
 QString codigo(const char* numero, const char* ean, const char* gramas) {
     return QString::fromLatin1(numero) + QString::fromLatin1(ean) + QString::fromLatin1(gramas) +
-           QStringLiteral("3") + QStringLiteral("251217") + QStringLiteral("01") + QStringLiteral("A");
+           QStringLiteral("3") + QStringLiteral("251217") + QStringLiteral("01");
 }
 
 // Products 100 (code 1000, gross 20 kg, made of 101 at 60 % and 102 at 40 %), 101 (1010) and
@@ -54,6 +55,7 @@ struct PesagemFixture : RecepcaoFixture {
     platform::ScopedService<platform::Waiter> esperas{std::make_unique<platform::RecordingWaiter>()};
     testsupport::ScriptedModals modals;
     QStringList mensagens; // large-font messages: text and font size
+    QStringList codigos;   // the box codes the reading handed to the own-label reader, in order
 
     PesagemFixture() {
         const char* const linhas[] = {
@@ -113,7 +115,10 @@ struct PesagemFixture : RecepcaoFixture {
         posiciona(*l, id);
         modals.onForm([&](platform::Form& form) {
             // The weighing's tests end where the reading hands the code to the own-label reader.
-            static_cast<Detalhe&>(form).Leitura.EtiquetaCaixa = [](const QString&) { return true; };
+            static_cast<Detalhe&>(form).Leitura.EtiquetaCaixa = [this](const QString& codigo) {
+                codigos << codigo;
+                return true;
+            };
             check(static_cast<Detalhe&>(form));
             l->MainTable->Cancel();
             return platform::mrCancel;
@@ -137,8 +142,8 @@ TEST(PesagemDetalhe, CompositionHandsOneCodePerPart) {
         EXPECT_DOUBLE_EQ(double(d.peso_minimo), 3.0); // 15 % of the gross weight
         d.edPeso->SetValue(25);
         d.B_PesagemClick(d.B_Pesagem);
-        EXPECT_EQ(d.codigosPesagem, (QStringList{codigo("00000001", "7890000001017", "0015000"),
-                                                 codigo("00000002", "7890000001024", "0010000")}));
+        EXPECT_EQ(f.codigos, (QStringList{codigo("00000001", "7890000001017", "0015000"),
+                                          codigo("00000002", "7890000001024", "0010000")}));
         EXPECT_EQ(d.vSequencial_produto_composto, 100);
         EXPECT_DOUBLE_EQ(double(d.peso_item), 10);
         EXPECT_DOUBLE_EQ(d.edPeso->Value(), 0);
@@ -195,7 +200,7 @@ TEST(PesagemDetalhe, WeightBandWeighsTheReadingConfirmed) {
             if (!c.mensagem.isEmpty())
                 f.registraMensagem();
             d.B_PesagemClick(d.B_Pesagem);
-            EXPECT_EQ(d.codigosPesagem, c.codigos);
+            EXPECT_EQ(f.codigos, c.codigos);
         });
         EXPECT_EQ(f.mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
     }
@@ -388,7 +393,7 @@ TEST(PesagemDetalhe, HeldTransferBoxIsRegisteredWithTheWeight) {
         EXPECT_FALSE(d.B_Pesagem->isEnabled());
         d.edPeso->SetValue(9);
         EXPECT_FALSE(d.ExecutaPesagemProduto()); // nothing held any more
-        EXPECT_TRUE(d.codigosPesagem.isEmpty());
+        EXPECT_TRUE(f.codigos.isEmpty());
     });
     EXPECT_EQ(f.valor("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO").toInt(), 1);
     EXPECT_EQ(
@@ -414,10 +419,10 @@ TEST(PesagemDetalhe, ConfirmProtocolAsksThenWeighsTheAnswer) {
         d.B_PesagemClick(d.B_Pesagem);
         EXPECT_EQ(device.received(), QByteArray("P"));
         EXPECT_TRUE(d.NovaPesagem);
-        EXPECT_TRUE(d.codigosPesagem.isEmpty());
+        EXPECT_TRUE(f.codigos.isEmpty());
 
         d.B_PesagemClick(d.ComDataPacketBalanca);
-        EXPECT_EQ(d.codigosPesagem, QStringList{codigo("00000001", "7890000001017", "0012340")});
+        EXPECT_EQ(f.codigos, QStringList{codigo("00000001", "7890000001017", "0012340")});
         EXPECT_EQ(static_cast<platform::RecordingWaiter&>(platform::waiter()).waits, QList<int>{4000});
         EXPECT_EQ(d.lblPeso->text(), "Aguardando Pesagem...");
         EXPECT_TRUE(d.B_Pesagem->isEnabled());
@@ -522,7 +527,7 @@ TEST(PesagemDetalhe, TypedExpectedBoxIsWeighedAtOnce) {
         d.ativo = true;
         d.edtNumeroCaixa->setText(" 777 ");
         d.edtNumeroCaixaExit();
-        EXPECT_EQ(d.codigosPesagem, QStringList{codigo("00000777", "7890000001017", "0012500")});
+        EXPECT_EQ(f.codigos, QStringList{codigo("00000777", "7890000001017", "0012500")});
         EXPECT_TRUE(d.edtNumeroCaixa->text().isEmpty());
         EXPECT_TRUE(d.edProduto->text().isEmpty());
         EXPECT_TRUE(d.L_Produto->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Moskel.h"
 
+#include "core/DataBaseAlias.h"
 #include "core/Rotinas.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
@@ -61,10 +62,10 @@ std::span<const CampoBloco> BlocoMoskel() {
 bool RemetenteVelmora(FixedColumnPage& p) {
     if (Campo(p, "REMETENTE") != QStringLiteral("VELMORA"))
         return false;
-    platform::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("Select Razao_Social"));
-    q.SQL().Add(QStringLiteral("  from vorka_fis.empresa"));
-    q.SQL().Add(QStringLiteral(" where codigo_empresa = 3"));
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(Select Razao_Social
+  from vorka_fis.empresa
+ where codigo_empresa = 3)"));
     q.Open();
     p.RemetenteInicial = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Razao_Social")).AsString();
     p.EmbarcadorInicial = QStringLiteral("FRIGORIFICO MOSKEL LTDA");

@@ -1,5 +1,6 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Varmond.h"
 
+#include "core/DataBaseAlias.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
 #include "printing/certificates/U_CertificadoInspecao.h"
@@ -28,7 +29,7 @@ constexpr CampoBloco Bloco[] = {
 // The company's billing date, by the code of the first row, bound. No row, or a null date,
 // gives today's date; a database error reaches the host.
 platform::TDateTime DataFaturamento(FixedColumnPage& Pagina) {
-    platform::Query q(QStringLiteral("Data_Base"));
+    platform::Query q(kDataBase);
     q.SQL().Add(QStringLiteral(
         "SELECT Vorka_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual "));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
