@@ -472,14 +472,18 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     pg->setColumnStretch(1, 1);
     v->addWidget(GroupBoxPesagem);
 
+    // The banner lies over the top of the weighing group (placed when it shows), taking no room
+    // of its own from the screen.
     pnlPesagemConfirmada =
         Label(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
-              esquerda, "pnlPesagemConfirmada");
+              GroupBoxPesagem, "pnlPesagemConfirmada");
     pnlPesagemConfirmada->setAlignment(Qt::AlignCenter);
-    pnlPesagemConfirmada->setStyleSheet(
-        QStringLiteral("background: #20a020; color: white; font-size: 18px; font-weight: bold;"));
+    pnlPesagemConfirmada->setStyleSheet(QStringLiteral(
+        "background: #20a020; color: white; font-size: 18px; font-weight: bold; padding: 2px 24px;"));
+    pnlPesagemConfirmada->ensurePolished();
+    pnlPesagemConfirmada->adjustSize();
+    pnlPesagemConfirmada->raise();
     pnlPesagemConfirmada->setVisible(false);
-    v->addWidget(pnlPesagemConfirmada);
 
     pnlTopoProdutos = Panel(esquerda, "pnlTopoProdutos");
     btnRecepcionaExp = new QPushButton(QStringLiteral("Recepcionar Produtos"), pnlTopoProdutos);

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
 
 namespace platform {
 
@@ -157,8 +160,34 @@ void Form::finishClose(CloseAction defaultAction) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    Guarded([this] { FormShow(); });
+    if (position_ == FormPosition::ScreenCenter)
+        centre();
+}
+
+QPoint Form::CentredPosition(const QRect& available, const QSize& window, const QSize& decoration) {
+    const QSize frame = window + decoration;
+    return {available.left() + std::max(0, (available.width() - frame.width()) / 2),
+            available.top() + std::max(0, (available.height() - frame.height()) / 2)};
+}
+
+void Form::centre() {
+    if (!isWindow())
+        return;
+    // The size the form takes once its layout has followed FormShow's changes.
+    if (QLayout* l = layout())
+        l->activate();
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Before the window manager framed the window once, its frame is not known yet: a title
+    // bar is taken for it (frameless windows have none).
+    QSize decoration = frameGeometry().size() - size();
+    if (decoration.height() <= 0 && !(windowFlags() & Qt::FramelessWindowHint))
+        decoration = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    move(CentredPosition(screen->availableGeometry(), size(), decoration));
 }
 
 void Form::closeEvent(QCloseEvent* event) {
