@@ -1,3 +1,4 @@
+#include "../receiving/RecepcaoFixture.h"
 #include "devices/U_ConsultaPallet.h"
 #include "devices/U_EnderecamentoPallet.h"
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
@@ -37,12 +38,14 @@
 #include "receiving/U_Recepcao_Produto_Sequencia.h"
 #include "receiving/U_SelecionarBalanca.h"
 #include "support/PlantDatabase.h"
+#include "support/ScriptedModals.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -81,6 +84,15 @@ void esconde(std::initializer_list<QWidget*> partes) {
 
 // The receiving header's height with the provenance row.
 constexpr int kCabecalhoDetalheComProcedencia = 340;
+
+// Centred across; down, centred with room for a title bar above it, on the screen.
+void ExpectCentredWithRoomForATitleBar(const QWidget& form, const QRect& area, const char* nome) {
+    const QRect janela = form.geometry();
+    EXPECT_NEAR(janela.left() - area.left(), area.right() - janela.right(), kBordasLaterais) << nome;
+    EXPECT_GE(janela.top(), area.top()) << nome;
+    EXPECT_LE(janela.bottom() + kTituloEBordas, area.bottom()) << nome;
+    EXPECT_NEAR(janela.top() - area.top(), area.bottom() - janela.bottom(), 2 * kTituloEBordas) << nome;
+}
 
 struct Formulario {
     const char* nome;
@@ -218,13 +230,33 @@ TEST(Forms, CentredFormsAreShownInTheMiddleOfTheScreen) {
         EXPECT_EQ(form.Position(), platform::FormPosition::ScreenCenter) << f.nome;
         form.move(0, 0);
         form.Show();
-        // The window with the title bar the window manager adds (none on a frameless one).
-        QRect quadro = form.frameGeometry();
-        if (quadro.height() == form.height() && !(form.windowFlags() & Qt::FramelessWindowHint))
-            quadro.setTop(quadro.top() -
-                          form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form));
-        EXPECT_NEAR(quadro.left() - area.left(), area.right() - quadro.right(), 1) << f.nome;
-        EXPECT_NEAR(quadro.top() - area.top(), area.bottom() - quadro.bottom(), 1) << f.nome;
+        ExpectCentredWithRoomForATitleBar(form, area, f.nome);
         form.hide();
+    }
+}
+
+TEST(Forms, TheReceivingDetailOpensWholeOnAStationScreen) {
+    // Each entry form shows and hides its own parts while the detail opens.
+    for (const char* forma : {"L", "B"}) {
+        RecepcaoFixture f;
+        f.recepcao(1, "E", "N", 0, 0, 0, forma);
+        auto lista = f.lista();
+        RecepcaoFixture::posiciona(*lista, 1);
+        testsupport::ScriptedModals modals;
+        modals.acceptUnscriptedMessages();
+        bool aberto = false;
+        modals.onForm([&](platform::Form& form) {
+            if (!qobject_cast<TF_Recepcao_Produto_Detalhe*>(&form))
+                return platform::mrCancel;
+            aberto = true;
+            const QRect area = form.screen()->availableGeometry();
+            EXPECT_LE(form.height() + kTituloEBordas, area.height()) << forma;
+            EXPECT_LE(form.width() + kBordasLaterais, area.width()) << forma;
+            ExpectCentredWithRoomForATitleBar(form, area, forma);
+            lista->MainTable->Cancel();
+            return platform::mrCancel;
+        });
+        lista->B_Altera->click();
+        EXPECT_TRUE(aberto) << forma;
     }
 }

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QStyle>
 
 namespace platform {
 
@@ -17,6 +16,9 @@ namespace {
 // Asking the seam again after a refused close ends after this many rounds, so that a
 // handler that never sets a result cannot keep a test waiting.
 constexpr int kMaxSeamRounds = 32;
+
+// A common window manager's title bar with the frame's edges.
+constexpr QSize kCommonDecoration(8, 32);
 
 } // namespace
 
@@ -182,12 +184,19 @@ void Form::centre() {
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    // Before the window manager framed the window once, its frame is not known yet: a title
-    // bar is taken for it (frameless windows have none).
+    // What the window manager adds around the window (title bar and edges), at least as much
+    // as a common one does: before the window was framed once its frame is not known yet.
+    // Frameless windows have none.
     QSize decoration = frameGeometry().size() - size();
-    if (decoration.height() <= 0 && !(windowFlags() & Qt::FramelessWindowHint))
-        decoration = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    move(CentredPosition(screen->availableGeometry(), size(), decoration));
+    if (!(windowFlags() & Qt::FramelessWindowHint))
+        decoration = decoration.expandedTo(kCommonDecoration);
+    // A form that grew while its parts were shown and hidden goes back within the screen, as
+    // far as its layout lets it.
+    const QRect available = screen->availableGeometry();
+    const QSize fitted = size().boundedTo(available.size() - decoration).expandedTo(minimumSize());
+    if (fitted != size())
+        resize(fitted);
+    move(CentredPosition(available, size(), decoration));
 }
 
 void Form::closeEvent(QCloseEvent* event) {

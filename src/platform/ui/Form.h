@@ -43,7 +43,8 @@ public:
     void SetKeyPreview(bool on);
 
     FormPosition Position() const { return position_; }
-    // A centred form is placed each time it is shown, after its FormShow.
+    // A centred form is placed each time it is shown, after its FormShow, and made to fit its
+    // screen's free area when its layout allows.
     void SetPosition(FormPosition position) { position_ = position; }
     // The top-left corner of a window's frame centred in Available: Decoration is what the
     // window manager adds around the window (title bar and edges). A frame larger than the
