@@ -279,7 +279,9 @@ public:
     void Define(QLabel* rotulo, int primeira, int ultima) {
         rotulo->setParent(this);
         faixas_.push_back({rotulo, primeira, ultima});
-        setFixedHeight(std::max(height(), rotulo->sizeHint().height() + 2));
+        // One line of text in the caption's frame, with a little room around it.
+        altura_ = std::max(altura_, rotulo->fontMetrics().height() + 2 * rotulo->frameWidth() + 6);
+        setFixedHeight(altura_);
         Posiciona();
     }
     void Posiciona() {
@@ -315,6 +317,7 @@ private:
     };
     QTreeView* grade_;
     std::vector<Faixa> faixas_;
+    int altura_ = 0;
 };
 
 // The grid column of a field among the shown columns; -1 when it is not shown.
