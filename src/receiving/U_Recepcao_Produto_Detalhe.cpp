@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -478,10 +479,13 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
         Label(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
               GroupBoxPesagem, "pnlPesagemConfirmada");
     pnlPesagemConfirmada->setAlignment(Qt::AlignCenter);
-    pnlPesagemConfirmada->setStyleSheet(QStringLiteral(
-        "background: #20a020; color: white; font-size: 18px; font-weight: bold; padding: 2px 24px;"));
-    pnlPesagemConfirmada->ensurePolished();
-    pnlPesagemConfirmada->adjustSize();
+    pnlPesagemConfirmada->setStyleSheet(QStringLiteral("background: #20a020; color: white;"));
+    QFont letraBanner = pnlPesagemConfirmada->font();
+    letraBanner.setPixelSize(18);
+    letraBanner.setBold(true);
+    pnlPesagemConfirmada->setFont(letraBanner);
+    pnlPesagemConfirmada->setContentsMargins(24, 2, 24, 2);
+    pnlPesagemConfirmada->resize(pnlPesagemConfirmada->sizeHint());
     pnlPesagemConfirmada->raise();
     pnlPesagemConfirmada->setVisible(false);
 

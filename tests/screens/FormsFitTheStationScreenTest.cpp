@@ -42,6 +42,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
@@ -259,4 +260,18 @@ TEST(Forms, TheReceivingDetailOpensWholeOnAStationScreen) {
         lista->B_Altera->click();
         EXPECT_TRUE(aberto) << forma;
     }
+}
+
+TEST(Forms, TheWeighingBannerLiesOverTheWeighingGroupWithItsWholeText) {
+    testsupport::PlantDatabase db;
+    db.database();
+    TF_Recepcao_Produto_Detalhe d;
+    QLabel* banner = d.pnlPesagemConfirmada;
+    // Over the group, outside its layout: showing it takes no room from the screen.
+    EXPECT_EQ(banner->parentWidget(), d.GroupBoxPesagem);
+    EXPECT_LT(d.GroupBoxPesagem->layout()->indexOf(banner), 0);
+    const QFontMetrics letra(banner->font());
+    for (const QString& linha : banner->text().split(u'\n'))
+        EXPECT_GE(banner->contentsRect().width(), letra.horizontalAdvance(linha)) << linha.toStdString();
+    EXPECT_GE(banner->contentsRect().height(), 2 * letra.height());
 }
