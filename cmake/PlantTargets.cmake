@@ -16,7 +16,8 @@ function(plant_link_internals target)
 endfunction()
 
 # One test program per directory below tests/, labelled by its subsystem (the first
-# directory under tests/). Every test case is registered with CTest on its own.
+# directory under tests/). Every test case is registered with CTest on its own. A directory
+# holding "offscreen-screens.json" runs its widgets on the offscreen screens that file describes.
 function(plant_add_test_directory dir)
     file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -31,9 +32,14 @@ function(plant_add_test_directory dir)
     add_executable(${target} ${all_sources})
     target_link_libraries(${target} PRIVATE plant_test_support)
     plant_link_internals(${target})
+    set(environment "${PLANT_TEST_ENVIRONMENT}")
+    if(EXISTS "${dir}/offscreen-screens.json")
+        list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=offscreen$"
+             "QT_QPA_PLATFORM=offscreen:configfile=${dir}/offscreen-screens.json")
+    endif()
     gtest_discover_tests(${target}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES
-        PROPERTIES LABELS "${label}" ENVIRONMENT "${PLANT_TEST_ENVIRONMENT}")
+        PROPERTIES LABELS "${label}" ENVIRONMENT "${environment}")
 endfunction()

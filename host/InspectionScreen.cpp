@@ -55,7 +55,8 @@ InspectionScreen::InspectionScreen(DemoPrinter& printer, const QList<DemoOrder>&
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices, 1);
     layout->addWidget(viewer_, 3);
-    resize(1200, 800);
+    // Fits a station's 1366x768 screen with its title bar, page buttons included.
+    resize(1200, 700);
 }
 
 QList<int> InspectionScreen::checkedOrders() const {

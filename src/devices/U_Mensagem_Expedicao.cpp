@@ -151,6 +151,7 @@ TF_Mensagem_Expedicao::TF_Mensagem_Expedicao(QWidget* owner)
     SetCaption(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     resize(820, 180);
+    SetPosition(platform::FormPosition::ScreenCenter);
     setMinimumSize(820, 180);
 
     PanelMsg = new QWidget(this);

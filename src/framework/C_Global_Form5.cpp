@@ -18,6 +18,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* owner, const QString& name)
       Panel_Separator_1(new QWidget(ToolBar1)), Bevel_Panel(new QFrame(Panel_ToolBar)),
       client_(new QWidget(this)), clientLayout_(new QVBoxLayout(client_)) {
     SetCaption(QStringLiteral("<Inserir um Título>"));
+    SetPosition(platform::FormPosition::ScreenCenter);
     Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
     Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

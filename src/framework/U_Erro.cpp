@@ -59,6 +59,7 @@ QString ExceptionMessage(std::exception_ptr error) {
 TF_Erro::TF_Erro(QWidget* owner) : platform::Form(owner, QStringLiteral("F_Erro")) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
+    SetPosition(platform::FormPosition::ScreenCenter);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

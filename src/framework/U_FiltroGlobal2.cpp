@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 
 namespace plant {
@@ -32,6 +33,21 @@ namespace {
 
 constexpr int kVisibleRows = 8;
 constexpr int kRowHeight = 26;
+
+// A criterion's controls left to right, with their widths: every control of every row shows
+// whole, with no sideways scrolling, and the headings stand over their columns.
+enum CriterionColumn { kConnector, kColumn, kOperator, kFirstValue, kSecondValue, kCriterionColumns };
+constexpr int kColumnWidths[kCriterionColumns] = {60, 220, 130, 170, 170};
+constexpr int kRowsMargin = 4;
+constexpr int kColumnSpacing = 6;
+
+// Gives a grid the criterion columns' widths and spacing.
+void criterionColumns(QGridLayout* grid) {
+    grid->setHorizontalSpacing(kColumnSpacing);
+    for (int column = 0; column < kCriterionColumns; ++column)
+        grid->setColumnMinimumWidth(column, kColumnWidths[column]);
+    grid->setColumnStretch(kCriterionColumns, 1);
+}
 
 // The SQL operator of each operator of the dialog and how its value is written.
 enum class ValueForm { One, Between, List, None, StartsWith, EndsWith, Contains };
@@ -128,20 +144,45 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     Click(B_Cancela, [this] { B_Cancela1Click(); });
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* headings = new QGridLayout;
-    const char* titles[] = {"Critério de Seleção", "Campo", "Operador", "Valor"};
-    for (int i = 0; i < 4; ++i)
-        headings->addWidget(new QLabel(QString::fromUtf8(titles[i]), ClientArea()), 0, i == 3 ? 3 : i, 1,
-                            i == 3 ? 2 : 1);
-    ClientLayout()->addLayout(headings);
     auto* scroll = new QScrollArea(ClientArea());
     scroll->setObjectName(QStringLiteral("DBCtrlGrid1"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setMinimumHeight(kVisibleRows * kRowHeight);
     rowsPanel_ = new QWidget(scroll);
     rowsLayout_ = new QGridLayout(rowsPanel_);
     rowsLayout_->setAlignment(Qt::AlignTop);
+    rowsLayout_->setContentsMargins(kRowsMargin, kRowsMargin, kRowsMargin, kRowsMargin);
+    criterionColumns(rowsLayout_);
     scroll->setWidget(rowsPanel_);
+    int rowsWidth = 2 * kRowsMargin + (kCriterionColumns - 1) * kColumnSpacing;
+    for (int width : kColumnWidths)
+        rowsWidth += width;
+    scroll->setMinimumWidth(rowsWidth + 2 * scroll->frameWidth() +
+                            scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
+
+    // The headings over the rows' columns: the title over all of them, then each column's.
+    auto* headings = new QGridLayout;
+    const int inset = kRowsMargin + scroll->frameWidth();
+    headings->setContentsMargins(inset, 0, inset, 0);
+    criterionColumns(headings);
+    headings->addWidget(new QLabel(QString::fromUtf8("Critério de Seleção"), ClientArea()), 0, 0, 1,
+                        kCriterionColumns);
+    const struct {
+        const char* name;
+        const char* title;
+        int column;
+        int span;
+    } titles[] = {{"ColumnHeading", "Campo", kColumn, 1},
+                  {"OperatorHeading", "Operador", kOperator, 1},
+                  {"ValueHeading", "Valor", kFirstValue, 2}};
+    for (const auto& t : titles) {
+        auto* heading = new QLabel(QString::fromUtf8(t.title), ClientArea());
+        heading->setObjectName(QString::fromLatin1(t.name));
+        headings->addWidget(heading, 1, t.column, 1, t.span);
+    }
+    ClientLayout()->addLayout(headings);
     ClientLayout()->addWidget(scroll, 1);
     auto* navigator = new QHBoxLayout;
     DBNavigator1Insert =
@@ -211,9 +252,11 @@ void TF_FiltroGlobal2::addRowWidgets(int row) {
     };
     QLineEdit* first = edit(QStringLiteral("DBEdit1"), c.VALOR1);
     QLineEdit* second = edit(QStringLiteral("DBEdit2"), c.VALOR2);
-    const QWidget* widgets[] = {connector, column, op, first, second};
-    for (int i = 0; i < 5; ++i)
-        rowsLayout_->addWidget(const_cast<QWidget*>(widgets[i]), row, i);
+    QWidget* const widgets[kCriterionColumns] = {connector, column, op, first, second};
+    for (int i = 0; i < kCriterionColumns; ++i) {
+        widgets[i]->setFixedWidth(kColumnWidths[i]);
+        rowsLayout_->addWidget(widgets[i], row, i);
+    }
     platform::OnSignal(connector, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
         criterios_[static_cast<size_t>(row)].CONECTOR = text;
     });

@@ -41,6 +41,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* owner)
     : platform::Form(owner, QStringLiteral("F_ImpressaoEtiquetasMensagem")) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(721, 130);
+    SetPosition(platform::FormPosition::ScreenCenter);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -44,6 +44,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* owner)
     SetCaption(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(710, 295);
+    SetPosition(platform::FormPosition::ScreenCenter);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -472,14 +473,21 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     pg->setColumnStretch(1, 1);
     v->addWidget(GroupBoxPesagem);
 
+    // The banner lies over the top of the weighing group (placed when it shows), taking no room
+    // of its own from the screen.
     pnlPesagemConfirmada =
         Label(QStringLiteral("Pesagem Realizada!") + u'\n' + QStringLiteral("Retire a peça da Balança"),
-              esquerda, "pnlPesagemConfirmada");
+              GroupBoxPesagem, "pnlPesagemConfirmada");
     pnlPesagemConfirmada->setAlignment(Qt::AlignCenter);
-    pnlPesagemConfirmada->setStyleSheet(
-        QStringLiteral("background: #20a020; color: white; font-size: 18px; font-weight: bold;"));
+    pnlPesagemConfirmada->setStyleSheet(QStringLiteral("background: #20a020; color: white;"));
+    QFont letraBanner = pnlPesagemConfirmada->font();
+    letraBanner.setPixelSize(18);
+    letraBanner.setBold(true);
+    pnlPesagemConfirmada->setFont(letraBanner);
+    pnlPesagemConfirmada->setContentsMargins(24, 2, 24, 2);
+    pnlPesagemConfirmada->resize(pnlPesagemConfirmada->sizeHint());
+    pnlPesagemConfirmada->raise();
     pnlPesagemConfirmada->setVisible(false);
-    v->addWidget(pnlPesagemConfirmada);
 
     pnlTopoProdutos = Panel(esquerda, "pnlTopoProdutos");
     btnRecepcionaExp = new QPushButton(QStringLiteral("Recepcionar Produtos"), pnlTopoProdutos);

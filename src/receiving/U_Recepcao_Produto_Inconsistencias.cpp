@@ -13,16 +13,18 @@
 #include "receiving/U_Recepcao_Produto.h"
 #include "receiving/U_Recepcao_Produto_Justificar.h"
 
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace plant {
@@ -86,26 +88,28 @@ const char* const kSql[] = {
     "ORDER BY PRODUTO_DESC",
 };
 
-// The grid's columns, in order: field, caption, band (0 none, 1 received, 2 expected),
-// searchable, numeric.
+// The query's columns the grid and the search know, in the grid's order: field, caption, band
+// (0 none, 1 received, 2 expected), shown in the grid, searchable, numeric. The product's
+// code is only searched; the description groups the rows; the ids and dates stay hidden.
 struct Coluna {
     const char* campo;
     const char* caption;
     int banda;
+    bool visivel;
     bool pesquisa;
     bool numerica;
 };
 constexpr Coluna kColunas[] = {
-    {"SELECIONADO", "", 0, false, false},
-    {"CODIGO_PRODUTO", "Código Produto", 0, true, true},
-    {"DATA_PRODUCAO_TRANSFERIDO", "Data Produção", 1, true, false},
-    {"NUMERO_CAIXA_TRANSFERIDO", "Caixa", 1, true, false},
-    {"PESO_TRANSFERIDO", "Peso", 1, true, true},
-    {"DATA_PRODUCAO_LIDO", "Data Produção", 2, true, false},
-    {"NUMERO_CAIXA_LIDO", "Caixa", 2, true, false},
-    {"PESO_LIDO", "Peso", 2, true, true},
-    {"SITUACAO", "Situação", 0, true, false},
-    {"JUSTIFICATIVA", "Justificativa", 0, false, false},
+    {"SELECIONADO", "", 0, true, false, false},
+    {"CODIGO_PRODUTO", "Código Produto", 0, false, true, true},
+    {"DATA_PRODUCAO_TRANSFERIDO", "Data Produção", 1, true, true, false},
+    {"NUMERO_CAIXA_TRANSFERIDO", "Caixa", 1, true, true, false},
+    {"PESO_TRANSFERIDO", "Peso", 1, true, true, true},
+    {"DATA_PRODUCAO_LIDO", "Data Produção", 2, true, true, false},
+    {"NUMERO_CAIXA_LIDO", "Caixa", 2, true, true, false},
+    {"PESO_LIDO", "Peso", 2, true, true, true},
+    {"SITUACAO", "Situação", 0, true, true, false},
+    {"JUSTIFICATIVA", "Justificativa", 0, true, false, false},
 };
 constexpr int kCampoPadrao = 2; // "Caixa" of the first band
 
@@ -139,28 +143,194 @@ const Coluna* colunasPesquisa(int indice) {
     return nullptr;
 }
 
-class CoresInconsistencias : public QIdentityProxyModel {
+// The grid's columns over the query's model: the shown columns of kColunas in their order with
+// their captions (whatever fields the query has and shows), the selection as a tick, and the
+// cells' colours. Rows are the query's.
+class ColunasInconsistencias : public QAbstractTableModel {
 public:
     // LinhaFocada: the row of the grid's focused record.
-    CoresInconsistencias(platform::Query& q, std::function<int()> linhaFocada, platform::DataSetModel* modelo,
-                         QObject* parent)
-        : QIdentityProxyModel(parent), q_(q), linhaFocada_(std::move(linhaFocada)) {
-        setSourceModel(modelo);
+    ColunasInconsistencias(platform::Query& q, std::function<int()> linhaFocada,
+                           platform::DataSetModel* modelo, QObject* parent)
+        : QAbstractTableModel(parent), q_(q), linhaFocada_(std::move(linhaFocada)), modelo_(modelo) {
+        for (const Coluna& c : kColunas)
+            if (c.visivel)
+                colunas_.push_back(&c);
+        connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(modelo, &QAbstractItemModel::modelReset, this, [this] {
+            mapeia();
+            endResetModel();
+        });
+        const auto refaz = [this] {
+            beginResetModel();
+            mapeia();
+            endResetModel();
+        };
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, refaz);
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, refaz);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, refaz);
+        connect(modelo, &QAbstractItemModel::columnsInserted, this, refaz);
+        connect(modelo, &QAbstractItemModel::columnsRemoved, this, refaz);
+        connect(modelo, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& de, const QModelIndex& ate) {
+                    if (!colunas_.empty())
+                        emit dataChanged(index(de.row(), 0),
+                                         index(ate.row(), static_cast<int>(colunas_.size()) - 1));
+                });
+        mapeia();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : modelo_->rowCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(colunas_.size());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return QString::fromUtf8(colunas_[static_cast<size_t>(section)]->caption);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if ((role != Qt::ForegroundRole && role != Qt::BackgroundRole) || !q_.Active())
-            return QIdentityProxyModel::data(index, role);
-        const platform::Field* f = q_.FindField(QStringLiteral("DATA_JUSTIFICATIVA"));
-        const auto cores = TF_Recepcao_Produto_Inconsistencias::CoresCelula(
-            linhaFocada_() == index.row(), f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
-        const QVariant& cor = role == Qt::ForegroundRole ? cores.first : cores.second;
-        return cor.isValid() ? cor : QIdentityProxyModel::data(index, role);
+        const QModelIndex fonte = daFonte(index);
+        if (!fonte.isValid())
+            return {};
+        if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+            const platform::Field* f = q_.FindField(QStringLiteral("DATA_JUSTIFICATIVA"));
+            const auto cores = TF_Recepcao_Produto_Inconsistencias::CoresCelula(
+                linhaFocada_() == index.row(), f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
+            const QVariant& cor = role == Qt::ForegroundRole ? cores.first : cores.second;
+            return cor.isValid() ? cor : fonte.data(role);
+        }
+        if (eMarca(index)) {
+            if (role == Qt::CheckStateRole)
+                return fonte.data(Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+            if (role == Qt::DisplayRole)
+                return {};
+        }
+        return fonte.data(role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const QModelIndex fonte = daFonte(index);
+        if (!fonte.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = modelo_->flags(fonte);
+        if (eMarca(index))
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    // A tick is written and posted at once; other edits are the query model's.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        const QModelIndex fonte = daFonte(index);
+        if (!fonte.isValid())
+            return false;
+        if (role != Qt::CheckStateRole)
+            return modelo_->setData(fonte, value, role);
+        if (!eMarca(index) || !modelo_->setData(fonte, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole))
+            return false;
+        if (q_.State() == platform::DataSetState::dsEdit)
+            q_.Post();
+        return true;
     }
 
 private:
+    void mapeia() {
+        origem_.assign(colunas_.size(), -1);
+        for (size_t i = 0; i < colunas_.size(); ++i)
+            for (int c = 0; c < modelo_->columnCount(); ++c)
+                if (const platform::Field* f = modelo_->FieldOf(c);
+                    f && f->FieldName().compare(QLatin1String(colunas_[i]->campo), Qt::CaseInsensitive) == 0)
+                    origem_[i] = c;
+    }
+    QModelIndex daFonte(const QModelIndex& index) const {
+        if (!index.isValid() || index.column() >= static_cast<int>(origem_.size()))
+            return {};
+        const int coluna = origem_[static_cast<size_t>(index.column())];
+        return coluna < 0 ? QModelIndex() : modelo_->index(index.row(), coluna);
+    }
+    bool eMarca(const QModelIndex& index) const {
+        return index.column() >= 0 && index.column() < static_cast<int>(colunas_.size()) &&
+               QLatin1String(colunas_[static_cast<size_t>(index.column())]->campo) ==
+                   QLatin1String("SELECIONADO");
+    }
+
     platform::Query& q_;
     std::function<int()> linhaFocada_;
+    platform::DataSetModel* modelo_;
+    std::vector<const Coluna*> colunas_;
+    std::vector<int> origem_; // the query model's column of each grid column, -1 without one
 };
+
+// The bands' captions over the grid's header: each caption spans its columns exactly, and
+// follows them when a column is resized or the grid scrolls sideways.
+class FaixasColunas : public QWidget {
+public:
+    FaixasColunas(QTreeView* grade, QWidget* parent) : QWidget(parent), grade_(grade) {
+        QHeaderView* titulos = grade->header();
+        const auto posiciona = [this] { Posiciona(); };
+        connect(titulos, &QHeaderView::sectionResized, this, posiciona);
+        connect(titulos, &QHeaderView::sectionMoved, this, posiciona);
+        connect(titulos, &QHeaderView::geometriesChanged, this, posiciona);
+        connect(titulos, &QHeaderView::sectionCountChanged, this, posiciona);
+        connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, this, posiciona);
+    }
+    // Caption spans the grid's columns First to Last.
+    void Define(QLabel* rotulo, int primeira, int ultima) {
+        rotulo->setParent(this);
+        faixas_.push_back({rotulo, primeira, ultima});
+        // One line of text in the caption's frame, with a little room around it.
+        altura_ = std::max(altura_, rotulo->fontMetrics().height() + 2 * rotulo->frameWidth() + 6);
+        setFixedHeight(altura_);
+        Posiciona();
+    }
+    void Posiciona() {
+        QHeaderView* titulos = grade_->header();
+        for (const Faixa& f : faixas_) {
+            if (f.ultima >= titulos->count()) {
+                f.rotulo->hide();
+                continue;
+            }
+            const int inicio = titulos->sectionViewportPosition(f.primeira);
+            const int fim = titulos->sectionViewportPosition(f.ultima) + titulos->sectionSize(f.ultima);
+            const QPoint onde = mapFromGlobal(titulos->viewport()->mapToGlobal(QPoint(inicio, 0)));
+            f.rotulo->setGeometry(onde.x(), 0, fim - inicio, height());
+            f.rotulo->show();
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        Posiciona();
+    }
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        Posiciona();
+    }
+
+private:
+    struct Faixa {
+        QLabel* rotulo;
+        int primeira;
+        int ultima;
+    };
+    QTreeView* grade_;
+    std::vector<Faixa> faixas_;
+    int altura_ = 0;
+};
+
+// The grid column of a field among the shown columns; -1 when it is not shown.
+int colunaDaGrade(const char* campo) {
+    int n = 0;
+    for (const Coluna& c : kColunas) {
+        if (!c.visivel)
+            continue;
+        if (QLatin1String(c.campo) == QLatin1String(campo))
+            return n;
+        ++n;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -197,9 +367,6 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
 
     auto* pesquisa = new QWidget(ClientArea());
     auto* grade = new QGridLayout(pesquisa);
-    const char* const rotulos[] = {"&Campo", "&Operador", "Co&nteúdo"};
-    for (int i = 0; i < 3; ++i)
-        grade->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), pesquisa), 0, i);
     cmbCampo = new QComboBox(pesquisa);
     cmbCampo->setObjectName(QStringLiteral("cmbCampo"));
     cmbCampo->setMinimumWidth(240);
@@ -213,6 +380,14 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     B_Pesquisa = new QToolButton(pesquisa);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    // Each caption's underlined letter takes the focus to its control.
+    const std::pair<const char*, QWidget*> rotulos[] = {
+        {"&Campo", cmbCampo}, {"&Operador", cmbOperador}, {"Co&nteúdo", edtPesquisa}};
+    for (int i = 0; i < 3; ++i) {
+        auto* rotulo = new QLabel(QString::fromUtf8(rotulos[i].first), pesquisa);
+        rotulo->setBuddy(rotulos[i].second);
+        grade->addWidget(rotulo, 0, i);
+    }
     grade->addWidget(cmbCampo, 1, 0);
     grade->addWidget(cmbOperador, 1, 1);
     grade->addWidget(edtPesquisa, 1, 2);
@@ -222,20 +397,6 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     platform::OnSignal(edtPesquisa, &QLineEdit::editingFinished, this, [this] { B_PesquisaClick(); });
     ClientLayout()->addWidget(pesquisa);
 
-    auto* bandas = new QWidget(ClientArea());
-    auto* linhaBandas = new QHBoxLayout(bandas);
-    lblBanda1 = new QLabel(bandas);
-    lblBanda1->setObjectName(QStringLiteral("lblBanda1"));
-    lblBanda2 = new QLabel(bandas);
-    lblBanda2->setObjectName(QStringLiteral("lblBanda2"));
-    for (QLabel* l : {lblBanda1, lblBanda2}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::StyledPanel);
-        linhaBandas->addWidget(l);
-    }
-    linhaBandas->addStretch(1);
-    ClientLayout()->addWidget(bandas);
-
     // The rows grouped by product description, in the query's (ascending) order, every group open.
     cxGrid1 = new QTreeView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -243,12 +404,12 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     DS_HistoricoRecepcaoProduto = new platform::DataSource(this);
     DS_HistoricoRecepcaoProduto->SetDataSet(Q_HistoricoRecepcaoProduto.get());
     auto* modelo = new platform::DataSetModel(*DS_HistoricoRecepcaoProduto, cxGrid1);
-    auto* cores = new CoresInconsistencias(
+    auto* colunas = new ColunasInconsistencias(
         *Q_HistoricoRecepcaoProduto, [this] { return Grupos->SourceRow(cxGrid1->currentIndex()); }, modelo,
         cxGrid1);
     platform::Query& historico = *Q_HistoricoRecepcaoProduto;
     Grupos = new platform::GroupedRowsModel(
-        cores,
+        colunas,
         [&historico](int linha) {
             const platform::Field* f = historico.FindField(QStringLiteral("PRODUTO_DESC"));
             return f ? historico.DisplayValue(linha, f->Index()).toString() : QString();
@@ -263,7 +424,23 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     });
     platform::OnSignal(cxGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
                        [this] { cxGrid1->viewport()->update(); });
-    ClientLayout()->addWidget(cxGrid1, 1);
+    // The band captions sit right on the grid's header, over their columns.
+    auto* faixas = new FaixasColunas(cxGrid1, ClientArea());
+    lblBanda1 = new QLabel(faixas);
+    lblBanda1->setObjectName(QStringLiteral("lblBanda1"));
+    lblBanda2 = new QLabel(faixas);
+    lblBanda2->setObjectName(QStringLiteral("lblBanda2"));
+    for (QLabel* l : {lblBanda1, lblBanda2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::StyledPanel);
+    }
+    faixas->Define(lblBanda1, colunaDaGrade("DATA_PRODUCAO_TRANSFERIDO"), colunaDaGrade("PESO_TRANSFERIDO"));
+    faixas->Define(lblBanda2, colunaDaGrade("DATA_PRODUCAO_LIDO"), colunaDaGrade("PESO_LIDO"));
+    auto* comFaixas = new QVBoxLayout;
+    comFaixas->setSpacing(0);
+    comFaixas->addWidget(faixas);
+    comFaixas->addWidget(cxGrid1, 1);
+    ClientLayout()->addLayout(comFaixas, 1);
 
     Q_HistoricoRecepcaoProduto->SetName(QStringLiteral("Q_HistoricoRecepcaoProduto"));
     Q_HistoricoRecepcaoProduto->SetCachedUpdates(true);
@@ -276,7 +453,7 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
             q.Fields(i).SetVisible(false);
         for (const Coluna& c : kColunas) {
             platform::Field& f = q.FieldByName(QString::fromLatin1(c.campo));
-            f.SetVisible(QLatin1String(c.campo) != QLatin1String("CODIGO_PRODUTO"));
+            f.SetVisible(c.visivel);
             f.SetDisplayLabel(QString::fromUtf8(c.caption));
         }
     };

@@ -18,6 +18,7 @@ TF_Recepcao_Produto_Sequencia::TF_Recepcao_Produto_Sequencia(TF_Recepcao_Produto
     : platform::Form(&detalhe, QStringLiteral("F_Recepcao_Produto_Sequencia")), detalhe_(detalhe) {
     SetCaption(QStringLiteral("Rastreabilidade"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    SetPosition(platform::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     auto* layout = new QFormLayout(this);
     Edit_Sequencia = new QLineEdit(this);

@@ -4,11 +4,14 @@
 #include "receiving/U_Recepcao_Produto_Inconsistencias.h"
 #include "receiving/U_Recepcao_Produto_Justificar.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -257,4 +260,118 @@ TEST(Inconsistencias, TheGridGroupsTheRowsByProductInAscendingOrder) {
     EXPECT_EQ(m->index(0, 3, picanha).data(Qt::ForegroundRole), QVariant(QColor(Qt::white)));
     EXPECT_FALSE(m->index(1, 3, picanha).data(Qt::BackgroundRole).isValid());
     EXPECT_FALSE(picanha.data(Qt::BackgroundRole).isValid());
+}
+
+namespace {
+
+QStringList titulosDaGrade(TF_Recepcao_Produto_Inconsistencias& d) {
+    QStringList titulos;
+    QAbstractItemModel* m = d.cxGrid1->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!d.cxGrid1->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return titulos;
+}
+
+// A rectangle of a widget in the dialog's coordinates.
+QRect naTela(TF_Recepcao_Produto_Inconsistencias& d, const QWidget* w, QRect r) {
+    return QRect(w->mapTo(&d, r.topLeft()), r.size());
+}
+
+} // namespace
+
+TEST(Inconsistencias, TheGridShowsOnlyItsColumnsWithTheSelectionAsATick) {
+    const QStringList esperados{QString(),
+                                QString::fromUtf8("Data Produção"),
+                                QStringLiteral("Caixa"),
+                                QStringLiteral("Peso"),
+                                QString::fromUtf8("Data Produção"),
+                                QStringLiteral("Caixa"),
+                                QStringLiteral("Peso"),
+                                QString::fromUtf8("Situação"),
+                                QStringLiteral("Justificativa")};
+    for (const auto& [tipo, indice] : {std::pair{"E", 0}, std::pair{"N", 1}}) {
+        Inconsistencias f(tipo, indice);
+        QAbstractItemModel* m = f.d->cxGrid1->model();
+        const QModelIndex alcatra = m->index(0, 0);
+        const auto marcas = [&] {
+            QList<QVariant> out;
+            for (int r = 0; r < m->rowCount(alcatra); ++r)
+                out << m->index(r, 0, alcatra).data(Qt::CheckStateRole);
+            return out;
+        };
+        // From the first show on, and after every change of the selection.
+        EXPECT_EQ(titulosDaGrade(*f.d), esperados) << tipo << " at show";
+        EXPECT_EQ(marcas(), QList<QVariant>(3, QVariant(Qt::Unchecked)));
+        EXPECT_TRUE(m->index(0, 0, alcatra).data(Qt::DisplayRole).toString().isEmpty()) << "no 0 shown";
+        EXPECT_TRUE(m->flags(m->index(0, 0, alcatra)).testFlag(Qt::ItemIsUserCheckable));
+        EXPECT_FALSE(m->flags(m->index(0, 1, alcatra)).testFlag(Qt::ItemIsUserCheckable));
+        f.d->b_SelecionarTodos->click();
+        EXPECT_EQ(titulosDaGrade(*f.d), esperados) << tipo << " after ticking all";
+        EXPECT_EQ(marcas(), QList<QVariant>(3, QVariant(Qt::Checked)));
+        // Unticking a row in the grid writes its record's selection at once.
+        ASSERT_TRUE(m->setData(m->index(1, 0, alcatra), Qt::Unchecked, Qt::CheckStateRole));
+        EXPECT_EQ(f.coluna("SELECIONADO"), (QStringList{"1", "0", "1", "1", "1"}));
+        EXPECT_EQ(marcas(), (QList<QVariant>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
+        EXPECT_FALSE(m->setData(m->index(1, 7, alcatra), Qt::Checked, Qt::CheckStateRole))
+            << "only the selection takes a tick";
+        f.d->edtPesquisa->setText(QStringLiteral("fal"));
+        f.d->cmbCampo->setCurrentIndex(7);
+        f.d->B_Pesquisa->click();
+        EXPECT_EQ(titulosDaGrade(*f.d), esperados) << tipo << " after a search";
+    }
+}
+
+TEST(Inconsistencias, SearchCaptionsTakeTheFocusToTheirControls) {
+    Inconsistencias f;
+    const struct {
+        const char* texto;
+        QWidget* controle;
+    } casos[] = {{"&Campo", f.d->cmbCampo}, {"&Operador", f.d->cmbOperador}, {"Co&nteúdo", f.d->edtPesquisa}};
+    for (const auto& c : casos) {
+        QLabel* rotulo = nullptr;
+        for (QLabel* l : f.d->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(c.texto))
+                rotulo = l;
+        ASSERT_NE(rotulo, nullptr) << c.texto;
+        // A caption's '&' marks its shortcut only with a control to focus; else it is shown as is.
+        EXPECT_EQ(rotulo->buddy(), c.controle) << c.texto;
+    }
+}
+
+TEST(Inconsistencias, BandCaptionsSitOverTheirColumns) {
+    Inconsistencias f;
+    f.d->resize(1000, 500);
+    QApplication::processEvents();
+    QHeaderView* titulos = f.d->cxGrid1->header();
+    const auto confere = [&](const char* quando) {
+        const struct {
+            QLabel* rotulo;
+            int primeira;
+            int ultima;
+        } casos[] = {{f.d->lblBanda1, 1, 3}, {f.d->lblBanda2, 4, 6}};
+        for (const auto& c : casos) {
+            const int inicio = titulos->sectionViewportPosition(c.primeira);
+            const int fim = titulos->sectionViewportPosition(c.ultima) + titulos->sectionSize(c.ultima);
+            const QRect colunas = naTela(*f.d, titulos->viewport(), QRect(inicio, 0, fim - inicio, 1));
+            const QRect faixa = naTela(*f.d, c.rotulo, c.rotulo->rect());
+            EXPECT_TRUE(c.rotulo->isVisible()) << quando;
+            EXPECT_EQ(faixa.left(), colunas.left()) << c.rotulo->text().toStdString() << ' ' << quando;
+            EXPECT_EQ(faixa.width(), colunas.width()) << c.rotulo->text().toStdString() << ' ' << quando;
+            // Right on the header: no gap between the caption and its column titles.
+            const int topoTitulos = naTela(*f.d, titulos, titulos->rect()).top();
+            EXPECT_GE(faixa.bottom(), topoTitulos - 2) << quando;
+            EXPECT_LE(faixa.bottom(), topoTitulos) << quando;
+        }
+    };
+    confere("at show");
+    titulos->resizeSection(2, titulos->sectionSize(2) + 40);
+    QApplication::processEvents();
+    confere("after a column grows");
+    f.d->cxGrid1->header()->setStretchLastSection(false);
+    titulos->resizeSection(8, 900);
+    QApplication::processEvents();
+    f.d->cxGrid1->horizontalScrollBar()->setValue(60);
+    QApplication::processEvents();
+    confere("scrolled sideways");
 }

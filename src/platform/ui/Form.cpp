@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 
 namespace platform {
 
@@ -14,6 +16,9 @@ namespace {
 // Asking the seam again after a refused close ends after this many rounds, so that a
 // handler that never sets a result cannot keep a test waiting.
 constexpr int kMaxSeamRounds = 32;
+
+// A common window manager's title bar with the frame's edges.
+constexpr QSize kCommonDecoration(8, 32);
 
 } // namespace
 
@@ -157,8 +162,41 @@ void Form::finishClose(CloseAction defaultAction) {
 
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    Guarded([this] { FormShow(); });
+    if (position_ == FormPosition::ScreenCenter)
+        centre();
+}
+
+QPoint Form::CentredPosition(const QRect& available, const QSize& window, const QSize& decoration) {
+    const QSize frame = window + decoration;
+    return {available.left() + std::max(0, (available.width() - frame.width()) / 2),
+            available.top() + std::max(0, (available.height() - frame.height()) / 2)};
+}
+
+void Form::centre() {
+    if (!isWindow())
+        return;
+    // The size the form takes once its layout has followed FormShow's changes.
+    if (QLayout* l = layout())
+        l->activate();
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // What the window manager adds around the window (title bar and edges), at least as much
+    // as a common one does: before the window was framed once its frame is not known yet.
+    // Frameless windows have none.
+    QSize decoration = frameGeometry().size() - size();
+    if (!(windowFlags() & Qt::FramelessWindowHint))
+        decoration = decoration.expandedTo(kCommonDecoration);
+    // A form that grew while its parts were shown and hidden goes back within the screen, as
+    // far as its layout lets it.
+    const QRect available = screen->availableGeometry();
+    const QSize fitted = size().boundedTo(available.size() - decoration).expandedTo(minimumSize());
+    if (fitted != size())
+        resize(fitted);
+    move(CentredPosition(available, size(), decoration));
 }
 
 void Form::closeEvent(QCloseEvent* event) {

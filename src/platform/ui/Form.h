@@ -11,6 +11,10 @@ namespace platform {
 
 enum class CloseAction { None, Hide, Free, Minimize };
 
+// Where a form goes when it is shown: where the window system puts it (over its owner), or
+// centred on its screen.
+enum class FormPosition { Default, ScreenCenter };
+
 // Root of the library's forms on QDialog. Component names are object names. ShowModal asks
 // the modal seam first; ModalResult ends a modal form; Close runs CloseQuery and OnClose with
 // its close action; KeyPreview routes the keys of the children to the form first.
@@ -37,6 +41,15 @@ public:
 
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on);
+
+    FormPosition Position() const { return position_; }
+    // A centred form is placed each time it is shown, after its FormShow, and made to fit its
+    // screen's free area when its layout allows.
+    void SetPosition(FormPosition position) { position_ = position; }
+    // The top-left corner of a window's frame centred in Available: Decoration is what the
+    // window manager adds around the window (title bar and edges). A frame larger than the
+    // area keeps its top-left corner (title bar and close button) inside it.
+    static QPoint CentredPosition(const QRect& available, const QSize& window, const QSize& decoration);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -73,11 +86,13 @@ private:
     bool canClose();
     void finishClose(CloseAction defaultAction);
     int runSeam();
+    void centre();
 
     int modalResult_ = mrNone;
     bool inModal_ = false;
     bool inQtLoop_ = false;
     bool keyPreview_ = false;
+    FormPosition position_ = FormPosition::Default;
     bool closing_ = false;
     const QKeyEvent* previewedEvent_ = nullptr;
 };

@@ -152,7 +152,14 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* owner)
 
     auto* tabs = new QTabWidget(ClientArea());
     auto* main = new QWidget(tabs);
-    auto* form = new QFormLayout(main);
+    // Two columns side by side, so that the tab fits a station's screen: the orders and the
+    // document on the left, the certificate's parties, dates and notes on the right (the tab
+    // order runs down the left column, then down the right one).
+    auto* colunas = new QHBoxLayout(main);
+    auto* form = new QFormLayout;
+    auto* direita = new QFormLayout;
+    colunas->addLayout(form, 1);
+    colunas->addLayout(direita, 1);
     DS_Pedidos = new platform::DataSource(this);
     DS_Pedidos->setObjectName(QStringLiteral("DS_Pedidos"));
     DS_Pedidos->SetDataSet(&Q_Pedidos);
@@ -189,43 +196,43 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* owner)
     edVias->SetDecimals(0);
     form->addRow(QString::fromUtf8("Vias"), edVias);
     edit_consignatario = Edit(main, QStringLiteral("edit_consignatario"));
-    form->addRow(QString::fromUtf8("Consignatário"), edit_consignatario);
+    direita->addRow(QString::fromUtf8("Consignatário"), edit_consignatario);
     edit_destino = Edit(main, QStringLiteral("edit_destino"));
-    form->addRow(QString::fromUtf8("Destino"), edit_destino);
+    direita->addRow(QString::fromUtf8("Destino"), edit_destino);
     edit_remetente = Edit(main, QStringLiteral("edit_remetente"));
-    form->addRow(QString::fromUtf8("Remetente"), edit_remetente);
+    direita->addRow(QString::fromUtf8("Remetente"), edit_remetente);
     edit_embarcador = Edit(main, QStringLiteral("edit_embarcador"));
-    form->addRow(QString::fromUtf8("Embarcador"), edit_embarcador);
+    direita->addRow(QString::fromUtf8("Embarcador"), edit_embarcador);
     EdtSIF = Edit(main, QStringLiteral("EdtSIF"));
-    form->addRow(QString::fromUtf8("S.I.F."), EdtSIF);
+    direita->addRow(QString::fromUtf8("S.I.F."), EdtSIF);
     edit_data_emissao = Named(new QDateEdit(main), QStringLiteral("edit_data_emissao"));
     edit_data_emissao->setMinimumDate(platform::ToQDate(0));
     edit_data_emissao->setSpecialValueText(QStringLiteral(" "));
     edit_data_emissao->setDate(platform::ToQDate(0));
-    form->addRow(QString::fromUtf8("Data de Emissão"), edit_data_emissao);
+    direita->addRow(QString::fromUtf8("Data de Emissão"), edit_data_emissao);
     AdrockDateTimeEdit3 = Named(new QTimeEdit(main), QStringLiteral("AdrockDateTimeEdit3"));
     AdrockDateTimeEdit3->setDisplayFormat(QStringLiteral("HH:mm"));
     AdrockDateTimeEdit3->setTime(QTime(0, 0));
-    form->addRow(QString::fromUtf8("Hora do Lacre"), AdrockDateTimeEdit3);
+    direita->addRow(QString::fromUtf8("Hora do Lacre"), AdrockDateTimeEdit3);
     CheckBox1 = Named(new QCheckBox(QString::fromUtf8("Imprime Data de Validade"), main),
                       QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-    form->addRow(CheckBox1);
+    direita->addRow(CheckBox1);
     CheckBox2 = Named(new QCheckBox(QString::fromUtf8("Com Desdobramento de Transferência"), main),
                       QStringLiteral("CheckBox2"));
-    form->addRow(CheckBox2);
+    direita->addRow(CheckBox2);
     DBMemo1 = Named(new QPlainTextEdit(main), QStringLiteral("DBMemo1"));
     DBMemo1->setReadOnly(true);
-    form->addRow(QString::fromUtf8("Observação do Pedido"), DBMemo1);
+    direita->addRow(QString::fromUtf8("Observação do Pedido"), DBMemo1);
     Memo1 = Named(new QPlainTextEdit(main), QStringLiteral("Memo1"));
-    form->addRow(QString::fromUtf8("Observações Corpo"), Memo1);
+    direita->addRow(QString::fromUtf8("Observações Corpo"), Memo1);
     edObsGeral = Edit(main, QStringLiteral("edObsGeral"));
     connect(edObsGeral, &QLineEdit::textEdited, edObsGeral, [this](const QString& text) {
         const int cursor = edObsGeral->cursorPosition();
         edObsGeral->setText(platform::AnsiUpperCase(text));
         edObsGeral->setCursorPosition(cursor);
     });
-    form->addRow(QString::fromUtf8("Observação Geral"), edObsGeral);
+    direita->addRow(QString::fromUtf8("Observação Geral"), edObsGeral);
     tabs->addTab(main, QString::fromUtf8("Certificado"));
 
     auto* split = new QWidget(tabs);

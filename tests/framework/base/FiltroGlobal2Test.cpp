@@ -4,9 +4,14 @@
 #include "platform/base/Format.h"
 #include "support/ScriptedModals.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plant;
@@ -173,4 +178,55 @@ TEST(FiltroGlobal2, NewCriteriaAndOperatorChangesDriveTheValueEdits) {
     });
     dialog.Filtro(f.table);
     EXPECT_EQ(ids(f.table), QList<int>{4});
+}
+
+TEST(FiltroGlobal2, EveryCriterionShowsAllItsControlsUnderTheirHeadings) {
+    DetailFixture f;
+    TF_FiltroGlobal2 dialog;
+    // As many criteria as the dialog shows at once, and one more to scroll to.
+    TCriterios criterios;
+    for (int i = 0; i < 9; ++i)
+        criterios.push_back({"E", "NOME", "ENTRE", "Costela", "Picanha"});
+    dialog.SetCriterios(criterios);
+    dialog.Show();
+    QApplication::processEvents();
+    auto* rolagem = dialog.findChild<QScrollArea*>(QStringLiteral("DBCtrlGrid1"));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "nothing hides sideways";
+    const QRect visivel(rolagem->viewport()->mapTo(&dialog, QPoint(0, 0)), rolagem->viewport()->size());
+    const struct {
+        const char* titulo;
+        const char* maiorTexto; // the longest item of a list
+        std::function<QWidget*(int)> controle;
+    } colunas[] = {
+        {nullptr, "OU", [&](int r) { return dialog.DBComboBox3(r); }},
+        {"ColumnHeading", nullptr, [&](int r) { return dialog.DBComboBox1(r); }},
+        {"OperatorHeading", "MAIOR IGUAL", [&](int r) { return dialog.DBComboBox2(r); }},
+        {"ValueHeading", nullptr, [&](int r) { return dialog.DBEdit1(r); }},
+        {nullptr, nullptr, [&](int r) { return dialog.DBEdit2(r); }},
+    };
+    for (const auto& c : colunas) {
+        QWidget* primeira = c.controle(0);
+        ASSERT_NE(primeira, nullptr);
+        const QRect onde(primeira->mapTo(&dialog, QPoint(0, 0)), primeira->size());
+        EXPECT_TRUE(visivel.contains(onde)) << primeira->objectName().toStdString();
+        // Wide enough for what it holds.
+        EXPECT_GE(primeira->width(), primeira->minimumSizeHint().width())
+            << primeira->objectName().toStdString();
+        // A list shows its longest item beside its arrow.
+        if (c.maiorTexto) {
+            EXPECT_GE(primeira->width(),
+                      primeira->fontMetrics().horizontalAdvance(QString::fromLatin1(c.maiorTexto)) + 24)
+                << primeira->objectName().toStdString();
+        }
+        if (c.titulo) {
+            auto* titulo = dialog.findChild<QLabel*>(QString::fromLatin1(c.titulo));
+            ASSERT_NE(titulo, nullptr) << c.titulo;
+            EXPECT_EQ(titulo->mapTo(&dialog, QPoint(0, 0)).x(), onde.x()) << c.titulo;
+        }
+        // Every row in the same column.
+        for (int r = 1; r < 9; ++r)
+            EXPECT_EQ(c.controle(r)->mapTo(&dialog, QPoint(0, 0)).x(), onde.x()) << r;
+    }
+    dialog.hide();
 }
