@@ -1,0 +1,9 @@
+#include "BuiltStatements.h"
+
+namespace builtsql {
+
+std::vector<BuiltText> BuiltTexts() {
+    return {};
+}
+
+} // namespace builtsql
