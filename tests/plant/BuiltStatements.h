@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace builtsql {
@@ -12,7 +13,7 @@ struct BuiltText {
     QString text;
 };
 
-// Every built text the library can send, each variant its builder makes.
+// The built texts whose builders can be reached from here, each variant its builder makes.
 std::vector<BuiltText> BuiltTexts();
 
 } // namespace builtsql

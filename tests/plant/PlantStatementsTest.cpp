@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -70,8 +71,9 @@ TEST(SourceStatements, FindsTheTextsAsTheCodeSendsThem) {
         {"an array of lines and a list of lines handed to a call",
          "const char* const kSql[] = {\n  \"SELECT A\",\n  (\"  FROM \" \"T\"),\n};\nvoid f() { linhas(q, "
          "{\"DELETE T\", \" WHERE A = 1\"}); }\n"
-         "const char* const kWords[] = {\"Selecione\", \"Atualize\", \"SELECT\"};\n",
-         {"2|SELECT A\n  FROM T", "5|DELETE T\n WHERE A = 1"},
+         "const char* const kWords[] = {\"Selecione\", \"Atualize\", \"SELECT\"};\n"
+         "const char* const kBloco[] = {\"BEGIN /*PRG #1*/\", \"  p(1);\", \"END;\"};\n",
+         {"2|SELECT A\n  FROM T", "5|DELETE T\n WHERE A = 1", "7|BEGIN /*PRG #1*/\n  p(1);\nEND;"},
          {}},
         {"a constant of the source joined with +",
          "const QString kCond = QStringLiteral(\" WHERE A = 1\");\n"
@@ -195,6 +197,10 @@ TEST_F(PlantStatements, EveryTextOfTheSourcesPrepares) {
             ADD_FAILURE_AT(qPrintable(s.file), s.line) << reason.toStdString() << "\n"
                                                        << s.text.toStdString();
     }
+    if (qEnvironmentVariableIsSet("PLANT_LIST_BUILT_SQL"))
+        for (const SourceStatement& b : built)
+            std::cout << b.file.toStdString() << ':' << b.line << ": "
+                      << b.text.left(70).simplified().toStdString() << '\n';
     // The scan reads the sources it should: a text known to be there is among its findings.
     EXPECT_TRUE(lookupFound);
 }

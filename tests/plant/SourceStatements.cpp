@@ -292,7 +292,7 @@ private:
                 break;
             ++k;
         }
-        if (lines.isEmpty() || !IsSqlText(lines.front()))
+        if (lines.isEmpty() || !IsSqlText(lines.join(u'\n')))
             return false;
         // A list with other elements than literals, or named as a piece, is built.
         const bool piece = i >= 4 && IsSym(t_, i - 1, "=") && IsSym(t_, i - 2, "]") &&
@@ -384,8 +384,12 @@ private:
     }
 
     void Add(const Lines& run) {
-        if (run.lines.isEmpty() || !IsSqlText(run.lines.front())) {
-            if (run.built && (run.lines.isEmpty() || IsSqlText(run.lines.front())))
+        // Lines added only from variables come from a list found on its own (or from the
+        // caller); a run whose literals are not SQL is a piece of a text built elsewhere.
+        if (run.lines.isEmpty())
+            return;
+        if (!IsSqlText(run.lines.join(u'\n'))) {
+            if (run.built && IsSqlText(run.lines.front()))
                 result_.built.push_back({file_, run.line, run.lines.join(u'\n')});
             return;
         }
