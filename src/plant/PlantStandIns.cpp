@@ -419,6 +419,53 @@ QVariant PesoBrutoProduto(StandInContext& context, const QVariantList& args) {
         {args.value(3), args.value(0)});
 }
 
+// --- triangular transfer ---------------------------------------------------------------------
+// The lots of a receiving's local export order are received on it in one step, and the step
+// undone. The shipping against the order that goes with it on the server is not kept here: on
+// the embedded database the step is what the receiving's own tables show, its boxes.
+
+constexpr char kRecepcaoTriangular[] = "PKG_ITEM_PEDIDO_LOTE.V_RECEPCAO_TRIANGULAR";
+
+// The lots of the receiving's local export order that no receiving of that order has received.
+const char kLotesPendentes[] =
+    "FROM VORKA_VEN.RECEPCAO_PRODUTO R "
+    "JOIN VORKA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO_EXPORT_LOCAL "
+    "JOIN VORKA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
+    "WHERE R.ID_RECEPCAO_PRODUTO = ?1 AND IPL.NUMERO_CAIXA IS NOT NULL "
+    "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I "
+    "JOIN VORKA_VEN.RECEPCAO_PRODUTO O ON O.ID_RECEPCAO_PRODUTO = I.ID_RECEPCAO_PRODUTO "
+    "WHERE I.NUMERO_CAIXA = IPL.NUMERO_CAIXA "
+    "AND O.SEQUENCIAL_PEDIDO_EXPORT_LOCAL = R.SEQUENCIAL_PEDIDO_EXPORT_LOCAL)";
+
+// (receiving): every lot of the local export order not yet received becomes a box of the
+// receiving: its number, the order item's product, the lot's pieces and weight, the header's
+// store, destination and entry form, the session's user.
+QVariant FazerRecepcaoExportacao(StandInContext& context, const QVariantList& args) {
+    context.execute(
+        QStringLiteral("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
+                       "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, "
+                       "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, USUARIO) "
+                       "SELECT NEXTVAL('VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO'), R.ID_RECEPCAO_PRODUTO, "
+                       "IP.SEQUENCIAL_PRODUTO, IPL.NUMERO_CAIXA, IPL.QUANTIDADE, IPL.PESO, "
+                       "R.CODIGO_ALMOXARIFADO, R.ID_DESTINO_RECEPCAO_PRODUTO, R.FORMA_ENTRADA, ?2 ") +
+            QString::fromLatin1(kLotesPendentes) + QStringLiteral(" ORDER BY IPL.ID_ITEM_PEDIDO_LOTE"),
+        {args.value(0), context.session().user()});
+    return {};
+}
+
+// (receiving): the receiving's boxes that are lots of its local export order are taken back.
+QVariant DesfazerRecepcaoExportacao(StandInContext& context, const QVariantList& args) {
+    context.execute(
+        QStringLiteral(
+            "DELETE FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ?1 "
+            "AND NUMERO_CAIXA IN (SELECT IPL.NUMERO_CAIXA FROM VORKA_VEN.RECEPCAO_PRODUTO R "
+            "JOIN VORKA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO_EXPORT_LOCAL "
+            "JOIN VORKA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = "
+            "IP.SEQUENCIAL_ITEM_PEDIDO WHERE R.ID_RECEPCAO_PRODUTO = ?1)"),
+        {args.value(0)});
+    return {};
+}
+
 struct StandIn {
     const char* name;
     StandInFunction function;
@@ -460,6 +507,9 @@ void RegisterPlantStandIns() {
             {"VORKA_PCP.PKG_LOTE_ENTRADA.GERA_LOTE_RECEPCAO", GeraLoteRecepcao},
             {"VORKA_VEN.PESO_BRUTO_PRODUTO", PesoBrutoProduto},
             {"VORKA_VEN.PKG_RECEPCAO_PRODUTO.GERAR_CONSISTENCIA_ARMAZENAGEM", GerarConsistenciaArmazenagem},
+            {"VORKA_VEN.PKG_ITEM_PEDIDO_LOTE.SET_RECEPCAO_TRIANGULAR", SetVariable<kRecepcaoTriangular>},
+            {"VORKA_VEN.PKG_RECEPCAO_PRODUTO.FAZER_RECEPCAO_EXPORTACAO", FazerRecepcaoExportacao},
+            {"VORKA_VEN.PKG_RECEPCAO_PRODUTO.DESFAZER_RECEPCAO_EXPORTACAO", DesfazerRecepcaoExportacao},
         };
         for (const StandIn& standIn : standIns)
             platform::RegisterStandIn(QString::fromLatin1(standIn.name), standIn.function, false);

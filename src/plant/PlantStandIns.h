@@ -7,8 +7,9 @@ namespace plant {
 // national-language set-up), the error-text package, the scale-port procedure, the
 // accounting-inconsistency package, the label layout usage procedure, the entry-lot package
 // variables of a cancelled print, the lot stock movement, the production-order hours history and the pallet
-// package (putting a pallet into a storage address and taking it out), and the receiving divergence read
-// as a table. Names already registered (by a test) are left as they are. Later calls do nothing.
+// package (putting a pallet into a storage address and taking it out), the triangular transfer's
+// receiving of a local export order's lots and its undo, and the receiving divergence read as a
+// table. Names already registered (by a test) are left as they are. Later calls do nothing.
 void RegisterPlantStandIns();
 
 } // namespace plant

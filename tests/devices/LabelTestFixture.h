@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "support/PlantDatabase.h"
 #include "support/PseudoTerminal.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,8 @@ protected:
     MessageRecorder messages;
     platform::ScopedModalHandler modal{messages};
     QTemporaryDir ports;
+    // The station's terminal name for the label jobs, as the remote session gives it.
+    std::optional<testsupport::ScopedEnvironment> terminal;
 
     void SetUp() override {
         if (platform::Database* left = platform::Database::Find("Data_Base"); left && left->IsAttached())
@@ -111,7 +114,7 @@ protected:
         RegisterPlantStandIns();
         plant.database();
         plant.session().setValue("USER", "OPERADOR");
-        qputenv("CLIENTNAME", "BALANCA01");
+        terminal.emplace("CLIENTNAME", "BALANCA01");
     }
     void TearDown() override { ASSERT_TRUE(WaitJobs()); }
 

@@ -38,6 +38,12 @@ int activeLanguage() {
     return DataModule_Library()->siLangDispatcher_Main->ActiveLanguage();
 }
 
+// A test that ends the library with LibExit leaves it started again, as the host's next export
+// call would, so that the tests after it find the library as it was loaded.
+struct StartedAgainAtTheEnd {
+    ~StartedAgainAtTheEnd() { runLibraryStartup(); }
+};
+
 } // namespace
 
 TEST(DBSync, ReadsTheHostsLinesInOrderAndDeletesThemWithoutCommitting) {
@@ -125,6 +131,7 @@ TEST(DBSync, RoutesUncaughtErrorsToTheErrorForm) {
 }
 
 TEST(LibExit, FreesTheSixObjectsInCreationOrderAfterRemovingTheHandler) {
+    const StartedAgainAtTheEnd restart;
     testsupport::TestHost host;
     host.DBSync();
     ASSERT_TRUE(platform::Application::instance().HasExceptionHandler());
@@ -156,6 +163,7 @@ TEST(LibExit, FreesTheSixObjectsInCreationOrderAfterRemovingTheHandler) {
 }
 
 TEST(LibExit, KeepsWhatTheUnitsRegisteredAtLoad) {
+    const StartedAgainAtTheEnd restart;
     testsupport::TestHost host;
     host.DBSync();
     const auto ports = [] {

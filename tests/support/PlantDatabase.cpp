@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 
 namespace testsupport {
@@ -72,6 +73,10 @@ PlantDatabase::~PlantDatabase() {
                 database->setObserver(nullptr);
         }
     }
+    // A component the test borrowed keeps no parameter of this database (its file is gone).
+    for (const auto& [name, params] : borrowedParams_)
+        if (platform::Database* database = platform::Database::Find(name); database && !database->Connected())
+            database->SetParams(params);
     owned_.clear();
     host_.close();
     host_ = QSqlDatabase();
@@ -83,6 +88,9 @@ platform::Database& PlantDatabase::database(const QString& name) {
     if (!database) {
         owned_.push_back(std::make_unique<platform::Database>(name));
         database = owned_.back().get();
+    } else if (std::none_of(borrowedParams_.begin(), borrowedParams_.end(),
+                            [&](const auto& kept) { return kept.first == name; })) {
+        borrowedParams_.emplace_back(name, database->Params());
     }
     if (!database->IsAttached() || database->connection().connectionName() != connectionName_) {
         database->Attach(host_);

@@ -26,7 +26,8 @@ public:
     QSqlDatabase& host() { return host_; }
     // The database component of that name attached to the host's connection, with the log
     // observing it; created on first use, owned here. Uses an existing component of that
-    // name (the library's) when there is one, and detaches it again when the test ends.
+    // name (the library's) when there is one, and detaches it again when the test ends, with
+    // the parameters it had before the test.
     platform::Database& database(const QString& name = QStringLiteral("Data_Base"));
     StatementLog& log() { return log_; }
     // The state of the host's session for the package stand-ins: company ("EMPRESA"), user
@@ -49,6 +50,7 @@ private:
     StatementLog log_;
     std::vector<std::unique_ptr<platform::Database>> owned_;
     QStringList attachedNames_; // components attached here, detached again at the end
+    std::vector<std::pair<QString, QStringList>> borrowedParams_; // existing components' parameters
     std::vector<std::pair<QString, platform::StandInFunction>> replacedStandIns_;
 };
 

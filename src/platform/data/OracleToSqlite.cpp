@@ -54,10 +54,57 @@ Toks Trimmed(Toks toks) {
 const char* const kRejectedWords[] = {"ROWNUM", "ROWID",        "CONNECT", "MERGE",
                                       "MINUS",  "SYSTIMESTAMP", "DECLARE"};
 
+// --- row ids ---------------------------------------------------------------------------------
+// A table's row id, "alias.ROWID", is SQLite's own row id of the row; "ROWIDTOCHAR(alias.ROWID)"
+// is its text, which reads the row back when compared with "ROWIDTOCHAR(alias.ROWID)" again.
+// Other uses of ROWID (unqualified, CHARTOROWID, ROWIDTOCHAR of anything else) are left to
+// RejectUnsupported, which names them.
+bool IsQualifiedRowId(const Toks& toks, size_t i) {
+    if (!IsWord(toks[i], "ROWID"))
+        return false;
+    const size_t dot = PreviousSignificant(toks, i);
+    if (dot == std::string::npos || !IsSymbol(toks[dot], "."))
+        return false;
+    const size_t owner = PreviousSignificant(toks, dot);
+    return owner != std::string::npos && toks[owner].kind == TokenKind::Word;
+}
+
+void RewriteRowIds(Toks& toks) {
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (!IsWord(toks[i], "ROWIDTOCHAR"))
+            continue;
+        const size_t open = NextSignificant(toks, i + 1);
+        if (open >= toks.size() || !IsSymbol(toks[open], "("))
+            Unsupported(QStringLiteral("ROWIDTOCHAR without its argument"));
+        const size_t close = MatchingParen(toks, open);
+        const size_t owner = NextSignificant(toks, open + 1);
+        const size_t dot = NextSignificant(toks, owner + 1);
+        const size_t rowId = NextSignificant(toks, dot + 1);
+        if (close >= toks.size() || rowId >= close || toks[owner].kind != TokenKind::Word ||
+            !IsSymbol(toks[dot], ".") || !IsWord(toks[rowId], "ROWID") ||
+            NextSignificant(toks, rowId + 1) != close)
+            Unsupported(QStringLiteral("ROWIDTOCHAR of anything but a table's ROWID"));
+        const Toks cast{{TokenKind::Word, QStringLiteral("CAST")},
+                        {TokenKind::Symbol, QStringLiteral("(")},
+                        toks[owner],
+                        {TokenKind::Symbol, QStringLiteral(".")},
+                        {TokenKind::Word, QStringLiteral("ROWID")},
+                        Space(),
+                        {TokenKind::Word, QStringLiteral("AS")},
+                        Space(),
+                        {TokenKind::Word, QStringLiteral("TEXT")},
+                        {TokenKind::Symbol, QStringLiteral(")")}};
+        toks.erase(toks.begin() + static_cast<std::ptrdiff_t>(i),
+                   toks.begin() + static_cast<std::ptrdiff_t>(close) + 1);
+        toks.insert(toks.begin() + static_cast<std::ptrdiff_t>(i), cast.begin(), cast.end());
+        i += cast.size() - 1;
+    }
+}
+
 void RejectUnsupported(const Toks& toks) {
     for (size_t i = 0; i < toks.size(); ++i) {
         for (const char* word : kRejectedWords)
-            if (IsWord(toks[i], word))
+            if (IsWord(toks[i], word) && !IsQualifiedRowId(toks, i))
                 Unsupported(QString::fromLatin1(word));
         if (IsWord(toks[i], "FOR") &&
             IsWord(toks[NextSignificant(toks, i + 1) < toks.size() ? NextSignificant(toks, i + 1) : i],
@@ -456,6 +503,7 @@ private:
 
 DriverStatement TranslateStatement(Toks toks, const ParameterSlots& parameters) {
     RewriteTableFunctions(toks);
+    RewriteRowIds(toks);
     RejectUnsupported(toks);
     RewriteOuterJoins(toks);
     AddDeleteFrom(toks);

@@ -26,7 +26,8 @@ using Toks = std::vector<Tok>;
 //     stand-in (the table-valued function "SCHEMA__PKG__NAME(args)"); "DELETE t WHERE" gets
 //     its FROM; "(+)" outer joins become LEFT JOINs; "a || b" keeps Oracle's null-as-empty
 //     rule; '' is NULL; "/" divides as numbers; ORDER BY puts nulls where Oracle does (last
-//     ascending, first descending);
+//     ascending, first descending); a table's "alias.ROWID" is SQLite's row id of the row and
+//     "ROWIDTOCHAR(alias.ROWID)" its text;
 //   - an anonymous block "BEGIN ... END;" of calls, DML, NULL and COMMIT becomes its
 //     statements in order; "COMMIT" commits through the database; "SET ROLE" has nothing to
 //     do on SQLite; a cursor loop "FOR reg IN (SELECT ...) LOOP ... END LOOP;" whose body is

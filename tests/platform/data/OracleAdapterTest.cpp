@@ -183,7 +183,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 "(+) outside the WHERE"},
                       std::pair{"SELECT A.X FROM A WHERE A.ID = C.ID(+)", "(+) on C, which is not in FROM"},
                       std::pair{"BEGIN X.PKG_DESCONHECIDO.V := 1; END;", "variable X.PKG_DESCONHECIDO.V"},
-                      std::pair{"UPDATE T SET A := 1", ":="}));
+                      std::pair{"UPDATE T SET A := 1", ":="}, std::pair{"SELECT ROWID FROM T", "ROWID"},
+                      std::pair{"SELECT A FROM T WHERE ROWIDTOCHAR(ROWID) = :R", "ROWIDTOCHAR of anything"},
+                      std::pair{"SELECT ROWIDTOCHAR(T.A || 'x') FROM T", "ROWIDTOCHAR of anything"},
+                      std::pair{"SELECT ROWIDTOCHAR FROM T", "ROWIDTOCHAR without its argument"}));
+
+// A row's id read as text finds the same row again, and only it, also when its table is
+// joined to another.
+TEST_F(DataTest, ARowIdReadAsTextReadsItsRowBack) {
+    plant.exec(
+        QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (5, 10), (5, 20), (6, 30)"));
+    auto ids =
+        query(QStringLiteral("SELECT c.numero, ROWIDTOCHAR(c.rowid) \"ROWID\" FROM vorka.clausula_in c, "
+                             "dual d WHERE c.chave = 5 ORDER BY c.numero"));
+    ids->Open();
+    QStringList rowIds;
+    for (; !ids->Eof(); ids->Next())
+        rowIds << ids->FieldByName(QStringLiteral("ROWID")).AsString();
+    ASSERT_EQ(rowIds.size(), 2);
+    EXPECT_NE(rowIds[0], rowIds[1]);
+    const QString back =
+        QStringLiteral("SELECT o.numero FROM vorka.clausula_in o WHERE ROWIDTOCHAR(o.rowid) = :linha");
+    for (int row = 0; row < 2; ++row) {
+        auto q = query(back);
+        q->ParamByName(QStringLiteral("linha")).SetAsString(rowIds[row]);
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), 1);
+        EXPECT_EQ(q->Fields(0).AsInteger(), row == 0 ? 10 : 20);
+    }
+    auto none = query(back);
+    none->ParamByName(QStringLiteral("linha")).SetAsString(QStringLiteral("AAAR3sAAEAAAACXAAA"));
+    none->Open();
+    EXPECT_TRUE(none->IsEmpty());
+}
 
 // A package variable set inside a block is a call of the stand-in of its name, with the value.
 TEST_F(DataTest, PackageVariablesAreSetThroughTheirStandIns) {
