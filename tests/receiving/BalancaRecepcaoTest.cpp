@@ -1,6 +1,6 @@
 // The scale side of the receiving detail on real devices: serial scales on a pseudo-terminal,
 // a network scale on the loopback, and the weighing panel's widgets offscreen.
-#include "receiving/BalancaRecepcao.h"
+#include "receiving/detail/BalancaRecepcao.h"
 
 #include "platform/base/Services.h"
 #include "platform/io/ClientSocket.h"

@@ -4,7 +4,7 @@
 #include "framework/U_Preview.h"
 #include "platform/data/Query.h"
 #include "platform/report/banded/BandedReport.h"
-#include "receiving/U_RDivergenciaRecepcaoFisica.h"
+#include "receiving/list/U_RDivergenciaRecepcaoFisica.h"
 
 #include <QComboBox>
 #include <QToolButton>

@@ -1,12 +1,12 @@
 // Box numbers checked against the receiving's document, the box-label layout of a product line
 // and the layouts the GRF button lists.
-#include "receiving/DocumentoCaixa.h"
+#include "receiving/box/DocumentoCaixa.h"
 
 #include "framework/U_MensagemPadrao.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/Database.h"
-#include "receiving/LayoutEtiquetaCaixa.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/box/LayoutEtiquetaCaixa.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "support/PlantDatabase.h"
 #include "support/ScriptedModals.h"
 

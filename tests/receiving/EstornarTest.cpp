@@ -5,7 +5,7 @@
 #include "platform/io/ComPort.h"
 #include "platform/io/SerialDevice.h"
 #include "platform/ui/ComPortSetup.h"
-#include "receiving/U_Recepcao_Produto_Estornar.h"
+#include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 #include "support/PseudoTerminal.h"
 
 #include <QCheckBox>

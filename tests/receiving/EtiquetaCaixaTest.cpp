@@ -1,15 +1,15 @@
 // Own box labels read on the receiving detail: the box number, the product of the code's EAN, the
 // weight and date of the code, the box's record and its refusals, pallet labels and the held
 // transfer box, each checked in the box row the registration writes.
-#include "receiving/EtiquetaCaixa.h"
+#include "receiving/box/EtiquetaCaixa.h"
 
 #include "LeituraEtiquetaFixture.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/U_Recepcao_Produto_Sequencia.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

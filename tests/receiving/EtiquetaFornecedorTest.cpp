@@ -1,15 +1,15 @@
 // Supplier labels read on the receiving detail: the supplier's layout of the code, constants and
 // computed fields, the repeated-label rule, the dialog for the fields left open, and a write that
 // leaves nothing behind when it fails.
-#include "receiving/EtiquetaFornecedor.h"
+#include "receiving/box/EtiquetaFornecedor.h"
 
 #include "LeituraEtiquetaFixture.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

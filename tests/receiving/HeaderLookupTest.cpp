@@ -1,7 +1,7 @@
 // The header lookups the two receiving detail forms share, run on the plant database under each
 // form's rules where the forms' own tests do not reach: the receiving detail's label-language
 // check, and a lookup called while its button is disabled.
-#include "receiving/HeaderLookup.h"
+#include "receiving/detail/HeaderLookup.h"
 
 #include "RecepcaoFixture.h"
 #include "devices/U_Mensagem_Expedicao.h"

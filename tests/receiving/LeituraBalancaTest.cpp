@@ -1,5 +1,5 @@
 // The fixed scale protocols of the receiving detail, frame by frame, and their arming.
-#include "receiving/LeituraBalanca.h"
+#include "receiving/box/LeituraBalanca.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // typed into the code edit by a keyboard-wedge reader, up to the label interpreter they reach;
 // the checks before a typed code, the manual code dialog, the traceability dialog and the
 // detail's dialogs.
-#include "receiving/LeituraCodigoBarras.h"
+#include "receiving/box/LeituraCodigoBarras.h"
 
 #include "RecepcaoFixture.h"
 #include "devices/U_FramePaletizar.h"
@@ -12,8 +12,8 @@
 #include "platform/io/ComPort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/U_Recepcao_Produto_Sequencia.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
 #include "support/PseudoTerminal.h"
 
 #include <QApplication>

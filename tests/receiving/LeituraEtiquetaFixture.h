@@ -3,7 +3,7 @@
 #include "RecepcaoFixture.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/data/Query.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 
 #include <QCheckBox>
 #include <QLabel>

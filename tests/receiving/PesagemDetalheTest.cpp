@@ -11,8 +11,8 @@
 #include "platform/io/ComPort.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/U_SelecionarBalanca.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_SelecionarBalanca.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 

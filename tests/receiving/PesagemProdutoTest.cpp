@@ -1,13 +1,13 @@
 // A product weighing's box codes: the parts of a composition, hook-rack pieces, the plant's own
 // code and the weight bands of a category; and the truck-scale weighing of a receiving.
-#include "receiving/PesagemProduto.h"
+#include "receiving/box/PesagemProduto.h"
 
 #include "framework/U_MensagemPadrao.h"
 #include "plant/PlantStandIns.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
-#include "receiving/PesagemBalancao.h"
+#include "receiving/detail/PesagemBalancao.h"
 #include "support/PlantDatabase.h"
 #include "support/ScriptedModals.h"
 

@@ -4,9 +4,9 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item_Altera.h"
-#include "receiving/U_Recepcao_Produto_Quantidade_Etiqueta.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item_Altera.h"
+#include "receiving/detail/U_Recepcao_Produto_Quantidade_Etiqueta.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>

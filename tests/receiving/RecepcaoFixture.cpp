@@ -2,7 +2,7 @@
 
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

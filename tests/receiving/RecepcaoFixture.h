@@ -2,7 +2,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 #include "support/PlantDatabase.h"
 #include "support/ScriptedModals.h"
 

@@ -3,9 +3,9 @@
 #include "library/RecepcaoExport.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
-#include "receiving/RelatorioRecepcao.h"
-#include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/list/RelatorioRecepcao.h"
+#include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "receiving/RecepcaoTriangular.h"
+#include "receiving/detail/RecepcaoTriangular.h"
 
 #include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"

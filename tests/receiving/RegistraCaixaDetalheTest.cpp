@@ -2,7 +2,7 @@
 // the list's parameters and the screen's controls.
 #include "RecepcaoFixture.h"
 #include "platform/data/Query.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

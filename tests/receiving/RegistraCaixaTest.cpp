@@ -1,6 +1,6 @@
 // Box registration on the receiving detail: one call is one transaction, labels are requested
 // only after its commit, and a failure anywhere leaves nothing written and prints nothing.
-#include "receiving/RegistraCaixa.h"
+#include "receiving/box/RegistraCaixa.h"
 
 #include "devices/LabelTestFixture.h"
 #include "devices/U_FramePaletizar.h"

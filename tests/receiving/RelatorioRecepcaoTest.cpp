@@ -1,4 +1,4 @@
-#include "receiving/RelatorioRecepcao.h"
+#include "receiving/list/RelatorioRecepcao.h"
 
 #include "RecepcaoFixture.h"
 #include "framework/U_Preview.h"

@@ -1,4 +1,4 @@
-#include "receiving/RetornoArmazenagem.h"
+#include "receiving/detail/RetornoArmazenagem.h"
 
 #include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"

@@ -1,7 +1,7 @@
 // Stock-return box entry: a returned box is checked against the outgoing document it was shipped
 // on and its entry lots, weighed or read, and written in one transaction whose labels print only
 // after the commit.
-#include "receiving/RetornoEstoqueCaixa.h"
+#include "receiving/stock_return/RetornoEstoqueCaixa.h"
 
 #include "devices/LabelTestFixture.h"
 #include "devices/U_FramePaletizar.h"

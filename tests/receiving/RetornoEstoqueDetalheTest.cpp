@@ -12,8 +12,8 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
+#include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 #include "support/PseudoTerminal.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the station's only default in one transaction.
 #include "plant/PlantStandIns.h"
 #include "platform/data/Database.h"
-#include "receiving/U_SelecionarBalanca.h"
+#include "receiving/detail/U_SelecionarBalanca.h"
 #include "support/PlantDatabase.h"
 
 #include <QComboBox>
