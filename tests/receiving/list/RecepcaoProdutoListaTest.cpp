@@ -1,4 +1,3 @@
-#include "RecepcaoFixture.h"
 #include "framework/U_Login.h"
 #include "library/RecepcaoExport.h"
 #include "platform/data/Query.h"
@@ -6,6 +5,7 @@
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/list/RelatorioRecepcao.h"
 #include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

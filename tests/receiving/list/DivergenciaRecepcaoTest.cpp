@@ -1,10 +1,10 @@
 // The divergence report "EST11" of the list's current receiving, through the list's button, on
 // the embedded plant database with its stand-in of the database's comparison.
-#include "RecepcaoFixture.h"
 #include "framework/U_Preview.h"
 #include "platform/data/Query.h"
 #include "platform/report/banded/BandedReport.h"
 #include "receiving/list/U_RDivergenciaRecepcaoFisica.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QComboBox>
 #include <QToolButton>

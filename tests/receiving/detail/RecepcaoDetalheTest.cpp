@@ -1,6 +1,5 @@
 // The receiving detail opened from the list offscreen on the plant database: what its show sets
 // up, its modes by receiving type, document type and entry form, and its header checks.
-#include "RecepcaoFixture.h"
 #include "core/RotinasBalanca.h"
 #include "framework/U_Login.h"
 #include "platform/base/Exceptions.h"
@@ -8,6 +7,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/support/RecepcaoFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // check, and a lookup called while its button is disabled.
 #include "receiving/detail/HeaderLookup.h"
 
-#include "RecepcaoFixture.h"
 #include "devices/U_Mensagem_Expedicao.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "receiving/list/RelatorioRecepcao.h"
 
-#include "RecepcaoFixture.h"
 #include "framework/U_Preview.h"
 #include "platform/data/Query.h"
 #include "platform/report/banded/BandedReport.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -1,7 +1,6 @@
 // The stock-return detail opened from the list offscreen on the plant database: what its show
 // sets up from the station, the weighing-field layout, and the header lookups with the values
 // they bind.
-#include "RecepcaoFixture.h"
 #include "core/RotinasBalanca.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_Mensagem_Expedicao.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
 #include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
+#include "receiving/support/RecepcaoFixture.h"
 #include "support/PseudoTerminal.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/base/Services.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
-#include "receiving/CommitProbe.h"
+#include "receiving/support/CommitProbe.h"
 #include "support/ScaleFrames.h"
 
 #include <QSqlQuery>

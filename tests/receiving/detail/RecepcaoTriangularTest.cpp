@@ -1,8 +1,8 @@
 #include "receiving/detail/RecepcaoTriangular.h"
 
-#include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Query.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "CaixasRecebidasFixture.h"
 #include "devices/U_Mensagem_Expedicao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/DatabaseError.h"
@@ -7,6 +6,7 @@
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item_Altera.h"
 #include "receiving/detail/U_Recepcao_Produto_Quantidade_Etiqueta.h"
+#include "receiving/support/CaixasRecebidasFixture.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

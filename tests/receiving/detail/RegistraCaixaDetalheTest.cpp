@@ -1,8 +1,8 @@
 // The receiving detail's registration members on a real list: what they read of the header row,
 // the list's parameters and the screen's controls.
-#include "RecepcaoFixture.h"
 #include "platform/data/Query.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

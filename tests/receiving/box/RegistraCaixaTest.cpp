@@ -6,7 +6,7 @@
 #include "devices/U_FramePaletizar.h"
 #include "plant/PlantSchema.h"
 #include "platform/base/Services.h"
-#include "receiving/CommitProbe.h"
+#include "receiving/support/CommitProbe.h"
 
 #include <QSqlQuery>
 #include <QThread>

@@ -3,13 +3,13 @@
 // leaves nothing behind when it fails.
 #include "receiving/box/EtiquetaFornecedor.h"
 
-#include "LeituraEtiquetaFixture.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/base/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
+#include "receiving/support/LeituraEtiquetaFixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

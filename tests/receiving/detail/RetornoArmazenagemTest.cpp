@@ -1,7 +1,7 @@
 #include "receiving/detail/RetornoArmazenagem.h"
 
-#include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Query.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,6 @@
 // product entry, the confirm button with its weight bands and confirm protocol, the held
 // transfer box, the typed box number, the RFID antenna, the label check boxes and the scale
 // choice. The weighing stops at the box code handed to the barcode reading.
-#include "RecepcaoFixture.h"
 #include "devices/U_FramePaletizar.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/base/Exceptions.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_SelecionarBalanca.h"
+#include "receiving/support/RecepcaoFixture.h"
 #include "support/LoopbackDevices.h"
 #include "support/PseudoTerminal.h"
 

@@ -1,4 +1,3 @@
-#include "CaixasRecebidasFixture.h"
 #include "core/RotinasBalanca.h"
 #include "framework/U_ImpressaoEtiquetasMensagem.h"
 #include "platform/base/IniFile.h"
@@ -6,6 +5,7 @@
 #include "platform/io/SerialDevice.h"
 #include "platform/ui/ComPortSetup.h"
 #include "receiving/detail/U_Recepcao_Produto_Estornar.h"
+#include "receiving/support/CaixasRecebidasFixture.h"
 #include "support/PseudoTerminal.h"
 
 #include <QCheckBox>

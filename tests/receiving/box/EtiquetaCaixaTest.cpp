@@ -3,13 +3,13 @@
 // transfer box, each checked in the box row the registration writes.
 #include "receiving/box/EtiquetaCaixa.h"
 
-#include "LeituraEtiquetaFixture.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
+#include "receiving/support/LeituraEtiquetaFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

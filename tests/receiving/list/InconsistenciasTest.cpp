@@ -1,8 +1,8 @@
-#include "RecepcaoFixture.h"
 #include "platform/data/Query.h"
 #include "platform/ui/GroupedRowsModel.h"
 #include "receiving/list/U_Recepcao_Produto_Inconsistencias.h"
 #include "receiving/list/U_Recepcao_Produto_Justificar.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

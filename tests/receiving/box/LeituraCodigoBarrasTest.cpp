@@ -4,7 +4,6 @@
 // detail's dialogs.
 #include "receiving/box/LeituraCodigoBarras.h"
 
-#include "RecepcaoFixture.h"
 #include "devices/U_FramePaletizar.h"
 #include "framework/U_Login.h"
 #include "framework/U_MensagemPadrao.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/DBControls.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
+#include "receiving/support/RecepcaoFixture.h"
 #include "support/PseudoTerminal.h"
 
 #include <QApplication>

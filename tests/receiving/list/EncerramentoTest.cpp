@@ -1,8 +1,8 @@
-#include "RecepcaoFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
+#include "receiving/support/RecepcaoFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
