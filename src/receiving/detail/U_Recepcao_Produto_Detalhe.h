@@ -403,7 +403,7 @@ public:
     // Serial reader: opens the port when closed, clears its buffers, takes packets again.
     void LiberaLeitor();
 
-    // ---- barcode reading (U_Recepcao_Produto_Detalhe_CodigoBarras.cpp) ----
+    // ---- barcode reading (DetailBarcode.cpp) ----
     // A code from the serial reader: taken whole (no read log, no "A" or blank stripping, no
     // extended-layout check, no invoice or traced-box check) to the supplier or own-label
     // interpreter; a length without a plant layout is refused (supplier labels excepted).
@@ -448,7 +448,7 @@ public:
     // The traceability dialog ("Rastreabilidade"), created and released with the form.
     TF_Recepcao_Produto_Sequencia* F_Recepcao_Produto_Sequencia = nullptr;
 
-    // ---- dialogs and whole-file receiving (U_Recepcao_Produto_Detalhe_Dialogos.cpp) ----
+    // ---- dialogs and whole-file receiving (DetailDialogs.cpp) ----
     // The received boxes of the product grid's current product; the reader is held while the
     // dialog is open and the product grid reopened on the same product afterwards.
     void b_DetalheClick();
@@ -500,8 +500,8 @@ public:
     // the controls.
     TelaRegistroCaixa TelaRegistro() const;
 
-    // ---- Own box labels and supplier labels (U_Recepcao_Produto_Detalhe_EtiquetaCaixa.cpp,
-    // U_Recepcao_Produto_Detalhe_LeituraFornecedor.cpp). Both read the code in DadosEntrada. ----
+    // ---- Own box labels and supplier labels (DetailOwnBoxLabel.cpp,
+    // DetailSupplierLabel.cpp). Both read the code in DadosEntrada. ----
 public:
     // A code with a layout of the plant: a pallet label "P" + pallet number on a transfer or
     // purchase list (every expected box of the pallet not yet received, until one is not
@@ -565,7 +565,7 @@ private:
 
 public:
     // ---- Product weighing, the scale and RFID events, the label check boxes
-    // (U_Recepcao_Produto_Detalhe_Pesagem.cpp) ----
+    // (DetailWeighing.cpp) ----
     // Product entry: the product's description, minimum, tare (on a new code), group and family,
     // hook-rack pieces and label layout; refused for a purchase of an automatic standard-weight
     // product outside that entry form, for a product outside a traced receiving's map, for a
