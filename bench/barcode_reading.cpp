@@ -6,7 +6,7 @@
 #include "devices/ParametroCodigoBarras.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/Query.h"
-#include "receiving/LeituraCodigoBarras.h"
+#include "receiving/box/LeituraCodigoBarras.h"
 #include "support/PlantDatabase.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "receiving/U_Recepcao_Produto.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 #include "support/BenchSupport.h"
 #include "support/PlantDatabase.h"
 

@@ -6,7 +6,7 @@
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "platform/ui/Dialogs.h"
-#include "receiving/RetornoEstoqueCaixa.h"
+#include "receiving/stock_return/RetornoEstoqueCaixa.h"
 #include "support/PlantDatabase.h"
 
 #include <QApplication>

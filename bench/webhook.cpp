@@ -2,8 +2,8 @@
 // which accepts it: reading the document, posting it and logging the attempt, over http and
 // over https (a fresh TLS connection each time, as each notification opens its own).
 #include "core/RolePassword.h"
-#include "receiving/EnviaWebhookRecepcao.h"
-#include "receiving/WebhookSettings.h"
+#include "receiving/webhook/EnviaWebhookRecepcao.h"
+#include "receiving/webhook/WebhookSettings.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PlantDatabase.h"
 #include "support/TestCertificates.h"

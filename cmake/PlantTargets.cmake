@@ -16,10 +16,17 @@ function(plant_link_internals target)
 endfunction()
 
 # One test program per directory below tests/, labelled by its subsystem (the first
-# directory under tests/). Every test case is registered with CTest on its own. A directory
-# holding "offscreen-screens.json" runs its widgets on the offscreen screens that file describes.
+# directory under tests/). Every test case is registered with CTest on its own. With
+# WITH_SUBFOLDERS the program also takes the sources of every folder below the directory. A
+# directory holding "offscreen-screens.json" runs its widgets on the offscreen screens that file
+# describes.
 function(plant_add_test_directory dir)
-    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WITH_SUBFOLDERS" "" "")
+    set(glob GLOB)
+    if(arg_WITH_SUBFOLDERS)
+        set(glob GLOB_RECURSE)
+    endif()
+    file(${glob} sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(NOT sources)
         return()
@@ -28,7 +35,7 @@ function(plant_add_test_directory dir)
     string(REPLACE "/" "_" name "${rel}")
     string(REGEX REPLACE "/.*" "" label "${rel}")
     set(target "test_${name}")
-    file(GLOB all_sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+    file(${glob} all_sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
     add_executable(${target} ${all_sources})
     target_link_libraries(${target} PRIVATE plant_test_support)
     plant_link_internals(${target})

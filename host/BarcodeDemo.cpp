@@ -9,11 +9,11 @@
 #include "platform/io/ComPort.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
-#include "receiving/U_Recepcao_Produto_Estornar.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
+#include "receiving/detail/U_Recepcao_Produto_Estornar.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 #include "support/PseudoTerminal.h"
 
 #include <QAbstractButton>

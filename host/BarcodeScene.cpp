@@ -4,7 +4,7 @@
 #include "ScreensDatabase.h"
 #include "SerialStation.h"
 #include "platform/data/Query.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "BarcodeScene.h"
 #include "DemoDevicePanel.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 #include "support/PseudoTerminal.h"
 
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_Recepcao_Produto.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item.h"
-#include "receiving/U_Recepcao_Produto_Detalhe_Item_Altera.h"
-#include "receiving/U_Recepcao_Produto_Estornar.h"
-#include "receiving/U_Recepcao_Produto_Quantidade_Etiqueta.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe_Item_Altera.h"
+#include "receiving/detail/U_Recepcao_Produto_Estornar.h"
+#include "receiving/detail/U_Recepcao_Produto_Quantidade_Etiqueta.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -11,10 +11,10 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/BalancaRecepcao.h"
-#include "receiving/PesagemProduto.h"
-#include "receiving/U_Recepcao_Produto.h"
-#include "receiving/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/box/PesagemProduto.h"
+#include "receiving/detail/BalancaRecepcao.h"
+#include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAbstractButton>
 #include <QApplication>

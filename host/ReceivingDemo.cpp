@@ -4,8 +4,8 @@
 #include "ScreensDatabase.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
-#include "receiving/RelatorioRecepcao.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/RelatorioRecepcao.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -10,8 +10,8 @@
 #include "platform/io/ComPort.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/U_RecepcaoProdutoDetalheRetornoEstoque.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 #include "support/PseudoTerminal.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,10 @@
 """Checks the include lines of the library's sources against the layer order.
 
 A file may include files of its own layer and of the layers below it, never above; the
-layers of one rank are peers and do not include one another. No header may reach itself
-through its includes. Prints every offending line and exits 1 when there is one.
+layers of one rank are peers and do not include one another. Inside a layer, a folder that
+lies below its neighbours (the box road below the receiving screens) includes none of them.
+No header may reach itself through its includes. Prints every offending line and exits 1
+when there is one.
 
 usage: check-layers.py SOURCE_ROOT   (the src/ folder)
 """
@@ -22,6 +24,12 @@ LAYERS = [
     ("printing", "boletos", "services"),
     ("library",),
 ]
+
+# Folders inside a layer and the neighbour folders above them that they never include: the box
+# road is shared by the receiving screens and knows none of them.
+BELOW = {
+    "receiving/box": ("receiving/list", "receiving/detail", "receiving/stock_return"),
+}
 
 RANK = {name: rank for rank, names in enumerate(LAYERS) for name in names}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -70,6 +78,23 @@ def layer_faults(includes):
     return faults
 
 
+def folder_of(path, folders):
+    return next((folder for folder in folders if path.startswith(folder + "/")), None)
+
+
+def folder_faults(includes):
+    faults = []
+    for path, lines in sorted(includes.items()):
+        own = folder_of(path, BELOW)
+        if own is None:
+            continue
+        for number, target in lines:
+            above = folder_of(target, BELOW[own])
+            if target in includes and above is not None:
+                faults.append(f"{path}:{number}: includes '{target}' of '{above}' above '{own}'")
+    return faults
+
+
 def cycle_faults(includes):
     graph = {path: [t for _, t in lines if t in includes] for path, lines in includes.items()}
     faults = []
@@ -100,7 +125,7 @@ def main():
         print(__doc__.strip(), file=sys.stderr)
         return 2
     includes = read_includes(sys.argv[1])
-    faults = layer_faults(includes) + cycle_faults(includes)
+    faults = layer_faults(includes) + folder_faults(includes) + cycle_faults(includes)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -4,7 +4,7 @@
 #include "platform/base/Services.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "receiving/U_Recepcao_Produto.h"
+#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <cmath>
 #include <memory>

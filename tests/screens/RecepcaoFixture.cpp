@@ -1,2 +1,2 @@
 // The receiving fixture of the receiving tests, for the receiving screens shown here.
-#include "../receiving/RecepcaoFixture.cpp"
+#include "../receiving/support/RecepcaoFixture.cpp"

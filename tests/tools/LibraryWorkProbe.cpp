@@ -9,8 +9,8 @@
 // signal or a sanitizer report.
 #include "devices/LabelTestFixture.h"
 #include "platform/io/ComPort.h"
-#include "receiving/EnviaWebhookRecepcao.h"
-#include "receiving/WebhookSettings.h"
+#include "receiving/webhook/EnviaWebhookRecepcao.h"
+#include "receiving/webhook/WebhookSettings.h"
 #include "support/PseudoTerminal.h"
 
 #include <QWidget>
