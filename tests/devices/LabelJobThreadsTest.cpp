@@ -1,6 +1,7 @@
 // Label jobs on their threads: the label lock, screen updates on the UI thread, the UI thread's
 // own writes while a job runs.
 #include "LabelTestFixture.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QEvent>
 #include <QProgressBar>
@@ -182,7 +183,8 @@ TEST_F(LabelJobThreads, LockWaitIsBounded) {
         QSqlDatabase blocker = plant::OpenPlantDatabase(plant.folder(), "label_lock_blocker");
         QSqlQuery hold(blocker);
         ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
-        ASSERT_TRUE(hold.exec("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = PESO"));
+        ASSERT_TRUE(hold.exec(
+            platform::MapPlantNames(QStringLiteral("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = PESO"))));
         TEtiqueta etq = printOnly(40, port("x.prn"));
         etq.seta2ViaImpressa = true;
         etq.numeroCaixa = "CX1";

@@ -3,6 +3,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Services.h"
+#include "platform/data/SchemaNames.h"
 #include "receiving/EnviaWebhookRecepcao.h"
 #include "receiving/WebhookSettings.h"
 #include "receiving/Webhooks.API.Conn.h"
@@ -110,9 +111,10 @@ public:
 
     std::vector<LogRow> logRows() {
         QSqlQuery query(plant.host());
-        query.exec("SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
-                   "MENSAGEM_RETORNO, RESOLVE_INTEGRACAO, ID_RESOLVE_INTEGRACAO, ID_INTEGRACAO_RECURSO "
-                   "FROM VORKA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
+        query.exec(platform::MapPlantNames(QStringLiteral(
+            "SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
+            "MENSAGEM_RETORNO, RESOLVE_INTEGRACAO, ID_RESOLVE_INTEGRACAO, ID_INTEGRACAO_RECURSO "
+            "FROM VORKA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG")));
         std::vector<LogRow> rows;
         while (query.next()) {
             EXPECT_EQ(query.value(9).toInt(), 10);
@@ -491,7 +493,8 @@ TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfte
             plant::OpenPlantDatabase(plant.folder(), QStringLiteral("webhook_other_session"));
         {
             QSqlQuery count(other);
-            ASSERT_TRUE(count.exec("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG"));
+            ASSERT_TRUE(count.exec(
+                platform::MapPlantNames(QStringLiteral("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG"))));
             ASSERT_TRUE(count.next());
             EXPECT_EQ(count.value(0).toInt(), attempt + 1);
         }

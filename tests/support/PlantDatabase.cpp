@@ -3,6 +3,7 @@
 #include "plant/PlantSchema.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/StandIns.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ void CopyFolder(const QString& from, const QString& to) {
 
 QSqlQuery Run(QSqlDatabase& host, const QString& sql, const QVariantList& values) {
     QSqlQuery query(host);
-    if (!query.prepare(sql))
+    if (!query.prepare(platform::MapPlantNames(sql)))
         throw platform::EDatabaseError(query.lastError().databaseText());
     for (const QVariant& value : values)
         query.addBindValue(value);
