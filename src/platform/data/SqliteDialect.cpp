@@ -83,7 +83,7 @@ public:
     }
     void beginWrites(QSqlDatabase& connection) override {
         if (sqlite3_get_autocommit(HandleOf(connection)))
-            Exec(connection, QStringLiteral("BEGIN"));
+            Exec(connection, QStringLiteral("BEGIN IMMEDIATE"));
     }
     bool writesPending(QSqlDatabase& connection) override {
         return !sqlite3_get_autocommit(HandleOf(connection));
@@ -145,7 +145,10 @@ private:
         while (list.next())
             RegisterPlantSchema(list.value(0).toString());
         list.finish();
-        Exec(connection, QStringLiteral("PRAGMA synchronous = FULL"));
+        // Inside a transaction the host already has open, the level stays as the host set it
+        // (OpenPlantDatabase sets it FULL); SQLite changes it only between transactions.
+        if (sqlite3_get_autocommit(HandleOf(connection)))
+            Exec(connection, QStringLiteral("PRAGMA synchronous = FULL"));
     }
 };
 
