@@ -2,6 +2,7 @@
 
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/OracleFunctions.h"
 #include "platform/data/SchemaNames.h"
 #include "platform/data/StandIns.h"
 
@@ -98,6 +99,8 @@ void RunSqliteScript(QSqlDatabase& connection, const QString& script, const QStr
 
 void PreparePlantConnection(QSqlDatabase& connection) {
     Exec(connection, QStringLiteral("PRAGMA synchronous = FULL"));
+    // The database's own rules call package stand-ins that draw sequence numbers.
+    platform::sqlite::RegisterOracleFunctions(SqliteHandleOf(connection));
     QSqlQuery list(connection);
     if (!list.exec(QStringLiteral("SELECT NAME FROM main.PLANT_SCHEMA")))
         throw EDatabaseError(list.lastError().databaseText());
@@ -135,6 +138,7 @@ void BuildPlantDatabase(const QString& folder, const QString& scriptRoot, bool w
                 Exec(connection, QStringLiteral("COMMIT"));
             }
             if (withDemoData) {
+                platform::sqlite::RegisterOracleFunctions(SqliteHandleOf(connection));
                 RegisterPlantStandIns();
                 platform::InstallStandIns(SqliteHandleOf(connection));
                 for (const QString& script : ScriptsOf(QDir(scriptRoot).filePath(QStringLiteral("demo"))))

@@ -218,9 +218,7 @@ TEST_F(LabelJobThreads, EachJobStartsFromTheSessionAsConnected) {
         TGeraEtiquetaTesteira::CriarEtq(etq, false);
         ASSERT_TRUE(WaitJobs());
     }
-    const QString drawn =
-        plant.value("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'")
-            .toString();
+    const QString drawn = QString::number(plant.sequence(QStringLiteral("VORKA_PCP.SQ_LOTE_ENTRADA")));
     EXPECT_EQ(ports.received, "^XA^FD" + drawn.toUtf8() + "^FS^XZ\r\n");
     ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(messages.shown[0].text.contains("ORA-08002")) << messages.shown[0].text.toStdString();

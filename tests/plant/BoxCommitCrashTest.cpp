@@ -5,7 +5,9 @@
 // moment; the parent reopens the database and checks it.
 #include "plant/PlantSchema.h"
 #include "plant/PlantStandIns.h"
+#include "platform/data/OracleFunctions.h"
 #include "platform/data/SchemaNames.h"
+#include "platform/data/Sequences.h"
 #include "platform/data/StandIns.h"
 #include "support/PlantDatabase.h"
 
@@ -162,7 +164,8 @@ void Run(sqlite3* db, const QString& sql) {
     }
 }
 
-// Registers Boxes boxes, one transaction each, as the box road writes them: its numbers drawn,
+// Registers Boxes boxes, one transaction each, as the box road writes them: its numbers drawn
+// (outside the transaction, as sequences are),
 // a pallet opened every few boxes and closed with its last one, a hook rack every few boxes,
 // the box row (whose entry lot the database writes), and after the commit its label.
 void BoxLoop(const QString& folder, int boxes) {
@@ -172,15 +175,14 @@ void BoxLoop(const QString& folder, int boxes) {
         _exit(2);
     Run(db, QStringLiteral("PRAGMA synchronous = FULL"));
     plant::RegisterPlantStandIns();
+    platform::sqlite::RegisterOracleFunctions(db);
     platform::InstallStandIns(db);
     const auto next = [&](const char* sequence) {
-        Run(db, QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + 1 WHERE NAME = '%1'")
-                    .arg(QLatin1String(sequence)));
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?", -1, &statement,
-                           nullptr);
+        sqlite3_prepare_v2(db, "SELECT NEXTVAL(?)", -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, sequence, -1, SQLITE_STATIC);
-        sqlite3_step(statement);
+        if (sqlite3_step(statement) != SQLITE_ROW)
+            _exit(4);
         const qint64 value = sqlite3_column_int64(statement, 0);
         sqlite3_finalize(statement);
         return value;
@@ -268,16 +270,13 @@ const Check kChecks[] = {
     {"an open pallet with a full count or an empty one",
      "SELECT COUNT(*) FROM VORKA_PCP.PALLET P WHERE P.SITUACAO = 'A' AND (SELECT COUNT(*) FROM "
      "VORKA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_PALLET = P.ID_PALLET) NOT BETWEEN 1 AND 4"},
-    {"a box number above its sequence",
-     "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_ITEM_RECEPCAO_PRODUTO > (SELECT "
-     "LAST_VALUE "
-     "FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO')"},
-    {"an entry lot above its sequence",
-     "SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA > (SELECT LAST_VALUE FROM "
-     "main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA')"},
-    {"a sequence behind its last box",
-     "SELECT COUNT(*) FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO' AND "
-     "LAST_VALUE <> (SELECT IFNULL(MAX(ID_ITEM_RECEPCAO_PRODUTO), 0) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO)"},
+    {"a box number above its sequence's reservation",
+     "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_ITEM_RECEPCAO_PRODUTO > (SELECT HIGH "
+     "FROM "
+     "SEQ.SEQUENCE_RESERVED WHERE NAME = 'VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO')"},
+    {"an entry lot above its sequence's reservation",
+     "SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA > (SELECT HIGH FROM "
+     "SEQ.SEQUENCE_RESERVED WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA')"},
 };
 
 // Checks the database of Folder; returns how many boxes it holds.
@@ -293,6 +292,15 @@ int ExpectWhole(const QString& folder) {
             return query.next() ? query.value(0).toInt() : -1;
         };
         EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")), 0) << "integrity";
+        {
+            QSqlQuery attach(connection);
+            attach.prepare(QStringLiteral("ATTACH DATABASE ? AS SEQ"));
+            attach.addBindValue(platform::SequenceFileOf(QDir(folder).filePath(QStringLiteral("plant.db"))));
+            EXPECT_TRUE(attach.exec());
+            // The file exists once a box drew its lot; before that there is nothing to check.
+            value(QStringLiteral("CREATE TABLE IF NOT EXISTS SEQ.SEQUENCE_RESERVED (NAME TEXT PRIMARY KEY, "
+                                 "HIGH INTEGER NOT NULL)"));
+        }
         for (const Check& check : kChecks)
             EXPECT_EQ(value(QString::fromLatin1(check.sql)), 0) << check.what;
         boxes = value(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"));

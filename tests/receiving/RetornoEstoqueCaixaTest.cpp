@@ -606,9 +606,7 @@ TEST_F(RetornoEstoqueCaixaTest, HookRackWeighingSplitsIntoBoxes) {
 
 // A failure at the second box of a palletised rack leaves no row, rack, pallet, lot or label.
 TEST_F(RetornoEstoqueCaixaTest, AFailureAtBoxTwoLeavesNothing) {
-    const int ultimo =
-        plant.value("SELECT LAST_VALUE FROM PLANT_SEQUENCE WHERE NAME = 'VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO'")
-            .toInt();
+    const int ultimo = static_cast<int>(plant.sequence(QStringLiteral("VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")));
     plant.exec("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
                "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO) VALUES (?, 89, 502, 'OUTRA', 1)",
                {ultimo + 2});

@@ -4,6 +4,7 @@
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SchemaNames.h"
+#include "platform/data/Sequences.h"
 #include "platform/data/StandIns.h"
 
 #include <QDir>
@@ -109,6 +110,13 @@ void PlantDatabase::exec(const QString& sqliteSql, const QVariantList& values) {
 QVariant PlantDatabase::value(const QString& sqliteSql, const QVariantList& values) {
     QSqlQuery query = Run(host_, sqliteSql, values);
     return query.next() ? query.value(0) : QVariant();
+}
+
+qint64 PlantDatabase::sequence(const QString& name) {
+    const qint64 floor =
+        value(QStringLiteral("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?"), {name})
+            .toLongLong();
+    return platform::LastDrawnSequence(platform::SqliteHandleOf(host_), name, floor);
 }
 
 } // namespace testsupport
