@@ -8,11 +8,13 @@
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace platform {
@@ -81,9 +83,17 @@ public:
         if (!sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("ROLLBACK"));
     }
+    // One connection writes the file at a time, and SQLite does not wait when a transaction that
+    // has read must take the write lock: it fails at once. A worker thread's transaction (a label
+    // job) therefore takes the lock when it begins, waiting for the UI thread's transaction; the
+    // UI thread's takes it at its first write, so that statements that write nothing never wait
+    // on another session of the same thread.
     void beginWrites(QSqlDatabase& connection) override {
-        if (sqlite3_get_autocommit(HandleOf(connection)))
-            Exec(connection, QStringLiteral("BEGIN IMMEDIATE"));
+        if (!sqlite3_get_autocommit(HandleOf(connection)))
+            return;
+        const bool worker = QCoreApplication::instance() &&
+                            QThread::currentThread() != QCoreApplication::instance()->thread();
+        Exec(connection, worker ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     }
     bool writesPending(QSqlDatabase& connection) override {
         return !sqlite3_get_autocommit(HandleOf(connection));
