@@ -222,7 +222,8 @@ void BoxLoop(const QString& folder, int boxes) {
 }
 
 // Runs the box loop in a child process; Crash ends it at that write or sync (-1: never),
-// KillAfterMs kills it then (0: never). The child's exit status, or -signal.
+// KillAfterMs kills it that long after its first committed box (0: never). The child's exit status, or
+// -signal.
 int RunChild(const QString& folder, int boxes, int crash, int killAfterMs) {
     fflush(nullptr);
     const pid_t child = fork();
@@ -233,6 +234,10 @@ int RunChild(const QString& folder, int boxes, int crash, int killAfterMs) {
         _exit(0);
     }
     if (killAfterMs > 0) {
+        // The moment counts from the first committed box (its label), however busy the machine.
+        for (int waited = 0;
+             waited < 10000 && QDir(folder).entryList({QStringLiteral("label-*.prn")}).isEmpty(); ++waited)
+            QThread::msleep(1);
         QThread::msleep(static_cast<unsigned long>(killAfterMs));
         kill(child, SIGKILL);
     }
@@ -360,7 +365,7 @@ TEST(BoxCommitCrash, KilledAtRandomMomentsLeavesEveryBoxWholeOrAbsent) {
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         testsupport::PlantDatabase plant;
-        const int after = 5 + static_cast<int>(QRandomGenerator::global()->bounded(120));
+        const int after = 1 + static_cast<int>(QRandomGenerator::global()->bounded(100));
         RunChild(plant.folder(), 1000, -1, after);
         committed += ExpectWhole(plant.folder());
         if (HasFailure())
