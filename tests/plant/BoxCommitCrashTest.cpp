@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <cstring>
@@ -284,8 +285,15 @@ const Check kChecks[] = {
      "SEQ.SEQUENCE_RESERVED WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA')"},
 };
 
-// Checks the database of Folder; returns how many boxes it holds.
-int ExpectWhole(const QString& folder) {
+// Checks the database of Folder as the disk holds it (a copy of its files without the shared
+// memory index, so that opening it recovers the log as after a restart); returns how many
+// boxes it holds.
+int ExpectWhole(const QString& dead) {
+    QTemporaryDir copy;
+    for (const QString& name : QDir(dead).entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String("-shm")))
+            QFile::copy(QDir(dead).filePath(name), QDir(copy.path()).filePath(name));
+    const QString folder = copy.path();
     static int opened = 0;
     const QString name = QStringLiteral("box_crash_check_%1").arg(++opened);
     int boxes = 0;
