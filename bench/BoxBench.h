@@ -3,6 +3,7 @@
 // What the box benchmarks share: a modal handler that accepts everything, a print sink that
 // counts what reaches the printer, the timed loop with its 99th percentile and the registration
 // loop that times a box up to its label bytes.
+#include "DiskCounters.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "plant/PlantStandIns.h"
@@ -140,6 +141,8 @@ void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& r
     plant::DefineConexoesGuardadasEtiqueta(int(state.range(0)));
     JobStatements job;
     const size_t logAntes = log.entries().size();
+    const int commitsAntes = log.commits();
+    const diskcounters::Run disco;
     TimedLoop(
         state, "a box was not registered or printed",
         [&] {
@@ -156,6 +159,8 @@ void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& r
     const double boxes = double(std::max<int64_t>(1, state.iterations()));
     state.counters["statements/box"] = double(log.entries().size() - logAntes) / boxes;
     state.counters["job_statements/box"] = double(job.count) / boxes;
+    state.counters["commits/box"] = double(log.commits() - commitsAntes) / boxes;
+    disco.Report(state);
     plant::DefineConexoesGuardadasEtiqueta(0); // the next run starts from no kept connection
 }
 

@@ -8,6 +8,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/OracleToSqlite.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlParameters.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ struct Fixture {
         database.Attach(host); // the plant's SQL functions, which the schema's triggers use
         QSqlQuery fill(host);
         fill.exec(QStringLiteral("BEGIN"));
-        fill.prepare(QStringLiteral(
-            "INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER) VALUES (?, ?, ?, ?)"));
+        fill.prepare(platform::MapPlantNames(QStringLiteral(
+            "INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER) VALUES (?, ?, ?, ?)")));
         for (int i = 0; i < kRows; ++i) {
             fill.bindValue(0, i);
             fill.bindValue(1, i * 1.5);
@@ -107,7 +108,7 @@ BENCHMARK(BM_LayerFetch)->Unit(benchmark::kMillisecond);
 void BM_RawLookups(benchmark::State& state) {
     QSqlQuery query(fixture().host);
     query.setForwardOnly(true);
-    query.prepare(kLookupRaw);
+    query.prepare(platform::MapPlantNames(kLookupRaw));
     for (auto _ : state) {
         int length = 0;
         for (int i = 0; i < kRows; ++i) {

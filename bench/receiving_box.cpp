@@ -96,6 +96,7 @@ void GenericFrameToBoxCode(benchmark::State& state) {
     pesagem.codigoAlmoxarifado = 10;
     pesagem.codigoEmpresa = 1;
     QString entregue;
+    const diskcounters::Run disco;
     boxbench::TimedLoop(state, "no box code handed over", [&] {
         balanca.armacao.NovaPesagem = true;
         balanca.ComDataPacketBalancaPacket(nullptr, QStringLiteral("E 012500"));
@@ -106,6 +107,7 @@ void GenericFrameToBoxCode(benchmark::State& state) {
         });
         return entregue.size() == 38;
     });
+    disco.Report(state);
 }
 BENCHMARK(GenericFrameToBoxCode)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "DemoOrders.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,8 +10,9 @@ namespace host {
 
 QList<DemoOrder> DemoOrders(QSqlDatabase& connection) {
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CONSIGNATARIO, DESTINO FROM VORKA_VEN.PEDIDO "
-                                   "ORDER BY SEQUENCIAL_PEDIDO")))
+    if (!query.exec(platform::MapPlantNames(
+            QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CONSIGNATARIO, DESTINO FROM VORKA_VEN.PEDIDO "
+                           "ORDER BY SEQUENCIAL_PEDIDO"))))
         throw platform::Exception(QStringLiteral("orders not read: %1").arg(query.lastError().text()));
     QList<DemoOrder> orders;
     while (query.next())

@@ -1,6 +1,7 @@
 #include "DemoPrinter.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/report/RDprint.h"
 #include "platform/ui/NumEdit.h"
 #include "printing/certificates/RadioGroup.h"
@@ -240,10 +241,11 @@ const platform::TextReport& DemoPrinter::printInto(platform::TRDprint& component
 
 void DemoPrinter::selectOrders(const QList<int>& orders) {
     QSqlQuery clear(connection_);
-    clear.prepare(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0"));
+    clear.prepare(platform::MapPlantNames(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0")));
     Exec(clear, "orders not selected");
     QSqlQuery insert(connection_);
-    insert.prepare(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, ?)"));
+    insert.prepare(platform::MapPlantNames(
+        QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, ?)")));
     for (int order : orders) {
         insert.addBindValue(order);
         Exec(insert, "orders not selected");

@@ -1,5 +1,7 @@
 #include "DemoScale.h"
 
+#include "platform/data/SchemaNames.h"
+
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <cmath>
@@ -53,9 +55,9 @@ DemoScale::~DemoScale() {
 
 bool DemoScale::configure(QSqlDatabase& connection) const {
     QSqlQuery update(connection);
-    update.prepare(
+    update.prepare(platform::MapPlantNames(
         QStringLiteral("UPDATE VORKA_PCP.PARAMETRO_BALANCA_ITEM SET IP = '127.0.0.1', IP_PORTA = ? "
-                       "WHERE ID_PARAMETRO_BALANCA_ITEM = ?"));
+                       "WHERE ID_PARAMETRO_BALANCA_ITEM = ?")));
     update.addBindValue(port());
     update.addBindValue(StationItem);
     return update.exec() && update.numRowsAffected() == 1;

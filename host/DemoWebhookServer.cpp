@@ -1,5 +1,6 @@
 #include "DemoWebhookServer.h"
 
+#include "platform/data/SchemaNames.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QSqlError>
@@ -25,8 +26,8 @@ QString DemoWebhookServer::url() const {
 
 bool DemoWebhookServer::configure(QSqlDatabase& connection) const {
     QSqlQuery update(connection);
-    update.prepare(
-        QStringLiteral("UPDATE VORKA_MAT.INTEGRACAO_API SET URL = ? WHERE NOME = 'QuorvaneWebhooks'"));
+    update.prepare(platform::MapPlantNames(
+        QStringLiteral("UPDATE VORKA_MAT.INTEGRACAO_API SET URL = ? WHERE NOME = 'QuorvaneWebhooks'")));
     update.addBindValue(url());
     return update.exec() && update.numRowsAffected() == 1;
 }

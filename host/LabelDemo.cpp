@@ -6,6 +6,7 @@
 #include "plant/PlantSchema.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/Database.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -72,10 +73,11 @@ bool WaitForJobs() {
 
 void SetStationResolution(QSqlDatabase& connection, const QString& resolution) {
     QSqlQuery q(connection);
-    q.exec(QStringLiteral("DELETE FROM VORKA_PCP.PARAMETRO_BALANCA WHERE ID_PARAMETRO_BALANCA = 9001"));
-    q.prepare(QStringLiteral(
+    q.exec(platform::MapPlantNames(
+        QStringLiteral("DELETE FROM VORKA_PCP.PARAMETRO_BALANCA WHERE ID_PARAMETRO_BALANCA = 9001")));
+    q.prepare(platform::MapPlantNames(QStringLiteral(
         "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, "
-        "RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9001, ?, 1, ?)"));
+        "RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9001, ?, 1, ?)")));
     q.addBindValue(plant::NomeTerminal());
     q.addBindValue(resolution);
     q.exec();

@@ -11,6 +11,7 @@
 #include "devices/U_ImpressaoEtiquetaInternaGRF.h"
 #include "devices/U_PortaImpressao.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
 
@@ -150,13 +151,14 @@ int SendGrf(const QString& folder, QTextStream& out) {
 // The demo station reads labels with a keyboard-wedge reader.
 void KeyboardReader(QSqlDatabase& connection) {
     QSqlQuery q(connection);
-    q.prepare(QStringLiteral("UPDATE VORKA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L' WHERE ESTACAO = ?"));
+    q.prepare(platform::MapPlantNames(
+        QStringLiteral("UPDATE VORKA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L' WHERE ESTACAO = ?")));
     q.addBindValue(plant::NomeTerminal());
     q.exec();
     if (q.numRowsAffected() <= 0) {
-        q.prepare(QStringLiteral(
+        q.prepare(platform::MapPlantNames(QStringLiteral(
             "INSERT INTO VORKA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, ESTACAO, "
-            "CODIGO_EMPRESA, TIPO_LEITOR, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9002, ?, 1, 'L', '1')"));
+            "CODIGO_EMPRESA, TIPO_LEITOR, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (9002, ?, 1, 'L', '1')")));
         q.addBindValue(plant::NomeTerminal());
         q.exec();
     }

@@ -1,6 +1,7 @@
 #include "StockReturnStation.h"
 
 #include "DemoDevicePanel.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,8 +36,8 @@ QByteArray StockReturnCode(const StockReturnLabel& label) {
 
 bool IsStockReturn(QSqlDatabase& connection, int id) {
     QSqlQuery type(connection);
-    type.prepare(
-        QStringLiteral("SELECT TIPO_RECEPCAO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ?"));
+    type.prepare(platform::MapPlantNames(QStringLiteral(
+        "SELECT TIPO_RECEPCAO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ?")));
     type.addBindValue(id);
     return type.exec() && type.next() && type.value(0).toString() == QLatin1String("N");
 }

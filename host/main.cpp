@@ -44,6 +44,7 @@
 #include "plant/PlantSchema.h"
 #include "platform/base/Exceptions.h"
 #include "platform/data/Database.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,8 +87,8 @@ bool writeSessionRows(QSqlDatabase& connection, const QString& serverName) {
         {"*BDE*DEFAULT COMPANY", QStringLiteral("1")},
     };
     QSqlQuery insert(connection);
-    insert.prepare(
-        QStringLiteral("INSERT INTO VORKA.VORKA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?, ?, ?)"));
+    insert.prepare(platform::MapPlantNames(
+        QStringLiteral("INSERT INTO VORKA.VORKA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?, ?, ?)")));
     int order = 0;
     for (const SessionRow& row : rows) {
         insert.addBindValue(QString::fromLatin1(row.name));
@@ -103,7 +104,7 @@ bool writeSessionRows(QSqlDatabase& connection, const QString& serverName) {
 
 int sessionRows(QSqlDatabase& connection) {
     QSqlQuery count(connection);
-    count.exec(QStringLiteral("SELECT COUNT(*) FROM VORKA.VORKA_SESSION"));
+    count.exec(platform::MapPlantNames(QStringLiteral("SELECT COUNT(*) FROM VORKA.VORKA_SESSION")));
     return count.next() ? count.value(0).toInt() : -1;
 }
 

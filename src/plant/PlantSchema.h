@@ -5,9 +5,10 @@
 
 namespace plant {
 
-// The plant database on SQLite: a folder holding the main file "plant.db" (DUAL, the
-// sequences, the list of schemas) and one file per Oracle schema ("VORKA.db", ...), which
-// every connection attaches under the schema's name.
+// The plant database on SQLite: one file "plant.db" in a folder, in WAL mode, holding DUAL,
+// the sequences, the list of schemas and every schema's tables under their mapped names
+// ("VORKA_PCP.LOTE_ENTRADA" is the table VORKA_PCP__LOTE_ENTRADA, see
+// platform/data/SchemaNames.h), so that one transaction is one atomic commit.
 //
 // The scripts live in ScriptRoot: by default the copy of the source tree's "db" folder compiled
 // into the library as resources (":/plant/db"), so that an installed library needs no other
@@ -23,10 +24,15 @@ QString DefaultScriptRoot();
 void BuildPlantDatabase(const QString& folder, const QString& scriptRoot = DefaultScriptRoot(),
                         bool withDemoData = false);
 
-// Opens the plant database of Folder under ConnectionName (QSQLITE) with its schemas attached.
+// Opens the plant database of Folder under ConnectionName (QSQLITE): its schemas known to the
+// name mapping, commits synchronous (a committed transaction survives a power loss).
 QSqlDatabase OpenPlantDatabase(const QString& folder, const QString& connectionName);
 
-// Runs a script of several SQLite statements on an open QSQLITE connection.
+// Sets up a connection to a plant database opened elsewhere as OpenPlantDatabase does.
+void PreparePlantConnection(QSqlDatabase& connection);
+
+// Runs a script of several SQLite statements on an open QSQLITE connection, plant names
+// "SCHEMA.TABLE" mapped to the file's tables.
 void RunSqliteScript(QSqlDatabase& connection, const QString& script, const QString& scriptName);
 
 } // namespace plant

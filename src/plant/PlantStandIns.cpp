@@ -173,9 +173,8 @@ constexpr char kMotivoNaoImpressao[] = "PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO"
 // The lot's stock movement: lot, five unused keys, product, warehouse, box, production date,
 // weight, origin lot, movement type and species, an unused key, entry or exit, quantity.
 QVariant IncluirContaCorrenteLote(StandInContext& context, const QVariantList& args) {
-    const QVariant id = context.queryValue(
-        QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
-                       "WHERE NAME = 'VORKA_PCP.SQ_CONTA_CORRENTE_LOTE' RETURNING LAST_VALUE"));
+    const QVariant id =
+        context.queryValue(QStringLiteral("SELECT NEXTVAL('VORKA_PCP.SQ_CONTA_CORRENTE_LOTE')"));
     context.execute(
         QStringLiteral("INSERT INTO VORKA_PCP.CONTA_CORRENTE_LOTE (ID_CONTA_CORRENTE_LOTE, ID_LOTE_ENTRADA, "
                        "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, NUMERO_CAIXA, DATA_PRODUCAO, PESO, "
@@ -374,22 +373,21 @@ QVariant GeraLoteRecepcao(StandInContext& context, const QVariantList& args) {
                         {item})
             .toInt() > 0)
         return {};
-    context.execute(QStringLiteral("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
-                                   "WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'"));
+    const QVariant lote = context.queryValue(QStringLiteral("SELECT NEXTVAL('VORKA_PCP.SQ_LOTE_ENTRADA')"));
     context.execute(
         QStringLiteral(
             "INSERT INTO VORKA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, "
             "SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, "
             "CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, CANCELADO, NOME_TERMINAL, "
             "ID_PALLET, ID_GANCHEIRA, ORIGEM_RECEPCAO) "
-            "SELECT (SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'), "
+            "SELECT ?, "
             "ID_ITEM_RECEPCAO_PRODUTO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO, "
             "DATA_VALIDADE, DATA_ABATE, ID_IDIOMA, CODIGO_ALMOXARIFADO, TARA_TOTAL, TARA_EMBALAGEM, "
             "TARA_CAIXA, 0, "
             "NOME_TERMINAL, ID_PALLET, ID_GANCHEIRA, 1 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE "
             "ID_ITEM_RECEPCAO_PRODUTO = "
             "?"),
-        {item});
+        {lote, item});
     return {};
 }
 

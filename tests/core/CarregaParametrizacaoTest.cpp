@@ -1,6 +1,7 @@
 #include "core/ParametrizacaoPeriferico.h"
 #include "plant/PlantSchema.h"
 #include "platform/data/Database.h"
+#include "platform/data/SchemaNames.h"
 #include "support/PlantDatabase.h"
 
 #include <QSqlQuery>
@@ -146,7 +147,8 @@ TEST(DemoStations, BuildWithTheDemoData) {
     {
         QSqlDatabase connection = plant::OpenPlantDatabase(folder.path(), "demo-stations");
         QSqlQuery query(connection);
-        ASSERT_TRUE(query.exec("SELECT ESTACAO FROM VORKA_PCP.PARAMETRO_BALANCA ORDER BY ESTACAO"));
+        ASSERT_TRUE(query.exec(platform::MapPlantNames(
+            QStringLiteral("SELECT ESTACAO FROM VORKA_PCP.PARAMETRO_BALANCA ORDER BY ESTACAO"))));
         QStringList stations;
         while (query.next())
             stations << query.value(0).toString();

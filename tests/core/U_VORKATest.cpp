@@ -5,6 +5,7 @@
 #include "platform/base/Services.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/StandIns.h"
 #include "platform/ui/NumEdit.h"
 #include "support/ScriptedModals.h"
@@ -273,8 +274,9 @@ TEST_F(VorkaTest, LabelReadLogWritesOneRowAndCommits) {
     const testsupport::LoggedStatement sent = log().matching("log_leitura_etiqueta").front();
     EXPECT_EQ(sent.value("processo"), "RECEPCAO");
     QSqlQuery q(host.host());
-    ASSERT_TRUE(q.exec("SELECT ID_LOG_LEITURA_ETIQUETA, USUARIO, TERMINAL, CODBAR, CHAVE, PROCESSO "
-                       "FROM VORKA.LOG_LEITURA_ETIQUETA"));
+    ASSERT_TRUE(q.exec(platform::MapPlantNames(
+        QStringLiteral("SELECT ID_LOG_LEITURA_ETIQUETA, USUARIO, TERMINAL, CODBAR, CHAVE, PROCESSO "
+                       "FROM VORKA.LOG_LEITURA_ETIQUETA"))));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), "OPERADOR");

@@ -131,15 +131,19 @@ TEST_F(LabelEngine, BoxNumbering) {
     };
     const Case cases[] = {
         {"no numbering row", false, "", 0, "7", "00000123"},
-        {"mask and factory", true, "000000", 1, "7", "000123007"},
+        {"mask and factory", true, "000000", 1, "7", "001123007"},
         {"no factory code", true, "000000", 1, QString(), ""},
     };
+    // Each case restarts the box sequence after its own value (a sequence restarts when its
+    // LAST_VALUE is set anew): 123, 1123, 2123.
+    int restart = 122;
     for (const Case& c : cases) {
         plant.exec("DELETE FROM VORKA_PCP.PARAMETRO_NUMERO_ETIQUETA");
         plant.exec("DELETE FROM VORKA_PCP.LINHA_PRODUCAO");
         plant.exec("DELETE FROM VORKA_FIS.EMPRESA");
-        plant.exec(
-            "UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = 122 WHERE NAME = 'VORKA_PCP.SQ_NUMERO_CAIXA'");
+        plant.exec("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = ? WHERE NAME = 'VORKA_PCP.SQ_NUMERO_CAIXA'",
+                   {restart});
+        restart += 1000;
         plant.exec("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, SIF) VALUES (3, '1234')");
         plant.exec("INSERT INTO VORKA_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_FABRICA, CODIGO_EMPRESA) "
                    "VALUES (4, ?, 3)",

@@ -1,6 +1,7 @@
 // Label jobs on their threads: the label lock, screen updates on the UI thread, the UI thread's
 // own writes while a job runs.
 #include "LabelTestFixture.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QEvent>
 #include <QProgressBar>
@@ -182,7 +183,8 @@ TEST_F(LabelJobThreads, LockWaitIsBounded) {
         QSqlDatabase blocker = plant::OpenPlantDatabase(plant.folder(), "label_lock_blocker");
         QSqlQuery hold(blocker);
         ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
-        ASSERT_TRUE(hold.exec("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = PESO"));
+        ASSERT_TRUE(hold.exec(
+            platform::MapPlantNames(QStringLiteral("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = PESO"))));
         TEtiqueta etq = printOnly(40, port("x.prn"));
         etq.seta2ViaImpressa = true;
         etq.numeroCaixa = "CX1";
@@ -216,9 +218,7 @@ TEST_F(LabelJobThreads, EachJobStartsFromTheSessionAsConnected) {
         TGeraEtiquetaTesteira::CriarEtq(etq, false);
         ASSERT_TRUE(WaitJobs());
     }
-    const QString drawn =
-        plant.value("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'")
-            .toString();
+    const QString drawn = QString::number(plant.sequence(QStringLiteral("VORKA_PCP.SQ_LOTE_ENTRADA")));
     EXPECT_EQ(ports.received, "^XA^FD" + drawn.toUtf8() + "^FS^XZ\r\n");
     ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(messages.shown[0].text.contains("ORA-08002")) << messages.shown[0].text.toStdString();

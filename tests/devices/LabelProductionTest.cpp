@@ -23,11 +23,7 @@ protected:
         plant.exec("UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = ? WHERE NAME = 'VORKA_PCP.SQ_LOTE_ENTRADA'",
                    {id - 1});
     }
-    int sequence(const char* name) {
-        return plant
-            .value("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?", {QString::fromLatin1(name)})
-            .toInt();
-    }
+    int sequence(const char* name) { return static_cast<int>(plant.sequence(QString::fromLatin1(name))); }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "library/LibraryStartup.h"
 #include "platform/base/FormatSettings.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedModals.h"
@@ -28,7 +29,7 @@ namespace {
 QStringList sessionNames(testsupport::TestHost& host) {
     QStringList names;
     QSqlQuery q(host.host());
-    q.exec(QStringLiteral("SELECT NAME FROM VORKA.VORKA_SESSION ORDER BY N_VALUE"));
+    q.exec(platform::MapPlantNames(QStringLiteral("SELECT NAME FROM VORKA.VORKA_SESSION ORDER BY N_VALUE")));
     while (q.next())
         names << q.value(0).toString();
     return names;

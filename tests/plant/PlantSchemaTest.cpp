@@ -14,8 +14,10 @@ namespace {
 TEST(PlantSchema, DemoDataAndEverySchemaOfTheScripts) {
     QTemporaryDir folder;
     plant::BuildPlantDatabase(folder.path(), plant::DefaultScriptRoot(), true);
-    for (const char* file : {"plant.db", "VORKA.db", "VORKA_FIS.db", "VORKA_MAT.db", "VORKA_VEN.db"})
-        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(file)))) << file;
+    // Every schema lives in the one file, so that a transaction over several schemas is one commit.
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("plant.db"))));
+    for (const char* file : {"VORKA.db", "VORKA_FIS.db", "VORKA_MAT.db", "VORKA_VEN.db"})
+        EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(file)))) << file;
     platform::Database database(QStringLiteral("Demo_Base"));
     database.SetDriverName(QStringLiteral("QSQLITE"));
     database.SetParams(
@@ -33,7 +35,7 @@ TEST(PlantSchema, AFailingScriptIsNamed) {
     QDir(scripts.path()).mkpath(QStringLiteral("schema/VORKA"));
     QFile main(QDir(scripts.path()).filePath(QStringLiteral("schema/main/000_plant.sql")));
     ASSERT_TRUE(main.open(QIODevice::WriteOnly));
-    main.write("CREATE TABLE PLANT_SCHEMA (NAME VARCHAR2(30), FILE_NAME VARCHAR2(260));");
+    main.write("CREATE TABLE PLANT_SCHEMA (NAME VARCHAR2(30));");
     main.close();
     QFile broken(QDir(scripts.path()).filePath(QStringLiteral("schema/VORKA/010_broken.sql")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

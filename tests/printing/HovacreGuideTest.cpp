@@ -3,6 +3,7 @@
 // rewritten and printed in slices of 126. Today is 2026-03-05.
 #include "GuidePrint.h"
 #include "InspectionHost.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/report/RDprint.h"
 
 #include <QItemSelectionModel>
@@ -131,7 +132,8 @@ TEST(HovacreGuide, TheOrdersOfTheGridsSelection) {
                                                               QItemSelectionModel::Rows);
         Print(host, {});
         QSqlQuery orders(host.plant().host());
-        ASSERT_TRUE(orders.exec(QStringLiteral("SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0")));
+        ASSERT_TRUE(orders.exec(
+            platform::MapPlantNames(QStringLiteral("SELECT NUMERO FROM VORKA.CLAUSULA_IN WHERE CHAVE = 0"))));
         QList<int> numbers;
         while (orders.next())
             numbers.append(orders.value(0).toInt());

@@ -3,6 +3,8 @@
 #include "plant/PlantSchema.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
+#include "platform/data/Sequences.h"
 #include "platform/data/StandIns.h"
 
 #include <QDir>
@@ -34,7 +36,7 @@ void CopyFolder(const QString& from, const QString& to) {
 
 QSqlQuery Run(QSqlDatabase& host, const QString& sql, const QVariantList& values) {
     QSqlQuery query(host);
-    if (!query.prepare(sql))
+    if (!query.prepare(platform::MapPlantNames(sql)))
         throw platform::EDatabaseError(query.lastError().databaseText());
     for (const QVariant& value : values)
         query.addBindValue(value);
@@ -116,6 +118,13 @@ void PlantDatabase::exec(const QString& sqliteSql, const QVariantList& values) {
 QVariant PlantDatabase::value(const QString& sqliteSql, const QVariantList& values) {
     QSqlQuery query = Run(host_, sqliteSql, values);
     return query.next() ? query.value(0) : QVariant();
+}
+
+qint64 PlantDatabase::sequence(const QString& name) {
+    const qint64 floor =
+        value(QStringLiteral("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?"), {name})
+            .toLongLong();
+    return platform::LastDrawnSequence(platform::SqliteHandleOf(host_), name, floor);
 }
 
 } // namespace testsupport

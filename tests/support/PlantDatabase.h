@@ -41,6 +41,9 @@ public:
     // SQLite SQL straight on the host's connection, bypassing the layer and the log (set-up
     // and checks). Raises EDatabaseError on failure.
     void exec(const QString& sqliteSql, const QVariantList& values = {});
+    // The last number of the sequence (its PLANT_SEQUENCE name) this process drew on this
+    // database, or its LAST_VALUE when it drew none above it.
+    qint64 sequence(const QString& name);
     QVariant value(const QString& sqliteSql, const QVariantList& values = {});
 
 private:

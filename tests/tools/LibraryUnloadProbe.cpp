@@ -56,24 +56,11 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// The host's session: the plant database's main file with its schemas attached.
+// The host's session: the plant database's one file.
 QSqlDatabase openHostSession(const QString& folder) {
     QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe_host"));
     host.setDatabaseName(QDir(folder).filePath(QStringLiteral("plant.db")));
-    if (!host.open())
-        return host;
-    QSqlQuery list(host);
-    list.exec(QStringLiteral("SELECT NAME, FILE_NAME FROM main.PLANT_SCHEMA"));
-    QList<std::pair<QString, QString>> schemas;
-    while (list.next())
-        schemas.append({list.value(0).toString(), list.value(1).toString()});
-    list.finish();
-    for (const auto& [name, file] : schemas) {
-        QSqlQuery attach(host);
-        attach.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(name));
-        attach.addBindValue(QDir(folder).filePath(file));
-        attach.exec();
-    }
+    host.open();
     return host;
 }
 

@@ -9,8 +9,8 @@ CREATE TABLE PLANT_SEQUENCE (
     INCREMENT_BY INTEGER NOT NULL DEFAULT 1
 );
 
--- The schema files attached to every connection (file names relative to this file).
+-- The Oracle schemas the file holds; a schema's table "VORKA_PCP.LOTE_ENTRADA" is the table
+-- VORKA_PCP__LOTE_ENTRADA of this file.
 CREATE TABLE PLANT_SCHEMA (
-    NAME VARCHAR2(30) PRIMARY KEY,
-    FILE_NAME VARCHAR2(260) NOT NULL
+    NAME VARCHAR2(30) PRIMARY KEY
 );

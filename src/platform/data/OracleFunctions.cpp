@@ -5,6 +5,7 @@
 #include "platform/base/Services.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OracleFormats.h"
+#include "platform/data/Sequences.h"
 #include "platform/data/SqliteValues.h"
 #include "platform/data/StandIns.h"
 
@@ -197,23 +198,22 @@ QString SequenceKey(const QString& name) {
     return name.trimmed().toUpper();
 }
 
+// A number of the sequence store (see Sequences.h), drawn outside the session's transaction.
 QVariant NextVal(sqlite3_context* context, const Arguments& args) {
     sqlite3* handle = sqlite3_context_db_handle(context);
     StandInContext standIn(handle, SessionOf(handle));
     const QString key = SequenceKey(args[0].toString());
-    const QVariant name = standIn.queryValue(
-        QStringLiteral("SELECT NAME FROM main.PLANT_SEQUENCE WHERE NAME = ?1 OR NAME LIKE '%.' || ?1 "
-                       "ORDER BY NAME = ?1 DESC LIMIT 1"),
-        {key});
-    if (IsNull(name))
-        throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(key));
-    standIn.execute(
+    const QList<QVariantList> rows = standIn.queryRows(
         QStringLiteral(
-            "UPDATE main.PLANT_SEQUENCE SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?"),
-        {name});
-    const QVariant value = standIn.queryValue(
-        QStringLiteral("SELECT LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?"), {name});
-    standIn.session().setValue(QStringLiteral("CURRVAL ") + name.toString(), value);
+            "SELECT NAME, INCREMENT_BY, LAST_VALUE FROM main.PLANT_SEQUENCE WHERE NAME = ?1 OR NAME "
+            "LIKE '%.' || ?1 ORDER BY NAME = ?1 DESC LIMIT 1"),
+        {key});
+    if (rows.isEmpty())
+        throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(key));
+    const QString name = rows[0].value(0).toString();
+    const QVariant value = QVariant::fromValue(
+        DrawSequence(handle, name, rows[0].value(1).toLongLong(), rows[0].value(2).toLongLong()));
+    standIn.session().setValue(QStringLiteral("CURRVAL ") + name, value);
     standIn.session().setValue(QStringLiteral("CURRVAL ") + key, value);
     return value;
 }

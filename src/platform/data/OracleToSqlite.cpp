@@ -1,6 +1,7 @@
 #include "platform/data/OracleToSqlite.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlParameters.h"
 #include "platform/data/StandIns.h"
 
@@ -486,6 +487,8 @@ private:
                         QStringList(parts.mid(0, parts.size() - 1)).join(u'.') + QStringLiteral("')");
         } else if (IsStandInRegistered(name)) {
             out.text += StandInFunctionName(name) + (call ? QString() : QStringLiteral("()"));
+        } else if (parts.size() >= 2 && !call && IsPlantSchema(parts[0])) {
+            EmitPlantName(parts, previous, next, out);
         } else if (parts.size() >= 2 && call) {
             Unsupported(QStringLiteral("function ") + name);
         } else if (parts.size() == 1 && !call && !qualified &&
@@ -495,6 +498,21 @@ private:
             out.text += name;
         }
         return last + 1;
+    }
+
+    // SCHEMA.TABLE is the table SCHEMA__TABLE of the one database file, read under its own name
+    // where the statement may name it bare; SCHEMA.TABLE.COLUMN is then TABLE.COLUMN.
+    void EmitPlantName(const QStringList& parts, size_t previous, size_t next, DriverStatement& out) const {
+        if (parts.size() >= 3) {
+            out.text += QStringList(parts.mid(1)).join(u'.');
+            return;
+        }
+        out.text += PlantObjectName(parts[0], parts[1]);
+        const QString before = previous == std::string::npos ? QString() : toks_[previous].text.toUpper();
+        const bool nextIsWord = next < toks_.size() && toks_[next].kind == TokenKind::Word;
+        const QString after = next < toks_.size() ? toks_[next].text.toUpper() : QString();
+        if (NeedsOwnNameAlias(before, after, nextIsWord))
+            out.text += QStringLiteral(" AS ") + parts[1];
     }
 
     const Toks& toks_;

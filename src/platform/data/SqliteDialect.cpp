@@ -3,17 +3,18 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OracleFunctions.h"
 #include "platform/data/OracleToSqlite.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace platform {
@@ -70,7 +71,7 @@ public:
         installedVersion_ = StandInsVersion();
         InstallStandIns(handle);
         Exec(connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        AttachSchemas(connection);
+        PreparePlantFile(connection);
     }
 
     void beginTransaction(QSqlDatabase& connection) override { beginWrites(connection); }
@@ -82,9 +83,17 @@ public:
         if (!sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("ROLLBACK"));
     }
+    // One connection writes the file at a time, and SQLite does not wait when a transaction that
+    // has read must take the write lock: it fails at once. A worker thread's transaction (a label
+    // job) therefore takes the lock when it begins, waiting for the UI thread's transaction; the
+    // UI thread's takes it at its first write, so that statements that write nothing never wait
+    // on another session of the same thread.
     void beginWrites(QSqlDatabase& connection) override {
-        if (sqlite3_get_autocommit(HandleOf(connection)))
-            Exec(connection, QStringLiteral("BEGIN"));
+        if (!sqlite3_get_autocommit(HandleOf(connection)))
+            return;
+        const bool worker = QCoreApplication::instance() &&
+                            QThread::currentThread() != QCoreApplication::instance()->thread();
+        Exec(connection, worker ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     }
     bool writesPending(QSqlDatabase& connection) override {
         return !sqlite3_get_autocommit(HandleOf(connection));
@@ -137,26 +146,19 @@ private:
             throw EDatabaseError(query.lastError().databaseText());
     }
 
-    // The schemas of the plant database are SQLite files beside its main file, listed in its
-    // table PLANT_SCHEMA; a connection of its own attaches them as the host's connection did.
-    static void AttachSchemas(QSqlDatabase& connection) {
+    // The plant database keeps every schema in its one file (listed in its table PLANT_SCHEMA);
+    // a commit is durable when it returns, a power loss included.
+    static void PreparePlantFile(QSqlDatabase& connection) {
         QSqlQuery list(connection);
-        if (!list.exec(QStringLiteral("SELECT S.NAME, S.FILE_NAME, D.file FROM main.PLANT_SCHEMA S, "
-                                      "pragma_database_list D WHERE D.name = 'main' AND S.NAME NOT IN "
-                                      "(SELECT UPPER(name) FROM pragma_database_list)")))
-            return; // not a plant database: nothing to attach
-        QList<std::pair<QString, QString>> missing;
+        if (!list.exec(QStringLiteral("SELECT NAME FROM main.PLANT_SCHEMA")))
+            return; // not a plant database
         while (list.next())
-            missing.append({list.value(0).toString(),
-                            QFileInfo(list.value(2).toString()).dir().filePath(list.value(1).toString())});
+            RegisterPlantSchema(list.value(0).toString());
         list.finish();
-        for (const auto& [name, file] : missing) {
-            QSqlQuery attach(connection);
-            attach.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(name));
-            attach.addBindValue(file);
-            if (!attach.exec())
-                throw EDatabaseError(attach.lastError().databaseText());
-        }
+        // Inside a transaction the host already has open, the level stays as the host set it
+        // (OpenPlantDatabase sets it FULL); SQLite changes it only between transactions.
+        if (sqlite3_get_autocommit(HandleOf(connection)))
+            Exec(connection, QStringLiteral("PRAGMA synchronous = FULL"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/data/StandIns.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqliteValues.h"
 
 #include <QHash>
@@ -260,7 +261,7 @@ const sqlite3_module kTableModule = MakeTableModule();
 
 sqlite3_stmt* PrepareOn(sqlite3* handle, const QString& sql, const QVariantList& values) {
     sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = MapPlantNames(sql).toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &statement, nullptr) !=
         SQLITE_OK)
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)));

@@ -28,7 +28,8 @@ public:
     StandInContext(sqlite3* handle, StandInSession& session) : handle_(handle), session_(session) {}
     StandInSession& session() { return session_; }
     sqlite3* handle() const { return handle_; }
-    // Runs SQLite SQL (not Oracle forms) on the same connection with positional "?" values.
+    // Runs SQLite SQL (not Oracle forms; plant names "SCHEMA.TABLE" as MapPlantNames maps them)
+    // on the same connection with positional "?" values.
     // Raises EDatabaseError with SQLite's text on failure.
     void execute(const QString& sql, const QVariantList& values = {});
     // The first column of the first row, or null.

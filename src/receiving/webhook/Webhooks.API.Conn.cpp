@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
 #include "platform/io/HttpClient.h"
+#include "platform/ui/Dialogs.h"
 #include "receiving/webhook/WebhookSettings.h"
 
 #include <QHostAddress>
@@ -344,6 +345,30 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 void TConexao::GravaLogIntegracao(TTipoRequisicao ATipo, const QString& AServico, const QString& ANomeApi,
                                   const QString& AMensagemRetorno, const QString& AJsonRetorno,
                                   const QString& AJsonEnvio, const QString& AChave, int AStatusCode) {
+    platform::Database* host = platform::Database::Find(kDataBase);
+    const bool umaSessaoGrava = Conexao.DriverName() == QLatin1String("QSQLITE");
+    if (!umaSessaoGrava || !host || host == &Conexao || !host->Connected() || !host->TransactionPending()) {
+        GravaLogNaSessao(ATipo, AServico, ANomeApi, AMensagemRetorno, AJsonRetorno, AJsonEnvio, AChave,
+                         AStatusCode);
+        return;
+    }
+    host->AtTransactionEnd([=](bool) {
+        try {
+            TConexao conexao;
+            conexao.GravaLogNaSessao(ATipo, AServico, ANomeApi, AMensagemRetorno, AJsonRetorno, AJsonEnvio,
+                                     AChave, AStatusCode);
+        } catch (const platform::Exception& error) {
+            // The host's transaction has already ended: the operator learns that the attempt,
+            // sent or not, has no log row.
+            platform::ShowMessage(QStringLiteral("O log da integração (%1) não foi gravado: %2")
+                                      .arg(AServico, error.message()));
+        }
+    });
+}
+
+void TConexao::GravaLogNaSessao(TTipoRequisicao ATipo, const QString& AServico, const QString& ANomeApi,
+                                const QString& AMensagemRetorno, const QString& AJsonRetorno,
+                                const QString& AJsonEnvio, const QString& AChave, int AStatusCode) {
     const QString identificador = QString::fromUtf8(KindOf(ATipo).identificador);
     const Outcome& outcome = OutcomeOf(AStatusCode);
 

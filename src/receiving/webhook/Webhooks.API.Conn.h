@@ -81,9 +81,16 @@ private:
     // and whose URL is set; AValor itself when there is none.
     QString RecursoDaApi(const QString& AColuna, const QString& AColunaChave, const QString& AValor,
                          const QString& ANomeApi);
+    // Logs an attempt in this module's own session, so that its rows outlive the host's
+    // rollback. On the embedded database one session writes at a time: while the host's
+    // session holds a transaction open, the row is written on a new module session the moment
+    // that transaction ends (committed or rolled back), never waiting on it nor failing it.
     void GravaLogIntegracao(TTipoRequisicao ATipo, const QString& AServico, const QString& ANomeApi,
                             const QString& AMensagemRetorno, const QString& AJsonRetorno,
                             const QString& AJsonEnvio, const QString& AChave, int AStatusCode);
+    void GravaLogNaSessao(TTipoRequisicao ATipo, const QString& AServico, const QString& ANomeApi,
+                          const QString& AMensagemRetorno, const QString& AJsonRetorno,
+                          const QString& AJsonEnvio, const QString& AChave, int AStatusCode);
     double ProximoSequencial(const QString& ANomeSequence);
     void DataModuleCreate();
 };

@@ -6,6 +6,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Services.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
@@ -438,8 +439,9 @@ TEST_F(EtiquetaCaixaTest, TracedPiecesComeFromTheTraceabilityDialogAndTheMap) {
         }
     }
     QSqlQuery q(f.db.host());
-    ASSERT_TRUE(q.exec("SELECT NUMERO_CAIXA, SEQUENCIA_RASTREABILIDADE, BANDA, ID_RECEPCAO_ITEM_RASTREADO, "
-                       "DATA_ABATE FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"));
+    ASSERT_TRUE(q.exec(platform::MapPlantNames(
+        QStringLiteral("SELECT NUMERO_CAIXA, SEQUENCIA_RASTREABILIDADE, BANDA, ID_RECEPCAO_ITEM_RASTREADO, "
+                       "DATA_ABATE FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO"))));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "00005004");
     EXPECT_EQ(q.value(1).toInt(), 15);

@@ -6,6 +6,7 @@
 #include "devices/U_FramePaletizar.h"
 #include "plant/PlantSchema.h"
 #include "platform/base/Services.h"
+#include "platform/data/SchemaNames.h"
 #include "receiving/support/CommitProbe.h"
 
 #include <QSqlQuery>
@@ -108,7 +109,8 @@ protected:
     QStringList pesos() {
         QStringList list;
         QSqlQuery q(plant.host());
-        q.exec("SELECT PESO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO ORDER BY ID_ITEM_RECEPCAO_PRODUTO");
+        q.exec(platform::MapPlantNames(QStringLiteral(
+            "SELECT PESO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO ORDER BY ID_ITEM_RECEPCAO_PRODUTO")));
         while (q.next())
             list << QString::number(q.value(0).toDouble(), 'f', 3);
         return list;

@@ -8,6 +8,7 @@
 #include "devices/U_Mensagem_Expedicao.h"
 #include "framework/SomErro.h"
 #include "platform/base/Services.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "receiving/support/CommitProbe.h"
@@ -196,8 +197,9 @@ protected:
     QStringList pesos() {
         QStringList lista;
         QSqlQuery q(plant.host());
-        q.exec("SELECT PESO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 88 ORDER BY "
-               "ID_ITEM_RECEPCAO_PRODUTO");
+        q.exec(platform::MapPlantNames(QStringLiteral(
+            "SELECT PESO FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 88 ORDER BY "
+            "ID_ITEM_RECEPCAO_PRODUTO")));
         while (q.next())
             lista << QString::number(q.value(0).toDouble(), 'f', 3);
         return lista;
@@ -578,8 +580,9 @@ TEST_F(RetornoEstoqueCaixaTest, HookRackWeighingSplitsIntoBoxes) {
         ASSERT_TRUE(WaitJobs());
         EXPECT_EQ(pesos(), c.esperados);
         QSqlQuery q(plant.host());
-        q.exec("SELECT NUMERO_CAIXA, ID_GANCHEIRA, QUANTIDADE_GANCHEIRA, FORMA_ENTRADA FROM "
-               "VORKA_VEN.ITEM_RECEPCAO_PRODUTO ORDER BY ID_ITEM_RECEPCAO_PRODUTO");
+        q.exec(platform::MapPlantNames(
+            QStringLiteral("SELECT NUMERO_CAIXA, ID_GANCHEIRA, QUANTIDADE_GANCHEIRA, FORMA_ENTRADA FROM "
+                           "VORKA_VEN.ITEM_RECEPCAO_PRODUTO ORDER BY ID_ITEM_RECEPCAO_PRODUTO")));
         QStringList numeros;
         while (q.next()) {
             numeros << q.value(0).toString();
@@ -608,9 +611,7 @@ TEST_F(RetornoEstoqueCaixaTest, HookRackWeighingSplitsIntoBoxes) {
 
 // A failure at the second box of a palletised rack leaves no row, rack, pallet, lot or label.
 TEST_F(RetornoEstoqueCaixaTest, AFailureAtBoxTwoLeavesNothing) {
-    const int ultimo =
-        plant.value("SELECT LAST_VALUE FROM PLANT_SEQUENCE WHERE NAME = 'VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO'")
-            .toInt();
+    const int ultimo = static_cast<int>(plant.sequence(QStringLiteral("VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")));
     plant.exec("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
                "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO) VALUES (?, 89, 502, 'OUTRA', 1)",
                {ultimo + 2});

@@ -44,8 +44,9 @@ void CaixasRecebidasFixture::caixa(int id, int recepcao, int produto, double pes
 }
 
 void CaixasRecebidasFixture::falhaAoExcluir(int id) {
-    exec(QStringLiteral("CREATE TRIGGER VORKA_VEN.FALHA_EXCLUSAO BEFORE DELETE ON ITEM_RECEPCAO_PRODUTO "
-                        "WHEN OLD.ID_ITEM_RECEPCAO_PRODUTO = %1 BEGIN SELECT RAISE(ABORT, 'ORA-02292: "
-                        "registro filho localizado'); END")
+    exec(QStringLiteral(
+             "CREATE TRIGGER VORKA_VEN.FALHA_EXCLUSAO BEFORE DELETE ON VORKA_VEN.ITEM_RECEPCAO_PRODUTO "
+             "WHEN OLD.ID_ITEM_RECEPCAO_PRODUTO = %1 BEGIN SELECT RAISE(ABORT, 'ORA-02292: "
+             "registro filho localizado'); END")
              .arg(id));
 }

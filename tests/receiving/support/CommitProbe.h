@@ -5,6 +5,7 @@
 // are committed).
 #include "devices/LabelPorts.h"
 #include "plant/PlantSchema.h"
+#include "platform/data/SchemaNames.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -29,8 +30,8 @@ public:
         {
             QSqlDatabase probe = plant::OpenPlantDatabase(folder, name);
             QSqlQuery q(probe);
-            q.prepare(QStringLiteral(
-                "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ?"));
+            q.prepare(platform::MapPlantNames(QStringLiteral(
+                "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ?")));
             q.addBindValue(idRecepcao_);
             q.exec();
             visibleAtWrite = q.next() ? q.value(0).toInt() : -1;

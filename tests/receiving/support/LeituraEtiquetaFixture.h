@@ -3,6 +3,7 @@
 #include "RecepcaoFixture.h"
 #include "framework/U_MensagemPadrao.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 
 #include <QCheckBox>
@@ -80,9 +81,10 @@ struct LeituraEtiquetaFixture {
     std::vector<Caixa> caixas() {
         std::vector<Caixa> linhas;
         QSqlQuery q(f.db.host());
-        q.exec("SELECT NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, TARA_TOTAL, DATA_PRODUCAO, "
-               "DATA_VALIDADE, ETIQUETA_FORNECEDOR FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO "
-               "ORDER BY ID_ITEM_RECEPCAO_PRODUTO");
+        q.exec(platform::MapPlantNames(QStringLiteral(
+            "SELECT NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, TARA_TOTAL, DATA_PRODUCAO, "
+            "DATA_VALIDADE, ETIQUETA_FORNECEDOR FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO "
+            "ORDER BY ID_ITEM_RECEPCAO_PRODUTO")));
         while (q.next())
             linhas.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(),
                               q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),

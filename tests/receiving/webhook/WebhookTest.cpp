@@ -4,6 +4,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Services.h"
+#include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/io/HttpClient.h"
 #include "receiving/webhook/EnviaWebhookRecepcao.h"
 #include "receiving/webhook/WebhookSettings.h"
@@ -112,9 +114,10 @@ public:
 
     std::vector<LogRow> logRows() {
         QSqlQuery query(plant.host());
-        query.exec("SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
-                   "MENSAGEM_RETORNO, RESOLVE_INTEGRACAO, ID_RESOLVE_INTEGRACAO, ID_INTEGRACAO_RECURSO "
-                   "FROM VORKA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
+        query.exec(platform::MapPlantNames(QStringLiteral(
+            "SELECT ID_INTEGRACAO_LOG, IDENTIFICADOR, CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, "
+            "MENSAGEM_RETORNO, RESOLVE_INTEGRACAO, ID_RESOLVE_INTEGRACAO, ID_INTEGRACAO_RECURSO "
+            "FROM VORKA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG")));
         std::vector<LogRow> rows;
         while (query.next()) {
             EXPECT_EQ(query.value(9).toInt(), 10);
@@ -612,14 +615,16 @@ TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfte
         server.script({200, R"({"status":"Erro","message":"recusado"})", false});
         EXPECT_EQ(notify("1234", "I").value_or(""), kErro + "recusado");
 
-        // Another session sees the log rows while the host's transaction is still open.
+        // One session writes at a time: the log row waits for the host's transaction, which
+        // neither waits for it nor fails because of it.
         QSqlDatabase other =
             plant::OpenPlantDatabase(plant.folder(), QStringLiteral("webhook_other_session"));
         {
             QSqlQuery count(other);
-            ASSERT_TRUE(count.exec("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG"));
+            ASSERT_TRUE(count.exec(
+                platform::MapPlantNames(QStringLiteral("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG"))));
             ASSERT_TRUE(count.next());
-            EXPECT_EQ(count.value(0).toInt(), attempt + 1);
+            EXPECT_EQ(count.value(0).toInt(), attempt);
         }
         other.close();
         other = QSqlDatabase();
@@ -630,11 +635,42 @@ TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfte
                         .value("SELECT DATA_ENCERRAMENTO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE "
                                "ID_RECEPCAO_PRODUTO = 1234")
                         .isNull());
+        EXPECT_EQ(plant.value("SELECT COUNT(*) FROM VORKA_MAT.INTEGRACAO_LOG").toInt(), attempt + 1)
+            << "the row is written when the host's transaction ends";
     }
     const std::vector<LogRow> rows = logRows();
     ASSERT_EQ(rows.size(), 2u) << "the log survives the host's rollback and each attempt has its own id";
     EXPECT_LT(rows[0].id, rows[1].id);
     EXPECT_EQ(rows[0].resolvidoPor, rows[1].id);
+}
+
+// A close whose transaction has already drawn a number and written before it tells the service:
+// the service hears once, the log gets one row, and the close commits.
+TEST_F(Webhook, AnAcceptedNotificationInsideAnOpenCloseIsLoggedOnceAndTheCloseCommits) {
+    platform::Database& host = plant.database();
+    host.StartTransaction();
+    platform::Query sequencia(QStringLiteral("Data_Base"));
+    sequencia.SQL().Add(QStringLiteral("SELECT VORKA_VEN.SQ_RECEPCAO_PRODUTO.NEXTVAL N FROM DUAL"));
+    sequencia.Open();
+    ASSERT_GT(sequencia.FieldByName(QStringLiteral("N")).AsInteger(), 0);
+    sequencia.Close();
+    platform::Query encerra(QStringLiteral("Data_Base"));
+    encerra.SQL().Add(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET DATA_ENCERRAMENTO = 46000 "
+                                     "WHERE ID_RECEPCAO_PRODUTO = 1234"));
+    encerra.ExecSQL();
+    Reply(server, 200, R"({"status":"OK","message":"Recebido"})");
+    EXPECT_EQ(notify("1234", "I"), std::nullopt);
+    EXPECT_EQ(server.requests().size(), 1u);
+    host.Commit();
+    EXPECT_EQ(
+        plant
+            .value("SELECT DATA_ENCERRAMENTO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
+                   "1234")
+            .toInt(),
+        46000);
+    const std::vector<LogRow> rows = logRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].situacao, "Integração Concluida");
 }
 
 TEST_F(Webhook, TheModuleConnectionRunsOnlyTheSecretRoleStatement) {
