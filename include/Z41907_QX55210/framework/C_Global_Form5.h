@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/ui/Form.h"
 
 #include <QKeySequence>
 #include <functional>
@@ -18,7 +19,7 @@ namespace plant {
 // The toolbar form: the white toolbar panel at the top (Panel_ToolBar with Panel_TopToolBar,
 // ToolBar1 and Bevel_Panel) above the client area where each screen puts its controls.
 // Caption "<Inserir um Título>", centred on the screen.
-class TF_Global_Form5 : public platform::Form {
+class Z41907_QX55210_EXPORT TF_Global_Form5 : public platform::Form {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* owner = nullptr,

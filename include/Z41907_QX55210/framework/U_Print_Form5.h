@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/C_Global_Form5.h"
+#include "Z41907_QX55210/framework/C_Global_Form5.h"
+#include "Z41907_QX55210/platform/base/Export.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ namespace plant {
 // The base of the report-parameter screens: view and print guarded against a second click
 // while a report is being made, the preview, printer set-up, and the exports of a query to
 // a spreadsheet and of a report to a PDF file.
-class TF_Print_Form5 : public TF_Global_Form5 {
+class Z41907_QX55210_EXPORT TF_Print_Form5 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_Print_Form5(QWidget* owner = nullptr, const QString& name = QStringLiteral("F_Print_Form5"));
@@ -75,6 +76,6 @@ private:
 };
 
 // The print form of the export dialog.
-extern TF_Print_Form5* F_Print_Form5;
+extern Z41907_QX55210_EXPORT TF_Print_Form5* F_Print_Form5;
 
 } // namespace plant

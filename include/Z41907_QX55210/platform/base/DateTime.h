@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -29,38 +31,42 @@ struct TimeParts {
 
 // Calendar conversions. The Encode functions raise EConvertError on an impossible date or
 // time; the Try forms answer false instead.
-bool IsValidDate(int year, int month, int day);
-bool TryEncodeDate(int year, int month, int day, TDateTime& result);
-bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime& result);
-TDateTime EncodeDate(int year, int month, int day);
-TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);
+Z41907_QX55210_EXPORT bool IsValidDate(int year, int month, int day);
+Z41907_QX55210_EXPORT bool TryEncodeDate(int year, int month, int day, TDateTime& result);
+Z41907_QX55210_EXPORT bool TryEncodeTime(int hour, int minute, int second, int millisecond,
+                                         TDateTime& result);
+Z41907_QX55210_EXPORT TDateTime EncodeDate(int year, int month, int day);
+Z41907_QX55210_EXPORT TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
+Z41907_QX55210_EXPORT TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                                               int millisecond);
 // The date and time of a day number, rounded to the millisecond (23:59:59.9996 is the next day).
-void DecodeDateTime(TDateTime value, DateParts& date, TimeParts& time);
-DateParts DecodeDate(TDateTime value);
-TimeParts DecodeTime(TDateTime value);
+Z41907_QX55210_EXPORT void DecodeDateTime(TDateTime value, DateParts& date, TimeParts& time);
+Z41907_QX55210_EXPORT DateParts DecodeDate(TDateTime value);
+Z41907_QX55210_EXPORT TimeParts DecodeTime(TDateTime value);
 
 // Arithmetic the system does on day numbers.
-TDateTime DateOf(TDateTime value); // the day, time dropped (truncation toward zero)
-TDateTime TimeOf(TDateTime value); // the time of day, date dropped
-TDateTime IncDay(TDateTime value, int days = 1);
-TDateTime IncHour(TDateTime value, qint64 hours = 1);
-TDateTime IncMinute(TDateTime value, qint64 minutes = 1);
-TDateTime IncSecond(TDateTime value, qint64 seconds = 1);
-int DaysBetween(TDateTime a, TDateTime b); // whole days apart, never negative
-double DaySpan(TDateTime a, TDateTime b);  // days apart with the fraction, never negative
-int DayOfWeek(TDateTime value);            // 1 Sunday .. 7 Saturday
-int YearOf(TDateTime value);
-int MonthOf(TDateTime value);
-int DayOf(TDateTime value);
-bool IsSameDay(TDateTime a, TDateTime b);
+Z41907_QX55210_EXPORT TDateTime DateOf(TDateTime value); // the day, time dropped (truncation toward zero)
+Z41907_QX55210_EXPORT TDateTime TimeOf(TDateTime value); // the time of day, date dropped
+Z41907_QX55210_EXPORT TDateTime IncDay(TDateTime value, int days = 1);
+Z41907_QX55210_EXPORT TDateTime IncHour(TDateTime value, qint64 hours = 1);
+Z41907_QX55210_EXPORT TDateTime IncMinute(TDateTime value, qint64 minutes = 1);
+Z41907_QX55210_EXPORT TDateTime IncSecond(TDateTime value, qint64 seconds = 1);
+Z41907_QX55210_EXPORT int DaysBetween(TDateTime a, TDateTime b); // whole days apart, never negative
+Z41907_QX55210_EXPORT double DaySpan(TDateTime a,
+                                     TDateTime b);    // days apart with the fraction, never negative
+Z41907_QX55210_EXPORT int DayOfWeek(TDateTime value); // 1 Sunday .. 7 Saturday
+Z41907_QX55210_EXPORT int YearOf(TDateTime value);
+Z41907_QX55210_EXPORT int MonthOf(TDateTime value);
+Z41907_QX55210_EXPORT int DayOf(TDateTime value);
+Z41907_QX55210_EXPORT bool IsSameDay(TDateTime a, TDateTime b);
 
 // Conversions to and from Qt. An invalid QDate/QDateTime converts to 0 (1899-12-30).
-TDateTime FromQDate(const QDate& date);
-TDateTime FromQDateTime(const QDateTime& dateTime); // the local wall-clock date and time
-TDateTime FromQTime(const QTime& time);
-QDate ToQDate(TDateTime value);
-QDateTime ToQDateTime(TDateTime value); // local time
-QTime ToQTime(TDateTime value);
+Z41907_QX55210_EXPORT TDateTime FromQDate(const QDate& date);
+// FromQDateTime takes the local wall-clock date and time.
+Z41907_QX55210_EXPORT TDateTime FromQDateTime(const QDateTime& dateTime);
+Z41907_QX55210_EXPORT TDateTime FromQTime(const QTime& time);
+Z41907_QX55210_EXPORT QDate ToQDate(TDateTime value);
+Z41907_QX55210_EXPORT QDateTime ToQDateTime(TDateTime value); // local time
+Z41907_QX55210_EXPORT QTime ToQTime(TDateTime value);
 
 } // namespace platform

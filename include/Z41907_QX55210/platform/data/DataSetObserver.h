@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
 namespace platform {
 
 class Field;
 
 // What data-aware controls hear from a dataset (through its data source). Nothing is heard
 // while the dataset's controls are disabled; enabling them reports one DataSetChanged.
-class DataSetObserver {
+class Z41907_QX55210_EXPORT DataSetObserver {
 public:
     virtual ~DataSetObserver() = default;
     virtual void DataSetChanged() = 0;            // opened, closed, rows added or removed, reloaded

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/data/DataSetObserver.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/DataSetObserver.h"
 
 #include <QObject>
 
@@ -11,7 +12,7 @@ class Query;
 
 // Links data-aware controls and grids to a dataset and tells them what changed. With
 // AutoEdit, a control that changes a value puts the dataset into edit state first.
-class DataSource : public QObject, private DataSetObserver {
+class Z41907_QX55210_EXPORT DataSource : public QObject, private DataSetObserver {
     Q_OBJECT
 public:
     explicit DataSource(QObject* parent = nullptr);

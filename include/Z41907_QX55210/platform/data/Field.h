@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/base/DateTime.h"
-#include "platform/data/FieldType.h"
+#include "Z41907_QX55210/platform/base/DateTime.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/FieldType.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@ class Query;
 // One column of a dataset, read and written on the dataset's current record. Null reads
 // as "" and 0; an empty text written is null (Oracle's rule). Writing needs the dataset in
 // edit or insert state.
-class Field {
+class Z41907_QX55210_EXPORT Field {
 public:
     Field(Query& dataSet, int index, QString name, FieldType type, int size);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/base/DateTime.h"
-#include "platform/data/FieldType.h"
+#include "Z41907_QX55210/platform/base/DateTime.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/FieldType.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +14,7 @@ namespace platform {
 
 // One parameter of a statement: its name as the text declares it, the type it is bound
 // with, and its value (a date-time is kept as a day number).
-class Param {
+class Z41907_QX55210_EXPORT Param {
 public:
     explicit Param(QString name) : name_(std::move(name)) {}
 
@@ -49,7 +50,7 @@ private:
 
 // The parameters a statement declares, one per distinct name (names compare without regard
 // to case), in the order of their first appearance in the text.
-class Params {
+class Z41907_QX55210_EXPORT Params {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     Param& operator[](int index) { return items_.at(static_cast<size_t>(index)); }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/data/Field.h"
-#include "platform/data/Params.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlParameters.h"
-#include "platform/data/SqlStrings.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/Field.h"
+#include "Z41907_QX55210/platform/data/Params.h"
+#include "Z41907_QX55210/platform/data/SqlDialect.h"
+#include "Z41907_QX55210/platform/data/SqlParameters.h"
+#include "Z41907_QX55210/platform/data/SqlStrings.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -41,7 +42,7 @@ using Bookmark = qint64;
 //
 // Opening reads the whole result. Reopening with an unchanged text reuses the translated and
 // prepared statement.
-class Query {
+class Z41907_QX55210_EXPORT Query {
 public:
     using Event = std::function<void(Query&)>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/data/Params.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/Params.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,7 +50,7 @@ struct ColumnInfo {
 };
 
 // The driver-specific side of the data access layer.
-class SqlDialect {
+class Z41907_QX55210_EXPORT SqlDialect {
 public:
     virtual ~SqlDialect() = default;
     // The cached translation of a text; raises EDatabaseError for an Oracle form this driver
@@ -79,6 +80,6 @@ public:
 
 // The dialect for a Qt driver name: "QSQLITE" gets the Oracle adapter, any other driver
 // (QODBC to the plant's Oracle) gets every text verbatim.
-std::unique_ptr<SqlDialect> MakeDialect(const QString& driverName);
+Z41907_QX55210_EXPORT std::unique_ptr<SqlDialect> MakeDialect(const QString& driverName);
 
 } // namespace platform

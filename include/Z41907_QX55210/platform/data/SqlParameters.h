@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/data/SqlTokenizer.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/SqlTokenizer.h"
 
 #include <QHash>
 #include <QString>
@@ -21,7 +22,7 @@ struct ParameterScan {
 // and a name is looked up in constant time. A piece already read on this thread in the same
 // state (the same line of a statement built anew for every row) is not tokenized again: what it
 // declares and the state it ends in are remembered (see SetPieceCacheCapacity).
-class ParameterScanner {
+class Z41907_QX55210_EXPORT ParameterScanner {
 public:
     // Forgets what was read and reads Text.
     void Reset(QStringView text);
@@ -42,29 +43,29 @@ private:
     OpenToken open_ = OpenToken::None;
 };
 
-ParameterScan ScanParameters(const QString& text);
+Z41907_QX55210_EXPORT ParameterScan ScanParameters(const QString& text);
 
 // How many read pieces each thread remembers (1024 unless set; 0 remembers none, so every piece
 // is tokenized afresh). A thread that has remembered that many forgets them all and starts over;
 // pieces longer than 4096 characters are never remembered. What a scan declares is the same
 // whatever the capacity.
-void SetPieceCacheCapacity(int pieces);
+Z41907_QX55210_EXPORT void SetPieceCacheCapacity(int pieces);
 
 // The name of a parameter token (":name" gives "name", ':"a name"' gives "a name").
-QStringView ParameterName(QStringView token);
+Z41907_QX55210_EXPORT QStringView ParameterName(QStringView token);
 
 // The key under which two parameter names that differ only in case are one.
-QString ParameterKey(QStringView name);
+Z41907_QX55210_EXPORT QString ParameterKey(QStringView name);
 // Whether two names have the same key, without making either key.
-bool SameParameter(QStringView a, QStringView b);
+Z41907_QX55210_EXPORT bool SameParameter(QStringView a, QStringView b);
 
 // Name lists shorter than this are searched in order; longer ones through a hash of their keys.
 constexpr qsizetype kLinearNameSearch = 16;
 
 // The text with each parameter occurrence replaced by the positional marker "?".
-QString WithPositionalMarkers(const QString& text);
+Z41907_QX55210_EXPORT QString WithPositionalMarkers(const QString& text);
 
 // True when the text holds nothing but blanks and comments.
-bool IsEmptyStatement(const QString& text);
+Z41907_QX55210_EXPORT bool IsEmptyStatement(const QString& text);
 
 } // namespace platform::sql

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,7 +11,7 @@ namespace platform {
 // The SQL text of a query as a list of lines. The text sent to the database is the lines
 // joined with "\n" between them (no line break after the last line). Every change is
 // reported to the owner (the query closes and re-reads its parameters).
-class SqlStrings {
+class Z41907_QX55210_EXPORT SqlStrings {
 public:
     explicit SqlStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -26,7 +28,7 @@ struct Token {
 
 // Splits an SQL text into tokens that cover it completely, in order. Unterminated strings,
 // quoted identifiers and comments run to the end of the text.
-std::vector<Token> Tokenize(const QString& text);
+Z41907_QX55210_EXPORT std::vector<Token> Tokenize(const QString& text);
 
 // Where a text leaves the tokenizing at its end: between tokens, or inside a string, quoted
 // identifier or comment that it leaves open.
@@ -36,7 +38,7 @@ enum class OpenToken { None, String, QuotedIdentifier, BlockComment, LineComment
 // goes on as the first token of Text), and in End the state Text ends in. The two texts must
 // not split a two-character token or delimiter between them (a line break at the start of
 // Text never does).
-std::vector<Token> Tokenize(QStringView text, OpenToken start, OpenToken* end);
+Z41907_QX55210_EXPORT std::vector<Token> Tokenize(QStringView text, OpenToken start, OpenToken* end);
 
 inline QStringView TokenText(const QString& text, const Token& token) {
     return QStringView(text).mid(token.begin, token.length);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/report/TextReport.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/report/TextReport.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,7 @@ namespace platform {
 // assigned; printing or starting a page while the report is closed is reported through OnErro,
 // else as an error message box. A control character of a text (line break, tab, escape...)
 // never reaches the page as such: it takes a blank cell.
-class TRDprint : public QObject {
+class Z41907_QX55210_EXPORT TRDprint : public QObject {
     Q_OBJECT
 public:
     TRDprint(QObject* owner, const QString& name);

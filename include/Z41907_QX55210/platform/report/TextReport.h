@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,9 +35,9 @@ enum class FonteTamanho : int { S05cpp = 0, S10cpp = 1, S12cpp = 2, S17cpp = 3, 
 // transliterated into the output device's character set.
 enum class TipoAcentuacao : int { SemAcento = 0, Transliterate = 1 };
 
-int LinesPerInch(TamanhoLPP spacing);
-int CharactersPerInch(FonteTamanho pitch);
-quint16 PitchStyle(FonteTamanho pitch);
+Z41907_QX55210_EXPORT int LinesPerInch(TamanhoLPP spacing);
+Z41907_QX55210_EXPORT int CharactersPerInch(FonteTamanho pitch);
+Z41907_QX55210_EXPORT quint16 PitchStyle(FonteTamanho pitch);
 
 // One character cell of a page.
 struct TextCell {
@@ -47,7 +49,7 @@ struct TextCell {
 // A page as a grid of character cells, lines and columns counted from 1. The grid grows with
 // the text placed on it. A blank of a placed text never erases a character printed earlier
 // in its cell; any other character replaces it.
-class TextPage {
+class Z41907_QX55210_EXPORT TextPage {
 public:
     void Place(int line, int column, const QString& text, quint16 style, quint32 colour);
     // The cell at a position; a blank cell where nothing was printed.
@@ -93,7 +95,7 @@ struct TextReportCall {
 // The open report the text-mode components of one owner (a form) share: its open state, its
 // pages, its page counter and the call log. A line printed through one component lands on
 // the page the others are printing.
-class TextReport : public QObject {
+class Z41907_QX55210_EXPORT TextReport : public QObject {
     Q_OBJECT
 public:
     // The report of the components owned by Owner, made on first use as a child of Owner.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ui/ModalResult.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/ui/ModalResult.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,7 +15,7 @@ enum class CloseAction { None, Hide, Free, Minimize };
 // Root of the library's forms on QDialog. Component names are object names. ShowModal asks
 // the modal seam first; ModalResult ends a modal form; Close runs CloseQuery and OnClose with
 // its close action; KeyPreview routes the keys of the children to the form first.
-class Form : public QDialog {
+class Z41907_QX55210_EXPORT Form : public QDialog {
     Q_OBJECT
 public:
     explicit Form(QWidget* owner = nullptr, const QString& name = {});

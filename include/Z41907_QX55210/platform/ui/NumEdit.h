@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QLineEdit>
 #include <functional>
 
@@ -9,7 +11,7 @@ namespace platform {
 // only a well-formed number can be typed; the value keeps Decimals places; without the focus
 // it shows the value with thousands separators; with a range set (MinValue or MaxValue not 0)
 // the focus cannot leave while the value is outside it.
-class TNumEdit : public QLineEdit {
+class Z41907_QX55210_EXPORT TNumEdit : public QLineEdit {
     Q_OBJECT
 public:
     using NotifyEvent = std::function<void(TNumEdit* sender)>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -9,7 +11,7 @@ class QRadioButton;
 namespace plant {
 
 // A group of radio buttons chosen by index, as the inspection form's document choice is.
-class TRadioGroup : public QGroupBox {
+class Z41907_QX55210_EXPORT TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     TRadioGroup(QWidget* parent, const QString& name, const QStringList& items);

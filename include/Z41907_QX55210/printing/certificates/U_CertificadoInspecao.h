@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/DataBaseAlias.h"
-#include "framework/U_Print_Form5.h"
-#include "platform/base/DateTime.h"
-#include "platform/data/Query.h"
-#include "platform/report/RDprint.h"
+#include "Z41907_QX55210/core/DataBaseAlias.h"
+#include "Z41907_QX55210/framework/U_Print_Form5.h"
+#include "Z41907_QX55210/platform/base/DateTime.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/Query.h"
+#include "Z41907_QX55210/platform/report/RDprint.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ class TRadioGroup;
 // calls the print export of the client's layout with the address of its variable holding this
 // form, then closes the report and previews or prints it. The library declares the form with
 // every component and field its layouts use; the host creates it, fills it and frees it.
-class TF_CertificadoInspecao : public TF_Print_Form5 {
+class Z41907_QX55210_EXPORT TF_CertificadoInspecao : public TF_Print_Form5 {
     Q_OBJECT
 public:
     explicit TF_CertificadoInspecao(QWidget* owner = nullptr);

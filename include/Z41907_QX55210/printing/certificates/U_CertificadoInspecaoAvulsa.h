@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/DataBaseAlias.h"
-#include "framework/U_Print_Form5.h"
-#include "platform/data/Query.h"
-#include "platform/report/RDprint.h"
+#include "Z41907_QX55210/core/DataBaseAlias.h"
+#include "Z41907_QX55210/framework/U_Print_Form5.h"
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/Query.h"
+#include "Z41907_QX55210/platform/report/RDprint.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ class TRadioGroup;
 // The host's stand-alone inspection form: every datum of a certificate or guide not tied to an
 // order is typed on it, with a list of items. The library declares the form with the
 // components its layouts read; the host creates, fills and frees it.
-class TF_CertificadoInspecaoAvulsa : public TF_Print_Form5 {
+class Z41907_QX55210_EXPORT TF_CertificadoInspecaoAvulsa : public TF_Print_Form5 {
     Q_OBJECT
 public:
     explicit TF_CertificadoInspecaoAvulsa(QWidget* owner = nullptr);
