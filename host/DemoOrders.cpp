@@ -1,6 +1,6 @@
 #include "DemoOrders.h"
 
-#include "platform/base/Exceptions.h"
+#include "Z41907_QX55210/platform/base/Exceptions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

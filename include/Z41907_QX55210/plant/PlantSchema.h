@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Z41907_QX55210/platform/base/Export.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -16,17 +18,19 @@ namespace plant {
 //   schema/<SCHEMA>/*.sql     the tables of one schema, in file-name order
 //   demo/*.sql                demo data, in file-name order (optional)
 // Adding a table is adding a script file.
-QString DefaultScriptRoot();
+Z41907_QX55210_EXPORT QString DefaultScriptRoot();
 
 // Creates the plant database in Folder (which must exist and hold no plant database yet).
 // Raises EDatabaseError naming the script that failed.
-void BuildPlantDatabase(const QString& folder, const QString& scriptRoot = DefaultScriptRoot(),
-                        bool withDemoData = false);
+Z41907_QX55210_EXPORT void BuildPlantDatabase(const QString& folder,
+                                              const QString& scriptRoot = DefaultScriptRoot(),
+                                              bool withDemoData = false);
 
 // Opens the plant database of Folder under ConnectionName (QSQLITE) with its schemas attached.
-QSqlDatabase OpenPlantDatabase(const QString& folder, const QString& connectionName);
+Z41907_QX55210_EXPORT QSqlDatabase OpenPlantDatabase(const QString& folder, const QString& connectionName);
 
 // Runs a script of several SQLite statements on an open QSQLITE connection.
-void RunSqliteScript(QSqlDatabase& connection, const QString& script, const QString& scriptName);
+Z41907_QX55210_EXPORT void RunSqliteScript(QSqlDatabase& connection, const QString& script,
+                                           const QString& scriptName);
 
 } // namespace plant
