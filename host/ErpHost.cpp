@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
@@ -182,6 +183,12 @@ int main(int argc, char** argv) {
         out() << "host: cannot make " << folder.path() << Qt::endl;
         return 1;
     }
+
+    // The library the host runs: the one its run path found.
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&DBSync), &library) && library.dli_fname)
+        out() << "host: library is "
+              << QFileInfo(QString::fromLocal8Bit(library.dli_fname)).absoluteFilePath() << Qt::endl;
 
     int status = 0;
     if (!BadSessionRaisesDatabaseError())
