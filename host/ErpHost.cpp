@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
     Dl_info library{};
     if (dladdr(reinterpret_cast<void*>(&DBSync), &library) && library.dli_fname)
         out() << "host: library is "
-              << QFileInfo(QString::fromLocal8Bit(library.dli_fname)).absoluteFilePath() << Qt::endl;
+              << QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(library.dli_fname)).absoluteFilePath())
+              << Qt::endl;
 
     int status = 0;
     if (!BadSessionRaisesDatabaseError())

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain, and the Debian package tools (CPack's DEB generator, dpkg-deb, nm)
   build-essential cmake ninja-build pkg-config clang-format dpkg-dev binutils file python3
+  # the package test's policy check of the built Debian packages
+  lintian
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # Qt 6 platform: Core, Gui, Widgets, Sql (SQLite, ODBC), SerialPort, Network, PrintSupport

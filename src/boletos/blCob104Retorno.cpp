@@ -155,6 +155,13 @@ void verificarTamanho(TblCobranca& cobranca, const QString& primeira, int tamanh
     cobranca.LayoutArquivo = layout;
 }
 
+// Reads a detail record of the file's record length into the title.
+template <class Campos>
+void lerDetalhe(const Campos& campos, const LinhaRetorno& linha, int tamanho, TblTitulo& titulo) {
+    VerificarTamanhoRegistro(linha, tamanho);
+    LerRegistro(campos, linha, titulo);
+}
+
 // Appends the title itself: it was made for this record alone.
 void acrescentar(TblCobranca& cobranca, std::unique_ptr<TblTitulo> titulo) {
     cobranca.Titulos().Insert(cobranca.Titulos().Count(), std::move(titulo));
@@ -183,13 +190,13 @@ bool TblBanco104::LerRetornoCNAB240(TblCobranca& ACobranca, const QStringList& R
         erro(QStringLiteral("Este não é um lote de retorno de cobrança"));
     ACobranca.DataArquivo = CampoConvertido(lote, 192, 199, DataRetorno);
     ACobranca.NumeroArquivo = CampoConvertido(lote, 184, 191, NumeroRetornoSemBrancos);
-    VerificarTamanhoRegistros(Retorno, 240);
-    VerificarTrailers(Retorno, 2, trailers240);
 
     // Each segment T opens a title of its own; the segment U right after it completes that
     // title. A segment U without its T still reports its amounts and credit date: it gives a title
-    // of its own, holding the beneficiary and what the U says. Other segments are passed over.
-    const qsizetype fim = Retorno.size() - 2;
+    // of its own, holding the beneficiary and what the U says. Other segments and blank lines are
+    // passed over. The titles read stay in the collection when a later record is refused.
+    const qsizetype fimRegistros = FimDosRegistros(Retorno);
+    const qsizetype fim = fimRegistros - 2;
     qsizetype i = 2;
     while (i < fim) {
         const QChar segmento = Coluna(Retorno[i], 14);
@@ -200,15 +207,16 @@ bool TblBanco104::LerRetornoCNAB240(TblCobranca& ACobranca, const QStringList& R
         auto titulo = std::make_unique<TblTitulo>();
         titulo->Cedente().Assign(cedente);
         if (segmento == u'T') {
-            LerRegistro(segmentoT, LinhaDoRetorno(Retorno, i), *titulo);
+            lerDetalhe(segmentoT, LinhaDoRetorno(Retorno, i), 240, *titulo);
             ++i;
         }
         if (i < fim && Coluna(Retorno[i], 14) == u'U') {
-            LerRegistro(segmentoU, LinhaDoRetorno(Retorno, i), *titulo);
+            lerDetalhe(segmentoU, LinhaDoRetorno(Retorno, i), 240, *titulo);
             ++i;
         }
         acrescentar(ACobranca, std::move(titulo));
     }
+    VerificarTrailers(Retorno, 2, fimRegistros, 240, trailers240);
     return true;
 }
 
@@ -227,18 +235,20 @@ bool TblBanco104::LerRetornoCNAB400(TblCobranca& ACobranca, const QStringList& R
     const QString nomeEmpresa = trim(Colunas(primeira, 47, 76));
     ACobranca.DataArquivo = CampoConvertido(primeira, 95, 100, DataRetorno);
     ACobranca.NumeroArquivo = CampoConvertido(primeira, 390, 394, NumeroRetornoSemBrancos);
-    VerificarTamanhoRegistros(Retorno, 400);
-    VerificarTrailers(Retorno, 1, Trailers400);
 
-    for (qsizetype i = 1; i < Retorno.size() - 1; ++i) {
+    // Type-1 records are the details; blank lines and other record types are passed over. The
+    // titles read stay in the collection when a later record is refused.
+    const qsizetype fimRegistros = FimDosRegistros(Retorno);
+    for (qsizetype i = 1; i < fimRegistros - 1; ++i) {
         if (Coluna(Retorno[i], 1) != u'1')
             continue;
         auto titulo = std::make_unique<TblTitulo>();
         titulo->Cedente().ContaBancaria().Banco().setCodigo(codigoBanco);
         titulo->Cedente().Nome = nomeEmpresa;
-        LerRegistro(detalhe400, LinhaDoRetorno(Retorno, i), *titulo);
+        lerDetalhe(detalhe400, LinhaDoRetorno(Retorno, i), 400, *titulo);
         acrescentar(ACobranca, std::move(titulo));
     }
+    VerificarTrailers(Retorno, 1, fimRegistros, 400, Trailers400);
     return true;
 }
 

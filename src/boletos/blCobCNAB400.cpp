@@ -237,19 +237,23 @@ bool TblBancoCNAB400::LerRetorno(TblCobranca& ACobranca, const QStringList& Reto
     const QString nomeEmpresa = platform::Trim(Colunas(primeira, 47, 76));
     ACobranca.DataArquivo = CampoConvertido(primeira, 95, 100, DataRetorno);
     ACobranca.NumeroArquivo = CampoConvertido(primeira, 109, 113, NumeroRetornoSemBrancos);
-    VerificarTamanhoRegistros(Retorno, 400);
-    VerificarTrailers(Retorno, 1, Trailers400);
 
-    for (qsizetype i = 1; i < Retorno.size() - 1; ++i) {
+    // Type-1 records are the details; blank lines and other record types are passed over. The
+    // titles read stay in the collection when a later record is refused.
+    const qsizetype fimRegistros = FimDosRegistros(Retorno);
+    for (qsizetype i = 1; i < fimRegistros - 1; ++i) {
         if (Coluna(Retorno[i], 1) != u'1')
             continue;
         auto titulo = std::make_unique<TblTitulo>();
         titulo->Cedente().ContaBancaria().Banco().setCodigo(codigoBanco);
         titulo->Cedente().Nome = nomeEmpresa;
         titulo->Sacado().TipoInscricao = tiOutro;
-        LerRegistro(detalheRetorno, LinhaRetorno{Retorno[i], static_cast<int>(i) + 1}, *titulo);
+        const LinhaRetorno linha{Retorno[i], static_cast<int>(i) + 1};
+        VerificarTamanhoRegistro(linha, 400);
+        LerRegistro(detalheRetorno, linha, *titulo);
         ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
     }
+    VerificarTrailers(Retorno, 1, fimRegistros, 400, Trailers400);
     return true;
 }
 

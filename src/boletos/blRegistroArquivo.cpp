@@ -149,26 +149,32 @@ void ErroCampoRetorno(const LinhaRetorno& linha, int de, int ate, const QString&
             .arg(motivo));
 }
 
-void VerificarTamanhoRegistros(const QStringList& retorno, int tamanho) {
-    for (qsizetype i = 0; i < retorno.size(); ++i)
-        if (retorno[i].size() != tamanho)
-            throw platform::Exception(
-                QStringLiteral(
-                    "A linha %1 do arquivo retorno tem %2 caracteres: os registros deste arquivo têm %3")
-                    .arg(i + 1)
-                    .arg(retorno[i].size())
-                    .arg(tamanho));
+void VerificarTamanhoRegistro(const LinhaRetorno& linha, int tamanho) {
+    if (linha.texto.size() != tamanho)
+        throw platform::Exception(
+            QStringLiteral(
+                "A linha %1 do arquivo retorno tem %2 caracteres: os registros deste arquivo têm %3")
+                .arg(linha.numero)
+                .arg(linha.texto.size())
+                .arg(tamanho));
 }
 
-void VerificarTrailers(const QStringList& retorno, qsizetype primeiro,
+qsizetype FimDosRegistros(const QStringList& retorno) {
+    qsizetype fim = retorno.size();
+    while (fim > 0 && retorno[fim - 1].isEmpty())
+        --fim;
+    return fim;
+}
+
+void VerificarTrailers(const QStringList& retorno, qsizetype primeiro, qsizetype fim, int tamanho,
                        std::span<const TrailerRetorno> trailers) {
-    const qsizetype inicio = retorno.size() - static_cast<qsizetype>(trailers.size());
+    const qsizetype inicio = fim - static_cast<qsizetype>(trailers.size());
     for (size_t k = 0; k < trailers.size(); ++k) {
         const TrailerRetorno& trailer = trailers[k];
         const qsizetype indice = inicio + static_cast<qsizetype>(k);
         if (indice < primeiro)
             throw platform::Exception(QStringLiteral("O arquivo retorno termina na linha %1 sem o %2")
-                                          .arg(retorno.size())
+                                          .arg(fim)
                                           .arg(QString::fromUtf16(trailer.nome)));
         if (Coluna(retorno[indice], trailer.coluna) != trailer.tipo)
             throw platform::Exception(
@@ -179,6 +185,7 @@ void VerificarTrailers(const QStringList& retorno, qsizetype primeiro,
                     .arg(QString::fromUtf16(trailer.nome))
                     .arg(trailer.tipo)
                     .arg(trailer.coluna));
+        VerificarTamanhoRegistro(LinhaDoRetorno(retorno, indice), tamanho);
     }
 }
 

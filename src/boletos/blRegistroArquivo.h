@@ -181,9 +181,14 @@ void LerRegistro(const std::array<CampoRetorno<Alvo>, K>& campos, const LinhaRet
         CampoConvertido(linha, campo.de, campo.ate, [&](const QString& texto) { campo.ler(alvo, texto); });
 }
 
-// Every line of the return holds one record of Tamanho characters: a shorter or longer line (a
-// record cut, or two records run together) raises an error naming the line.
-void VerificarTamanhoRegistros(const QStringList& retorno, int tamanho);
+// A detail record read holds Tamanho characters: a shorter or longer one (a record cut, or two
+// records run together) raises an error naming the line. Lines that are not read (blank lines,
+// record types the reader passes over) are never measured.
+void VerificarTamanhoRegistro(const LinhaRetorno& linha, int tamanho);
+
+// Index one past the last line that is not empty: empty lines after the last record (an editor's
+// or a transfer's extra line end) are no records.
+qsizetype FimDosRegistros(const QStringList& retorno);
 
 // A record a return closes with: its record type at column Coluna, and its name for the messages.
 struct TrailerRetorno {
@@ -191,9 +196,10 @@ struct TrailerRetorno {
     QChar tipo;
     const char16_t* nome;
 };
-// The last lines of the return are the trailers, in order, none of them before the line at index
-// Primeiro (from 0). A file that ends without them (cut short) raises an error naming the line.
-void VerificarTrailers(const QStringList& retorno, qsizetype primeiro,
+// The last records before Fim are the trailers, in order, each of Tamanho characters and none of
+// them before the line at index Primeiro (from 0). A file that ends without them (cut short)
+// raises an error naming the line.
+void VerificarTrailers(const QStringList& retorno, qsizetype primeiro, qsizetype fim, int tamanho,
                        std::span<const TrailerRetorno> trailers);
 
 // The trailer a CNAB400 return closes with: record type 9 in column 1.

@@ -32,9 +32,12 @@ int EsperaBloqueioMs() {
 }
 constexpr int FonteErroEtiqueta = 20;
 
+// The job bookkeeping below is made once and never destroyed: the library's unload walks it
+// (AguardaEtiquetas) from an exit handler that may run after the static destructors of a
+// process that ends without LibExit.
 std::atomic<int>& jobsAtivos() {
-    static std::atomic<int> count{0};
-    return count;
+    static auto* count = new std::atomic<int>(0);
+    return *count;
 }
 
 // The jobs whose thread was started and whose object is not yet deleted.
@@ -44,18 +47,18 @@ struct JobsIniciados {
 };
 
 JobsIniciados& iniciados() {
-    static JobsIniciados instance;
-    return instance;
+    static auto* instance = new JobsIniciados;
+    return *instance;
 }
 
 std::mutex& observadorMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 
 ObservadorConexaoEtiqueta& observador() {
-    static ObservadorConexaoEtiqueta instance;
-    return instance;
+    static auto* instance = new ObservadorConexaoEtiqueta;
+    return *instance;
 }
 
 // A job's connection kept for the next job opened from the same parameters: opening one

@@ -1,6 +1,7 @@
 #include "devices/U_PortaImpressao.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReplacement.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QToolButton>
 
 namespace plant {
@@ -50,15 +50,11 @@ void GravaPortaImpressao(const QString& Porta) {
                 resto = conteudo;
         }
     }
-    QSaveFile file(caminho);
-    if (!file.open(QIODevice::WriteOnly))
-        throw platform::EInOutError(QStringLiteral("open ") + caminho);
     QByteArray bytes = (kPrefixo + Porta).toLocal8Bit();
     if (!resto.isEmpty())
         bytes += "\r\n" + resto;
-    file.write(bytes);
-    if (!file.commit())
-        throw platform::EInOutError(QStringLiteral("write ") + caminho);
+    // Written whole or not at all: a full disk leaves the station's port file as it was.
+    platform::WriteFileReplacing(caminho, bytes);
 }
 
 TF_PortaImpressao::TF_PortaImpressao(QWidget* owner)

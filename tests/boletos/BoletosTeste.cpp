@@ -81,6 +81,43 @@ QStringList Retorno400(const QString& cabecalho, const QStringList& detalhes) {
     return linhas;
 }
 
+std::vector<RetornoIrregular> RetornosIrregulares(const QStringList& cabecalhos,
+                                                  const QList<QStringList>& detalhes,
+                                                  const QStringList& trailers, const QString& outroTipo,
+                                                  int tamanho) {
+    const QStringList um = detalhes[0], dois = detalhes[1], tres = detalhes[2];
+    QStringList cortado = detalhes[3];
+    cortado[0].truncate(tamanho - 10);
+    const int linhaCortada = static_cast<int>(cabecalhos.size() + um.size() + dois.size() + tres.size()) + 1;
+    return {
+        {"a blank line between details",
+         cabecalhos + um + QStringList{QString()} + dois + tres + trailers,
+         3,
+         {}},
+        {"blank lines before the trailers",
+         cabecalhos + um + dois + tres + QStringList{{}, {}} + trailers,
+         3,
+         {}},
+        {"an empty line after the trailers",
+         cabecalhos + um + dois + tres + trailers + QStringList{QString()},
+         3,
+         {}},
+        {"two empty lines after the trailers",
+         cabecalhos + um + dois + tres + trailers + QStringList{{}, {}},
+         3,
+         {}},
+        {"a short record of another type",
+         cabecalhos + um + QStringList{outroTipo} + dois + tres + trailers,
+         3,
+         {}},
+        {"a detail cut short after three good ones", cabecalhos + um + dois + tres + cortado + trailers, 3,
+         QStringLiteral("A linha %1 do arquivo retorno tem %2 caracteres: os registros deste arquivo têm %3")
+             .arg(linhaCortada)
+             .arg(tamanho - 10)
+             .arg(tamanho)},
+    };
+}
+
 TblTitulo& CobrancaTest::adicionar(const QString& nossoNumero, const QString& banco) {
     auto t = TituloPadrao(banco.isEmpty() ? codigoBanco : banco);
     t->NossoNumero = nossoNumero;
@@ -107,6 +144,19 @@ bool CobrancaTest::ler(const QStringList& linhas) {
 
 QString CobrancaTest::erroAoLer(const QStringList& linhas) {
     return MensagemDe([&] { ler(linhas); });
+}
+
+void CobrancaTest::lerIrregulares(const std::vector<RetornoIrregular>& casos) {
+    for (const RetornoIrregular& c : casos) {
+        QString mensagem;
+        try {
+            EXPECT_TRUE(ler(c.linhas)) << c.nome;
+        } catch (const platform::Exception& e) {
+            mensagem = e.message();
+        }
+        EXPECT_EQ(mensagem, c.mensagem) << c.nome;
+        EXPECT_EQ(cobranca.Titulos().Count(), c.titulos) << c.nome;
+    }
 }
 
 } // namespace plant::boletos::teste

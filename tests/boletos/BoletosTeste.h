@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // Texts in the failure messages of the tests.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -63,6 +64,23 @@ QString CabecalhoRetorno400(const QString& banco, CamposRegistro campos);
 // A CNAB400 return: the header, the details and the trailer.
 QStringList Retorno400(const QString& cabecalho, const QStringList& detalhes);
 
+// A return file that is irregular but readable as far as its records go, made from a good one, and
+// what reading it gives: the titles read, and the refusal (empty when none) after them.
+struct RetornoIrregular {
+    const char* nome;
+    QStringList linhas;
+    int titulos;
+    QString mensagem;
+};
+// The irregular returns of a layout of Tamanho-character records: blank lines among the details,
+// empty lines after the trailers, a short record of a type the reader passes over, and a detail
+// cut short after three good ones. Detalhes holds four good details, each of its record lines;
+// OutroTipo is a short record of a type no reader reads.
+std::vector<RetornoIrregular> RetornosIrregulares(const QStringList& cabecalhos,
+                                                  const QList<QStringList>& detalhes,
+                                                  const QStringList& trailers, const QString& outroTipo,
+                                                  int tamanho);
+
 // A collection of titles written and read by one bank's files.
 class CobrancaTest : public BoletosTest {
 protected:
@@ -77,6 +95,9 @@ protected:
     bool ler(const QStringList& linhas);
     // The message with which the bank of the test refuses the return lines.
     QString erroAoLer(const QStringList& linhas);
+    // Reads each irregular return with the bank of the test and checks the titles read and the
+    // refusal after them.
+    void lerIrregulares(const std::vector<RetornoIrregular>& casos);
     const TblTitulo& titulo(int i) const { return cobranca.Titulos().Items(i); }
 
     QString codigoBanco = QStringLiteral("104");

@@ -176,13 +176,20 @@ TEST_F(CaixaRetornoTest, Cnab240SemTrailersOuComRegistroMalFormadoEhRecusado) {
         {"two records on one line",
          QStringList(completo.mid(0, 2)) << completo[2] + completo[3] << completo.mid(4),
          "A linha 3 do arquivo retorno tem 480 caracteres: os registros deste arquivo têm 240"},
-        {"an empty line", QStringList(completo.mid(0, 4)) << "" << completo.mid(4),
-         "A linha 5 do arquivo retorno tem 0 caracteres: os registros deste arquivo têm 240"},
         {"a trailer cut short", QStringList(completo.mid(0, 5)) << completo[5].left(239),
          "A linha 6 do arquivo retorno tem 239 caracteres: os registros deste arquivo têm 240"},
     };
     for (const CasoRecusa& c : casos)
         EXPECT_EQ(erroAoLer(c.linhas), c.mensagem) << c.nome;
+}
+
+TEST_F(CaixaRetornoTest, Cnab240IrregularMasLegivel) {
+    const QStringList completo = retorno240({});
+    QList<QStringList> detalhes;
+    for (const char* numero : {"0000000001", "0000000002", "0000000003", "0000000004"})
+        detalhes << QStringList{segmentoT(numero), segmentoU("000000000000150")};
+    lerIrregulares(teste::RetornosIrregulares(completo.mid(0, 2), detalhes, completo.mid(2),
+                                              QStringLiteral("10400013"), 240));
 }
 
 // A field of a return that does not convert: the record, the columns and the bad text.
@@ -371,11 +378,18 @@ TEST_F(CaixaRetornoTest, Cnab400SemTrailerOuComRegistroMalFormadoEhRecusado) {
         {"header alone", completo.mid(0, 1), "O arquivo retorno termina na linha 1 sem o trailer do arquivo"},
         {"two records on one line", QStringList(completo[0]) << completo[1] + completo[2] << completo[3],
          "A linha 2 do arquivo retorno tem 800 caracteres: os registros deste arquivo têm 400"},
-        {"a blank line before the trailer", QStringList(completo.mid(0, 3)) << "" << completo[3],
-         "A linha 4 do arquivo retorno tem 0 caracteres: os registros deste arquivo têm 400"},
     };
     for (const CasoRecusa& c : casos)
         EXPECT_EQ(erroAoLer(c.linhas), c.mensagem) << c.nome;
+}
+
+TEST_F(CaixaRetornoTest, Cnab400IrregularMasLegivel) {
+    const QStringList completo = retorno400({});
+    QList<QStringList> detalhes;
+    for (const char* numero : {"0000000001", "0000000002", "0000000003", "0000000004"})
+        detalhes << QStringList{detalhe400(numero, "006")};
+    lerIrregulares(teste::RetornosIrregulares(completo.mid(0, 1), detalhes, completo.mid(1),
+                                              QStringLiteral("3ABC"), 400));
 }
 
 TEST_F(CaixaRetornoTest, Cnab400CamposSoComAlgarismosEDatasReais) {

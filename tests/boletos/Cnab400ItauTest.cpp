@@ -235,7 +235,7 @@ TEST_P(Cnab400ItauTest, RetornoCortadoOuComCampoRuimEhRecusado) {
     const QStringList completo = retorno(codigo(), {detalheRetorno("00000001", "06", "13")});
     EXPECT_EQ(erroAoLer(completo.mid(0, 2)), "A linha 2 do arquivo retorno deveria ser o trailer do arquivo "
                                              "(registro tipo 9 na coluna 1): o arquivo está incompleto");
-    EXPECT_EQ(erroAoLer(QStringList(completo[0]) << completo[1] + completo[2]),
+    EXPECT_EQ(erroAoLer(QStringList(completo[0]) << completo[1] + completo[1] << completo[2]),
               "A linha 2 do arquivo retorno tem 800 caracteres: os registros deste arquivo têm 400");
     struct Caso {
         int de;
@@ -262,6 +262,15 @@ TEST_P(Cnab400ItauTest, RetornoCortadoOuComCampoRuimEhRecusado) {
         linhas[1].replace(c.de - 1, static_cast<qsizetype>(std::strlen(c.texto)), QString::fromUtf8(c.texto));
         EXPECT_EQ(erroAoLer(linhas), QString::fromUtf8(c.mensagem)) << c.texto;
     }
+}
+
+TEST_P(Cnab400ItauTest, RetornoIrregularMasLegivel) {
+    const QStringList completo = retorno(codigo(), {});
+    QList<QStringList> detalhes;
+    for (const char* numero : {"00000001", "00000002", "00000003", "00000004"})
+        detalhes << QStringList{detalheRetorno(numero, "06", "13")};
+    lerIrregulares(teste::RetornosIrregulares(completo.mid(0, 1), detalhes, completo.mid(1),
+                                              QStringLiteral("2 ABC"), 400));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Cnab400ItauTest, ::testing::Values("341", "653"));

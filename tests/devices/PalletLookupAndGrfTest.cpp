@@ -6,6 +6,7 @@
 #include "devices/U_PortaImpressao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/NumEdit.h"
+#include "support/SmallDisk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -189,6 +190,28 @@ TEST_F(PortaEGrf, PortFileKeepsEverythingButThePortLine) {
     form.b_OKClick();
     EXPECT_EQ(modals.messageTexts(), QStringList{"A porta de impressão não foi selecionada!"});
     EXPECT_EQ(ReadFile(ini), "[PORTA]");
+}
+
+// A full disk or a folder that cannot be written: the port choice fails with an error, the form
+// stays open and the station's port file keeps what it held.
+TEST_F(PortaEGrf, APortFileThatCannotBeWrittenIsKept) {
+    const QByteArray anterior = "[PORTA] LPT1\r\n[ComPortLeitor]\r\nPort=COM3\r\n";
+    testsupport::SmallDisk disk;
+    if (!disk.Available())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    disk.Put("PORT.INI", anterior);
+    disk.FillLeaving(0);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(disk.Path());
+    TF_PortaImpressao form;
+    form.Show();
+    form.cmbPorta->setCurrentText("GENERIC");
+    EXPECT_THROW(form.b_OKClick(), platform::EInOutError);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(ReadFile(disk.FilePath("PORT.INI")), anterior);
+    EXPECT_EQ(LePortaImpressao(), "LPT1");
+    EXPECT_EQ(disk.Files(), QStringList({"PORT.INI"}));
+    QDir::setCurrent(previous);
 }
 
 TEST_F(PortaEGrf, PreselectsTheLayoutsPackagesAndSelectionButtons) {

@@ -76,4 +76,32 @@ TEST(LibraryUnload, EveryWayOfEndingAHostEndsCleanly) {
     }
 }
 
+// Work the unload walks, done by a program linked to the library, which then ends with or without
+// LibExit: the process ends cleanly either way.
+TEST(LibraryUnload, AHostEndsCleanlyAfterEachKindOfWork) {
+    const char* const works[] = {"LabelJob", "DeviceLeftOpen", "WebhookNotification",
+                                 "ReceivingListLeftOpen"};
+    for (const char* work : works) {
+        for (const bool libExit : {false, true}) {
+            const std::string name = std::string(work) + (libExit ? ", LibExit" : ", no LibExit");
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("PLANT_PROBE_LIBEXIT"), libExit ? "1" : "0");
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess probe;
+            probe.setProcessEnvironment(environment);
+            probe.setProcessChannelMode(QProcess::MergedChannels);
+            probe.start(QStringLiteral(PLANT_WORK_PROBE_PATH),
+                        {QStringLiteral("--gtest_filter=Work.") + QString::fromLatin1(work)});
+            ASSERT_TRUE(probe.waitForFinished(60000)) << name;
+            const QString output = QString::fromLocal8Bit(probe.readAll());
+            EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << name << "\n" << output.toStdString();
+            EXPECT_EQ(probe.exitCode(), 0) << name << "\n" << output.toStdString();
+            EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << name << "\n"
+                                                                                << output.toStdString();
+            EXPECT_FALSE(output.contains(QStringLiteral("Sanitizer"))) << name << "\n"
+                                                                       << output.toStdString();
+        }
+    }
+}
+
 } // namespace

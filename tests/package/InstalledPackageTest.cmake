@@ -1,53 +1,58 @@
-# The Debian package as a machine without the source tree gets it: built with CPack from the
-# build folder, unpacked with dpkg-deb (no root needed), its demo host run headless from the
-# unpacked folder, where it must load the unpacked library and build the plant database from the
-# scripts that library carries; and a program built against the unpacked CMake package file.
-#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DGENERATOR=<generator> -P InstalledPackageTest.cmake
-
-function(fail)
-    string(JOIN "" message ${ARGN})
-    message(FATAL_ERROR "${message}")
-endfunction()
-
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        fail("${ARGN}\nfailed (${result}):\n${output}")
-    endif()
-endfunction()
+# The Debian packages as a station gets them (BuildPackages.cmake made them): installed together
+# by dpkg into a scratch root with an admin folder of its own (no root needed; the libraries they
+# depend on are this machine's), the demo host run headless from there, where it must load the
+# installed library and build the plant database from the scripts that library carries; and a
+# program built against the installed CMake package file.
+#   cmake -DPACKAGE_DIR=<folder of the packages> -DWORK_DIR=<scratch> -DGENERATOR=<generator>
+#         -P InstalledPackageTest.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/PackageCommon.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}/package" "${WORK_DIR}/root")
-
-run(cpack --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/package")
-file(GLOB packages "${WORK_DIR}/package/*.deb")
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-    fail("expected one Debian package, found: ${packages}")
-endif()
-run(dpkg-deb -x "${packages}" "${WORK_DIR}/root")
+set(admin "${WORK_DIR}/root/var/lib/dpkg")
+file(MAKE_DIRECTORY "${admin}/info" "${admin}/updates" "${admin}/triggers")
+file(TOUCH "${admin}/status")
+set(debs "")
+set(names "")
+foreach(entry IN LISTS PLANT_PACKAGES)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 component)
+    list(GET entry 1 name)
+    package_file(${component} deb)
+    list(APPEND debs "${deb}")
+    list(APPEND names "${name}")
+endforeach()
+# The scratch root holds only our packages, so their Depends on the system's packages are
+# unmet there. dpkg would run a maintainer script inside the root, where there is no shell: the
+# packages have none.
+run(COMMAND dpkg "--root=${WORK_DIR}/root" --force-not-root --force-depends --log=/dev/null --install ${debs})
+foreach(name IN LISTS names)
+    run(COMMAND dpkg-query "--admindir=${admin}" -W "-f=\${Status}" "${name}" OUTPUT status)
+    if(NOT status STREQUAL "install ok installed")
+        fail("dpkg left ${name} as '${status}'")
+    endif()
+endforeach()
 
 set(prefix "${WORK_DIR}/root/usr")
 foreach(file IN ITEMS bin/plant_demo_host include/Z41907_QX55210.h lib/libZ41907_QX55210.so.0
                       lib/cmake/Z41907_QX55210/Z41907_QX55210Config.cmake
-                      share/doc/Z41907_QX55210/station-setup.md)
+                      share/doc/libz41907-qx55210-0/station-setup.md)
     if(NOT EXISTS "${prefix}/${file}")
         fail("the package lacks ${file}")
     endif()
 endforeach()
 
-# The unpacked demo host, scripted and without a display.
+# The installed demo host, scripted and without a display.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${prefix}/bin/plant_demo_host" --out "${WORK_DIR}/out"
                 WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output
                 ERROR_VARIABLE errors TIMEOUT 240)
 if(NOT result EQUAL 0)
-    fail("the unpacked demo host failed (${result}):\n${output}\n${errors}")
+    fail("the installed demo host failed (${result}):\n${output}\n${errors}")
 endif()
-# The library it loaded is the unpacked one, found beside the host.
+# The library it loaded is the installed one, found beside the host.
 string(REGEX MATCH "host: library is [^\n]*/root/usr/lib/libZ41907_QX55210\\.so\\.0\n" loaded "${output}")
 if(NOT loaded)
-    fail("the demo host did not load the unpacked library:\n${output}")
+    fail("the demo host did not load the installed library:\n${output}")
 endif()
 foreach(line IN ITEMS "host: plant database with its demo data in "
                       "host: session attached"
@@ -66,7 +71,7 @@ foreach(pdf IN ITEMS certificado_sanitario.pdf guia_transito.pdf)
     endif()
 endforeach()
 
-# A program that finds the unpacked library with find_package and calls its exports.
+# A program that finds the installed library with find_package and calls its exports.
 file(MAKE_DIRECTORY "${WORK_DIR}/consumer")
 file(WRITE "${WORK_DIR}/consumer/CMakeLists.txt" [=[
 cmake_minimum_required(VERSION 3.25)
@@ -84,6 +89,6 @@ int main() {
     return attach && leave && print ? 0 : 1;
 }
 ]=])
-run(${CMAKE_COMMAND} -S "${WORK_DIR}/consumer" -B "${WORK_DIR}/consumer/build" -G "${GENERATOR}"
+run(COMMAND ${CMAKE_COMMAND} -S "${WORK_DIR}/consumer" -B "${WORK_DIR}/consumer/build" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer/build")
+run(COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}/consumer/build")

@@ -231,8 +231,46 @@ TEST(LormekGuide, TransferValuesAndThePrintDate) {
         host.form().edtMarca->setText(c.typed);
         Print(host, "ex_impressao_guia_transito_lormek", Rows(1));
         EXPECT_EQ(host.page(1).Text(28, 25, int(c.brand.size()) + 1), c.brand + u' ') << c.split;
-        // No billing date for the company: today, not the rows' issue date.
-        EXPECT_EQ(host.page(1).Text(35, 88, 2), "05");
+        // The billing-date query gives its row, a null date: the rows' issue date.
+        EXPECT_EQ(host.page(1).Text(35, 88, 2), "01");
+    }
+}
+
+// Whenever the billing-date query gives a row, a null date included, the date line carries the
+// first row's issue date (2026-03-01), never the billing date itself; only a failing query gives
+// today (2026-03-05).
+TEST(LormekGuide, ThePrintDate) {
+    struct Case {
+        const char* name;
+        std::function<void(InspectionHost&)> setup;
+        const char* day;
+    } cases[] = {
+        {"billing date", BillingDate, "01"},
+        {"no company row: a null date", [](InspectionHost&) {}, "01"},
+        {"empty billing date",
+         [](InspectionHost& h) {
+             h.plant().exec("INSERT INTO VORKA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'X')");
+         },
+         "01"},
+        {"typed issue date, not read",
+         [](InspectionHost& h) { h.form().SetDataEmissao(platform::EncodeDate(2026, 2, 20)); }, "01"},
+        {"failing query",
+         [](InspectionHost& h) {
+             BillingDate(h);
+             h.log().scriptError("data_faturamento", "ORA-06550: PLS-00201 identifier must be declared");
+         },
+         "05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InspectionHost host;
+        c.setup(host);
+        Print(host, "ex_impressao_guia_transito_lormek", Rows(1));
+        EXPECT_EQ(host.page(1).Text(35, 88, 2), QString::fromLatin1(c.day));
+        EXPECT_EQ(host.page(1).Text(35, 99, 5), QString::fromUtf8("Março"));
+        const auto queries = host.log().matching(QStringLiteral("data_faturamento"));
+        ASSERT_EQ(queries.size(), 1u);
+        EXPECT_EQ(queries[0].value("CODIGO_EMPRESA"), "1");
     }
 }
 

@@ -318,22 +318,56 @@ TEST_F(Hovacre, WithoutObservationOneAsteriskLineFollowsTheItems) {
     }
 }
 
-TEST_F(Hovacre, EachInvoiceCarriesItsOwnDataAndObservation) {
-    Invoice(host.plant(), 1001, 45870, 501, 9001, 2, 1, "PRIMEIRA");
-    Invoice(host.plant(), 1002, 45871, 502, 9002, 2, 3, "SEGUNDA");
-    print({1001, 1002});
-    ASSERT_EQ(host.report().Pagina(), 2);
-    const platform::TextPage& first = host.page(1);
-    EXPECT_EQ(first.Text(13, 9, 126), QString(126, u'*'));
-    EXPECT_EQ(first.Text(14, 9, 12), "Obs:PRIMEIRA");
-    EXPECT_EQ(first.Text(24, 22, 5), "45870");
-    EXPECT_EQ(first.Text(29, 29, 35), "CAMINHAO FRIGORIFICO PLACA: ABC1D23");
-    EXPECT_EQ(first.Text(30, 86, 6), "778899");
-    const platform::TextPage& second = host.page(2);
-    EXPECT_EQ(second.Text(14, 9, 11), "Obs:SEGUNDA");
-    EXPECT_EQ(second.Text(24, 22, 5), "45871");
-    EXPECT_EQ(second.Text(29, 29, 27), "CAMINHAO BAU PLACA: MNO4P56");
-    EXPECT_EQ(second.Text(30, 86, 6), "112233");
+// Two invoices of two items each: each block carries its own invoice's data. The observation
+// and its number of lines are fixed on the first row; after an invoice's observation prints,
+// the text is built again from the row it stands on (still that invoice's last row), so the
+// second invoice prints the first one's observation, and an observation found only on a later
+// invoice's order prints nowhere (nor, on the last order, the closing asterisk line).
+TEST(HovacreInvoices, EachInvoiceCarriesItsOwnDataAndTheObservationOfTheFirstRow) {
+    const struct {
+        const char* name;
+        const char* first; // OBSERVACAO_CERTIFICADO of each order ("": null)
+        const char* second;
+        const char* printed; // at (14, 9) of both pages ("": no observation line at all)
+    } cases[] = {
+        {"both orders with one", "PRIMEIRA", "SEGUNDA", "Obs:PRIMEIRA"},
+        {"only the first order", "PRIMEIRA", "", "Obs:PRIMEIRA"},
+        {"only the second order", "", "SEGUNDA", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InspectionHost host;
+        Shipment(host.plant());
+        host.log().scriptRows("SYSDATE", {"Data"}, {{platform::EncodeDate(2026, 2, 20)}});
+        Invoice(host.plant(), 1001, 45870, 501, 9001, 2, 1, c.first);
+        Invoice(host.plant(), 1002, 45871, 502, 9002, 2, 3, c.second);
+        host.selectOrders({1001, 1002});
+        host.openPrint2();
+        ex_impressao_certificado_sanitario_hovacre(&host.formVariable());
+        ASSERT_EQ(host.report().Pagina(), 2);
+
+        const platform::TextPage& first = host.page(1);
+        EXPECT_EQ(first.Text(24, 22, 5), "45870");
+        EXPECT_EQ(first.Text(29, 29, 35), "CAMINHAO FRIGORIFICO PLACA: ABC1D23");
+        EXPECT_EQ(first.Text(30, 86, 6), "778899");
+        const platform::TextPage& second = host.page(2);
+        EXPECT_EQ(second.Text(24, 22, 5), "45871");
+        EXPECT_EQ(second.Text(29, 29, 27), "CAMINHAO BAU PLACA: MNO4P56");
+        EXPECT_EQ(second.Text(30, 86, 6), "112233");
+
+        const QString printed = QString::fromLatin1(c.printed);
+        for (const platform::TextPage* page : {&first, &second}) {
+            if (printed.isEmpty()) {
+                for (int line = 13; line <= 22; ++line)
+                    EXPECT_EQ(page->Line(line), "") << line;
+            } else {
+                EXPECT_EQ(page->Text(13, 9, 126), QString(126, u'*'));
+                EXPECT_EQ(page->Text(14, 9, 126), printed + QString(126 - printed.size(), u'X'));
+                for (int line = 15; line <= 22; ++line)
+                    EXPECT_EQ(page->Text(line, 9, 126), QString(126, u'X')) << line;
+            }
+        }
+    }
 }
 
 TEST_F(Hovacre, AnObservationLongerThanThePageGoesOnOverTheNextPage) {

@@ -166,7 +166,8 @@ TEST(MoskelObservation, LinesOf126UpToThree) {
         {QString(378, u'A') + "LOST", {QString(126, u'A'), QString(126, u'A'), QString(126, u'A')}},
         // blanks in front of the memo cost no character at its end
         {"   " + QString(126, u'A') + "Z", {QString(126, u'A'), "Z"}},
-        {"LINHA UM\nLINHA DOIS", {"LINHA UM LINHA DOIS"}}, // the memo's line break becomes a blank
+        // the memo's line break, carriage return and line feed, becomes two blanks
+        {"LINHA UM\nLINHA DOIS", {"LINHA UM  LINHA DOIS"}},
     };
     for (const auto& c : cases) {
         InspectionHost h;

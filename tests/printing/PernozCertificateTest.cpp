@@ -68,8 +68,8 @@ void Block(ExpectedPage& page) {
 }
 
 // Ten items and an observation: all items on page 1, the end mark beside the last one, the page
-// break's "CONTINUA..." one line below it (not over it); the observation starts page 2 on line
-// 12 without a separator line.
+// break's "CONTINUA..." at the same place, printed over it; the observation starts page 2 on
+// line 12 without a separator line.
 TEST(PernozCertificate, TenItemsThenTheObservationOnTheNextPage) {
     Pernoz t;
     t.host.form().Memo1->setPlainText("MANTER CONGELADO");
@@ -80,7 +80,7 @@ TEST(PernozCertificate, TenItemsThenTheObservationOnTheNextPage) {
         Item(first, 0, 11 + i, ProductName(i));
     first.at(21, 140, "FINALIZADO   ");
     Block(first);
-    first.at(22, 140, "CONTINUA...");
+    first.at(21, 140, "CONTINUA...");
     EXPECT_TRUE(SamePage(t.host.page(1), first));
 
     ExpectedPage second;
@@ -110,14 +110,16 @@ TEST(PernozCertificate, EndMarkAndSecondPageByItemsAndObservation) {
         const int lastItemPage = (c.items + 9) / 10;
         const platform::TextPage& page = t.host.page(lastItemPage);
         const int lastItemLine = 12 + (c.items - 1) % 10;
-        EXPECT_EQ(page.Text(lastItemLine, 140, 13),
-                  c.finalizado ? QString("FINALIZADO   ") : "XA" + QString(11, u' '))
-            << c.items;
+        // A page break after the last item prints "CONTINUA..." over the end mark.
+        const QString mark = c.pages > lastItemPage ? QString("CONTINUA...  ")
+                             : c.finalizado         ? QString("FINALIZADO   ")
+                                                    : "XA" + QString(11, u' ');
+        EXPECT_EQ(page.Text(lastItemLine, 140, 13), mark) << c.items;
+        EXPECT_EQ(page.Text(lastItemLine + 1, 140, 11).trimmed(), "") << c.items;
         if (c.separatorLine != 0) {
             EXPECT_EQ(page.Text(c.separatorLine, 15, 90), QString(89, u'*') + " ") << c.items;
         }
         if (c.pages > lastItemPage) {
-            EXPECT_EQ(page.Text(lastItemLine + 1, 140, 11), "CONTINUA...") << c.items;
             for (int line = 13; line <= 21; ++line)
                 EXPECT_EQ(t.host.page(c.pages).Line(line), "") << c.items << " " << line;
         }
@@ -159,7 +161,7 @@ TEST(PernozCertificate, ObservationLines) {
         {a + b + "Z", {a, b, "Z"}},
         {a + b + c + "Z", {a, b, c}},
         {"   " + QString(126, u'D'), {QString(126, u'D')}},
-        {"ABC\nDEF", {"ABC DEF"}},
+        {"ABC\nDEF", {"ABC  DEF"}}, // carriage return and line feed: two blanks
     };
     for (const auto& k : cases) {
         Pernoz t;
@@ -225,8 +227,9 @@ TEST(PernozCertificate, MetodoCContinuaAndEndMarkAtColumn130) {
     t.host.form().Memo1->setPlainText("X");
     t.print(NumberedItems(10));
     ASSERT_EQ(t.host.report().Pagina(), 2);
-    EXPECT_EQ(t.host.page(1).Text(21, 130, 13), "FINALIZADO   ");
-    EXPECT_EQ(t.host.page(1).Text(22, 130, 11), "CONTINUA...");
+    // The end mark, then the page break's mark over it on the last item's line.
+    EXPECT_EQ(t.host.page(1).Text(21, 130, 13), "CONTINUA...  ");
+    EXPECT_EQ(t.host.page(1).Text(22, 130, 11).trimmed(), "");
     EXPECT_EQ(t.host.page(1).Text(22, 88, 15), RightAligned("12.345,000", 15));
     EXPECT_EQ(t.host.page(2).Text(12, 5, 1), "X");
     // The last block prints the totals of its own page, which holds no item: not page 1's again.

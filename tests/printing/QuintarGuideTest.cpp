@@ -215,8 +215,9 @@ TEST_F(Quintar, TheCertificateObservationContinuesTheMemoAndLineBreaksPrintAsBla
     Header header;
     header.observacaoCertificado = "MANTER CONGELADO";
     print(Items(2), header);
-    EXPECT_EQ(host.page(1).Text(30, 1, 33), "PRIMEIRA SEGUNDA MANTER CONGELADO");
-    EXPECT_EQ(Shown(host.page(1), 30, 34, 2), "  ");
+    // The memo's line break, carriage return and line feed, prints as two blanks.
+    EXPECT_EQ(host.page(1).Text(30, 1, 34), "PRIMEIRA  SEGUNDA MANTER CONGELADO");
+    EXPECT_EQ(Shown(host.page(1), 30, 35, 2), "  ");
 }
 
 TEST_F(Quintar, StampsTheLotsOfTheFirstRowsOrderAndProductWithBoundValues) {

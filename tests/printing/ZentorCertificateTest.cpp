@@ -126,9 +126,9 @@ const Layout SalvaneEdible{
     20, 16, 8, 80, 103, 122, 8, {{{37, 30},  {37, 60},  {37, 80}, {37, 103}, {37, 122}, {40, 37},  {40, 106},
                                   {41, 37},  {41, 110}, {43, 49}, {43, 110}, {44, 36},  {44, 106}, {44, 49},
                                   {45, 106}, {47, 88},  {53, 64}, {53, 101}, {53, 115}, {53, 150}}}};
-// The degrees sit on the totals line (36, 120), not over the sender on line 39.
+// The degrees share line 39 with the loading point and the sender.
 const Layout SalvaneInedible{
-    24, 11, 8, 78, 100, 119, 8, {{{36, 30},  {36, 60},  {36, 78}, {36, 100}, {36, 120}, {39, 37},  {39, 106},
+    24, 11, 8, 78, 100, 119, 8, {{{36, 30},  {36, 60},  {36, 78}, {36, 100}, {39, 120}, {39, 37},  {39, 106},
                                   {41, 37},  {41, 106}, {43, 49}, {43, 106}, {45, 36},  {45, 106}, {45, 49},
                                   {47, 110}, {50, 88},  {53, 52}, {53, 86},  {53, 105}, {53, 140}}}};
 
@@ -877,14 +877,37 @@ TEST(ZentorMembers, SalvaneSenderOriginAndPageSize) {
     EXPECT_EQ(host.page(1).Line(53).mid(139), "2026"); // column 140 fits the page it set
 }
 
-// Salvane's inedible degrees: on the totals line, clear of the sender.
-TEST(ZentorMembers, SalvaneDegreesDoNotPrintOverTheSender) {
-    InspectionHost host;
-    host.openPrintParameters(1);
-    host.form().edGrau1->setText("-12");
-    PrintOn(host, &ex_impressao_certificado_sanitario_salvane, 0, Rows(1));
-    EXPECT_EQ(host.page(1).Line(39).mid(105), "FRIGORIFICO SALVANE LTDA");
-    EXPECT_EQ(host.page(1).Text(36, 120, 9), "-12 GRAUS");
+// Salvane's inedible degrees share line 39 with the loading point and the sender, on every
+// page; the totals line 36 holds only invoices, series and totals. The sender prints after the
+// degrees and over them where it reaches column 120; with the transfer split and nothing typed
+// the loading point and the sender are empty and the degrees stand alone.
+TEST(ZentorMembers, SalvaneInedibleDegreesOnTheSenderLine) {
+    struct Case {
+        const char* name;
+        bool split;
+        const char* loading;
+        const char* sender;
+    };
+    const Case cases[] = {
+        {"fixed sender", false, "CHAPECO - SC", "FRIGORIFICO SALVANE LTDA"},
+        {"split, nothing typed", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InspectionHost host;
+        host.openPrintParameters(1);
+        host.form().edGrau1->setText("3");
+        host.form().CheckBox2->setChecked(c.split);
+        PrintOn(host, &ex_impressao_certificado_sanitario_salvane, 0, Rows(12));
+        ASSERT_EQ(host.report().Pagina(), 2);
+        ExpectedPage line39;
+        line39.at(39, 120, "3 GRAUS").at(39, 37, c.loading).at(39, 106, c.sender);
+        for (int number : {1, 2}) {
+            SCOPED_TRACE(number);
+            EXPECT_EQ(host.page(number).Line(39), line39.grid().Line(39));
+            EXPECT_EQ(host.page(number).Text(36, 110, 20).trimmed(), QString());
+        }
+    }
 }
 
 TEST(ZentorMembers, SalvaneLeavesTheComponentAsItWasWhenThereAreNoProducts) {

@@ -38,6 +38,22 @@ TDateTime TemporalToDayNumber(const QVariant& value) {
     }
 }
 
+// The number a variant of the driver's two numeric types holds, read in place: the fetch path
+// reads every numeric cell through here, and the general conversion costs more than the read.
+// A typed null holds 0, as its conversion gives.
+bool StoredNumber(const QVariant& value, double& number) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        number = *static_cast<const double*>(value.constData());
+        return true;
+    case QMetaType::LongLong:
+        number = static_cast<double>(*static_cast<const qlonglong*>(value.constData()));
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool VariantIsNull(const QVariant& value) {
@@ -72,6 +88,8 @@ QString VariantAsString(const QVariant& value, FieldType type) {
 }
 
 qint64 VariantAsInteger(const QVariant& value) {
+    if (value.typeId() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(value.constData());
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
@@ -84,9 +102,8 @@ qint64 VariantAsInteger(const QVariant& value) {
 }
 
 double VariantAsFloat(const QVariant& value) {
-    const int id = value.metaType().id();
-    if (id == QMetaType::Double || id == QMetaType::LongLong)
-        return value.toDouble();
+    if (double number = 0; StoredNumber(value, number))
+        return number;
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))
@@ -97,9 +114,8 @@ double VariantAsFloat(const QVariant& value) {
 }
 
 TDateTime VariantAsDateTime(const QVariant& value) {
-    const int id = value.metaType().id();
-    if (id == QMetaType::Double || id == QMetaType::LongLong)
-        return value.toDouble();
+    if (double number = 0; StoredNumber(value, number))
+        return number;
     if (VariantIsNull(value))
         return 0;
     if (IsTextual(value))

@@ -113,10 +113,11 @@ void PrintSmallCertificate(TF_CertificadoInspecao*& Form, const SmallCertificate
     p.PosicaoContinua = layout.ContinuaObservacao;
     p.TextoObservacao =
         layout.SeparadorObservacao != nullptr
-            ? FixedColumnPage::MontaObservacao(
-                  {Form->edObsGeral->text(), Form->Memo1->toPlainText(), Form->DBMemo1->toPlainText()},
-                  QString::fromLatin1(layout.SeparadorObservacao))
-            : FixedColumnPage::MontaObservacao({Form->Memo1->toPlainText()}, QString());
+            ? FixedColumnPage::MontaObservacao({Form->edObsGeral->text(),
+                                                TF_CertificadoInspecao::TextoMemo(Form->Memo1),
+                                                TF_CertificadoInspecao::TextoMemo(Form->DBMemo1)},
+                                               QString::fromLatin1(layout.SeparadorObservacao))
+            : FixedColumnPage::MontaObservacao({TF_CertificadoInspecao::TextoMemo(Form->Memo1)}, QString());
     p.ImprimeObservacao(layout.LarguraObservacao, layout.ColunaObservacao);
     p.CompletaPagina(layout.LarguraObservacao, layout.ColunaObservacao);
     p.BlocoPagina();

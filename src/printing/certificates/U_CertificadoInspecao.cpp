@@ -311,6 +311,10 @@ void TF_CertificadoInspecao::VerificaDiversos() {
     DiversosVerificado = true;
 }
 
+QString TF_CertificadoInspecao::TextoMemo(const QPlainTextEdit* Memo) {
+    return Memo->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
 QString TF_CertificadoInspecao::RemoveQuebraLinha(const QString& Texto) {
     QString result = Texto;
     const qsizetype n = platform::Trim(Texto).size();

@@ -67,7 +67,7 @@ QString Valor(const TF_CertificadoInspecaoAvulsa& form, const PaginaB& b, Dado O
 } // namespace
 
 void ImprimeCertificadoSanitario(TF_CertificadoInspecaoAvulsa*& Form) {
-    const QString observacao = platform::Trim(Form->Memo1->toPlainText());
+    const QString observacao = platform::Trim(TF_CertificadoInspecao::TextoMemo(Form->Memo1));
     FixedColumnPage p(*Form->RDprint1);
     PaginaB b(p, Bloco, [&Form](const PaginaB& pagina, Dado O) { return Valor(*Form, pagina, O); });
     platform::Query& itens = Form->Q_Certificado_Avulsa;

@@ -292,7 +292,7 @@ void Certificado::Imprime() {
     const platform::TDateTime digitada = form.DataEmissao();
     p_.DataEmissao = digitada > 0 ? digitada : m_.DataSemEmissao(p_);
     p_.TextoObservacao =
-        platform::Trim(form.Memo1->toPlainText() + u' ' +
+        platform::Trim(TF_CertificadoInspecao::TextoMemo(form.Memo1) + u' ' +
                        form.Q_Pedidos.FieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).AsString());
 
     while (!form.Q_Relatorio.Eof()) {

@@ -37,12 +37,12 @@ constexpr int LarguraObservacao = PaginaB::LarguraObservacao;
 
 // The trimmed join of the memo and the order's certificate observation of the current row.
 QString Observacao(const TF_CertificadoInspecao& form) {
-    return platform::Trim(form.Memo1->toPlainText() + u' ' +
+    return platform::Trim(TF_CertificadoInspecao::TextoMemo(form.Memo1) + u' ' +
                           form.Campo(QStringLiteral("OBSERVACAO_CERTIFICADO")));
 }
 
-// The observation of the invoice of the current row, behind a line of asterisks, and the
-// number of 126-character lines it takes (0 without an observation).
+// The observation of the current row, behind a line of asterisks, and the number of
+// 126-character lines it takes (0 without an observation).
 struct TextoObservacao {
     QString Texto;
     double Linhas = 0;
@@ -102,11 +102,8 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
     b.NotaAtual = relatorio.FieldByName(QStringLiteral("NOTAS")).AsFloat();
 
     while (!relatorio.Eof()) {
-        if (b.FechaNota()) {
+        if (b.FechaNota())
             itensNota = 0;
-            // Each invoice closes with the observation of its own order.
-            obs = MontaObservacao(*Form);
-        }
         b.CheckPage(Continua::AbaixoDosItens);
         b.ImprimeItem();
         ++itensNota;
@@ -116,7 +113,9 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
         if (obs.Linhas > 0 &&
             (p.Linha - PaginaB::PrimeiraLinha == PaginaB::LinhasPorPagina - obs.Linhas || ultimoDaNota)) {
             b.LinhasAnuladas(obs.Texto, Continua::AbaixoDosItens, TF_CertificadoInspecao::RemoveQuebraLinha);
-            obs = MontaObservacao(*Form);
+            // The text is built again from the row just printed; its number of lines stays the
+            // one decided on the first row.
+            obs.Texto = MontaObservacao(*Form).Texto;
         }
         relatorio.Next();
         Form->VerificaDiversos();

@@ -251,7 +251,7 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
     }
     b.Itens();
     b.Separador(!p.MemoLines().isEmpty(), Continua::UltimaLinhaItem);
-    b.Observacao(Form->Memo1->toPlainText());
+    b.Observacao(TF_CertificadoInspecao::TextoMemo(Form->Memo1));
     b.ImprimeDadosCertificadoMoskel();
 }
 

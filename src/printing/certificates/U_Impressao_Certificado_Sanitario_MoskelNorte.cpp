@@ -180,7 +180,7 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
     b.NotaAtual = relatorio.FieldByName(QStringLiteral("NOTAS")).AsFloat();
     b.Itens([&b] { b.FechaNota(); });
     b.Separador(!p.MemoLines().isEmpty(), Continua::UltimaLinhaItem);
-    b.Observacao(Form->Memo1->toPlainText());
+    b.Observacao(TF_CertificadoInspecao::TextoMemo(Form->Memo1));
     b.ImprimeDadosCertificadoMoskel();
 }
 

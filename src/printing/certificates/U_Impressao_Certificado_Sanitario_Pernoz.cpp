@@ -43,12 +43,9 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
         ++impressos;
     });
 
-    if (impressos >= ItensParaFinalizado) {
+    // A page break that follows prints its "CONTINUA..." at the same place, over the end mark.
+    if (impressos >= ItensParaFinalizado)
         p.Print(p.UltimaLinhaItem, ColunaMarca, QStringLiteral("FINALIZADO   "));
-        // A page break that follows puts its "CONTINUA..." one line below the end mark, on the
-        // separator line or the block's first line, instead of over it.
-        ++p.UltimaLinhaItem;
-    }
 
     if (!p.MemoLines().isEmpty() || !p.PaginaCheia()) {
         p.CheckPage();
@@ -60,7 +57,7 @@ void ImprimeCertificadoSanitario(TF_CertificadoInspecao*& Form) {
 
     // Up to three lines of the observation, from its first character to its last: a text of one
     // character prints, and blanks in front of it push no character out of the three lines.
-    const QString observacao = platform::Trim(Form->Memo1->toPlainText());
+    const QString observacao = platform::Trim(TF_CertificadoInspecao::TextoMemo(Form->Memo1));
     for (int parte = 0; parte < LinhasObservacao && parte * LarguraObservacao < observacao.size(); ++parte) {
         p.CheckPage();
         p.Print(p.Linha, ColunaObservacao,

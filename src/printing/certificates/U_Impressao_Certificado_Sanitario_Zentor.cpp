@@ -150,14 +150,9 @@ void WriteSettings(platform::TRDprint& Componente, const ComponentSettings& Ajus
     Componente.SetFonteTamanhoPadrao(Ajustes.FonteTamanhoPadrao);
 }
 
-// The memo's text as the host's memo gives it: lines ended by carriage return and line feed.
-QString MemoText(const TF_CertificadoInspecao& Form) {
-    return Form.Memo1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-}
-
 // The memo, one blank and the current row's certificate observation, trimmed.
 QString Observation(P p) {
-    const QString memo = MemoText(p.Form());
+    const QString memo = TF_CertificadoInspecao::TextoMemo(p.Form().Memo1);
     return platform::Trim((p.Membro.MemoComoDigitado ? memo : platform::Trim(memo)) + u' ' +
                           Campo(p, "OBSERVACAO_CERTIFICADO"));
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 namespace plant {
 
@@ -18,9 +19,14 @@ namespace {
 
 using Layout = BillingDateGuideLayout;
 
-// The billing date of the first row's company; 0 when the function finds none, gives no value
-// or fails.
-platform::TDateTime DataFaturamento(const TF_CertificadoInspecao& Form) {
+// What the billing-date query of the first row's company answered.
+struct Faturamento {
+    bool Linha = false;                      // it gave a row (false also when it failed)
+    std::optional<platform::TDateTime> Data; // the row's date; none when null
+};
+
+Faturamento DataFaturamento(const TF_CertificadoInspecao& Form) {
+    Faturamento resposta;
     try {
         platform::Query q(kDataBase);
         q.SQL().Add(QStringLiteral("SELECT Vorka_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) "
@@ -28,12 +34,16 @@ platform::TDateTime DataFaturamento(const TF_CertificadoInspecao& Form) {
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
             .SetAsInteger(Form.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
         q.Open();
-        if (q.IsEmpty() || q.FieldByName(QStringLiteral("Data_Faturamento")).IsNull())
-            return 0;
-        return q.FieldByName(QStringLiteral("Data_Faturamento")).AsDateTime();
+        if (q.IsEmpty())
+            return {};
+        const platform::Field& data = q.FieldByName(QStringLiteral("Data_Faturamento"));
+        if (!data.IsNull())
+            resposta.Data = data.AsDateTime();
+        resposta.Linha = true;
     } catch (const std::exception&) {
-        return 0;
+        return {};
     }
+    return resposta;
 }
 
 platform::TDateTime DataImpressao(const FixedColumnPage& p, Layout::Data Origem) {
@@ -45,11 +55,12 @@ platform::TDateTime DataImpressao(const FixedColumnPage& p, Layout::Data Origem)
     case Layout::Data::DigitadaFaturamentoHoje: {
         if (form.DataEmissao() > 0)
             return form.DataEmissao();
-        const platform::TDateTime faturamento = DataFaturamento(form);
-        return faturamento != 0 ? faturamento : hoje;
+        // A null billing date prints today, not the zero date of 1899.
+        return DataFaturamento(form).Data.value_or(hoje);
     }
     case Layout::Data::FaturamentoEmissao:
-        return DataFaturamento(form) != 0 ? emissao : hoje;
+        // Any row, a null date included, gives the first row's issue date.
+        return DataFaturamento(form).Linha ? emissao : hoje;
     case Layout::Data::DigitadaEmissao:
         break;
     }
@@ -92,7 +103,7 @@ void Guia::Executa() {
     }
     const QString observacao = form.Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
     if (!platform::Trim(observacao).isEmpty()) {
-        const QString memo = form.Memo1->toPlainText();
+        const QString memo = TF_CertificadoInspecao::TextoMemo(form.Memo1);
         form.Memo1->setPlainText(
             platform::Trim((Membro.MemoAparado ? platform::Trim(memo) : memo) + u' ' + observacao));
     }
@@ -142,7 +153,7 @@ void Guia::ImprimeObservacoes() {
 } // namespace
 
 void PrintBillingDateGuide(TF_CertificadoInspecao*& Form, const BillingDateGuideLayout& Layout) {
-    const QString memo = Form->Memo1->toPlainText();
+    const QString memo = TF_CertificadoInspecao::TextoMemo(Form->Memo1);
     // The memo gets its own text back however the print ends.
     struct Restaura {
         TF_CertificadoInspecao*& Form;

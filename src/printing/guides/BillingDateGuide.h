@@ -33,7 +33,8 @@ struct BillingDateGuideLayout {
     // Where the date of the place-and-date line comes from.
     enum class Data {
         DigitadaFaturamentoHoje, // the typed issue date, else the billing date, else today
-        FaturamentoEmissao,      // the first row's issue date when the billing date is found, else today
+        FaturamentoEmissao,      // the first row's issue date when the billing-date query gives a row
+                                 // (its date null or not), else today
         DigitadaEmissao,         // the typed issue date, else the first row's
     };
     Data OrigemData = Data::DigitadaEmissao;

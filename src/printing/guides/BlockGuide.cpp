@@ -63,11 +63,12 @@ void PrintBlockGuide(TF_CertificadoInspecao*& Form, const BlockGuideLayout& Layo
         if (Layout.LinhasObservacao != 0)
             p.LinhasPorPagina = Layout.LinhasObservacao;
         p.TextoObservacao =
-            Layout.SoMemo
-                ? FixedColumnPage::MontaObservacao({Form->Memo1->toPlainText()}, QString())
-                : FixedColumnPage::MontaObservacao(
-                      {Form->edObsGeral->text(), Form->Memo1->toPlainText(), Form->DBMemo1->toPlainText()},
-                      QString());
+            Layout.SoMemo ? FixedColumnPage::MontaObservacao({TF_CertificadoInspecao::TextoMemo(Form->Memo1)},
+                                                             QString())
+                          : FixedColumnPage::MontaObservacao(
+                                {Form->edObsGeral->text(), TF_CertificadoInspecao::TextoMemo(Form->Memo1),
+                                 TF_CertificadoInspecao::TextoMemo(Form->DBMemo1)},
+                                QString());
         p.ImprimeObservacao(Layout.LarguraObservacao, Layout.ColunaObservacao);
         p.CompletaPagina(Layout.LarguraObservacao, Layout.ColunaObservacao);
     } else {

@@ -77,7 +77,7 @@ void ImprimeGuiaTransito(TF_CertificadoInspecaoAvulsa*& Form) {
         }
     }
 
-    QString texto = platform::Trim(Form->Memo1->toPlainText());
+    QString texto = platform::Trim(TF_CertificadoInspecao::TextoMemo(Form->Memo1));
     if (!texto.isEmpty())
         texto.prepend(QStringLiteral("OBS:"));
     // A page with no observation line left would drop the observation: the page is closed and

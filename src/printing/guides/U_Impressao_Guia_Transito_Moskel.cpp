@@ -128,7 +128,7 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     FixedColumnPage p(Form, &TF_CertificadoInspecao::RDprint2);
     p.SetGeometry(mp::Geometria);
     p.BlocoPagina = [&p] { mp::ImprimeBloco(p, {.Desdobramento = true, .ViasSempre = false}); };
-    const QString memo = Form->Memo1->toPlainText();
+    const QString memo = TF_CertificadoInspecao::TextoMemo(Form->Memo1);
     Observacao observacao(memo);
 
     CarregaRelatorio(Form->Q_Relatorio);

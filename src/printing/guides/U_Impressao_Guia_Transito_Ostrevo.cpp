@@ -42,8 +42,8 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
     } restaura{Form, JuntaLinhas(Form->Memo1->toPlainText())};
     const QString observacao = Form->Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
     if (!platform::Trim(observacao).isEmpty()) {
-        Form->Memo1->setPlainText(
-            platform::Trim(platform::Trim(Form->Memo1->toPlainText()) + u' ' + observacao));
+        Form->Memo1->setPlainText(platform::Trim(
+            platform::Trim(TF_CertificadoInspecao::TextoMemo(Form->Memo1)) + u' ' + observacao));
     }
 
     if (!Form->Q_Relatorio.IsEmpty())

@@ -120,7 +120,7 @@ struct Guia {
 
     // Memo1 and the certificate observation of the current row, cut to the reserve's lines.
     void MontaObservacao() {
-        Observacao = platform::Trim(platform::Trim(Form().Memo1->toPlainText()) + u' ' +
+        Observacao = platform::Trim(platform::Trim(TF_CertificadoInspecao::TextoMemo(Form().Memo1)) + u' ' +
                                     Form().Campo(QStringLiteral("OBSERVACAO_CERTIFICADO")));
         const int limite = LinhasReservaMaximo * Unidade.LarguraObservacao;
         if (Observacao.size() <= limite)

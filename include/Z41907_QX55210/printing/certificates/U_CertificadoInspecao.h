@@ -108,6 +108,9 @@ public:
     void VerificaDiversos();
     // Texto with the carriage returns and line feeds within its trimmed length made blanks.
     static QString RemoveQuebraLinha(const QString& Texto);
+    // The text of Memo as the layouts read a memo: every line break the two characters carriage
+    // return and line feed, which RemoveQuebraLinha makes two blanks and every cut counts.
+    static QString TextoMemo(const QPlainTextEdit* Memo);
 
     // The value rules of the layouts. Campo: a column of the current row of Q_Relatorio as
     // text. TextoOuCampo: the edit's text when it is not empty, else the column.
