@@ -3,8 +3,9 @@
 # prefix (find_package), built and run headless. It must print every print export of the public
 # header into PDF files, open and close the receiving screen, and catch the error of a bad
 # session by its published type.
+# A library built under the sanitizers needs a host built under them too (SANITIZE=ON).
 #   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK_DIR=<scratch> -DGENERATOR=<generator>
-#         -P InstalledHostTest.cmake
+#         [-DSANITIZE=ON] -P InstalledHostTest.cmake
 
 function(fail)
     string(JOIN "" message ${ARGN})
@@ -24,8 +25,12 @@ run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 
 # The host's folder, copied out of the tree so that nothing but the prefix is near it.
 file(COPY "${SOURCE_DIR}/host/" DESTINATION "${WORK_DIR}/host-source")
+set(flags "")
+if(SANITIZE)
+    set(flags "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+endif()
 run(${CMAKE_COMMAND} -S "${WORK_DIR}/host-source" -B "${WORK_DIR}/host-build" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${flags})
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/host-build")
 # Its compile lines name no folder of the source tree.
 file(READ "${WORK_DIR}/host-build/build.ninja" rules)
