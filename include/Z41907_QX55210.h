@@ -21,8 +21,8 @@
 //
 // Errors. C++ exceptions raised by a call cross the export unchanged (platform::Exception and
 // its subclasses, "Z41907_QX55210/platform/base/Exceptions.h", and platform::EDatabaseError,
-// "Z41907_QX55210/platform/data/DatabaseError.h"); the host catches them by those types. Exceptions raised later
-// inside the library's windows go to the library's error form once DBSync has run.
+// "Z41907_QX55210/platform/data/DatabaseError.h"); the host catches them by those types. Exceptions raised
+// later inside the library's windows go to the library's error form once DBSync has run.
 
 class QSqlDatabase;
 
@@ -66,7 +66,8 @@ void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
 // library prints into them and never assigns the variable. The stand-alone certificate (ordinal
 // 42) and the stand-alone transit guide (ordinal 26) take the address of the variable that holds
 // the stand-alone form (TF_CertificadoInspecaoAvulsa*,
-// "Z41907_QX55210/printing/certificates/U_CertificadoInspecaoAvulsa.h") in the same way. Ordinals as commented.
+// "Z41907_QX55210/printing/certificates/U_CertificadoInspecaoAvulsa.h") in the same way. Ordinals as
+// commented.
 void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable);  // 42
 void ex_impressao_certificado_sanitario_moskel(void* FormVariable);          // 41
 void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable);     // 40
