@@ -1,7 +1,9 @@
-# Installation: the shipped library with its soname, its public header, the CMake package file,
-# the demo host (which finds the library through its run path and the plant database scripts
-# inside the library), and the installer's station set-up guide. Each rule names the Debian
-# package's component it belongs to (cmake/PlantPackage.cmake): runtime, dev or demo.
+# Installation, in three components that the Debian packages split by (cmake/PlantPackage.cmake):
+#   runtime  the shipped library with its soname (its resources, the plant database scripts among
+#            them, are inside it) and the installer's station set-up guide;
+#   dev      the public header, the published headers (include/Z41907_QX55210/), the library's
+#            development link and the CMake package files;
+#   demo     the demo host, built as an ERP is, which finds the library through its run path.
 include(CMakePackageConfigHelpers)
 include(cmake/PlantPackage.cmake)
 
@@ -11,6 +13,8 @@ install(TARGETS Z41907_QX55210 EXPORT Z41907_QX55210Targets
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev)
 install(FILES "${PROJECT_SOURCE_DIR}/include/Z41907_QX55210.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
         COMPONENT dev)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/Z41907_QX55210" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+        COMPONENT dev FILES_MATCHING PATTERN "*.h")
 install(TARGETS plant_demo_host RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT demo)
 install(FILES "${PROJECT_SOURCE_DIR}/doc/station-setup.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
         COMPONENT runtime)

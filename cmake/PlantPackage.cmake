@@ -111,11 +111,11 @@ set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
 set(CPACK_COMPONENT_DEMO_DEPENDS runtime)
 set(CPACK_COMPONENT_DEMO_DESCRIPTION [=[demo host of the plant floor extension library
-A program that plays the plant's ERP on an embedded SQLite plant database
-built from the scripts the library carries: it attaches a session, prints
-certificates and transit guides to PDF, and shows the plant-floor screens.
-With --scripted, or without a display, it runs offscreen, reports what it
-did and ends.]=])
+A program that plays the plant's ERP, built as one is against the installed
+development package, on an embedded SQLite plant database built from the
+scripts the library carries: it attaches a session, prints every certificate
+and transit guide layout to PDF, opens the receiving screen and closes it,
+reports what it did and ends.]=])
 
 # A source package holds the tree as checked in: no build directories (they sit inside the tree and
 # would be copied into themselves), no git data.

@@ -21,3 +21,7 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "^shlibs:Depends=(.+)$")
     message(FATAL_ERROR "dpkg-shlibdeps failed on ${libraries} (${result}):\n${output}\n${errors}")
 endif()
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, ${CPACK_PLANT_RUNTIME_EXTRA_DEPENDS}")
+
+# The demo host links the library, which the runtime package carries: dpkg-shlibdeps finds it
+# in the staged runtime package (the demo package depends on that package by its component).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${staged}")

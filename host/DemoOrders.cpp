@@ -1,7 +1,7 @@
 #include "DemoOrders.h"
 
-#include "platform/base/Exceptions.h"
-#include "platform/data/SchemaNames.h"
+#include "Z41907_QX55210/platform/base/Exceptions.h"
+#include "Z41907_QX55210/platform/data/SchemaNames.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

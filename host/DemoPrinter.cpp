@@ -1,10 +1,10 @@
 #include "DemoPrinter.h"
 
-#include "platform/base/Exceptions.h"
-#include "platform/data/SchemaNames.h"
-#include "platform/report/RDprint.h"
-#include "platform/ui/NumEdit.h"
-#include "printing/certificates/RadioGroup.h"
+#include "Z41907_QX55210/platform/base/Exceptions.h"
+#include "Z41907_QX55210/platform/data/SchemaNames.h"
+#include "Z41907_QX55210/platform/report/RDprint.h"
+#include "Z41907_QX55210/platform/ui/NumEdit.h"
+#include "Z41907_QX55210/printing/certificates/RadioGroup.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>

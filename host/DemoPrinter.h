@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/certificates/U_CertificadoInspecao.h"
-#include "printing/certificates/U_CertificadoInspecaoAvulsa.h"
+#include "Z41907_QX55210/printing/certificates/U_CertificadoInspecao.h"
+#include "Z41907_QX55210/printing/certificates/U_CertificadoInspecaoAvulsa.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -2,7 +2,9 @@
 // Public header of libZ41907_QX55210.so for the host program (the plant ERP).
 //
 // Loading. The host creates its QApplication first, then loads the library (dlopen, or links
-// it). The library exports the functions below and nothing else. Loading runs the library's ordered start-up:
+// it). The library exports the functions below and the classes and functions the published headers
+// in Z41907_QX55210/ mark Z41907_QX55210_EXPORT (the inspection forms, their queries and report
+// components, the exceptions of the exports), and nothing else. Loading runs the library's ordered start-up:
 // registrations, then the library-wide objects (search dialogs, error form, data module), then the short date
 // format "dd/mm/yyyy" in the process format settings. A program that loads the library before it has a
 // QApplication gets the library-wide objects on its first export call instead. The loaded
@@ -18,8 +20,9 @@
 // export table (43 DBSync, 44 LibExit, 4 Ex_F_Recepcao_Produto, and one per print export below).
 //
 // Errors. C++ exceptions raised by a call cross the export unchanged (platform::Exception and
-// its subclasses, database errors among them); the host catches them. Exceptions raised later
-// inside the library's windows go to the library's error form once DBSync has run.
+// its subclasses, "Z41907_QX55210/platform/base/Exceptions.h", and platform::EDatabaseError,
+// "Z41907_QX55210/platform/data/DatabaseError.h"); the host catches them by those types. Exceptions raised
+// later inside the library's windows go to the library's error form once DBSync has run.
 
 class QSqlDatabase;
 
@@ -56,12 +59,15 @@ void Ex_F_Recepcao_Produto(void* Ignored, bool Modal);
 
 // The print exports: one per client layout of the sanitary certificate and the transit guide.
 // Each takes the address of the host's variable that holds its inspection form
-// (TF_CertificadoInspecao*, a class the library declares and the host fills; the host builds
-// its form from that same declaration, so that both sides agree on its layout). The host opens
+// (TF_CertificadoInspecao*, a class the library declares in
+// "Z41907_QX55210/printing/certificates/U_CertificadoInspecao.h" and the host creates and fills;
+// its code runs in the library, so that both sides agree on its layout). The host opens
 // the report of the form's text-mode report components before the call and closes it after; the
 // library prints into them and never assigns the variable. The stand-alone certificate (ordinal
 // 42) and the stand-alone transit guide (ordinal 26) take the address of the variable that holds
-// the stand-alone form (TF_CertificadoInspecaoAvulsa*) in the same way. Ordinals as commented.
+// the stand-alone form (TF_CertificadoInspecaoAvulsa*,
+// "Z41907_QX55210/printing/certificates/U_CertificadoInspecaoAvulsa.h") in the same way. Ordinals as
+// commented.
 void ex_impressao_certificado_sanitario_avulso_hovacre(void* FormVariable);  // 42
 void ex_impressao_certificado_sanitario_moskel(void* FormVariable);          // 41
 void ex_impressao_certificado_sanitario_moskelnorte(void* FormVariable);     // 40

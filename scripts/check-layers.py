@@ -7,7 +7,16 @@ lies below its neighbours (the box road below the receiving screens) includes no
 No header may reach itself through its includes. Prints every offending line and exits 1
 when there is one.
 
-usage: check-layers.py SOURCE_ROOT   (the src/ folder)
+The library's published headers (include/Z41907_QX55210/ beside the source root) sit in the
+same layer tree: a source includes one by its path below that folder, as "platform/data/Query.h",
+and the published headers include each other as "Z41907_QX55210/platform/data/Query.h".
+
+With --host, checks a host program's folder instead: it may include its own files, the public
+header, the published headers and the platform's (Qt, the C++ library), never a source of the
+library's insides nor a test's.
+
+usage: check-layers.py SOURCE_ROOT          (the src/ folder)
+       check-layers.py --host HOST_FOLDER    (host/)
 """
 import os
 import re
@@ -33,6 +42,8 @@ BELOW = {
 
 RANK = {name: rank for rank, names in enumerate(LAYERS) for name in names}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]')
+PUBLISHED = "Z41907_QX55210"
 SOURCE_SUFFIXES = (".h", ".cpp", ".c")
 
 
@@ -40,7 +51,7 @@ def layer_of(path):
     return path.split("/", 1)[0]
 
 
-def read_includes(root):
+def read_includes(root, pattern=INCLUDE, strip_published=True):
     includes = {}
     for folder, _, names in os.walk(root):
         for name in sorted(names):
@@ -51,9 +62,12 @@ def read_includes(root):
             found = []
             with open(full, encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
-                    match = INCLUDE.match(line)
+                    match = pattern.match(line)
                     if match:
-                        found.append((number, match.group(1)))
+                        target = match.group(1)
+                        if strip_published and target.startswith(PUBLISHED + "/"):
+                            target = target[len(PUBLISHED) + 1:]
+                        found.append((number, target))
             includes[rel] = found
     return includes
 
@@ -120,11 +134,45 @@ def cycle_faults(includes):
     return faults
 
 
+def published_root(source_root):
+    return os.path.join(os.path.dirname(os.path.abspath(source_root)), "include", PUBLISHED)
+
+
+def host_faults(folder, source_root):
+    """The includes of a host's files that reach past the public and published headers."""
+    own = read_includes(folder, ANY_INCLUDE, strip_published=False)
+    insides = read_includes(source_root)
+    published = published_root(source_root)
+    faults = []
+    for path, lines in sorted(own.items()):
+        for number, target in lines:
+            if target in own or target == PUBLISHED + ".h":
+                continue
+            if target.startswith(PUBLISHED + "/"):
+                if not os.path.isfile(os.path.join(published, target[len(PUBLISHED) + 1:])):
+                    faults.append(f"{path}:{number}: includes '{target}', which is not a published header")
+                continue
+            top = target.split("/", 1)[0]
+            if target in insides or top in RANK or top in ("src", "tests", "support"):
+                faults.append(f"{path}:{number}: includes '{target}' of the library's insides or its tests")
+    return faults
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--host":
+        host = sys.argv[2]
+        source = os.path.join(os.path.dirname(os.path.abspath(host)), "src")
+        faults = host_faults(host, source)
+        for fault in faults:
+            print(fault)
+        return 1 if faults else 0
     if len(sys.argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     includes = read_includes(sys.argv[1])
+    published = published_root(sys.argv[1])
+    if os.path.isdir(published):
+        includes.update(read_includes(published))
     faults = layer_faults(includes) + folder_faults(includes) + cycle_faults(includes)
     for fault in faults:
         print(fault)

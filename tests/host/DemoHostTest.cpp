@@ -11,10 +11,10 @@
 
 namespace {
 
-// The host is built next to the library: <build>/src/<library> and <build>/host/plant_demo_host.
+// The floor tour is built next to the library: <build>/src/<library> and <build>/demo/plant_floor_tour.
 QString HostProgram() {
     const QString library = qEnvironmentVariable("PLANT_LIBRARY_PATH", QStringLiteral(PLANT_LIBRARY_PATH));
-    return QFileInfo(library).dir().filePath(QStringLiteral("../host/plant_demo_host"));
+    return QFileInfo(library).dir().filePath(QStringLiteral("../demo/plant_floor_tour"));
 }
 
 // Starts a scripted run of the host writing into Folder, with a temporary folder of its own, as

@@ -43,7 +43,7 @@ endforeach()
 
 # The installed demo host, scripted and without a display.
 set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${prefix}/bin/plant_demo_host" --scripted --out "${WORK_DIR}/out"
+execute_process(COMMAND "${prefix}/bin/plant_demo_host" --out "${WORK_DIR}/out"
                 WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output
                 ERROR_VARIABLE errors TIMEOUT 240)
 if(NOT result EQUAL 0)
@@ -54,11 +54,11 @@ string(REGEX MATCH "host: library is [^\n]*/root/usr/lib/libZ41907_QX55210\\.so\
 if(NOT loaded)
     fail("the demo host did not load the installed library:\n${output}")
 endif()
-foreach(line IN ITEMS "host: embedded plant database with its demo data in "
-                      "host: session attached: the library took 5 parameter row(s)"
-                      "host: Certificado Sanitário of orders 1001, 1002: 1 page(s)"
-                      "host: Guia de Trânsito of orders 1001, 1002: 1 page(s)"
-                      "host: library unloaded, done")
+foreach(line IN ITEMS "host: plant database with its demo data in "
+                      "host: session attached"
+                      "host: ex_impressao_certificado_sanitario_trisell (Certificado Sanitário) of orders 1001, 1002: 1 page(s)"
+                      "host: ex_impressao_guia_transito_ostrevo (Guia de Trânsito) of orders 1001, 1002: 1 page(s)"
+                      "host: done")
     string(FIND "${output}" "${line}" at)
     if(at EQUAL -1)
         fail("the demo host's output lacks \"${line}\":\n${output}")

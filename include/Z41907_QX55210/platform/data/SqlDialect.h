@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Z41907_QX55210/platform/base/Export.h"
+#include "Z41907_QX55210/platform/data/Params.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Database;
+
+// One statement to run for a system text, in the driver's own form.
+// A CursorLoop runs its text (a select) and then its body once for each row, in order; the
+// markers of the body bound to CursorColumnBinding(n) take the row's value of cursorColumns[n].
+struct DriverStatement {
+    enum class Kind { Sql, Commit, CursorLoop };
+    Kind kind = Kind::Sql;
+    QString text;              // with positional "?" markers
+    std::vector<int> bindings; // for each marker, the index of its parameter in Translation::parameters
+    QStringList cursorColumns; // CursorLoop: the columns of the row its body reads
+    std::vector<DriverStatement> body; // CursorLoop: the statements run for each row
+};
+
+// The binding of a marker to column N of the enclosing loop's row (parameters are 0 and up,
+// -1 is a parameter not declared, bound as null).
+constexpr int CursorColumnBinding(int column) {
+    return -2 - column;
+}
+constexpr int CursorColumnOfBinding(int binding) {
+    return -2 - binding;
+}
+
+// What a system text (Oracle SQL) becomes for one driver. Made once per distinct text and
+// cached; never on the hot path of a query that is reopened.
+struct Translation {
+    QStringList parameters;                  // declared parameters, as Params holds them
+    std::vector<DriverStatement> statements; // none: nothing to run (a text of comments only)
+};
+
+// A result column as the driver describes it.
+struct ColumnInfo {
+    QString name;
+    FieldType type = FieldType::ftUnknown; // unknown: taken from the first value
+    int size = 0;                          // characters of a text column, 0 when not known
+};
+
+// The driver-specific side of the data access layer.
+class Z41907_QX55210_EXPORT SqlDialect {
+public:
+    virtual ~SqlDialect() = default;
+    // The cached translation of a text; raises EDatabaseError for an Oracle form this driver
+    // cannot run.
+    virtual std::shared_ptr<const Translation> translate(const QString& text) = 0;
+    // The value handed to the driver for a parameter.
+    virtual QVariant bindValue(const Param& param) const = 0;
+    // Set-up of a connection, attached or own, before the layer uses it.
+    virtual void prepareConnection(QSqlDatabase& connection, const Database& database) = 0;
+    // Before each statement on the connection (stand-ins registered since the last one).
+    virtual void beforeStatement(QSqlDatabase& connection) { (void)connection; }
+    // The columns of an executed select.
+    virtual std::vector<ColumnInfo> describe(const QSqlQuery& query) const = 0;
+    // Transactions of the connection. A dialect whose driver commits each statement by
+    // itself opens a session transaction before writes (beginWrites), so that every write
+    // waits for a commit or rollback as in an Oracle session.
+    virtual void beginTransaction(QSqlDatabase& connection) = 0;
+    virtual void commitTransaction(QSqlDatabase& connection) = 0;
+    virtual void rollbackTransaction(QSqlDatabase& connection) = 0;
+    virtual void beginWrites(QSqlDatabase& connection) = 0;
+    // Writes wait in a session transaction that beginWrites opened.
+    virtual bool writesPending(QSqlDatabase& connection) {
+        (void)connection;
+        return false;
+    }
+};
+
+// The dialect for a Qt driver name: "QSQLITE" gets the Oracle adapter, any other driver
+// (QODBC to the plant's Oracle) gets every text verbatim.
+Z41907_QX55210_EXPORT std::unique_ptr<SqlDialect> MakeDialect(const QString& driverName);
+
+} // namespace platform
