@@ -2,7 +2,6 @@
 
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
-#include "platform/data/Query.h"
 
 namespace plant {
 
@@ -68,19 +67,6 @@ void PreparaLayoutsGRF(const QVariant& layoutTesteira, const QVariant& layoutTen
     LimpaClausulaIn(kChaveLayoutsGRF);
     for (const QVariant* layout : {&layoutTesteira, &layoutTendal, &layoutPalletHomogeneo, &layoutGancheira})
         InsereClausulaIn(kChaveLayoutsGRF, *layout);
-}
-
-void LeLinhaProduto(double sequencialProduto, QString& origem, QString& formaMovimentacao) {
-    platform::Query q(QStringLiteral("Data_Base")); // Q_LinhaProduto
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #315*/ L.ORIGEM, L.FORMA_MOVIMENTACAO"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L"));
-    q.SQL().Add(QStringLiteral(" WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"));
-    q.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
-    q.Open();
-    origem = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ORIGEM")).AsString();
-    formaMovimentacao =
-        q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FORMA_MOVIMENTACAO")).AsString();
 }
 
 } // namespace plant

@@ -334,6 +334,7 @@ void RegistroCaixa::FechaPalletCompleto(double idPallet, std::vector<double>& pa
 
 bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
     estado_.pesoGancheiraLancado = 0;
+    gravadas_.clear();
     double idGancheira = 0;
     double ultimoId = 0;
     // Requested once the boxes are committed: box labels (row id) and full pallets.
@@ -352,6 +353,10 @@ bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
                 double idPallet = 0;
                 const double id = GravaCaixa(caixa, i, numero, idGancheira, pesoGravado, idPallet);
                 ultimoId = id;
+                gravadas_.push_back(
+                    {caixa.sequencial_produto,
+                     caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble()),
+                     tela_.codigoAlmoxarifado, pesoGravado, caixa.quantidade});
                 if (PesagemRealizada)
                     PesagemRealizada();
                 if (estado_.terminal_utiliza_rfid && estado_.produto_utiliza_rfid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/DateTime.h"
+#include "receiving/ItemGridTotals.h"
 
 #include <QString>
 #include <QVariant>
@@ -115,6 +116,10 @@ public:
     // Registers the boxes; true after a complete run (retornoFuncaoLDE is then set).
     bool Registra(const CaixaRegistrar& caixa);
 
+    // The box rows the last call wrote, in order (what the product grid counts of them); all
+    // committed when the call answered true.
+    const std::vector<ItemGridBox>& CaixasGravadas() const { return gravadas_; }
+
     // The steps, as the form's members of the same names run them.
     bool UsaGancheira() const;
     double CriaGancheira(double sequencial_produto);
@@ -132,6 +137,7 @@ private:
 
     const TelaRegistroCaixa& tela_;
     EstadoRegistroCaixa& estado_;
+    std::vector<ItemGridBox> gravadas_;
 };
 
 // The next value of the box-number sequence.
