@@ -279,7 +279,7 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
          {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
          {"PESO", FieldType::ftFloat, pesoGravado},
          {"FORMA_ENTRADA", FieldType::ftString, tela_.formaEntrada},
-         {"USUARIO", FieldType::ftString, UsuarioBanco()},
+         {"USUARIO", FieldType::ftString, tela_.usuario.isEmpty() ? UsuarioBanco() : tela_.usuario},
          {"DATA_PRODUCAO", FieldType::ftDateTime, double(std::trunc(caixa.data_producao))},
          {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat,
           caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble())},

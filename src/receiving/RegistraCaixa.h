@@ -43,6 +43,7 @@ struct TelaRegistroCaixa {
     bool painelPaletizar = false; // pnlPaletizar visible
     QString portaImpressora;      // the trimmed text of cbPortaImpressora
     QString nomeTerminal;
+    QString usuario; // the connected database user; empty: asked of the database
     QString prefixoEmpresaEtiqueta;
     TF_FramePaletizar* frame = nullptr; // the palletising frame; required with the panel shown
 };

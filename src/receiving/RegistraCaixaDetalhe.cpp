@@ -142,6 +142,7 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     tela.painelPaletizar = !pnlPaletizar->isHidden();
     tela.portaImpressora = cbPortaImpressora->currentText().trimmed();
     tela.nomeTerminal = nomeTerminal;
+    tela.usuario = usuarioBanco_;
     tela.prefixoEmpresaEtiqueta = PrefixoEmpresaEtiqueta;
     tela.frame = F_FramePaletizar1;
     return tela;

@@ -741,6 +741,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     pnlPesagemConfirmada->setVisible(false);
     // 2
     nomeTerminal = NomeTerminal();
+    usuarioBanco_ = UsuarioBanco();
     HabilitaControles(this, true);
     // 3
     vNovoProdMaterial = 0;

@@ -257,6 +257,8 @@ public:
 
     // ---- instance fields ----
     QString nomeTerminal;
+    // The connected database user, read at every show (empty before the first).
+    QString usuarioBanco_;
     TParametrizacaoPeriferico& parametroPeriferico = balanca.parametroPeriferico;
     TBalanca& objBalanca = balanca.objBalanca;
     bool& pesagemAtiva = balanca.pesagemAtiva;
@@ -709,6 +711,12 @@ private:
     platform::DataSetModel* itensModelo_ = nullptr;
     // The item grid's sums kept from the boxes registered.
     ItemGridTotals itensTotais_;
+    // The product code last entered in edProduto and its internal key (0 when not found), read
+    // by the entry and used by the weighings of that product.
+    struct ProdutoEntrado {
+        double codigo = 0;
+        double sequencial = 0;
+    } produtoEntrado_;
     platform::DataSource* dsCabecalho_ = nullptr;
     // The header lookups this form shares with the stock-return detail, under its own rules.
     HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable};
