@@ -783,3 +783,70 @@ TEST(RecepcaoDetalhe, ProductGridAfterEachBoxEqualsReadingTheReceivingAgain) {
               0);
     EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO")).toInt(), 10);
 }
+
+// The statements of a registration call on the detail, in order: per box its number (boxes 2..),
+// the duplicate check, the row's id and the row; one transaction; then the product grid reads the
+// receiving only when it has not shown the boxes' row yet. Nothing else is sent.
+TEST(RecepcaoDetalhe, RegistrationSendsItsStatementsAndNoOthers) {
+    DetalheFixture f;
+    f.recepcao(1, "E");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+                          "VALUES (301, 1201, 'Alcatra')"));
+    const QString numero = QStringLiteral("box number");
+    const QString duplicada = QStringLiteral("duplicate check");
+    const QString id = QStringLiteral("row id");
+    const QString linha = QStringLiteral("box row");
+    const QString grade = QStringLiteral("product grid");
+    const QString inicio = QStringLiteral("<start>");
+    const QString fim = QStringLiteral("<commit>");
+    const struct {
+        const char* nome;
+        int caixas;
+        const char* numero;
+        QStringList esperados;
+    } casos[] = {
+        {"first box: the grid reads the receiving",
+         1,
+         "00500001",
+         {inicio, duplicada, id, linha, fim, grade}},
+        {"next box of the same row", 1, "00500002", {inicio, duplicada, id, linha, fim}},
+        {"three boxes in one call",
+         3,
+         "00500003",
+         {inicio, duplicada, id, linha, numero, duplicada, id, linha, numero, duplicada, id, linha, fim}},
+    };
+    testsupport::ScriptedModals modals;
+    abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
+        d.cbImprimeEtq->setChecked(false);
+        const QList<QPair<QString, QString>> nomes = {
+            {QStringLiteral("sq_numero_caixa.nextval"), numero},
+            {QStringLiteral("FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"), duplicada},
+            {QStringLiteral("SQ_ITEM_RECEPCAO_PRODUTO.NEXTVAL"), id},
+            {QStringLiteral("INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO"), linha},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            f.db.log().clear();
+            EXPECT_TRUE(d.RegistraCaixa(c.caixas, 8, QString::fromLatin1(c.numero), 10, 301, 1, 0, 0, 0,
+                                        RecepcaoFixture::kHoje, QVariant(1), QVariant(0), false, false));
+            QStringList enviados;
+            for (const auto& e : f.db.log().entries()) {
+                using Kind = testsupport::LoggedStatement::Kind;
+                if (e.kind != Kind::Execute) {
+                    enviados << (e.kind == Kind::Start    ? inicio
+                                 : e.kind == Kind::Commit ? fim
+                                                          : "<rollback>");
+                    continue;
+                }
+                QString nome = e.text.simplified();
+                for (const auto& [trecho, n] : nomes)
+                    if (e.text.contains(trecho, Qt::CaseInsensitive))
+                        nome = n;
+                enviados << (e.text == d.Q_Item_Recepcao_Produto->Text() ? grade : nome);
+            }
+            EXPECT_EQ(enviados.join(QStringLiteral(" | ")).toStdString(),
+                      c.esperados.join(QStringLiteral(" | ")).toStdString());
+        }
+    });
+}
