@@ -234,3 +234,69 @@ BENCHMARK(StableFrameToCommittedBoxAndLabel)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The joined road on a receiving that already holds as many boxes as argument 1 says (box 1
+// against box 10,001 of a receiving): the boxes before are written straight into the plant before
+// the detail opens; each iteration is one more box from a stable frame to its label bytes.
+void BoxAfterTheBoxesOfTheReceiving(benchmark::State& state) {
+    boxbench::Estacao estacao(PlantOfTheDetail);
+    const int antes = int(state.range(1));
+    if (antes > 0)
+        estacao.plant.exec(
+            QStringLiteral(
+                "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                "INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+                "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, CODIGO_ALMOXARIFADO, QUANTIDADE, PESO, FORMA_ENTRADA, "
+                "USUARIO, DATA_PRODUCAO, ID_DESTINO_RECEPCAO_PRODUTO) SELECT 5000000 + x, 11, 301, "
+                "printf('9%07d', x), 10, 1, 12.5, 'B', 'OPERADOR', 46008, 4 FROM n")
+                .arg(antes));
+    platform::ScopedService<platform::Waiter> waits{std::make_unique<platform::RecordingWaiter>()};
+    constexpr int kCompra = 3;
+    plant::TF_Recepcao_Produto lista;
+    plant::F_Recepcao_Produto = &lista;
+    lista.rgTipoRecepcaoItems->button(kCompra)->setChecked(true);
+    lista.Show();
+    lista.MainTable->Locate(QStringLiteral("ID_RECEPCAO_PRODUTO"), {11});
+    plant::TF_Recepcao_Produto_Detalhe& d = *lista.DetalheRecepcao();
+    plant::PrefixoEmpresaEtiqueta.clear();
+    d.show();
+    QApplication::processEvents();
+    d.parametroPeriferico.TipoRotinaBalanca = QStringLiteral("G");
+    devicetest::FrameGenerico(d.parametroPeriferico);
+    d.balanca.ConfiguraBalanca();
+    d.cbPesoAutomatico->setChecked(true);
+    d.cbImprimeEtq->setChecked(true);
+    d.cbPortaImpressora->clear();
+    d.cbPortaImpressora->addItem(QStringLiteral("/dev/null"));
+    d.edtIdioma->setText(QStringLiteral("1"));
+    d.edProduto->SetValue(30100);
+    d.edProdutoExit();
+    d.edtTara->SetValue(0.5);
+    d.edPecas->SetValue(1);
+    const auto pronta = [&d] {
+        if (!d.edPeso->hasFocus())
+            d.edPeso->setFocus();
+        d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 000000"));
+    };
+    pronta();
+    boxbench::RegistraAteEtiqueta(
+        state, estacao,
+        [&] {
+            const int caixas = d.codigosPesagem.size();
+            d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 012500"));
+            return d.codigosPesagem.size() == caixas + 1;
+        },
+        pronta);
+    d.hide();
+    plant::F_Recepcao_Produto = nullptr;
+}
+BENCHMARK(BoxAfterTheBoxesOfTheReceiving)
+    ->ArgNames({"kept", "boxes_before"})
+    ->Args({2, 0})
+    ->Args({2, 10000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

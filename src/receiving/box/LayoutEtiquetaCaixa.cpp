@@ -3,7 +3,6 @@
 #include "core/DataBaseAlias.h"
 #include "core/U_VORKA.h"
 #include "platform/base/Format.h"
-#include "platform/data/Query.h"
 
 namespace plant {
 
@@ -69,19 +68,6 @@ void PreparaLayoutsGRF(const QVariant& layoutTesteira, const QVariant& layoutTen
     LimpaClausulaIn(kChaveLayoutsGRF);
     for (const QVariant* layout : {&layoutTesteira, &layoutTendal, &layoutPalletHomogeneo, &layoutGancheira})
         InsereClausulaIn(kChaveLayoutsGRF, *layout);
-}
-
-void LeLinhaProduto(double sequencialProduto, QString& origem, QString& formaMovimentacao) {
-    platform::Query q(kDataBase); // Q_LinhaProduto
-    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #315*/ L.ORIGEM, L.FORMA_MOVIMENTACAO
-  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.LINHA L
- WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA
-   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(sequencialProduto);
-    q.Open();
-    origem = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ORIGEM")).AsString();
-    formaMovimentacao =
-        q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("FORMA_MOVIMENTACAO")).AsString();
 }
 
 } // namespace plant

@@ -34,9 +34,6 @@ struct LayoutEtiquetaEscolhido {
 // while labels print; any other line the list's box layout.
 LayoutEtiquetaEscolhido EscolheLayoutEtiqueta(const TelaLayoutEtiqueta& tela);
 
-// The origin and movement form of the product's line (empty when it has none).
-void LeLinhaProduto(double sequencialProduto, QString& origem, QString& formaMovimentacao);
-
 // The IN-list key of the layouts whose GRF packages the GRF dialog sends.
 inline constexpr int kChaveLayoutsGRF = 99;
 

@@ -273,7 +273,7 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
          {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
          {"PESO", FieldType::ftFloat, pesoGravado},
          {"FORMA_ENTRADA", FieldType::ftString, tela_.formaEntrada},
-         {"USUARIO", FieldType::ftString, UsuarioBanco()},
+         {"USUARIO", FieldType::ftString, tela_.usuario.isEmpty() ? UsuarioBanco() : tela_.usuario},
          {"DATA_PRODUCAO", FieldType::ftDateTime, double(std::trunc(caixa.data_producao))},
          {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat,
           caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble())},
@@ -328,6 +328,7 @@ void RegistroCaixa::FechaPalletCompleto(double idPallet, std::vector<double>& pa
 
 bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
     estado_.pesoGancheiraLancado = 0;
+    gravadas_.clear();
     double idGancheira = 0;
     double ultimoId = 0;
     // Requested once the boxes are committed: box labels (row id) and full pallets.
@@ -346,6 +347,10 @@ bool RegistroCaixa::Registra(const CaixaRegistrar& caixa) {
                 double idPallet = 0;
                 const double id = GravaCaixa(caixa, i, numero, idGancheira, pesoGravado, idPallet);
                 ultimoId = id;
+                gravadas_.push_back(
+                    {caixa.sequencial_produto,
+                     caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble()),
+                     tela_.codigoAlmoxarifado, pesoGravado, caixa.quantidade});
                 if (PesagemRealizada)
                     PesagemRealizada();
                 if (estado_.terminal_utiliza_rfid && estado_.produto_utiliza_rfid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/DateTime.h"
+#include "receiving/box/ItemGridTotals.h"
 
 #include <QString>
 #include <QVariant>
@@ -42,6 +43,7 @@ struct TelaRegistroCaixa {
     bool painelPaletizar = false; // pnlPaletizar visible
     QString portaImpressora;      // the trimmed text of cbPortaImpressora
     QString nomeTerminal;
+    QString usuario; // the connected database user; empty: asked of the database
     QString prefixoEmpresaEtiqueta;
     TF_FramePaletizar* frame = nullptr; // the palletising frame; required with the panel shown
 };
@@ -115,6 +117,10 @@ public:
     // Registers the boxes; true after a complete run (retornoFuncaoLDE is then set).
     bool Registra(const CaixaRegistrar& caixa);
 
+    // The box rows the last call wrote, in order (what the product grid counts of them); all
+    // committed when the call answered true.
+    const std::vector<ItemGridBox>& CaixasGravadas() const { return gravadas_; }
+
     // The steps, as the form's members of the same names run them.
     bool UsaGancheira() const;
     double CriaGancheira(double sequencial_produto);
@@ -132,6 +138,7 @@ private:
 
     const TelaRegistroCaixa& tela_;
     EstadoRegistroCaixa& estado_;
+    std::vector<ItemGridBox> gravadas_;
 };
 
 // The next value of the box-number sequence.

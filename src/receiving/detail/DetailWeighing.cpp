@@ -317,6 +317,7 @@ void TF_Recepcao_Produto_Detalhe::edProdutoExit() {
             return;
         }
         produto = LeProduto(codigo);
+        produtoEntrado_ = {codigo, produto.sequencial};
         if (formaEntrada() == QLatin1String("P")) {
             // 4
             if (!produto.permitePesoPadraoAutomatico) {
@@ -594,10 +595,12 @@ bool TF_Recepcao_Produto_Detalhe::ExecutaPesagemProduto() {
         }
         return false;
     }
-    // 2 to 5
-    const ProdutoPesagem produto = LeProduto(edProduto->Value());
+    // 2 to 5: the product entered, as its entry read it.
+    const double codigoProduto = edProduto->Value();
     PesagemInformada pesagem;
-    pesagem.sequencialProduto = produto.sequencial;
+    pesagem.sequencialProduto = codigoProduto == produtoEntrado_.codigo && produtoEntrado_.sequencial != 0
+                                    ? produtoEntrado_.sequencial
+                                    : LeProduto(codigoProduto).sequencial;
     pesagem.textoProduto = edProduto->text();
     pesagem.peso = edPeso->Value();
     pesagem.tipoRecepcao = tipo;

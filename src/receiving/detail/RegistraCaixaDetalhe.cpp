@@ -7,6 +7,7 @@
 #include "platform/ui/NumEdit.h"
 #include "receiving/box/LayoutEtiquetaCaixa.h"
 #include "receiving/box/LeituraBalanca.h"
+#include "receiving/detail/DetailFormParts.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/list/U_Recepcao_Produto.h"
 
@@ -80,7 +81,19 @@ bool TF_Recepcao_Produto_Detalhe::DefineLayoutEtiqueta(double sequencial_produto
     const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
     const platform::Query* parametros = lista ? lista->Q_Parametros.get() : nullptr;
     TelaLayoutEtiqueta tela;
-    LeLinhaProduto(sequencial_produto, tela.origem, tela.formaMovimentacao);
+    // The product's line: Q_LinhaProduto, read again unless it is open for this product with an
+    // origin.
+    platform::Query& linha = *Q_LinhaProduto;
+    const auto campoLinha = [&linha](const char* nome) {
+        const platform::Field* f = linha.FindField(QString::fromLatin1(nome));
+        return f ? f->AsString() : QString();
+    };
+    if (!linha.Active() || linha.IsEmpty() ||
+        linha.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat() != sequencial_produto ||
+        campoLinha("ORIGEM").isEmpty())
+        AbreLinhaProduto(sequencial_produto);
+    tela.origem = linha.IsEmpty() ? QString() : campoLinha("ORIGEM");
+    tela.formaMovimentacao = linha.IsEmpty() ? QString() : campoLinha("FORMA_MOVIMENTACAO");
     tela.layoutTendal = Campo(parametros, "ID_LAYOUT_TENDAL_RECEPCAO").toDouble();
     tela.layoutTesteira = Campo(parametros, "ID_LAYOUT_TESTEIRA_RECEPCAO").toDouble();
     tela.layoutDigitado = edtLayoutEtiqueta->text();
@@ -112,14 +125,12 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     if (lista)
         tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
 
-    platform::Query parametros(kDataBase);
-    parametros.SQL().SetText(
-        QStringLiteral(R"(SELECT /*PRG #315*/ P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
- WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
-    parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .SetTypedValue(platform::FieldType::ftFloat, tela.codigoEmpresa);
-    parametros.Open();
-    tela.layoutGancheira = Campo(&parametros, "LAYOUT_GANCHEIRA").toDouble();
+    // The company's production parameters, read at the show (opened here when still closed).
+    if (!Q_Parametros->Active()) {
+        Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(tela.codigoEmpresa);
+        Q_Parametros->Open();
+    }
+    tela.layoutGancheira = Campo(Q_Parametros.get(), "LAYOUT_GANCHEIRA").toDouble();
 
     if (!cxDataValidade->text().trimmed().isEmpty())
         tela.dataValidade = double(platform::FromQDateTime(QDateTime(cxDataValidade->date(), QTime(0, 0))));
@@ -132,6 +143,7 @@ TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     tela.painelPaletizar = !pnlPaletizar->isHidden();
     tela.portaImpressora = cbPortaImpressora->currentText().trimmed();
     tela.nomeTerminal = nomeTerminal;
+    tela.usuario = usuarioBanco_;
     tela.prefixoEmpresaEtiqueta = PrefixoEmpresaEtiqueta;
     tela.frame = F_FramePaletizar1;
     return tela;
@@ -172,16 +184,31 @@ bool TF_Recepcao_Produto_Detalhe::registraCaixas(const CaixaRegistrar& caixa,
     registroCaixa.PesagemRealizada = [this] { exibirMensagemPesagemRealizada(); };
     registroCaixa.SomOK = [this] { TocaSomOK(); };
     registroCaixa.ValidaGravacao = validaGravacao;
-    registroCaixa.AposRegistro = [this, sequencial_produto = caixa.sequencial_produto] {
-        if (Q_Item_Recepcao_Produto && Q_Item_Recepcao_Produto->Active()) {
-            Q_Item_Recepcao_Produto->Close();
-            Q_Item_Recepcao_Produto->Open();
-            Q_Item_Recepcao_Produto->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {sequencial_produto});
-        }
-    };
     const bool completo = registroCaixa.Registra(caixa);
     UltimaTag = registro.UltimaTag;
+    SomaCaixasItens(registroCaixa.CaixasGravadas(), completo, caixa.sequencial_produto);
+    HabilitaNotaEntrada();
     return completo;
+}
+
+void TF_Recepcao_Produto_Detalhe::SomaCaixasItens(const std::vector<ItemGridBox>& caixas, bool completo,
+                                                  double sequencial_produto) {
+    if (!Q_Item_Recepcao_Produto || !Q_Item_Recepcao_Produto->Active())
+        return;
+    platform::Query& itens = *Q_Item_Recepcao_Produto;
+    // A complete call adds its boxes to the rows they count in; anything else (a failed call
+    // may have kept what a pallet's commit wrote, a box of a row not seen yet) reads the
+    // receiving again.
+    if (completo && itensTotais_.Add(itens, caixas)) {
+        lblTotais->setText(detailform::ItemTotals(itens, ",0.000", ",0"));
+        AdrockDBDateTimeEdit1->setEnabled(itens.IsEmpty());
+    } else {
+        itensTotais_.Reopen(itens, completo ? caixas : std::vector<ItemGridBox>{}, [&itens] {
+            itens.Close();
+            itens.Open();
+        });
+    }
+    itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {sequencial_produto});
 }
 
 void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {

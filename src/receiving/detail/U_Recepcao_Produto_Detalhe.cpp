@@ -626,7 +626,8 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
         s.edit->OnExit = [this, f = s.saida] { platform::Guarded([this, f] { (this->*f)(); }); };
     // Moving in the product grid lists that product's pallets of this receiving.
     connect(DS_Item_Recepcao_Produto, &platform::DataSource::scrolled, this, [this] {
-        if (!MainTable || !Q_Item_Recepcao_Produto->Active() || Q_Item_Recepcao_Produto->IsEmpty())
+        if (!MainTable || !Q_Item_Recepcao_Produto->Active() || Q_Item_Recepcao_Produto->IsEmpty() ||
+            itensTotais_.Writing())
             return;
         platform::Guarded([this] {
             F_FramePaletizar1->AtualizaGridPallet(
@@ -748,6 +749,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     pnlPesagemConfirmada->setVisible(false);
     // 2
     nomeTerminal = NomeTerminal();
+    usuarioBanco_ = UsuarioBanco();
     HabilitaControles(this, true);
     // 3
     vNovoProdMaterial = 0;

@@ -257,6 +257,8 @@ public:
 
     // ---- instance fields ----
     QString nomeTerminal;
+    // The connected database user, read at every show (empty before the first).
+    QString usuarioBanco_;
     TParametrizacaoPeriferico& parametroPeriferico = balanca.parametroPeriferico;
     TBalanca& objBalanca = balanca.objBalanca;
     bool& pesagemAtiva = balanca.pesagemAtiva;
@@ -488,14 +490,19 @@ public:
     void edtPesagemExit();
 
     // Registers QtdEtiquetas boxes of one product in one transaction (see RegistroCaixa);
-    // the item grid is reopened afterwards. True after a complete run.
+    // the item grid then shows them (SomaCaixasItens). True after a complete run.
     bool RegistraCaixa(int qtdEtiquetas, int tmh_NumeroCaixa, const QString& numero_caixa, double peso,
                        double sequencial_produto, double quantidade, double tara_total, double tara_embalagem,
                        double tara_caixa, platform::TDateTime data_producao, const QVariant& DestinoRecepcao,
                        const QVariant& Id_Idioma, bool ImprimirEtiqueta, bool PalletizarAutomatico);
     // Runs one registration call on the values of this screen (RegistroCaixa), with the store
-    // check to ask before each box row when given; the item grid is reopened afterwards.
+    // check to ask before each box row when given; the item grid then shows the boxes written
+    // (SomaCaixasItens) and the invoice fields are locked as the items ask.
     bool registraCaixas(const CaixaRegistrar& caixa, const std::function<bool()>& validaGravacao);
+    // The item grid after a registration call that wrote Caixas (Completo: all committed): the
+    // rows, sums and footer as reopening the grid shows them, added from the boxes when the grid
+    // knows their rows and read again otherwise; then positioned on the product.
+    void SomaCaixasItens(const std::vector<ItemGridBox>& caixas, bool completo, double sequencial_produto);
     // What a registration reads of this screen now: the header row, the list's parameters and
     // the controls.
     TelaRegistroCaixa TelaRegistro() const;
@@ -699,6 +706,14 @@ private:
     bool lendoCodigo_ = false;
 
     platform::DataSetModel* itensModelo_ = nullptr;
+    // The item grid's sums kept from the boxes registered.
+    ItemGridTotals itensTotais_;
+    // The product code last entered in edProduto and its internal key (0 when not found), read
+    // by the entry and used by the weighings of that product.
+    struct ProdutoEntrado {
+        double codigo = 0;
+        double sequencial = 0;
+    } produtoEntrado_;
     platform::DataSource* dsCabecalho_ = nullptr;
     // The header lookups this form shares with the stock-return detail, under its own rules.
     HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable};

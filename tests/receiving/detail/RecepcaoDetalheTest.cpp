@@ -4,8 +4,11 @@
 #include "framework/U_Login.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/IniFile.h"
+#include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/ui/NumEdit.h"
+#include "receiving/box/EstornoCaixaRecebida.h"
+#include "receiving/detail/DetailFormParts.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/support/RecepcaoFixture.h"
 #include "support/QtPrinters.h"
@@ -17,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -666,4 +670,183 @@ TEST(RecepcaoDetalhe, ProductGridAndFooterAfterEveryReopen) {
     EXPECT_EQ(modals.forms,
               (std::vector<QString>{"F_Recepcao_Produto_Detalhe", "F_Recepcao_Produto_Detalhe_Item",
                                     "F_Recepcao_Produto_Estornar"}));
+}
+
+// The product grid after each box, kept from the boxes written, shows what reading the receiving
+// again shows: the same rows in the same order, every sum, average and total, and the footer;
+// through new rows, boxes of one call, a box without pieces, a box put on a pallet, a refused box
+// and a box reversed on the reversal screen.
+TEST(RecepcaoDetalhe, ProductGridAfterEachBoxEqualsReadingTheReceivingAgain) {
+    DetalheFixture f;
+    f.recepcao(1, "E");
+    f.estacaoBalanca("LPT1", 0);
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.LINHA (SEQUENCIAL_LINHA, ORIGEM, FORMA_MOVIMENTACAO) "
+                          "VALUES (1, 'T', 'L')"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+                          "DESCRICAO_FATURAMENTO, SEQUENCIAL_LINHA) VALUES "
+                          "(301, 1201, 'Alcatra Resfriada Embalada', 'Alcatra', 1), "
+                          "(302, 1202, 'Picanha Resfriada Embalada', 'Picanha', 1)"));
+
+    // The grid's rows against the same query run afresh, value by value and as shown.
+    const auto confere = [](Detalhe& d) {
+        platform::Query& grade = *d.Q_Item_Recepcao_Produto;
+        platform::Query releitura(QStringLiteral("Data_Base"));
+        releitura.SQL().SetText(grade.Text());
+        releitura.ParamByName(QStringLiteral("id_recepcao_produto")).SetValue(1);
+        releitura.Open();
+        EXPECT_EQ(d.lblTotais->text(), detailform::ItemTotals(releitura, ",0.000", ",0"));
+        ASSERT_EQ(grade.RecordCount(), releitura.RecordCount());
+        ASSERT_EQ(grade.FieldCount(), releitura.FieldCount());
+        for (int linha = 0; linha < grade.RecordCount(); ++linha)
+            for (int i = 0; i < grade.FieldCount(); ++i) {
+                const platform::Field& campo = grade.Fields(i);
+                SCOPED_TRACE(campo.FieldName().toStdString() + " of row " + std::to_string(linha));
+                const QVariant mantido = grade.DisplayValue(linha, i);
+                const QVariant lido = releitura.DisplayValue(linha, i);
+                EXPECT_EQ(mantido.isNull(), lido.isNull());
+                EXPECT_EQ(campo.DisplayTextOf(mantido), campo.DisplayTextOf(lido));
+                bool numero = false;
+                const double esperado = lido.toDouble(&numero);
+                if (numero && !lido.isNull()) {
+                    EXPECT_NEAR(mantido.toDouble(), esperado, 1e-9 * std::max(1.0, std::abs(esperado)));
+                }
+            }
+    };
+
+    const auto registra = [](Detalhe& d, int caixas, const char* numero, double peso, double produto,
+                             double pecas, int destino) {
+        return d.RegistraCaixa(caixas, 8, QString::fromLatin1(numero), peso, produto, pecas, 0, 0, 0,
+                               RecepcaoFixture::kHoje, QVariant(destino), QVariant(0), false, false);
+    };
+    const struct Passo {
+        const char* nome;
+        int caixas; // boxes of the call; 0: the reversal of box "00400002"
+        const char* numero;
+        double peso;
+        double produto;
+        double pecas;
+        int destino;
+        bool registra;  // whether the call registers its boxes
+        bool palete;    // palletising on
+        bool releitura; // the receiving's boxes are read again (a row the grid has not shown yet,
+                        // a refused call, the reversal screen), else none of them is read
+    } passos[] = {
+        {"first box of the receiving", 1, "00400001", 600.25, 301, 2, 1, true, false, true},
+        {"same row", 1, "00400002", 450.5, 301, 3, 1, true, false, false},
+        {"new product", 1, "00400003", 12.73, 302, 3, 1, true, false, true},
+        {"average piece of a third", 1, "00400004", 10, 302, 3, 1, true, false, false},
+        {"three boxes in one call", 3, "00400005", 4.2, 301, 1, 1, true, false, false},
+        {"same product, other destination, no pieces", 1, "00400006", 7.5, 301, 0, 2, true, false, true},
+        {"box put on a pallet", 1, "00400007", 5.125, 302, 2, 1, true, true, false},
+        {"a box already received", 1, "00400001", 1, 301, 1, 1, false, false, true},
+        {"reversal", 0, "00400002", 0, 301, 0, 1, true, false, true},
+        {"after the reversal", 1, "00400008", 3.3, 301, 1, 1, true, false, false},
+        {"no pieces again", 1, "00400009", 2.25, 301, 0, 2, true, false, false},
+    };
+
+    testsupport::ScriptedModals modals;
+    abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
+        d.cbImprimeEtq->setChecked(false);
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.nome);
+            if (p.palete != d.cbPaletizar->isChecked())
+                d.cbPaletizar->click();
+            ASSERT_EQ(d.pnlPaletizar->isHidden(), !p.palete);
+            f.db.log().clear();
+            if (p.caixas == 0) {
+                const QVariant id = f.valor(QStringLiteral("SELECT ID_ITEM_RECEPCAO_PRODUTO FROM "
+                                                           "VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE "
+                                                           "NUMERO_CAIXA = '%1'")
+                                                .arg(QString::fromLatin1(p.numero)));
+                platform::Database& banco = platform::Database::ByName(QStringLiteral("Data_Base"));
+                banco.StartTransaction();
+                ExcluiCaixaRecebida(id.toDouble(), 0);
+                banco.Commit();
+                modals.answerForm(platform::mrCancel);
+                d.btnEstornar->click();
+            } else {
+                if (!p.registra)
+                    modals.answerForm(platform::mrOk); // the refusal's large-font message
+                EXPECT_EQ(registra(d, p.caixas, p.numero, p.peso, p.produto, p.pecas, p.destino), p.registra);
+            }
+            int leituras = 0;
+            for (const auto& e : f.db.log().entries())
+                leituras += e.text == d.Q_Item_Recepcao_Produto->Text() ? 1 : 0;
+            EXPECT_EQ(leituras > 0, p.releitura);
+            confere(d);
+        }
+    });
+    EXPECT_GT(f.valor(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_PALLET "
+                                     "IS NOT NULL"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO")).toInt(), 10);
+}
+
+// The statements of a registration call on the detail, in order: per box its number (boxes 2..),
+// the duplicate check, the row's id and the row; one transaction; then the product grid reads the
+// receiving only when it has not shown the boxes' row yet. Nothing else is sent.
+TEST(RecepcaoDetalhe, RegistrationSendsItsStatementsAndNoOthers) {
+    DetalheFixture f;
+    f.recepcao(1, "E");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+                          "VALUES (301, 1201, 'Alcatra')"));
+    const QString numero = QStringLiteral("box number");
+    const QString duplicada = QStringLiteral("duplicate check");
+    const QString id = QStringLiteral("row id");
+    const QString linha = QStringLiteral("box row");
+    const QString grade = QStringLiteral("product grid");
+    const QString inicio = QStringLiteral("<start>");
+    const QString fim = QStringLiteral("<commit>");
+    const struct {
+        const char* nome;
+        int caixas;
+        const char* numero;
+        QStringList esperados;
+    } casos[] = {
+        {"first box: the grid reads the receiving",
+         1,
+         "00500001",
+         {inicio, duplicada, id, linha, fim, grade}},
+        {"next box of the same row", 1, "00500002", {inicio, duplicada, id, linha, fim}},
+        {"three boxes in one call",
+         3,
+         "00500003",
+         {inicio, duplicada, id, linha, numero, duplicada, id, linha, numero, duplicada, id, linha, fim}},
+    };
+    testsupport::ScriptedModals modals;
+    abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
+        d.cbImprimeEtq->setChecked(false);
+        const QList<QPair<QString, QString>> nomes = {
+            {QStringLiteral("sq_numero_caixa.nextval"), numero},
+            {QStringLiteral("FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"), duplicada},
+            {QStringLiteral("SQ_ITEM_RECEPCAO_PRODUTO.NEXTVAL"), id},
+            {QStringLiteral("INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO"), linha},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            f.db.log().clear();
+            EXPECT_TRUE(d.RegistraCaixa(c.caixas, 8, QString::fromLatin1(c.numero), 10, 301, 1, 0, 0, 0,
+                                        RecepcaoFixture::kHoje, QVariant(1), QVariant(0), false, false));
+            QStringList enviados;
+            for (const auto& e : f.db.log().entries()) {
+                using Kind = testsupport::LoggedStatement::Kind;
+                if (e.kind != Kind::Execute) {
+                    enviados << (e.kind == Kind::Start    ? inicio
+                                 : e.kind == Kind::Commit ? fim
+                                                          : "<rollback>");
+                    continue;
+                }
+                QString nome = e.text.simplified();
+                for (const auto& [trecho, n] : nomes)
+                    if (e.text.contains(trecho, Qt::CaseInsensitive))
+                        nome = n;
+                enviados << (e.text == d.Q_Item_Recepcao_Produto->Text() ? grade : nome);
+            }
+            EXPECT_EQ(enviados.join(QStringLiteral(" | ")).toStdString(),
+                      c.esperados.join(QStringLiteral(" | ")).toStdString());
+        }
+    });
 }
