@@ -284,9 +284,13 @@ void BoxAfterTheBoxesOfTheReceiving(benchmark::State& state) {
     boxbench::RegistraAteEtiqueta(
         state, estacao,
         [&] {
-            const int caixas = d.codigosPesagem.size();
+            const std::vector<testsupport::LoggedStatement>& log = estacao.plant.log().entries();
+            const size_t antes = log.size();
             d.ComDataPacketBalanca->OnPacket(QStringLiteral("E 012500"));
-            return d.codigosPesagem.size() == caixas + 1;
+            // The frame registered a box: its row was inserted.
+            return std::any_of(log.begin() + antes, log.end(), [](const testsupport::LoggedStatement& e) {
+                return e.text.startsWith(u"INSERT /*PRG #315*/ INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (");
+            });
         },
         pronta);
     d.hide();
