@@ -218,6 +218,8 @@ private:
         int digitos = 0;
     };
     bool Recusa(const QString& mensagem, int tamanho, const QString& foco = {});
+    // The decoding of one code in named steps (RetornoEstoqueCaixa.cpp).
+    struct Decoding;
     bool Decodifica(Caixa& caixa);
     bool GravaCaixas(const Caixa& caixa);
     CampoCodigo Campo(const QString& coluna);
