@@ -163,6 +163,14 @@ TEST_F(LabelEngine, BoxNumbering) {
 TEST_F(LabelEngine, ValidationChecks) {
     plant.exec("INSERT INTO VORKA_PCP.TABELA_PCP (ID_TABELA_PCP) VALUES (50)");
     plant.exec("INSERT INTO VORKA_PCP.PARAMETRO_LOTE (ID_PARAMETRO_LOTE, NUMERO_LOTE) VALUES (1, 77)");
+    // Items of order 50 for product P1: paused, concluded, and active with manual production.
+    plant.exec("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO) VALUES (9, 'P1')");
+    plant.exec(
+        "INSERT INTO VORKA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+        "SITUACAO, QUANTIDADE_PRODUZIDA) VALUES (61, 50, 9, 'P', 0), (62, 50, 9, 'C', 0), "
+        "(63, 50, 9, 'A', 2)");
+    plant.exec("INSERT INTO VORKA_VEN.PRODUTO_PCP (SEQUENCIAL_PRODUTO, ID_IDIOMA, DESCRICAO) VALUES (9, 1, "
+               "'PICANHA')");
     const double tomorrow = platform::FromQDateTime(QDateTime::currentDateTime()) + 1;
     const auto valid = [&] {
         TEtiqueta e;
@@ -238,6 +246,71 @@ TEST_F(LabelEngine, ValidationChecks) {
          },
          "É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => 9",
          20},
+        {"paused item", [](TEtiqueta& e) { e.idItemTabelaPcp = 61; }, "Item em Pausa!", 35},
+        {"concluded item", [](TEtiqueta& e) { e.idItemTabelaPcp = 62; }, "Item já concluído!", 35},
+        {"item with manual production", [](TEtiqueta& e) { e.idItemTabelaPcp = 63; },
+         "Operação não permitida! Já existe lançamento de produção manual para este produto P1 e OP 50 !",
+         18},
+        {"paused item but RP",
+         [](TEtiqueta& e) {
+             e.idItemTabelaPcp = 61;
+             e.operacaoProcessoTela = "RP";
+         },
+         "", 0},
+        {"language of the product",
+         [](TEtiqueta& e) {
+             e.validaIdiomaProduto = true;
+             e.sequencialProduto = 9;
+             e.idIdioma = 1;
+         },
+         "", 0},
+        {"language missing for the product",
+         [](TEtiqueta& e) {
+             e.validaIdiomaProduto = true;
+             e.sequencialProduto = 9;
+             e.idIdioma = 2;
+         },
+         "Idioma não cadastrado para o produto selecionado!", 20},
+        // Two faults: the earlier check speaks.
+        {"no lot and no product",
+         [](TEtiqueta& e) {
+             e.numeroLote = 78;
+             e.codigoProduto = "";
+         },
+         "Informe o Lote!", 35},
+        {"maximum and paused item",
+         [](TEtiqueta& e) {
+             e.validaQtdMaxima = true;
+             e.qtdPcMaxima = 3;
+             e.idItemTabelaPcp = 61;
+         },
+         "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 3 )", 20},
+        {"paused item and language missing",
+         [](TEtiqueta& e) {
+             e.idItemTabelaPcp = 61;
+             e.validaIdiomaProduto = true;
+             e.sequencialProduto = 9;
+             e.idIdioma = 2;
+         },
+         "Item em Pausa!", 35},
+        {"language missing and weight range",
+         [](TEtiqueta& e) {
+             e.validaIdiomaProduto = true;
+             e.sequencialProduto = 9;
+             e.idIdioma = 2;
+             e.validaPesoMinimoMaximo = true;
+             e.pesoMinimo = 10.5L;
+             e.pesoMaximo = 12;
+         },
+         "Idioma não cadastrado para o produto selecionado!", 20},
+        {"weight range and expired",
+         [](TEtiqueta& e) {
+             e.validaPesoMinimoMaximo = true;
+             e.pesoMinimo = 10.5L;
+             e.pesoMaximo = 12;
+             e.dataValidade = platform::DateOf(platform::FromQDateTime(QDateTime::currentDateTime()));
+         },
+         "Peso inválido!\nDeve estar entre 10,500 Kg e 12,000 Kg", 23},
     };
     for (const Case& c : cases) {
         TEtiqueta etq = valid();
@@ -522,6 +595,33 @@ TEST_F(LabelEngine, DateAndYieldChecks) {
              e.producao = 1;
          },
          "", 0},
+        // Two faults: the earlier check speaks.
+        {"three days ahead and order not started",
+         [&](TEtiqueta& e) {
+             e.dataProducao = today + 3;
+             e.utilizaRendimento = true;
+             e.idTabelaPcp = 51;
+         },
+         "Data de Produção(" + platform::DateToStr(today + 3) +
+             ") inválida!!\nA maior data possível setada nos parâmetros de Materiais (parâmetro \"Dias "
+             "Futuro Estoque\") é " +
+             limit + ".\nAltere o parâmetro ou modifique a data de produção na Ordem de Produção.",
+         20},
+        {"expired and order not started",
+         [&](TEtiqueta& e) {
+             e.dataValidade = today;
+             e.utilizaRendimento = true;
+             e.idTabelaPcp = 51;
+         },
+         "Data de Validade(" + platform::DateToStr(today) + ") inválida!!", 20},
+        {"order not started and no yield parameter",
+         [](TEtiqueta& e) {
+             e.utilizaRendimento = true;
+             e.idTabelaPcp = 51;
+             e.producao = 1;
+             e.sequencialProduto = 10;
+         },
+         "Ordem de Produção não Iniciada pelo Controle de Produção!", 25},
     };
     for (const Case& c : cases) {
         TEtiqueta etq;

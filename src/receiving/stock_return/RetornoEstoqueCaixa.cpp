@@ -532,159 +532,223 @@ bool RetornoEstoqueCaixa::RegistraCaixa() {
     return GravaCaixas(caixa);
 }
 
-bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
-    const QString codigo = estado_.vDadosEntrada.trimmed();
-    const QString tamanho = QString::number(codigo.size());
+namespace {
 
-    // Box number, with the company's digits when the labels carry them.
+// The box's entry lots, newest first, with what the checks need of their shipping and returns.
+void PrepareBoxLots(platform::Query& q) {
+    auto& sql = q.SQL();
+    sql.Add(QStringLiteral("SELECT /*PRG #315*/ NVL(LE.PESO_EXPEDIDO, LE.PESO) PESO, LE.DATA_VALIDADE,"));
+    sql.Add(QStringLiteral("       LE.QUANTIDADE, NVL(LE.DATA_IMPRESSA, LE.DATA_PRODUCAO) DATA_IMPRESSA,"));
+    sql.Add(
+        QStringLiteral("       LE.DATA_PRODUCAO, LE.DATA_ABATE, LE.SEQUENCIAL_PRODUTO, LE.TARA_EMBALAGEM,"));
+    sql.Add(QStringLiteral("       LE.TARA_CAIXA, LE.TARA_TOTAL, NVL(LE.CANCELADO, 0) CANCELADO,"));
+    sql.Add(QStringLiteral(
+        "       LE.ID_LINHA_PRODUCAO, LE.ID_LOTE_ENTRADA, P.DIAS_VALIDADE, P.CODIGO_PRODUTO,"));
+    sql.Add(QStringLiteral("       CASE WHEN NVL(LE.EXPEDIDO, 0) = 1 OR LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"));
+    sql.Add(QStringLiteral("            THEN 1 ELSE 0 END EXPEDIDO,"));
+    sql.Add(QStringLiteral("       (SELECT COUNT(*) FROM VORKA_VEN.ITEM_PEDIDO_LOTE IPL"));
+    sql.Add(QStringLiteral("         WHERE IPL.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
+    sql.Add(QStringLiteral("           AND EXISTS (SELECT 1 FROM VORKA_PCP.LOTE_ENTRADA X"));
+    sql.Add(QStringLiteral("                        WHERE X.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE)) "
+                           "TEM_ITEM_LOTE,"));
+    sql.Add(QStringLiteral(
+        "       (SELECT COUNT(*) FROM VORKA_VEN.ITEM_PEDIDO_LOTE IPL, VORKA_VEN.ITEM_PEDIDO IP,"));
+    sql.Add(QStringLiteral("               VORKA_VEN.PEDIDO PD"));
+    sql.Add(QStringLiteral("         WHERE IPL.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
+    sql.Add(QStringLiteral("           AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"));
+    sql.Add(QStringLiteral("           AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"));
+    sql.Add(QStringLiteral("           AND (PD.SITUACAO = 'F' OR (PD.SITUACAO = 'C' AND EXISTS (SELECT 1"));
+    sql.Add(QStringLiteral("                FROM VORKA_MAT.NOTA_SAIDA NS"));
+    sql.Add(QStringLiteral("               WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO)))) FATURADO,"));
+    sql.Add(QStringLiteral(
+        "       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA D, VORKA_VEN.ITEM_RECEPCAO_PRODUTO DI,"));
+    sql.Add(QStringLiteral("               VORKA_VEN.RECEPCAO_PRODUTO DR"));
+    sql.Add(QStringLiteral("         WHERE D.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
+    sql.Add(QStringLiteral("           AND DI.ID_ITEM_RECEPCAO_PRODUTO = D.ID_ITEM_RECEPCAO_PRODUTO"));
+    sql.Add(QStringLiteral("           AND DR.ID_RECEPCAO_PRODUTO = DI.ID_RECEPCAO_PRODUTO"));
+    sql.Add(QStringLiteral("           AND DR.TIPO_RECEPCAO = 'N'"));
+    sql.Add(QStringLiteral(
+        "           AND NVL(D.EXPEDIDO, 0) = 0 AND D.ID_ITEM_PEDIDO_LOTE IS NULL) DEVOLVIDO,"));
+    sql.Add(QStringLiteral("       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA D"));
+    sql.Add(QStringLiteral("         WHERE D.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
+    sql.Add(QStringLiteral("           AND D.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL) TEM_RECEPCAO"));
+    sql.Add(QStringLiteral("  FROM VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.ITEM_RECEPCAO_PRODUTO I,"));
+    sql.Add(QStringLiteral("       VORKA_VEN.RECEPCAO_PRODUTO R, VORKA_VEN.PRODUTO P"));
+    sql.Add(QStringLiteral(" WHERE LE.NUMERO_CAIXA = :NUMERO_CAIXA"));
+    sql.Add(QStringLiteral("   AND I.ID_ITEM_RECEPCAO_PRODUTO(+) = LE.ID_ITEM_RECEPCAO_PRODUTO"));
+    sql.Add(QStringLiteral("   AND R.ID_RECEPCAO_PRODUTO(+) = I.ID_RECEPCAO_PRODUTO"));
+    sql.Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO(+) = LE.SEQUENCIAL_PRODUTO"));
+    sql.Add(
+        QStringLiteral("   AND (LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
+    sql.Add(QStringLiteral(" ORDER BY LE.ID_LOTE_ENTRADA DESC"));
+}
+
+// The products whose EAN matches a LIKE pattern.
+void PrepareProductByEan(platform::Query& q) {
+    q.SQL().Add(QStringLiteral("SELECT DISTINCT /*PRG #000*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E"));
+    q.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO"));
+    q.SQL().Add(QStringLiteral("   AND E.CODIGO_EAN LIKE :codigo_barra ESCAPE '\\'"));
+}
+
+const char* const kEanNotFound =
+    "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos "
+    "diferente no cadastro de \"Parâmetros de Código de Barras\"!";
+const char* const kStoreNotFound = "Almoxarifado não encontrado ou inativo!";
+const char* const kLanguageProblem = "Problemas ao localizar o Idioma da Etiqueta a ser Impressa!";
+
+} // namespace
+
+// One code being decoded: the steps of Decodifica, and what they hand on to each other (the
+// code's length, the box's entry lots, the decimals of the code's weights). Each step answers
+// false after its refusal was shown.
+struct RetornoEstoqueCaixa::Decoding {
+    RetornoEstoqueCaixa& entry;
+    Caixa& caixa;
+    const QString length = QString::number(entry.estado_.vDadosEntrada.trimmed().size());
+    bool hasLot = false;  // Q_LocalizaCaixa holds the box's lots, on the newest
+    double divisor = 100; // 10 to the decimals of the code's weights
+
+    platform::Field& Lot(const char* column) {
+        return entry.Q_LocalizaCaixa.FieldByName(QString::fromLatin1(column));
+    }
+    // A weight field of the code, in kg; nothing when the layout has no such field.
+    std::optional<double> CodeWeight(const char* column) {
+        const CampoCodigo campo = entry.Campo(QString::fromLatin1(column));
+        if (campo.posicao <= 0 || campo.digitos <= 0)
+            return std::nullopt;
+        return platform::StrToFloat(entry.LeCampo(campo)) / divisor;
+    }
+
+    bool BoxNumber();
+    bool FindLots();
+    bool OnDocument();
+    bool Product();
+    bool ProductOfLot();
+    bool ProductByEan();
+    bool Store();
+    bool Decimals();
+    bool Weight();
+    bool Pieces();
+    bool ProductTares();
+    bool Tares();
+    bool ProductionDate();
+    bool SlaughterDate();
+    bool Destination();
+    bool LabelSettings();
+    bool LabelLanguage();
+};
+
+// Box number, with the company's digits when the labels carry them.
+bool RetornoEstoqueCaixa::Decoding::BoxNumber() {
     try {
-        const CampoCodigo numero = Campo(QStringLiteral("NUMERO_CAIXA"));
+        const CampoCodigo numero = entry.Campo(QStringLiteral("NUMERO_CAIXA"));
         caixa.digitosNumero = numero.digitos;
         int n = numero.digitos;
-        if (!tela_.prefixoEmpresaEtiqueta.isEmpty())
-            n += Campo(QStringLiteral("CODIGO_FABRICA")).digitos;
-        caixa.numero = LeCampo({numero.posicao, n});
+        if (!entry.tela_.prefixoEmpresaEtiqueta.isEmpty())
+            n += entry.Campo(QStringLiteral("CODIGO_FABRICA")).digitos;
+        caixa.numero = entry.LeCampo({numero.posicao, n});
         if (caixa.numero.size() < n)
-            return Recusa(QStringLiteral("Número da caixa (") + caixa.numero + QStringLiteral(") inválido!") +
-                              QStringLiteral("\r") + QStringLiteral("Código de Barras de ") + tamanho +
-                              QStringLiteral(" posições exige caixa com ") + QString::number(n) +
-                              QStringLiteral(" dígitos."),
-                          kFonteNumeroCaixa);
+            return entry.Recusa(QStringLiteral("Número da caixa (") + caixa.numero +
+                                    QStringLiteral(") inválido!") + QStringLiteral("\r") +
+                                    QStringLiteral("Código de Barras de ") + length +
+                                    QStringLiteral(" posições exige caixa com ") + QString::number(n) +
+                                    QStringLiteral(" dígitos."),
+                                kFonteNumeroCaixa);
     } catch (const std::exception&) {
-        return Recusa(QStringLiteral("Problemas ao pegar o número da caixa do Código de barras de ") +
-                          tamanho + QStringLiteral(" posições!"),
-                      kFonteErroNumeroCaixa);
+        return entry.Recusa(QStringLiteral("Problemas ao pegar o número da caixa do Código de barras de ") +
+                                length + QStringLiteral(" posições!"),
+                            kFonteErroNumeroCaixa);
     }
+    return true;
+}
 
-    // The box's entry lots, newest first.
-    if (Q_LocalizaCaixa.Text().isEmpty()) {
-        auto& sql = Q_LocalizaCaixa.SQL();
-        sql.Add(QStringLiteral("SELECT /*PRG #315*/ NVL(LE.PESO_EXPEDIDO, LE.PESO) PESO, LE.DATA_VALIDADE,"));
-        sql.Add(
-            QStringLiteral("       LE.QUANTIDADE, NVL(LE.DATA_IMPRESSA, LE.DATA_PRODUCAO) DATA_IMPRESSA,"));
-        sql.Add(QStringLiteral(
-            "       LE.DATA_PRODUCAO, LE.DATA_ABATE, LE.SEQUENCIAL_PRODUTO, LE.TARA_EMBALAGEM,"));
-        sql.Add(QStringLiteral("       LE.TARA_CAIXA, LE.TARA_TOTAL, NVL(LE.CANCELADO, 0) CANCELADO,"));
-        sql.Add(QStringLiteral(
-            "       LE.ID_LINHA_PRODUCAO, LE.ID_LOTE_ENTRADA, P.DIAS_VALIDADE, P.CODIGO_PRODUTO,"));
-        sql.Add(
-            QStringLiteral("       CASE WHEN NVL(LE.EXPEDIDO, 0) = 1 OR LE.ID_ITEM_PEDIDO_LOTE IS NOT NULL"));
-        sql.Add(QStringLiteral("            THEN 1 ELSE 0 END EXPEDIDO,"));
-        sql.Add(QStringLiteral("       (SELECT COUNT(*) FROM VORKA_VEN.ITEM_PEDIDO_LOTE IPL"));
-        sql.Add(QStringLiteral("         WHERE IPL.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
-        sql.Add(QStringLiteral("           AND EXISTS (SELECT 1 FROM VORKA_PCP.LOTE_ENTRADA X"));
-        sql.Add(
-            QStringLiteral("                        WHERE X.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE)) "
-                           "TEM_ITEM_LOTE,"));
-        sql.Add(QStringLiteral(
-            "       (SELECT COUNT(*) FROM VORKA_VEN.ITEM_PEDIDO_LOTE IPL, VORKA_VEN.ITEM_PEDIDO IP,"));
-        sql.Add(QStringLiteral("               VORKA_VEN.PEDIDO PD"));
-        sql.Add(QStringLiteral("         WHERE IPL.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
-        sql.Add(QStringLiteral("           AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"));
-        sql.Add(QStringLiteral("           AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"));
-        sql.Add(
-            QStringLiteral("           AND (PD.SITUACAO = 'F' OR (PD.SITUACAO = 'C' AND EXISTS (SELECT 1"));
-        sql.Add(QStringLiteral("                FROM VORKA_MAT.NOTA_SAIDA NS"));
-        sql.Add(
-            QStringLiteral("               WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO)))) FATURADO,"));
-        sql.Add(QStringLiteral(
-            "       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA D, VORKA_VEN.ITEM_RECEPCAO_PRODUTO DI,"));
-        sql.Add(QStringLiteral("               VORKA_VEN.RECEPCAO_PRODUTO DR"));
-        sql.Add(QStringLiteral("         WHERE D.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
-        sql.Add(QStringLiteral("           AND DI.ID_ITEM_RECEPCAO_PRODUTO = D.ID_ITEM_RECEPCAO_PRODUTO"));
-        sql.Add(QStringLiteral("           AND DR.ID_RECEPCAO_PRODUTO = DI.ID_RECEPCAO_PRODUTO"));
-        sql.Add(QStringLiteral("           AND DR.TIPO_RECEPCAO = 'N'"));
-        sql.Add(QStringLiteral(
-            "           AND NVL(D.EXPEDIDO, 0) = 0 AND D.ID_ITEM_PEDIDO_LOTE IS NULL) DEVOLVIDO,"));
-        sql.Add(QStringLiteral("       (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA D"));
-        sql.Add(QStringLiteral("         WHERE D.NUMERO_CAIXA = LE.NUMERO_CAIXA"));
-        sql.Add(QStringLiteral("           AND D.ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL) TEM_RECEPCAO"));
-        sql.Add(QStringLiteral("  FROM VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.ITEM_RECEPCAO_PRODUTO I,"));
-        sql.Add(QStringLiteral("       VORKA_VEN.RECEPCAO_PRODUTO R, VORKA_VEN.PRODUTO P"));
-        sql.Add(QStringLiteral(" WHERE LE.NUMERO_CAIXA = :NUMERO_CAIXA"));
-        sql.Add(QStringLiteral("   AND I.ID_ITEM_RECEPCAO_PRODUTO(+) = LE.ID_ITEM_RECEPCAO_PRODUTO"));
-        sql.Add(QStringLiteral("   AND R.ID_RECEPCAO_PRODUTO(+) = I.ID_RECEPCAO_PRODUTO"));
-        sql.Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO(+) = LE.SEQUENCIAL_PRODUTO"));
-        sql.Add(QStringLiteral(
-            "   AND (LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
-        sql.Add(QStringLiteral(" ORDER BY LE.ID_LOTE_ENTRADA DESC"));
-    }
-    Q_LocalizaCaixa.Close();
-    Q_LocalizaCaixa.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(caixa.numero);
-    Q_LocalizaCaixa.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .SetTypedValue(platform::FieldType::ftFloat, tela_.codigoEmpresa);
-    Q_LocalizaCaixa.Open();
+// The box's entry lots, newest first.
+bool RetornoEstoqueCaixa::Decoding::FindLots() {
+    platform::Query& lots = entry.Q_LocalizaCaixa;
+    if (lots.Text().isEmpty())
+        PrepareBoxLots(lots);
+    lots.Close();
+    lots.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsString(caixa.numero);
+    lots.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetTypedValue(platform::FieldType::ftFloat, entry.tela_.codigoEmpresa);
+    lots.Open();
+    return true;
+}
 
-    if (!validaCaixa(tela_.formaEntrada, caixa.numero))
-        return false;
+bool RetornoEstoqueCaixa::Decoding::OnDocument() {
+    return entry.validaCaixa(entry.tela_.formaEntrada, caixa.numero);
+}
 
-    const bool temLote = !Q_LocalizaCaixa.IsEmpty();
-    const auto lote = [this](const char* campo) -> platform::Field& {
-        return Q_LocalizaCaixa.FieldByName(QString::fromLatin1(campo));
-    };
-    if (temLote) {
-        Q_LocalizaCaixa.First();
-        caixa.codigoProduto = lote("CODIGO_PRODUTO").AsString();
-        caixa.sequencialProduto = lote("SEQUENCIAL_PRODUTO").AsFloat();
-        if (lote("CANCELADO").AsInteger() == 1)
-            return Recusa(QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!"),
-                          kFonteCancelada);
-        const int expedido = lote("EXPEDIDO").AsInteger();
-        const int devolvido = lote("DEVOLVIDO").AsInteger();
-        const int temItemLote = lote("TEM_ITEM_LOTE").AsInteger();
-        if (devolvido > 0 && devolvido >= expedido)
-            return Recusa(QStringLiteral("Este produto já Retornou ao Estoque!"), kFonteJaRetornou);
-        if ((temItemLote > 0 && expedido == 0) || temItemLote < lote("TEM_RECEPCAO").AsInteger())
-            return Recusa(QStringLiteral("Tipo Recepção inválido! Este produto não foi expedido!"),
-                          kFonteNaoExpedido);
-    } else {
-        // By the code's EAN, taken literally: a match must name one product.
-        const QString mensagemEan = QStringLiteral(
-            "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos diferente "
-            "no cadastro de \"Parâmetros de Código de Barras\"!");
-        try {
-            const QString ean = LeCampo(Campo(QStringLiteral("EAN13")));
-            platform::Query produto(kDataBase); // Q_LocalizaProduto
-            produto.SQL().SetText(
-                QStringLiteral(R"(SELECT DISTINCT /*PRG #000*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO
-  FROM VORKA_VEN.PRODUTO P, VORKA_VEN.PRODUTO_EAN E
- WHERE P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
-   AND E.CODIGO_EAN LIKE :codigo_barra ESCAPE '\')"));
-            bool achou = false;
-            for (const bool final : {true, false}) {
-                if (ean.trimmed().isEmpty())
-                    break;
-                produto.Close();
-                produto.ParamByName(QStringLiteral("codigo_barra"))
-                    .SetAsString(final ? QStringLiteral("%") + Literal(ean)
-                                       : Literal(ean) + QStringLiteral("%"));
-                produto.Open();
-                if (produto.IsEmpty())
-                    continue;
-                if (produto.RecordCount() > 1)
-                    return Recusa(
-                        QStringLiteral("O Código EAN ") + ean +
-                            QStringLiteral(" pertence a mais de um produto! Verifique o cadastro de "
-                                           "Produtos."),
-                        kFonteEan);
-                achou = true;
-                break;
-            }
-            if (!achou)
-                return Recusa(mensagemEan, kFonteEan);
-            caixa.codigoProduto = produto.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();
-            caixa.sequencialProduto = produto.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
-        } catch (const std::exception&) {
-            return Recusa(mensagemEan, kFonteEan);
-        }
-    }
+// The product: the newest lot's, else the one the code's EAN names.
+bool RetornoEstoqueCaixa::Decoding::Product() {
+    hasLot = !entry.Q_LocalizaCaixa.IsEmpty();
+    return hasLot ? ProductOfLot() : ProductByEan();
+}
 
-    // Store: the header's, else the product's own store of the company.
+// A lot that was cancelled, returned already or never shipped refuses the box.
+bool RetornoEstoqueCaixa::Decoding::ProductOfLot() {
+    entry.Q_LocalizaCaixa.First();
+    caixa.codigoProduto = Lot("CODIGO_PRODUTO").AsString();
+    caixa.sequencialProduto = Lot("SEQUENCIAL_PRODUTO").AsFloat();
+    if (Lot("CANCELADO").AsInteger() == 1)
+        return entry.Recusa(QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!"),
+                            kFonteCancelada);
+    const int expedido = Lot("EXPEDIDO").AsInteger();
+    const int devolvido = Lot("DEVOLVIDO").AsInteger();
+    const int temItemLote = Lot("TEM_ITEM_LOTE").AsInteger();
+    if (devolvido > 0 && devolvido >= expedido)
+        return entry.Recusa(QStringLiteral("Este produto já Retornou ao Estoque!"), kFonteJaRetornou);
+    if ((temItemLote > 0 && expedido == 0) || temItemLote < Lot("TEM_RECEPCAO").AsInteger())
+        return entry.Recusa(QStringLiteral("Tipo Recepção inválido! Este produto não foi expedido!"),
+                            kFonteNaoExpedido);
+    return true;
+}
+
+// By the code's EAN, taken literally, first as the end of an EAN, then as its start: a match
+// must name one product.
+bool RetornoEstoqueCaixa::Decoding::ProductByEan() {
     try {
-        const QString empresa = QStringLiteral("CODIGO_EMPRESA = ") + Numero(tela_.codigoEmpresa.toDouble());
+        const QString ean = entry.LeCampo(entry.Campo(QStringLiteral("EAN13")));
+        platform::Query produto(kDataBase); // Q_LocalizaProduto
+        PrepareProductByEan(produto);
+        bool achou = false;
+        for (const bool final : {true, false}) {
+            if (ean.trimmed().isEmpty())
+                break;
+            produto.Close();
+            produto.ParamByName(QStringLiteral("codigo_barra"))
+                .SetAsString(final ? QStringLiteral("%") + Literal(ean) : Literal(ean) + QStringLiteral("%"));
+            produto.Open();
+            if (produto.IsEmpty())
+                continue;
+            if (produto.RecordCount() > 1)
+                return entry.Recusa(
+                    QStringLiteral("O Código EAN ") + ean +
+                        QStringLiteral(" pertence a mais de um produto! Verifique o cadastro de "
+                                       "Produtos."),
+                    kFonteEan);
+            achou = true;
+            break;
+        }
+        if (!achou)
+            return entry.Recusa(QString::fromUtf8(kEanNotFound), kFonteEan);
+        caixa.codigoProduto = produto.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();
+        caixa.sequencialProduto = produto.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
+    } catch (const std::exception&) {
+        return entry.Recusa(QString::fromUtf8(kEanNotFound), kFonteEan);
+    }
+    return true;
+}
+
+// Store: the header's, else the product's own store of the company.
+bool RetornoEstoqueCaixa::Decoding::Store() {
+    TelaRetornoEstoque& tela = entry.tela_;
+    try {
+        const QString empresa = QStringLiteral("CODIGO_EMPRESA = ") + Numero(tela.codigoEmpresa.toDouble());
         QVariant almoxarifado =
             BuscaValor(QStringLiteral("VORKA_MAT.V_ALMOXARIFADO"), QStringLiteral("CODIGO_ALMOXARIFADO"),
-                       QStringLiteral("CODIGO_ALMOXARIFADO"), empresa, tela_.codigoAlmoxarifado);
+                       QStringLiteral("CODIGO_ALMOXARIFADO"), empresa, tela.codigoAlmoxarifado);
         if (almoxarifado.isNull()) {
             platform::Query proprio(kDataBase);
             proprio.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #000*/ P.CODIGO_ALMOXARIFADO
@@ -693,67 +757,71 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
    AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"));
             proprio.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-                .SetTypedValue(platform::FieldType::ftFloat, tela_.codigoEmpresa);
+                .SetTypedValue(platform::FieldType::ftFloat, tela.codigoEmpresa);
             proprio.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).SetAsFloat(caixa.sequencialProduto);
             proprio.Open();
             if (!proprio.IsEmpty())
                 almoxarifado = proprio.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value();
             if (!almoxarifado.isNull()) {
-                tela_.codigoAlmoxarifado = almoxarifado;
-                if (AlmoxarifadoInformado)
-                    AlmoxarifadoInformado();
+                tela.codigoAlmoxarifado = almoxarifado;
+                if (entry.AlmoxarifadoInformado)
+                    entry.AlmoxarifadoInformado();
             }
         }
         if (almoxarifado.isNull())
-            return Recusa(QStringLiteral("Almoxarifado não encontrado ou inativo!"), kFonteAlmoxarifado);
+            return entry.Recusa(QString::fromUtf8(kStoreNotFound), kFonteAlmoxarifado);
     } catch (const std::exception&) {
-        return Recusa(QStringLiteral("Almoxarifado não encontrado ou inativo!"), kFonteAlmoxarifado);
+        return entry.Recusa(QString::fromUtf8(kStoreNotFound), kFonteAlmoxarifado);
     }
+    return true;
+}
 
-    // Decimals of the code's weights.
+// Decimals of the code's weights: its own field, else 2.
+bool RetornoEstoqueCaixa::Decoding::Decimals() {
     int decimais = 2;
     try {
-        const CampoCodigo campo = Campo(QStringLiteral("NUMERO_DECIMAIS"));
+        const CampoCodigo campo = entry.Campo(QStringLiteral("NUMERO_DECIMAIS"));
         if (campo.posicao != 0)
-            decimais = Inteiro(LeCampo(campo)).value_or(0);
+            decimais = Inteiro(entry.LeCampo(campo)).value_or(0);
     } catch (const std::exception&) {
-        return Recusa(QStringLiteral("Problema ao Obter os \"Decimais\" dos pesos !"), kFonteDecimais);
+        return entry.Recusa(QStringLiteral("Problema ao Obter os \"Decimais\" dos pesos !"), kFonteDecimais);
     }
-    const double divisor = std::pow(10.0, decimais);
-    // A weight field of the code, in kg; nothing when the layout has no such field.
-    const auto pesoDoCodigo = [&](const char* coluna) -> std::optional<double> {
-        const CampoCodigo campo = Campo(QString::fromLatin1(coluna));
-        if (campo.posicao <= 0 || campo.digitos <= 0)
-            return std::nullopt;
-        return platform::StrToFloat(LeCampo(campo)) / divisor;
-    };
+    divisor = std::pow(10.0, decimais);
+    return true;
+}
 
-    // Weight.
+// Weight: the lot's, else the code's.
+bool RetornoEstoqueCaixa::Decoding::Weight() {
     caixa.peso = 0;
     try {
-        if (temLote)
-            caixa.peso = lote("PESO").AsFloat();
+        if (hasLot)
+            caixa.peso = Lot("PESO").AsFloat();
         else
-            caixa.peso = platform::StrToFloat(LeCampo(Campo(QStringLiteral("PESO_LIQUIDO")))) / divisor;
+            caixa.peso =
+                platform::StrToFloat(entry.LeCampo(entry.Campo(QStringLiteral("PESO_LIQUIDO")))) / divisor;
     } catch (const std::exception&) {
-        return Recusa(QStringLiteral("Peso do produto(") +
-                          platform::FormatFloat(QStringLiteral("0.000"), caixa.peso) +
-                          QStringLiteral(") inválido !"),
-                      kFontePesoInvalido);
+        return entry.Recusa(QStringLiteral("Peso do produto(") +
+                                platform::FormatFloat(QStringLiteral("0.000"), caixa.peso) +
+                                QStringLiteral(") inválido !"),
+                            kFontePesoInvalido);
     }
     // A negative weight (a code or a lot gone wrong) is refused here like a zero one.
     if (!(caixa.peso > 0))
-        return Recusa(QStringLiteral("Peso do produto deve ser maior que zero!"), kFontePeso);
+        return entry.Recusa(QStringLiteral("Peso do produto deve ser maior que zero!"), kFontePeso);
+    return true;
+}
 
-    // Pieces and boxes.
+// Pieces and boxes: the lot's or the code's pieces, one box, a rack's boxes, the typed pieces.
+bool RetornoEstoqueCaixa::Decoding::Pieces() {
+    const TelaRetornoEstoque& tela = entry.tela_;
     caixa.quantidade = 0;
     try {
-        if (temLote) {
-            caixa.quantidade = lote("QUANTIDADE").AsFloat();
+        if (hasLot) {
+            caixa.quantidade = Lot("QUANTIDADE").AsFloat();
         } else {
-            const CampoCodigo campo = Campo(QStringLiteral("QUANTIDADE"));
+            const CampoCodigo campo = entry.Campo(QStringLiteral("QUANTIDADE"));
             if (campo.posicao > 0 && campo.digitos > 0)
-                caixa.quantidade = platform::StrToFloat(LeCampo(campo));
+                caixa.quantidade = platform::StrToFloat(entry.LeCampo(campo));
         }
     } catch (const std::exception&) {
         // The quantity stays as read so far.
@@ -761,26 +829,33 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
     if (!(caixa.quantidade > 0))
         caixa.quantidade = 1;
     caixa.quantidadeCaixas = 1;
-    if (tela_.gancheira) {
+    if (tela.gancheira) {
         // A weighing is split into as many boxes as its weight was divided by, even when the
         // product's check proposed another count meanwhile.
-        caixa.quantidadeCaixas = estado_.caixasPesadas > 0 ? estado_.caixasPesadas : tela_.spinGancheira;
+        caixa.quantidadeCaixas =
+            entry.estado_.caixasPesadas > 0 ? entry.estado_.caixasPesadas : tela.spinGancheira;
         caixa.quantidade = 1;
     }
-    if (tela_.formaEntrada == TelaRetornoEstoque::feBalanca && tela_.pecasVisivel) {
-        const std::optional<int> pecas = Inteiro(tela_.pecas);
+    if (tela.formaEntrada == TelaRetornoEstoque::feBalanca && tela.pecasVisivel) {
+        const std::optional<int> pecas = Inteiro(tela.pecas);
         if (!pecas)
-            return Recusa(QStringLiteral("Problemas com o valor informado no campo \"Peças\" !"),
-                          kFontePecas);
+            return entry.Recusa(QStringLiteral("Problemas com o valor informado no campo \"Peças\" !"),
+                                kFontePecas);
         if (*pecas <= 0)
-            return Recusa(QStringLiteral("O valor informado no campo Peças deve ser maior que zero!"),
-                          kFontePecas);
+            return entry.Recusa(QStringLiteral("O valor informado no campo Peças deve ser maior que zero!"),
+                                kFontePecas);
         caixa.quantidade = *pecas;
     }
+    return true;
+}
 
-    CalculaTara(caixa.codigoProduto);
+bool RetornoEstoqueCaixa::Decoding::ProductTares() {
+    entry.CalculaTara(caixa.codigoProduto);
+    return true;
+}
 
-    // Tares: the lot's, else the code's, else the product's.
+// Tares: the lot's, else the code's, else the product's.
+bool RetornoEstoqueCaixa::Decoding::Tares() {
     struct Tara {
         const char* coluna;
         double EstadoRetornoEstoque::*produto;
@@ -797,70 +872,116 @@ bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
     };
     for (const Tara& tara : kTaras) {
         try {
-            if (temLote)
-                caixa.*tara.destino = lote(tara.coluna).AsFloat();
+            if (hasLot)
+                caixa.*tara.destino = Lot(tara.coluna).AsFloat();
             else
-                caixa.*tara.destino = pesoDoCodigo(tara.coluna).value_or(estado_.*tara.produto);
+                caixa.*tara.destino = CodeWeight(tara.coluna).value_or(entry.estado_.*tara.produto);
         } catch (const std::exception&) {
-            return Recusa(QString::fromUtf8(tara.mensagem), kFonteTara);
+            return entry.Recusa(QString::fromUtf8(tara.mensagem), kFonteTara);
         }
     }
-    if (temLote)
-        estado_.vIdLinhaProducao = lote("ID_LINHA_PRODUCAO").AsFloat();
+    if (hasLot)
+        entry.estado_.vIdLinhaProducao = Lot("ID_LINHA_PRODUCAO").AsFloat();
+    return true;
+}
 
-    // Production date.
-    if (temLote) {
-        caixa.dataProducao = lote("DATA_PRODUCAO").AsFloat();
-    } else {
-        const CampoCodigo campo = Campo(QStringLiteral("DATA_PRODUCAO"));
-        if (campo.posicao != 0) {
-            const QString data = LeCampo({campo.posicao, 6});
-            const auto par = [&data](int i) { return Inteiro(data.mid(i * 2, 2)).value_or(1); };
-            const int ano = par(0);
-            platform::TDateTime dia = 0;
-            if (!platform::TryEncodeDate(ano < 50 ? 2000 + ano : 1900 + ano, par(1), par(2), dia))
-                return Recusa(QStringLiteral("Data inválida!"), kFonteData);
-            caixa.dataProducao = dia;
-        } else {
-            caixa.dataProducao = DataHoraServidor();
-        }
+// Production date: the lot's, else the code's "YYMMDD", else the server's date and time.
+bool RetornoEstoqueCaixa::Decoding::ProductionDate() {
+    if (hasLot) {
+        caixa.dataProducao = Lot("DATA_PRODUCAO").AsFloat();
+        return true;
     }
-    if (temLote)
-        estado_.vDataAbate = lote("DATA_ABATE").AsFloat();
+    const CampoCodigo campo = entry.Campo(QStringLiteral("DATA_PRODUCAO"));
+    if (campo.posicao == 0) {
+        caixa.dataProducao = DataHoraServidor();
+        return true;
+    }
+    const QString data = entry.LeCampo({campo.posicao, 6});
+    const auto par = [&data](int i) { return Inteiro(data.mid(i * 2, 2)).value_or(1); };
+    const int ano = par(0);
+    platform::TDateTime dia = 0;
+    if (!platform::TryEncodeDate(ano < 50 ? 2000 + ano : 1900 + ano, par(1), par(2), dia))
+        return entry.Recusa(QStringLiteral("Data inválida!"), kFonteData);
+    caixa.dataProducao = dia;
+    return true;
+}
+
+// Slaughter date: the lot's, else the typed one.
+bool RetornoEstoqueCaixa::Decoding::SlaughterDate() {
+    if (hasLot)
+        entry.estado_.vDataAbate = Lot("DATA_ABATE").AsFloat();
     else
-        estado_.vDataAbate = tela_.dataAbate.isNull() ? 0 : tela_.dataAbate.toDouble();
+        entry.estado_.vDataAbate = entry.tela_.dataAbate.isNull() ? 0 : entry.tela_.dataAbate.toDouble();
+    return true;
+}
 
+// The header's destination, with or without a chamber as the station addresses chambers.
+bool RetornoEstoqueCaixa::Decoding::Destination() {
+    const TelaRetornoEstoque& tela = entry.tela_;
     caixa.idDestino =
         BuscaValor(QStringLiteral("VORKA_VEN.DESTINO_RECEPCAO_PRODUTO"),
                    QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO"), QStringLiteral("CODIGO_DESTINO"),
-                   tela_.permiteEnderecarCamara ? QStringLiteral("ID_CAMARA IS NOT NULL")
-                                                : QStringLiteral("ID_CAMARA IS NULL"),
-                   tela_.codigoDestino);
+                   tela.permiteEnderecarCamara ? QStringLiteral("ID_CAMARA IS NOT NULL")
+                                               : QStringLiteral("ID_CAMARA IS NULL"),
+                   tela.codigoDestino);
     if (caixa.idDestino.isNull())
-        return Recusa(QStringLiteral("Destino da Recepção inválido!"), kFonteDestino);
+        return entry.Recusa(QStringLiteral("Destino da Recepção inválido!"), kFonteDestino);
+    return true;
+}
 
-    AbreLinhaProduto(caixa.sequencialProduto);
-    caixa.paletizaAutomatico = PaletizaAutomaticamente(caixa.sequencialProduto);
-    caixa.etiqueta = DefineLayoutEtiqueta(caixa.sequencialProduto);
-    caixa.gancheira = verificaGancheira();
+// The product's line, automatic palletising, label layout and rack.
+bool RetornoEstoqueCaixa::Decoding::LabelSettings() {
+    entry.AbreLinhaProduto(caixa.sequencialProduto);
+    caixa.paletizaAutomatico = entry.PaletizaAutomaticamente(caixa.sequencialProduto);
+    caixa.etiqueta = entry.DefineLayoutEtiqueta(caixa.sequencialProduto);
+    caixa.gancheira = entry.verificaGancheira();
+    return true;
+}
 
-    if (caixa.etiqueta) {
-        const QString foco = QStringLiteral("edtIdioma");
-        double idioma = 0;
-        if (!platform::TryStrToFloat(tela_.idioma.trimmed(), idioma))
-            return Recusa(QStringLiteral("Problemas ao localizar o Idioma da Etiqueta a ser Impressa!"),
-                          kFonteIdioma, foco);
-        try {
-            caixa.idIdioma = BuscaValor(QStringLiteral("VORKA_PCP.IDIOMA"), QStringLiteral("ID_IDIOMA"),
-                                        QStringLiteral("ID_IDIOMA"), QString(), idioma);
-        } catch (const std::exception&) {
-            return Recusa(QStringLiteral("Problemas ao localizar o Idioma da Etiqueta a ser Impressa!"),
-                          kFonteIdioma, foco);
-        }
-        if (caixa.idIdioma.isNull() || caixa.idIdioma.toString().isEmpty())
-            return Recusa(QStringLiteral("Idioma da Etiqueta a ser Impressa não localizado!"), kFonteIdioma,
-                          foco);
+// A label to print needs the typed language to exist.
+bool RetornoEstoqueCaixa::Decoding::LabelLanguage() {
+    if (!caixa.etiqueta)
+        return true;
+    const QString foco = QStringLiteral("edtIdioma");
+    double idioma = 0;
+    if (!platform::TryStrToFloat(entry.tela_.idioma.trimmed(), idioma))
+        return entry.Recusa(QString::fromUtf8(kLanguageProblem), kFonteIdioma, foco);
+    try {
+        caixa.idIdioma = BuscaValor(QStringLiteral("VORKA_PCP.IDIOMA"), QStringLiteral("ID_IDIOMA"),
+                                    QStringLiteral("ID_IDIOMA"), QString(), idioma);
+    } catch (const std::exception&) {
+        return entry.Recusa(QString::fromUtf8(kLanguageProblem), kFonteIdioma, foco);
     }
+    if (caixa.idIdioma.isNull() || caixa.idIdioma.toString().isEmpty())
+        return entry.Recusa(QStringLiteral("Idioma da Etiqueta a ser Impressa não localizado!"), kFonteIdioma,
+                            foco);
+    return true;
+}
+
+bool RetornoEstoqueCaixa::Decodifica(Caixa& caixa) {
+    using Step = bool (Decoding::*)();
+    // The steps in the order they run; the first refusal ends the decoding.
+    static constexpr Step kSteps[] = {
+        &Decoding::BoxNumber,      // the box number of the code
+        &Decoding::FindLots,       // the box's entry lots
+        &Decoding::OnDocument,     // shipped on the header's document, not read yet
+        &Decoding::Product,        // the lot's product, else the EAN's
+        &Decoding::Store,          // the header's store, else the product's
+        &Decoding::Decimals,       // of the code's weights
+        &Decoding::Weight,         // above zero
+        &Decoding::Pieces,         // pieces and boxes
+        &Decoding::ProductTares,   // the product's tares
+        &Decoding::Tares,          // the lot's, the code's or the product's
+        &Decoding::ProductionDate, // the lot's, the code's or today
+        &Decoding::SlaughterDate,  // the lot's or the typed one
+        &Decoding::Destination,    // the header's
+        &Decoding::LabelSettings,  // line, palletising, layout, rack
+        &Decoding::LabelLanguage,  // when a label prints
+    };
+    Decoding decoding{*this, caixa};
+    for (const Step step : kSteps)
+        if (!(decoding.*step)())
+            return false;
     return true;
 }
 

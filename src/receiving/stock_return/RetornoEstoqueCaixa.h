@@ -218,6 +218,12 @@ private:
         int digitos = 0;
     };
     bool Recusa(const QString& mensagem, int tamanho, const QString& foco = {});
+    // The steps of Decodifica and what they hand on to each other.
+    struct Decoding;
+    // Reads vDadosEntrada into Caixa and checks the box against the document, its lots, the
+    // store, the destination and the label language, in that order; false once a refusal was
+    // shown. Writes nothing to the database; the screen and the state take what the steps find
+    // (the product's own store, tares, line, slaughter date).
     bool Decodifica(Caixa& caixa);
     bool GravaCaixas(const Caixa& caixa);
     CampoCodigo Campo(const QString& coluna);

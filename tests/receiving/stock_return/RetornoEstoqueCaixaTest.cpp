@@ -267,6 +267,20 @@ TEST_F(RetornoEstoqueCaixaTest, ReturnedBoxIsCheckedAgainstTheDocumentAndItsLots
          {},
          0,
          1},
+        {"store of another company, destination unknown",
+         [this] {
+             tela.codigoAlmoxarifado = 20;
+             tela.codigoDestino = 99;
+         },
+         codigo("00012345"), "Almoxarifado não encontrado ou inativo!", 28, 0},
+        {"destination unknown, label language unknown",
+         [this] {
+             tela.codigoDestino = 99;
+             tela.imprimeEtiqueta = true;
+             tela.idioma = "9";
+         },
+         codigo("00012345"), "Destino da Recepção inválido!", 18, 0},
+        // Last: it changes the box's lot for good.
         {"negative weight in its lot",
          [this] {
              plant.exec("UPDATE VORKA_PCP.LOTE_ENTRADA SET PESO = -3.5 WHERE NUMERO_CAIXA = '00012345'");
@@ -279,6 +293,10 @@ TEST_F(RetornoEstoqueCaixaTest, ReturnedBoxIsCheckedAgainstTheDocumentAndItsLots
         plant.exec("DELETE FROM VORKA_PCP.LOTE_ENTRADA WHERE ID_ITEM_RECEPCAO_PRODUTO IS NOT NULL");
         tela.sequencialNotaSaida = 700;
         tela.dataValidadeVisivel = tela.obrigaDataValidade = false;
+        tela.codigoAlmoxarifado = 10;
+        tela.codigoDestino = 40;
+        tela.imprimeEtiqueta = false;
+        tela.idioma = "1";
         if (c.prepara)
             c.prepara();
         recorder.janelas.clear();
