@@ -1,5 +1,7 @@
 #include "DemoAntenna.h"
 
+#include "platform/data/SchemaNames.h"
+
 #include <QSqlQuery>
 #include <QTcpSocket>
 
@@ -33,8 +35,8 @@ DemoAntenna::~DemoAntenna() {
 
 bool DemoAntenna::configure(QSqlDatabase& connection) const {
     QSqlQuery update(connection);
-    update.prepare(QStringLiteral(
-        "UPDATE VORKA_PCP.ANTENA_RFID SET IP = '127.0.0.1', PORTA = ? WHERE ID_ANTENA_RFID = ?"));
+    update.prepare(platform::MapPlantNames(QStringLiteral(
+        "UPDATE VORKA_PCP.ANTENA_RFID SET IP = '127.0.0.1', PORTA = ? WHERE ID_ANTENA_RFID = ?")));
     update.addBindValue(port());
     update.addBindValue(Antenna);
     return update.exec() && update.numRowsAffected() == 1;

@@ -12,6 +12,7 @@
 #include "Z41907_QX55210/plant/PlantSchema.h"
 #include "Z41907_QX55210/platform/base/Exceptions.h"
 #include "Z41907_QX55210/platform/data/DatabaseError.h"
+#include "Z41907_QX55210/platform/data/SchemaNames.h"
 #include "Z41907_QX55210/platform/report/TextReport.h"
 
 #include <QApplication>
@@ -45,8 +46,9 @@ bool WriteSessionRows(QSqlDatabase& connection, const QString& serverName) {
         {"*BDE*DEFAULT COMPANY", QStringLiteral("1")},
     };
     QSqlQuery insert(connection);
-    insert.prepare(
-        QStringLiteral("INSERT INTO VORKA.VORKA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?, ?, ?)"));
+    // The embedded database keeps every schema in one file: the plant's names are mapped to its tables.
+    insert.prepare(platform::MapPlantNames(
+        QStringLiteral("INSERT INTO VORKA.VORKA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?, ?, ?)")));
     int order = 0;
     for (const auto& [name, value] : rows) {
         insert.addBindValue(QString::fromLatin1(name));

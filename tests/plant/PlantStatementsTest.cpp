@@ -5,6 +5,7 @@
 #include "SourceStatements.h"
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/StandIns.h"
 #include "support/PlantDatabase.h"
@@ -161,7 +162,9 @@ protected:
     QString Check(const QString& text, bool sqlite) {
         std::vector<platform::DriverStatement> statements;
         if (sqlite) {
-            statements.push_back({platform::DriverStatement::Kind::Sql, text, {}, {}, {}});
+            // Run as the stand-ins run them: plant names mapped to the database's tables.
+            statements.push_back(
+                {platform::DriverStatement::Kind::Sql, platform::MapPlantNames(text), {}, {}, {}});
         } else {
             try {
                 statements = dialect->translate(text)->statements;

@@ -3,6 +3,8 @@
 #include "platform/data/DataSetObserver.h"
 #include "platform/data/Database.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlParameters.h"
 #include "platform/data/SqlTokenizer.h"
 #include "platform/data/UpdateSQL.h"
@@ -111,6 +113,9 @@ void Query::SqlChanged() {
 }
 
 std::shared_ptr<const Translation> Query::translation() {
+    // A plant schema registered since: the text may name its tables, translate it again.
+    if (translation_ && translation_->generation != PlantSchemaGeneration())
+        unprepare();
     if (!translation_)
         translation_ = GetDatabase().dialect().translate(Text());
     return translation_;

@@ -3,6 +3,7 @@
 #include "platform/data/SqlTokenizer.h"
 
 #include <QHash>
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -14,6 +15,7 @@ struct Registry {
     std::shared_mutex mutex;
     QSet<QString> schemas;
     QHash<QString, QString> mapped; // raw texts already mapped, by text
+    std::atomic<quint64> generation{0};
 };
 
 // Raw texts kept mapped; set-up texts with their values written in can be many.
@@ -133,6 +135,11 @@ void RegisterPlantSchema(const QString& schema) {
     std::unique_lock lock(registry().mutex);
     registry().schemas.insert(name);
     registry().mapped.clear();
+    registry().generation.fetch_add(1);
+}
+
+quint64 PlantSchemaGeneration() {
+    return registry().generation.load();
 }
 
 bool IsPlantSchema(const QString& name) {

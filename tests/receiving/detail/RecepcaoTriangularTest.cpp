@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/data/Query.h"
+#include "platform/data/SchemaNames.h"
 #include "receiving/support/RecepcaoFixture.h"
 
 #include <QSqlQuery>
@@ -54,10 +55,10 @@ struct Triangular : RecepcaoFixture {
     QStringList caixas(int recepcaoId = 1) {
         QStringList linhas;
         QSqlQuery q(db.host());
-        q.prepare(QStringLiteral(
+        q.prepare(platform::MapPlantNames(QStringLiteral(
             "SELECT NUMERO_CAIXA || ' ' || SEQUENCIAL_PRODUTO || ' ' || QUANTIDADE || ' ' || PESO || ' ' || "
             "CODIGO_ALMOXARIFADO || ' ' || ID_DESTINO_RECEPCAO_PRODUTO || ' ' || USUARIO FROM "
-            "VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ? ORDER BY NUMERO_CAIXA"));
+            "VORKA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = ? ORDER BY NUMERO_CAIXA")));
         q.addBindValue(recepcaoId);
         q.exec();
         while (q.next())

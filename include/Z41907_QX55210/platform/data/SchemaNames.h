@@ -18,6 +18,9 @@ namespace platform {
 void RegisterPlantSchema(const QString& schema);
 // Whether Name (any case) is a registered plant schema.
 bool IsPlantSchema(const QString& name);
+// Counts the schemas registered so far: a translation made under another count may name a
+// schema's table the old way and is made again.
+quint64 PlantSchemaGeneration();
 
 // "VORKA_PCP", "LOTE_ENTRADA" -> "VORKA_PCP__LOTE_ENTRADA" (upper-case schema, table as given).
 QString PlantObjectName(const QString& schema, const QString& object);

@@ -40,6 +40,7 @@ constexpr int CursorColumnOfBinding(int binding) {
 struct Translation {
     QStringList parameters;                  // declared parameters, as Params holds them
     std::vector<DriverStatement> statements; // none: nothing to run (a text of comments only)
+    quint64 generation = 0;                  // the plant schemas' count it was made under
 };
 
 // A result column as the driver describes it.
