@@ -137,6 +137,23 @@ platform::TextPage MoskelGuide(const QString& memo) {
     return host.page(1);
 }
 
+platform::TextPage HovacreGuide(const QString& memo) {
+    InspectionHost host;
+    host.form().Memo1->setPlainText(memo);
+    host.log().scriptRows(
+        QStringLiteral("ORDER BY NOTAS, CODIGO_PRODUTO"),
+        {"NOTAS", "DESCRICAO", "PESO", "QUANTIDADE", "NATUREZA_VOLUME", "CONSIGNATARIO", "DESTINO",
+         "REMETENTE", "EMBARCADOR", "PONTO_EMBARQUE", "ESTABELECIMENTO_ORIGEM", "SIF", "MEIO_TRANSPORTE",
+         "NUMERO_LACRE", "CIDADE"},
+        {{45870, ProductName(1), 1234.5, 12, "CAIXA", "SUPERMERCADO BOA COMPRA LTDA", "SAO PAULO - SP",
+          "FRIGORIFICO DEMONSTRACAO LTDA", "FRIGORIFICO DEMONSTRACAO LTDA", "CHAPECO - SC", QVariant(),
+          "1234", "CAMINHAO BAU PLACA: ABC1D23", "778899", "CHAPECO"}});
+    host.openPrint(160);
+    host.form().RDprint2->TamanhoQteColunas = 160;
+    CallExport(host, "ex_impressao_guia_transito_ridirodazad");
+    return host.page(1);
+}
+
 // The stand-alone form with one item; Export: the certificate's or the guide's.
 platform::TextPage StandAlone(const QString& memo, const char* exportName) {
     InspectionHost host;
@@ -196,6 +213,15 @@ TEST(MemoLineBreak, CountsTwoCharactersInEveryLayoutThatCutsTheMemo) {
           {14, 5, "Obs:" + A120},
           {15, 5, B10 + QString(116, u'X')},
           {16, 5, Void}}},
+        // One item at 12, the star line at 13, "OBS:" at column 5 and the memo followed by " X"
+        // in slices of 126 from 14 at column 9. The memo wraps its 124 characters into two lines,
+        // which the slices do not count.
+        {"Hovacre guide",
+         HovacreGuide,
+         Plain,
+         {{14, 9, A124},
+          {15, 9, B10 + QStringLiteral(" X").repeated(58)},
+          {16, 9, "X" + QStringLiteral(" X").repeated(62)}}},
         // One item at 11, the separator at 12, the memo in lines of 126 from 13 padded with "X".
         {"stand-alone certificate",
          [](const QString& memo) {
@@ -231,6 +257,8 @@ TEST(MemoLineBreak, InsideALineTwoBlanks) {
         {"Moskel certificate", Moskel, 13, 9, printed},
         {"MoskelNorte certificate", MoskelNorte, 13, 9, printed},
         {"Bastem certificate", Bastem, 17, 6, printed},
+        // The break and the memo's filler of " X": 17 characters, then 54 " X" and a blank.
+        {"Hovacre guide", HovacreGuide, 14, 9, printed + QStringLiteral(" X").repeated(54)},
         {"stand-alone certificate",
          [](const QString& memo) {
              return StandAlone(memo, "ex_impressao_certificado_sanitario_avulso_hovacre");

@@ -43,6 +43,38 @@ void ListaPedidos(TF_CertificadoInspecao& form) {
         pedidos.SetRecNo(atual);
 }
 
+// How much of Texto, whose lines end in CR LF, the first Limite lines of a memo Largura
+// characters wide show, broken as LinhasVisiveis breaks them. A line that wraps at a blank keeps
+// the blank: the memo only shows the wrap, its text still holds the blank.
+qsizetype FimLinhasVisiveis(const QString& Texto, int Largura, int Limite) {
+    int linhas = 0;
+    qsizetype inicio = 0;
+    while (inicio <= Texto.size()) {
+        qsizetype fim = Texto.indexOf(QStringLiteral("\r\n"), inicio);
+        if (fim < 0)
+            fim = Texto.size();
+        while (fim - inicio > Largura) {
+            const qsizetype branco = Texto.lastIndexOf(u' ', inicio + Largura);
+            inicio = branco > inicio ? branco + 1 : inicio + Largura;
+            if (++linhas == Limite)
+                return inicio;
+        }
+        if (++linhas == Limite)
+            return fim;
+        inicio = fim + 2;
+    }
+    return Texto.size();
+}
+
+// The memo's text as it stands once only its first lines are kept: the observation, trimmed,
+// and its filler, cut after the last line kept. The operator's own line breaks count as CR LF;
+// the points where the memo wraps a long line count as nothing.
+QString TextoObservacao(const QPlainTextEdit* Memo) {
+    const QString texto = platform::Trim(TF_CertificadoInspecao::TextoMemo(Memo)) +
+                          ReplicaTexto(QStringLiteral(" X"), RepeticoesEnchimento);
+    return texto.left(FimLinhasVisiveis(texto, LarguraMemo, LinhasMemo));
+}
+
 void CarregaRelatorio(platform::Query& Consulta) {
     Consulta.Close();
     Consulta.SQL().Clear();
@@ -93,13 +125,16 @@ void ImprimeGuiaTransito(TF_CertificadoInspecao*& Form) {
         }
     }
 
+    // The slices are cut from the memo's text before its lines are rewritten: the lines the
+    // memo keeps say where it wraps, which the slices do not count.
     QStringList linhas;
+    QString texto;
     if (!Form->Memo1->toPlainText().isEmpty()) {
+        texto = TextoObservacao(Form->Memo1);
         linhas = U_Impressao_Guia_Transito_MoskelNorte::LinhasObservacao(
             Form->Memo1->toPlainText(), RepeticoesEnchimento, LarguraMemo, LinhasMemo);
         Form->Memo1->setPlainText(linhas.join(u'\n'));
     }
-    const QString texto = Form->Memo1->toPlainText();
     int posicao = 1;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         p.CheckPage();
