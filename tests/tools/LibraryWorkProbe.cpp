@@ -47,7 +47,7 @@ TEST_F(Work, LabelJob) {
 
 TEST_F(Work, DeviceLeftOpen) {
     static auto* terminal = new devicetest::PseudoTerminal;
-    auto* device = new platform::ComPort; // left open to the end of the process
+    static auto* device = new platform::ComPort; // left open to the end of the process
     device->SetPort(terminal->path());
     device->Open();
     EXPECT_TRUE(device->Connected());
