@@ -66,7 +66,8 @@ Fixture& fixture() {
 void BM_RawFetch(benchmark::State& state) {
     QSqlQuery query(fixture().host);
     query.setForwardOnly(true);
-    query.prepare(kFetchSql);
+    if (!query.prepare(platform::MapPlantNames(kFetchSql)))
+        state.SkipWithError("the raw fetch does not prepare");
     for (auto _ : state) {
         query.exec();
         double sum = 0;
