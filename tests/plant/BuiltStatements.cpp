@@ -5,6 +5,13 @@
 namespace builtsql {
 
 std::vector<BuiltText> BuiltTexts() {
+    std::vector<BuiltText> texts = ReceivingBuiltTexts();
+    for (BuiltText& text : LibraryBuiltTexts())
+        texts.push_back(std::move(text));
+    return texts;
+}
+
+std::vector<BuiltText> LibraryBuiltTexts() {
     std::vector<BuiltText> texts;
     // The station query, for the default scale item and for a chosen one.
     for (const bool itemInformado : {false, true})

@@ -13,7 +13,13 @@ struct BuiltText {
     QString text;
 };
 
-// The built texts whose builders can be reached from here, each variant its builder makes.
+// The built texts whose builders can be reached from here, each variant its builder makes:
+// those of the receiving screens and the box road, then those of the rest of the library.
 std::vector<BuiltText> BuiltTexts();
+
+// The built texts of src/receiving (BuiltStatementsReceiving.cpp).
+std::vector<BuiltText> ReceivingBuiltTexts();
+// The built texts of the rest of the library (BuiltStatements.cpp).
+std::vector<BuiltText> LibraryBuiltTexts();
 
 } // namespace builtsql

@@ -1,0 +1,10 @@
+#include "BuiltStatements.h"
+
+namespace builtsql {
+
+std::vector<BuiltText> ReceivingBuiltTexts() {
+    std::vector<BuiltText> texts;
+    return texts;
+}
+
+} // namespace builtsql
