@@ -6,15 +6,12 @@
 #include "support/PseudoTerminal.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace host {
 
 namespace {
 
-constexpr int ScreenMargin = 8;
 constexpr int FooterRoom = 72; // the detail's totals and counter below its product grid
 constexpr int SwitchRow = 2;   // the panel's rows: heading, inputs, then the switch
 
@@ -32,12 +29,8 @@ int OpenBarcodeStation(QSqlDatabase& connection, QTextStream& out) {
             QObject::connect(supplier, &QCheckBox::toggled, &panel,
                              [&list](bool on) { barcodes::SetSupplierLabels(list, on); });
             static_cast<QVBoxLayout*>(panel.layout())->insertWidget(SwitchRow, supplier);
-            panel.adjustSize();
-            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             // Bottom right, over the empty end of the detail's product grid and above its totals.
-            panel.move(screen.right() - panel.frameGeometry().width() - ScreenMargin,
-                       screen.bottom() - panel.frameGeometry().height() - FooterRoom);
-            panel.show();
+            panel.showAtBottomRight(FooterRoom);
             out << "host: purchase " << barcodes::Receiving << " opens in its detail at " << barcodes::Station
                 << "; its reader is on " << reader.path() << Qt::endl;
             list.B_AlteraClick();

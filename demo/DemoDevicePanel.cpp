@@ -1,6 +1,7 @@
 #include "DemoDevicePanel.h"
 
 #include "HostLifetime.h"
+#include "ScreenPlacement.h"
 #include "support/PseudoTerminal.h"
 
 #include <QEvent>
@@ -17,6 +18,7 @@ namespace host {
 namespace {
 
 constexpr int StatusWidth = 420;
+constexpr int ScreenMargin = 8; // between the panel's frame and the screen's right edge
 constexpr int StatusLines = 3;
 
 // A frame as the panel tells it: control characters shown as <STX>, <CR>, <LF> or their code.
@@ -42,7 +44,8 @@ QString Printable(const QByteArray& frame) {
 
 } // namespace
 
-DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent) : QWidget(parent, Qt::Window) {
+DemoDevicePanel::DemoDevicePanel(const QString& station, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("%1 - dispositivos seriais").arg(station));
     setProperty(HostToolProperty, true);
     auto* layout = new QVBoxLayout(this);
@@ -73,6 +76,10 @@ void DemoDevicePanel::addInput(const QString& caption, const devicetest::PseudoT
                 button->setEnabled(false);
                 write(button, caption, terminal, frames, 0, pauseMs);
             });
+}
+
+void DemoDevicePanel::showAtBottomRight(int footerRoom) {
+    ShowAtBottomRight(*this, ScreenMargin, footerRoom);
 }
 
 bool DemoDevicePanel::event(QEvent* event) {

@@ -3,8 +3,6 @@
 #include "DemoDevicePanel.h"
 #include "platform/data/SchemaNames.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSqlQuery>
 
 namespace host {
@@ -60,11 +58,7 @@ StockReturnStation::StockReturnStation()
 StockReturnStation::~StockReturnStation() = default;
 
 void StockReturnStation::show() {
-    panel_->adjustSize();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    panel_->move(screen.right() - panel_->width() + 1, screen.bottom() - FooterRoom - panel_->height() + 1);
-    panel_->show();
-    panel_->raise();
+    panel_->showAtBottomRight(FooterRoom);
 }
 
 void StockReturnStation::describe(QTextStream& out) const {

@@ -37,6 +37,7 @@
 #include "LabelDemo.h"
 #include "PalletDemo.h"
 #include "ReceivingDemo.h"
+#include "ScreenPlacement.h"
 #include "ScriptedRun.h"
 #include "StockReturnDemo.h"
 #include "StockReturnStation.h"
@@ -66,6 +67,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int SlipScreenMargin = 8; // between the payment-slip screen's frame and the screen's edges
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -257,7 +260,8 @@ int inspect(QApplication& app, void* library, QSqlDatabase& connection, const Op
     host::InspectionScreen screen(printer, orders, folder);
     screen.show();
     host::SlipScreen slips(folder);
-    slips.show();
+    // Beside the inspection screen, wholly on the screen whatever frame the window manager gives.
+    host::ShowAtBottomRight(slips, SlipScreenMargin, SlipScreenMargin);
     {
         const host::LastScreenWatch watch;
         app.exec();
