@@ -60,10 +60,6 @@ public:
     explicit TF_Recepcao_Produto_Detalhe(QWidget* owner = nullptr, ReceivingList* lista = nullptr);
     ~TF_Recepcao_Produto_Detalhe() override;
 
-    // The list this form was created with (null when none); the screens the form opens read
-    // the list through it.
-    ReceivingList* Lista() const { return lista_; }
-
     // ---- header (Panel1), bound to the list's DS_MainTable ----
     QWidget* Panel1;
     platform::TDBEdit* DBEdit1; // "Código Entidade"
