@@ -698,9 +698,9 @@ private:
         double sequencial = 0;
     } produtoEntrado_;
     platform::DataSource* dsCabecalho_ = nullptr;
-    // The header lookups this form shares with the stock-return detail, under its own rules.
     // The list that created the form (null: none).
     ReceivingList* lista_ = nullptr;
+    // The header lookups this form shares with the stock-return detail, under its own rules.
     HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable, lista_};
 };
 

@@ -270,18 +270,23 @@ private:
     void posicionaProduto(const QVariant& sequencialProduto);
 
     // ---- the box entry's events (nothing while vAtivo is False) ----
-    void ComDataPacketLeitorPacket(const QString& Str); // a code of the serial reader, trimmed
-    void edtCodBarExit(); // a code typed or sent by a wedge reader; the edit emptied
-    void ComDataPacketBalancaPacket(const QString& Str); // a packet of the serial scale
-    void edtProdutoExit();                               // the product field left
-    void btnProdutoClick();                              // the product search
-    void edtNumeroCaixaExit();                           // the box-number field left
-    void btnNumeroCaixaClick();                          // the box-number search
-    void edtPesoBrutoEnter();                            // the weight field entered: the weighing is released
-    void edtPesoBrutoExit();                             // the weight field left: a typed weight is weighed
-    void edtPesoBrutoChange();                           // the weight field changed: the net weight shown
-    void edtPesoBrutoKeyDown(int key);                   // a key pressed in the weight field
-    void btnPesagemClick();                              // a weighing confirmed
+    // A code of the serial reader, trimmed; a code typed or sent by a wedge reader (the edit
+    // emptied); a packet of the serial scale.
+    void ComDataPacketLeitorPacket(const QString& Str);
+    void edtCodBarExit();
+    void ComDataPacketBalancaPacket(const QString& Str);
+    // The product field left and its search; the box-number field left and its search.
+    void edtProdutoExit();
+    void btnProdutoClick();
+    void edtNumeroCaixaExit();
+    void btnNumeroCaixaClick();
+    // The weight field entered (the weighing released), left (a weight above 0 confirmed),
+    // changed (the net weight shown), a key pressed in it; a weighing confirmed.
+    void edtPesoBrutoEnter();
+    void edtPesoBrutoExit();
+    void edtPesoBrutoChange();
+    void edtPesoBrutoKeyDown(int key);
+    void btnPesagemClick();
 
     // The box entry's hand-over: ligaEntrada sets the routine's callbacks once; leTela fills
     // tela from the header, the list's parameters and the controls; mostraTela shows back what
@@ -298,9 +303,9 @@ private:
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;
-    // The header lookups this form shares with the receiving detail, under its own rules.
     // The list that created the form (null: none).
     ReceivingList* lista_ = nullptr;
+    // The header lookups this form shares with the receiving detail, under its own rules.
     HeaderLookup headerLookup_{kStockReturnHeaderLookup, MainTable, lista_};
 };
 
