@@ -66,8 +66,8 @@ QString Rows(platform::Query& query, const QStringList& fields) {
 const QStringList BoxFields = {"SEQUENCIA",     "NUMERO_CAIXA",      "PESO",
                                "QUANTIDADE_PC", "DESCRICAO_DESTINO", "ID_PALLET"};
 
-int ReceivedBoxes(QTextStream& out) {
-    plant::TF_Recepcao_Produto_Detalhe_Item dialog;
+int ReceivedBoxes(QTextStream& out, const plant::ReceivingList& list) {
+    plant::TF_Recepcao_Produto_Detalhe_Item dialog(nullptr, &list);
     dialog.CODIGO_DESCRICAO_PRODUTO = QStringLiteral("1202 - Picanha Resfriada");
     dialog.AbreItens(DemoReceiving, DemoProduct);
     dialog.Show();
@@ -86,8 +86,8 @@ int ReceivedBoxes(QTextStream& out) {
     return left == 2 ? 0 : 1;
 }
 
-int LabelQuantity(QTextStream& out) {
-    plant::TF_Recepcao_Produto_Quantidade_Etiqueta dialog;
+int LabelQuantity(QTextStream& out, const plant::ReceivingList& list) {
+    plant::TF_Recepcao_Produto_Quantidade_Etiqueta dialog(nullptr, &list);
     int weighings = 0;
     dialog.ExecutaPesagemProduto = [&] {
         out << "host: weighing " << ++weighings << " registered" << Qt::endl;
@@ -103,9 +103,10 @@ int LabelQuantity(QTextStream& out) {
     return weighings == 3 ? 0 : 1;
 }
 
-int Reversal(QTextStream& out) {
+int Reversal(QTextStream& out, const plant::ReceivingList& list) {
     int counter = 0;
     plant::TDetalheRecepcaoEstorno detail;
+    detail.Lista = &list;
     detail.DiminuiContadorCaixa = [&counter] { ++counter; };
     plant::TF_Recepcao_Produto_Estornar screen(nullptr, detail);
     screen.Show();
@@ -133,17 +134,19 @@ int Reversal(QTextStream& out) {
     return left.Fields(0).AsInteger() == 0 ? 0 : 1;
 }
 
-void Interactive() {
-    plant::MostraProdutosRecepcionados(DemoReceiving, DemoProduct,
-                                       QStringLiteral("1202 - Picanha Resfriada"));
-    plant::TF_Recepcao_Produto_Quantidade_Etiqueta labels;
+void Interactive(const plant::ReceivingList& list) {
+    plant::MostraProdutosRecepcionados(DemoReceiving, DemoProduct, QStringLiteral("1202 - Picanha Resfriada"),
+                                       &list);
+    plant::TF_Recepcao_Produto_Quantidade_Etiqueta labels(nullptr, &list);
     labels.ExecutaPesagemProduto = [] { return true; };
-    labels.DetalheClick = [] {
+    labels.DetalheClick = [&list] {
         plant::MostraProdutosRecepcionados(DemoReceiving, DemoProduct,
-                                           QStringLiteral("1202 - Picanha Resfriada"));
+                                           QStringLiteral("1202 - Picanha Resfriada"), &list);
     };
     labels.ShowModal();
-    plant::TF_Recepcao_Produto_Estornar screen;
+    plant::TDetalheRecepcaoEstorno detail;
+    detail.Lista = &list;
+    plant::TF_Recepcao_Produto_Estornar screen(nullptr, detail);
     screen.ShowModal();
 }
 
@@ -161,16 +164,16 @@ int RunBoxDialogsDemo(QSqlDatabase& connection, QTextStream& out, bool interacti
         list.Show();
         list.MainTable->Locate(QStringLiteral("ID_RECEPCAO_PRODUTO"), {DemoReceiving});
         if (interactive) {
-            Interactive();
+            Interactive(list);
             status = 0;
         } else {
             Operator op(out);
             platform::ScopedModalHandler scope(op);
-            status = ReceivedBoxes(out);
+            status = ReceivedBoxes(out, list);
             if (status == 0)
-                status = LabelQuantity(out);
+                status = LabelQuantity(out, list);
             if (status == 0)
-                status = Reversal(out);
+                status = Reversal(out, list);
         }
         list.Close();
         plant::F_Recepcao_Produto = nullptr;

@@ -96,9 +96,9 @@ void TF_Recepcao_Produto_Detalhe::ComDataPacket1Packet(const QString& Str) {
         focaSePuder(cxGrid2);
     informouCaixa = true;
     if (fornecedor)
-        juntaLeituraEtiquetaFornecedor();
+        readSupplierLabel();
     else
-        juntaProcessaEtiquetaCaixa();
+        readOwnLabel();
     LiberaLeitor();
     DadosEntrada.clear();
 }
@@ -230,13 +230,13 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaCodigoBarras(const QString& CodigoBarr
     DadosEntrada = RemoveEspacos(DadosEntrada);
     // 4
     if (parametroLista("UTILIZA_LEITURA_ETQ_FORNECEDOR").toInt() == 1)
-        return juntaLeituraEtiquetaFornecedor();
+        return readSupplierLabel();
     // 5
     bool resultado = false;
     const auto comprimento = DadosEntrada.size();
     LocalizaParametros(comprimento, QString());
     if (!Q_ParametoCodigoBarras->IsEmpty()) {
-        resultado = juntaProcessaEtiquetaCaixa();
+        resultado = readOwnLabel();
         DadosEntrada.clear();
     } else {
         ExibeMensagemPadrao(
@@ -318,11 +318,11 @@ QString TF_Recepcao_Produto_Detalhe::RetornaValor(const QString& cIni, const QSt
 
 // ---- the label interpreters ----
 
-bool TF_Recepcao_Produto_Detalhe::juntaProcessaEtiquetaCaixa() {
+bool TF_Recepcao_Produto_Detalhe::readOwnLabel() {
     return Leitura.EtiquetaCaixa ? Leitura.EtiquetaCaixa(DadosEntrada) : LeituraEtiquetaCaixa();
 }
 
-bool TF_Recepcao_Produto_Detalhe::juntaLeituraEtiquetaFornecedor() {
+bool TF_Recepcao_Produto_Detalhe::readSupplierLabel() {
     return Leitura.EtiquetaFornecedor ? Leitura.EtiquetaFornecedor(DadosEntrada)
                                       : LeituraEtiquetaFornecedor();
 }

@@ -8,7 +8,6 @@
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
 #include "receiving/detail/U_Recepcao_Produto_Quantidade_Etiqueta.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,7 +60,7 @@ void TF_Recepcao_Produto_Detalhe::b_DetalheClick() {
     const QString descricao =
         comLinha ? Q_Item_Recepcao_Produto->FieldByName(QStringLiteral("codigo_descricao_produto")).AsString()
                  : QString();
-    MostraProdutosRecepcionados(id, produto.toDouble(), descricao);
+    MostraProdutosRecepcionados(id, produto.toDouble(), descricao, lista_);
     AbreItensRecepcao();
     if (!produto.isNull() && Q_Item_Recepcao_Produto->Active())
         Q_Item_Recepcao_Produto->Locate(QStringLiteral("sequencial_produto"), {produto});
@@ -69,8 +68,8 @@ void TF_Recepcao_Produto_Detalhe::b_DetalheClick() {
 }
 
 void TF_Recepcao_Produto_Detalhe::MostraQuantidadeEtiqueta() {
-    TF_Recepcao_Produto_Quantidade_Etiqueta dialogo(this);
-    dialogo.ExecutaPesagemProduto = [this] { return juntaExecutaPesagemProduto(); };
+    TF_Recepcao_Produto_Quantidade_Etiqueta dialogo(this, lista_);
+    dialogo.ExecutaPesagemProduto = [this] { return ExecutaPesagemProduto(); };
     dialogo.DetalheClick = [this] { b_DetalheClick(); };
     dialogo.ShowModal();
 }
@@ -108,7 +107,7 @@ void TF_Recepcao_Produto_Detalhe::btnRecepcaoProdutoArmazenagemClick() {
 void TF_Recepcao_Produto_Detalhe::btnRecepcionaExpClick() {
     RecepcaoExportacao recepcao;
     recepcao.cabecalho = &cabecalho();
-    recepcao.codigoEmpresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : QVariant();
+    recepcao.codigoEmpresa = lista_ ? lista_->SelectedCompany() : QVariant();
     recepcao.permiteEnderecarCamara = permite_enderecar_camara == 1;
     recepcao.FocaAlmoxarifado = [this] { dbAlmoxarifado->setFocus(Qt::OtherFocusReason); };
     recepcao.FocaDestino = [this] { dbDestino->setFocus(Qt::OtherFocusReason); };

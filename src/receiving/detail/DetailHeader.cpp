@@ -9,7 +9,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -93,7 +92,7 @@ void TF_Recepcao_Produto_Detalhe::DBEdit1Exit() {
     if (edtSif->Value() == 0)
         edtSif->SetValue(
             RetornaSifFornecedor(campo(QStringLiteral("Código Entidade")).AsString()).toDouble());
-    juntaLocalizaArmazenagem(true);
+    localizaArmazenagem(true);
 }
 
 QVariant TF_Recepcao_Produto_Detalhe::RetornaSifFornecedor(const QString& codigoEntidade) {
@@ -243,7 +242,7 @@ void TF_Recepcao_Produto_Detalhe::dbOvExportacaoExit() {
 
 void TF_Recepcao_Produto_Detalhe::btnPedLocalClick() {
     dbPedLocal->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = ListCompany();
+    const QVariant empresa = ListCompany(lista_);
     const QVariant numero = pesquisa(kPedidosComRomaneio.arg(QString(), QString()),
                                      {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (!numero.isNull()) {
@@ -275,7 +274,7 @@ void TF_Recepcao_Produto_Detalhe::dbPedLocalExit() {
 // ---- sales order shipped against the boxes ----
 
 void TF_Recepcao_Produto_Detalhe::ckbPedidoVendaClick() {
-    const bool encerrou = F_Recepcao_Produto && F_Recepcao_Produto->Encerrou;
+    const bool encerrou = lista_ && lista_->ReceivingJustClosed();
     const bool editavel = !encerrou && ckbPedidoVenda->isChecked();
     edtPedidoVenda->setReadOnly(!editavel);
     edtPedidoVenda->setStyleSheet(editavel ? QString() : QStringLiteral("background: palette(button);"));
@@ -286,7 +285,7 @@ void TF_Recepcao_Produto_Detalhe::ckbPedidoVendaClick() {
 
 void TF_Recepcao_Produto_Detalhe::btnPedidoVendaClick() {
     edtPedidoVenda->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = ListCompany();
+    const QVariant empresa = ListCompany(lista_);
     const QVariant numero = pesquisa(kPedidosComRomaneio.arg(kCondicoesPedidoVenda, kSituacaoPedidoVenda),
                                      {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (numero.isNull())
@@ -306,7 +305,7 @@ void TF_Recepcao_Produto_Detalhe::edtPedidoVendaExit() {
     if (!MainTable)
         return;
     const QVariant id = campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).Value();
-    const QVariant empresa = ListCompany();
+    const QVariant empresa = ListCompany(lista_);
     auto q = OpenBoundQuery(
         QStringLiteral("SELECT /*PRG #315*/ ec.nome razao_social\n"
                        "  FROM vorka_ven.pedido p, vorka_fin.cliente c, vorka_ven.entidade ec\n"
@@ -514,7 +513,7 @@ void TF_Recepcao_Produto_Detalhe::DBEditCategoriaExit() {
     if (q->Fields(1).AsInteger() == 1) {
         produtoHabilitado(false);
         edProduto->clear();
-        juntaEdProdutoExit();
+        edProdutoExit();
         peso_minimo = 0;
     } else {
         produtoHabilitado(true);
@@ -533,7 +532,7 @@ void TF_Recepcao_Produto_Detalhe::edtIdiomaExit() {
 
 void TF_Recepcao_Produto_Detalhe::btnLayoutEtiquetaClick() {
     edtLayoutEtiqueta->setFocus(Qt::OtherFocusReason);
-    const QVariant empresa = ListCompany();
+    const QVariant empresa = ListCompany(lista_);
     const QVariant id =
         pesquisa(QStringLiteral("SELECT /*PRG #315*/ l.id_layout_exp \"Código\", l.descricao \"Descrição\"\n"
                                 "  FROM vorka_ven.layout_exp l\n"
@@ -543,7 +542,7 @@ void TF_Recepcao_Produto_Detalhe::btnLayoutEtiquetaClick() {
     if (id.isNull())
         return;
     edtLayoutEtiqueta->setText(id.toString());
-    juntaEdtLayoutEtiquetaExit();
+    edtLayoutEtiquetaExit();
 }
 
 // ---- product and box number ----
@@ -566,7 +565,7 @@ void TF_Recepcao_Produto_Detalhe::B_ProdutoClick() {
     if (codigo.isNull())
         return;
     edProduto->SetValue(codigo.toDouble());
-    juntaEdProdutoExit();
+    edProdutoExit();
 }
 
 void TF_Recepcao_Produto_Detalhe::btnNumeroCaixaClick() {
@@ -609,7 +608,7 @@ void TF_Recepcao_Produto_Detalhe::btnNumeroCaixaClick() {
     if (caixa.isNull())
         return;
     edtNumeroCaixa->setText(caixa.toString());
-    juntaEdtNumeroCaixaExit();
+    edtNumeroCaixaExit();
 }
 
 } // namespace plant

@@ -10,7 +10,6 @@
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -83,7 +82,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     // 1
     pnlTopoProdutos->setVisible(tipo == QLatin1String("X"));
     if (tipo == QLatin1String("A"))
-        juntaLocalizaArmazenagem(false);
+        localizaArmazenagem(false);
     rgFormaEntrada->setEnabled(tipo != QLatin1String("X"));
     // 2
     if (!v2) {
@@ -172,7 +171,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
         rgTipoDocumentoClick();
     }
     // 10, 11
-    juntaArrumaPainelPesagem();
+    ArrumaPainelPesagem();
     AbreItensRecepcao();
     // 12
     const struct {
@@ -244,7 +243,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraRetornoArmazenagem() {
 }
 
 void TF_Recepcao_Produto_Detalhe::ConfiguraTransferenciaProduto() {
-    const QVariant pais = F_Recepcao_Produto ? F_Recepcao_Produto->codigoPaisEmpresa : QVariant();
+    const QVariant pais = lista_ ? lista_->CompanyCountry() : QVariant();
     if (versaoControleEstoque() != 2 && pais.toInt() != kPaisSemTipoDocumento) {
         rgTipoDocumento->setEnabled(true);
         if (inserindo())
@@ -309,7 +308,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         cbGancheira->setChecked(false);
         cbGancheira->setEnabled(false);
         LiberaLeitor();
-        juntaArrumaPainelPesagem();
+        ArrumaPainelPesagem();
         if (leitorTeclado())
             FocaCodigoBarras();
         if (forma == kItemArquivo)
@@ -324,10 +323,10 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         FechaPorta(ComPortLeitor);
         campoPesoEditavel(false);
         if (parametroPeriferico.protocoloBalancaPrix == 1) {
-            juntaAtivaPesagem();
+            AtivaPesagem();
             lblPeso->setText(QStringLiteral("Aguardando Pesagem..."));
         }
-        juntaArrumaPainelPesagem();
+        ArrumaPainelPesagem();
         break;
     case kItemManual: {
         // 4
@@ -336,14 +335,14 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         cbPesoAutomatico->setChecked(false);
         gancheiraComoMarcada();
         campoPesoEditavel(true);
-        juntaArrumaPainelPesagem();
+        ArrumaPainelPesagem();
         if (!campo(QStringLiteral("Data Encerramento")).IsNull() || vLoginManual)
             break;
-        TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+        ReceivingList* lista = lista_;
         int resultado = platform::mrNone;
         bool perguntou = false;
-        if (lista && !lista->vLoginConectou) {
-            TF_Login::LoginConectou() = [lista](bool conectou) { lista->vLoginConectou = conectou; };
+        if (lista && !lista->PasswordProven()) {
+            TF_Login::LoginConectou() = [lista](bool conectou) { lista->SetPasswordProven(conectou); };
             struct Desliga {
                 ~Desliga() { TF_Login::LoginConectou() = nullptr; }
             } desliga;
@@ -355,7 +354,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         const bool permite = !Q_Funcionario->Active() || Q_Funcionario->IsEmpty()
                                  ? false
                                  : Q_Funcionario->FieldByName(QStringLiteral("PESO_MANUAL")).AsInteger() == 1;
-        if (lista && lista->vLoginConectou && permite) {
+        if (lista && lista->PasswordProven() && permite) {
             vLoginManual = true;
             if (!inicializando) {
                 painelProduto(true, true);
@@ -379,7 +378,7 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
         FechaPorta(ComPortLeitor);
         campoPesoEditavel(false);
         edProduto->clear();
-        juntaArrumaPainelPesagem();
+        ArrumaPainelPesagem();
         break;
     default:
         break;

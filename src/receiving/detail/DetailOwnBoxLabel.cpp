@@ -14,7 +14,6 @@
 #include "receiving/box/PesagemProduto.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,7 +86,7 @@ bool TF_Recepcao_Produto_Detalhe::recusaLeitura(const QString& mensagem, int tam
     return false;
 }
 
-bool TF_Recepcao_Produto_Detalhe::juntaRastreabilidadeModal() {
+bool TF_Recepcao_Produto_Detalhe::askTracedPiece() {
     TF_Recepcao_Produto_Sequencia& dialogo = *F_Recepcao_Produto_Sequencia;
     if (dialogo.ShowModal() != platform::mrOk)
         return false;
@@ -124,7 +123,7 @@ bool TF_Recepcao_Produto_Detalhe::PaletizaAutomatico(double sequencial_produto) 
 }
 
 QVariant TF_Recepcao_Produto_Detalhe::almoxarifadoRecepcao(const QString& codigo_produto) {
-    const QVariant empresa = F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany(lista_);
     const QString condicao =
         QStringLiteral("CODIGO_EMPRESA = ") + platform::FormatFloat(QStringLiteral("0"), empresa.toDouble());
     QVariant almoxarifado =
@@ -194,7 +193,7 @@ bool TF_Recepcao_Produto_Detalhe::sifInformado() {
 }
 
 bool TF_Recepcao_Produto_Detalhe::LeituraEtiquetaCaixa() {
-    const QString tipoLista = F_Recepcao_Produto ? F_Recepcao_Produto->TipoSelecionado() : tipoRecepcao();
+    const QString tipoLista = lista_ ? lista_->SelectedType() : tipoRecepcao();
     if (!DadosEntrada.startsWith(QLatin1Char('P')) ||
         (tipoLista != QLatin1String("E") && tipoLista != QLatin1String("C")))
         return ProcessaEtiquetaCaixa();
@@ -209,8 +208,7 @@ bool TF_Recepcao_Produto_Detalhe::LeituraEtiquetaCaixa() {
     }
     caixas.Close();
     caixas.ParamByName(QStringLiteral("codigo_empresa"))
-        .SetTypedValue(platform::FieldType::ftFloat,
-                       F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual());
+        .SetTypedValue(platform::FieldType::ftFloat, ListCompany(lista_));
     caixas.ParamByName(QStringLiteral("id_pallet")).SetAsFloat(pallet);
     caixas.Open();
     // The box numbers are taken first: every registration refreshes the datasets.
@@ -229,11 +227,11 @@ bool TF_Recepcao_Produto_Detalhe::LeituraEtiquetaCaixa() {
 }
 
 bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
-    if (!MainTable && F_Recepcao_Produto)
-        MainTable = F_Recepcao_Produto->MainTable.get();
+    if (!MainTable && lista_)
+        MainTable = lista_->HeaderRows();
     retornoFuncaoLDE = false;
     registro.retornoFuncaoLDE = false;
-    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+    const ReceivingList* lista = lista_;
 
     // 1. Obligations of the screen.
     if (controleFocavel(cxDataValidade) && cxDataValidade->date() == cxDataValidade->minimumDate() &&
@@ -300,7 +298,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
     platform::Query& caixa = *Q_LocalizaCaixa;
     if (caixa.Text().trimmed().isEmpty())
         PreparaLocalizaCaixa(caixa);
-    const QVariant empresa = lista ? lista->EmpresaSelecionada() : EmpresaAtual();
+    const QVariant empresa = ListCompany(lista);
     LocalizaCaixa(caixa, numeroCaixa, empresa, tipo == QLatin1String("E"));
     DocumentoRecepcao documento;
     documento.idRecepcao = campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat();
@@ -309,7 +307,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
     documento.numeroRomaneio = campo(QStringLiteral("NUMERO_ROMANEIO")).Value();
     documento.sequencialPedido = campo(QStringLiteral("SEQUENCIAL_PEDIDO_EXPORTACAO")).Value();
     documento.numeroNotaEntrada = campo(QStringLiteral("Número Nota Entrada")).AsString();
-    documento.codigoPaisEmpresa = lista ? QVariant(lista->codigoPaisEmpresa) : QVariant();
+    documento.codigoPaisEmpresa = lista ? lista->CompanyCountry() : QVariant();
     documento.numeroCaixaDigitado = edtNumeroCaixa->text();
     // The index rgFormaEntrada shows for the header's entry form.
     const int forma = static_cast<int>(QStringLiteral("LBMPA").indexOf(formaEntrada()));
@@ -550,7 +548,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
 
     // 25. Traced pieces.
     if (tipo == QLatin1String("R")) {
-        if (!juntaRastreabilidadeModal()) {
+        if (!askTracedPiece()) {
             edProduto->setFocus(Qt::OtherFocusReason);
             return false;
         }
@@ -652,7 +650,7 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaEtiquetaCaixa() {
         edProduto->setText(codigoProduto);
         edtTara->SetValue(plant::BuscaTaraProduto(codigoProduto, qtdEtiquetas, empresa).tara);
         edPecas->SetValue(quantidade);
-        juntaEdProdutoExit();
+        edProdutoExit();
         for (QWidget* w : std::initializer_list<QWidget*>{edtNumeroCaixa, edProduto, edtTara, edPecas})
             w->setEnabled(false);
         edPeso->setEnabled(true);

@@ -11,7 +11,6 @@
 #include "receiving/box/EtiquetaFornecedor.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -78,8 +77,8 @@ bool TF_Recepcao_Produto_Detalhe::ValidaAlmoxarifadoNota(double sequencial_produ
 }
 
 bool TF_Recepcao_Produto_Detalhe::LeituraEtiquetaFornecedor() {
-    if (!MainTable && F_Recepcao_Produto)
-        MainTable = F_Recepcao_Produto->MainTable.get();
+    if (!MainTable && lista_)
+        MainTable = lista_->HeaderRows();
     // 1, 2, 3. An open receiving; a header being edited is saved first; an empty code is done.
     if (!campo(QStringLiteral("Data Encerramento")).IsNull())
         return recusaLeitura(QStringLiteral("Recepção encerrada!\rImpossível adicionar algum item."),

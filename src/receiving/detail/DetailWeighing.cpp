@@ -22,7 +22,6 @@
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
 #include "receiving/detail/U_SelecionarBalanca.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,11 +127,6 @@ ProdutoPesagem LeProduto(double codigo) {
     return p;
 }
 
-// The company chosen on the receiving list.
-QVariant EmpresaLista() {
-    return F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
-}
-
 // The product is on the traced receiving's map.
 bool ProdutoRastreado(double codigo, const QVariant& idRecepcao) {
     platform::Query q(kDataBase);
@@ -205,7 +199,7 @@ void TF_Recepcao_Produto_Detalhe::ligaPesagem() {
     balanca.ComDataPacketBalanca = ComDataPacketBalanca;
     balanca.ssClientBalanca = ssClientBalanca;
     balanca.FormaEntradaAtual = [this] { return rgFormaEntrada->ItemIndex(); };
-    balanca.SequenciaVisivel = [this] { return juntaSequenciaVisivel(); };
+    balanca.SequenciaVisivel = [this] { return traceabilityDialogShowing(); };
     balanca.CodigoCategoria = [this] {
         return MainTable && MainTable->Active() ? campo(QStringLiteral("CODIGO_CATEGORIA")).AsFloat() : 0.0;
     };
@@ -250,32 +244,9 @@ void TF_Recepcao_Produto_Detalhe::ligaPesagem() {
     Click(btnCarregarGRF, [this] { btnCarregarGRFClick(); });
 }
 
-// ---- hand-overs joined at the merge ----
+// ---- the traceability dialog ----
 
-bool TF_Recepcao_Produto_Detalhe::juntaProcessaCodigoBarras(const QString& codigo) {
-    // The barcode reading registers the box.
-    return ProcessaCodigoBarras(codigo);
-}
-
-bool TF_Recepcao_Produto_Detalhe::juntaValidaAlmoxarifadoNota() {
-    return ValidaAlmoxarifadoNota();
-}
-
-void TF_Recepcao_Produto_Detalhe::juntaValidaNumeroNotaTransferencia() {
-    ValidaNumeroNotaTransferencia();
-}
-
-bool TF_Recepcao_Produto_Detalhe::juntaPecaRastreada(int& sequencia, int& banda,
-                                                     platform::TDateTime& dataAbate) {
-    if (!F_Recepcao_Produto_Sequencia || F_Recepcao_Produto_Sequencia->ShowModal() != platform::mrOk)
-        return false;
-    sequencia = F_Recepcao_Produto_Sequencia->Edit_Sequencia->text().trimmed().toInt();
-    banda = F_Recepcao_Produto_Sequencia->Edit_Banda->text().trimmed().toInt();
-    dataAbate = platform::FromQDate(F_Recepcao_Produto_Sequencia->cxDataAbate->date());
-    return true;
-}
-
-bool TF_Recepcao_Produto_Detalhe::juntaSequenciaVisivel() const {
+bool TF_Recepcao_Produto_Detalhe::traceabilityDialogShowing() const {
     return F_Recepcao_Produto_Sequencia && F_Recepcao_Produto_Sequencia->isVisible();
 }
 
@@ -387,7 +358,7 @@ void TF_Recepcao_Produto_Detalhe::edProdutoExit() {
 
 double TF_Recepcao_Produto_Detalhe::BuscaTaraProduto(const QString& codigo_produto) {
     const TaraProduto tara = plant::BuscaTaraProduto(
-        codigo_produto, cbGancheira->isChecked() ? SpinGancheira->value() : 1, EmpresaLista());
+        codigo_produto, cbGancheira->isChecked() ? SpinGancheira->value() : 1, ListCompany(lista_));
     p_pesoCarretilha = tara.p_pesoCarretilha;
     p_pesoGancheira = tara.p_pesoGancheira;
     p_tara_embalagem = tara.p_tara_embalagem;
@@ -397,7 +368,7 @@ double TF_Recepcao_Produto_Detalhe::BuscaTaraProduto(const QString& codigo_produ
 }
 
 double TF_Recepcao_Produto_Detalhe::BuscaTaraCarretilha() {
-    const TaraProduto tara = plant::BuscaTaraCarretilha(EmpresaLista());
+    const TaraProduto tara = plant::BuscaTaraCarretilha(ListCompany(lista_));
     p_pesoCarretilha = tara.p_pesoCarretilha;
     p_pesoGancheira = p_tara_embalagem = p_tara_caixa = p_tara_total_und = 0;
     return tara.tara;
@@ -494,7 +465,7 @@ bool TF_Recepcao_Produto_Detalhe::ValidaCaixaDocumento(int FormaEntrada, const Q
     documento.numeroRomaneio = campo(QStringLiteral("NUMERO_ROMANEIO")).Value();
     documento.sequencialPedido = campo(QStringLiteral("SEQUENCIAL_PEDIDO_EXPORTACAO")).Value();
     documento.numeroNotaEntrada = campo(QStringLiteral("Número Nota Entrada")).AsString();
-    documento.codigoPaisEmpresa = F_Recepcao_Produto ? F_Recepcao_Produto->codigoPaisEmpresa : QVariant();
+    documento.codigoPaisEmpresa = lista_ ? lista_->CompanyCountry() : QVariant();
     documento.numeroCaixaDigitado = edtNumeroCaixa->text().trimmed();
     CaixaEsperada esperada;
     const bool valida = plant::ValidaCaixaDocumento(FormaEntrada, numero_caixa, documento, &esperada);
@@ -541,7 +512,7 @@ void TF_Recepcao_Produto_Detalhe::B_PesagemClick(QObject* Sender) {
                                  : edPeso->Value() + edtTara->Value();
         const FaixaPesagem faixa =
             EscolheFaixaPeso(categoria, edPeso->Value(), edPeso->text(), bruto,
-                             cbGancheira->isChecked() ? SpinGancheira->value() : 1, EmpresaLista());
+                             cbGancheira->isChecked() ? SpinGancheira->value() : 1, ListCompany(lista_));
         if (faixa.codigoProduto.isNull())
             return;
         edProduto->SetValue(faixa.codigoProduto.toDouble());
@@ -555,7 +526,7 @@ void TF_Recepcao_Produto_Detalhe::B_PesagemClick(QObject* Sender) {
         edPeso->SetValue(faixa.pesoLiquido);
     }
     // 2
-    if (!juntaValidaAlmoxarifadoNota())
+    if (!ValidaAlmoxarifadoNota())
         return;
     // 3
     const bool protocoloConfirmacao = parametroPeriferico.protocoloBalancaPrix == 1;
@@ -564,7 +535,7 @@ void TF_Recepcao_Produto_Detalhe::B_PesagemClick(QObject* Sender) {
         return;
     }
     // 4
-    juntaValidaNumeroNotaTransferencia();
+    ValidaNumeroNotaTransferencia();
     if (formaEntrada() == QLatin1String("P") && cbImprimeEtq->isChecked()) {
         MostraQuantidadeEtiqueta();
     } else {
@@ -607,7 +578,7 @@ bool TF_Recepcao_Produto_Detalhe::ExecutaPesagemProduto() {
     pesagem.dataRecepcao = campo(QStringLiteral("Data Recepção")).AsFloat();
     pesagem.codigoAlmoxarifado = campo(QStringLiteral("Código Almoxarifado")).Value();
     pesagem.textoAlmoxarifado = dbAlmoxarifado->text();
-    pesagem.codigoEmpresa = EmpresaLista();
+    pesagem.codigoEmpresa = ListCompany(lista_);
     pesagem.numeroCaixa = edtNumeroCaixa->text();
     pesagem.prefixoEmpresaEtiqueta = PrefixoEmpresaEtiqueta;
     pesagem.gancheira = cbGancheira->isChecked();
@@ -636,14 +607,12 @@ bool TF_Recepcao_Produto_Detalhe::ExecutaPesagemProduto() {
     if (tipo == QLatin1String("R"))
         etapas.ConfirmaPeca = [this] {
             // d
-            int sequencia = 0;
-            int banda = 0;
-            platform::TDateTime abate = 0;
-            if (!juntaPecaRastreada(sequencia, banda, abate)) {
+            if (!askTracedPiece()) {
                 Foca(edProduto);
                 return false;
             }
-            return ConfirmaPecaRastreada(sequencia, banda, abate);
+            return ConfirmaPecaRastreada(pecaRastreada.sequencia, pecaRastreada.banda,
+                                         pecaRastreada.dataAbate);
         };
     etapas.ValidadeRecusada = [this] { cxDataValidade->setFocus(Qt::OtherFocusReason); };
     if (pesagem.gancheira)
@@ -660,7 +629,7 @@ bool TF_Recepcao_Produto_Detalhe::ExecutaPesagemProduto() {
             if (caixa.ultima && !pesoPadrao)
                 edPeso->SetValue(0);
             // m
-            const bool registrada = juntaProcessaCodigoBarras(caixa.codigo);
+            const bool registrada = ProcessaCodigoBarras(caixa.codigo);
             // n
             informouCaixa = false;
             if (edProduto->isEnabled()) {
@@ -819,7 +788,7 @@ void TF_Recepcao_Produto_Detalhe::AtivaPesagem() {
 
 void TF_Recepcao_Produto_Detalhe::SelecionaBalanca() {
     auto dialogo = std::make_unique<TF_SelecionarBalanca>(this);
-    dialogo->setarParametros(EmpresaLista().toInt(), nomeTerminal,
+    dialogo->setarParametros(ListCompany(lista_).toInt(), nomeTerminal,
                              parametroPeriferico.id_parametro_balanca_item.toInt());
     dialogo->ShowModal();
     if (!dialogo->bbalancaSelecionada)
@@ -889,7 +858,7 @@ void TF_Recepcao_Produto_Detalhe::cbPaletizarClick() {
         Q_Item_Recepcao_Produto->Active() && !Q_Item_Recepcao_Produto->IsEmpty()
             ? Q_Item_Recepcao_Produto->FieldByName(QStringLiteral("sequencial_produto")).AsFloat()
             : 0;
-    F_FramePaletizar1->PrepararFrame(EmpresaLista().toDouble(), produto, 1, 0,
+    F_FramePaletizar1->PrepararFrame(ListCompany(lista_).toDouble(), produto, 1, 0,
                                      campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(),
                                      QStringLiteral("R"));
     F_FramePaletizar1->sequencial_produto = produto;
@@ -909,7 +878,7 @@ void TF_Recepcao_Produto_Detalhe::edtLayoutEtiquetaExit() {
    AND l.codigo_empresa = :codigo_empresa)"));
     q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(layout.toDouble());
     q.ParamByName(QStringLiteral("codigo_empresa"))
-        .SetTypedValue(platform::FieldType::ftFloat, EmpresaLista());
+        .SetTypedValue(platform::FieldType::ftFloat, ListCompany(lista_));
     q.Open();
     txtEtiqueta->setText(q.IsEmpty() ? QString() : q.Fields(0).AsString());
     if (q.IsEmpty())

@@ -9,7 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/detail/ReceivingList.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -120,16 +120,16 @@ QVariant OpenHeaderSearch(const HeaderSearch& search) {
                                      pgStyle::pgWordSearch, QString());
 }
 
-QVariant ListParameter(const char* column) {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() ||
-        F_Recepcao_Produto->Q_Parametros->IsEmpty())
+QVariant ListParameter(const ReceivingList* list, const char* column) {
+    const platform::Query* parametros = list ? list->ReceivingParameters() : nullptr;
+    if (!parametros || !parametros->Active() || parametros->IsEmpty())
         return {};
-    const platform::Field* f = F_Recepcao_Produto->Q_Parametros->FindField(QString::fromLatin1(column));
+    const platform::Field* f = parametros->FindField(QString::fromLatin1(column));
     return f ? f->Value() : QVariant();
 }
 
-QVariant ListCompany() {
-    return F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual();
+QVariant ListCompany(const ReceivingList* list) {
+    return list ? list->SelectedCompany() : EmpresaAtual();
 }
 
 void ClearField(platform::Field& field) {
@@ -137,8 +137,11 @@ void ClearField(platform::Field& field) {
         field.Clear();
 }
 
-HeaderLookup::HeaderLookup(const HeaderLookupRules& rules, platform::Query* const& header)
-    : rules_(rules), header_(header) {}
+ReceivingList* const HeaderLookup::noList_ = nullptr;
+
+HeaderLookup::HeaderLookup(const HeaderLookupRules& rules, platform::Query* const& header,
+                           ReceivingList* const& list)
+    : rules_(rules), header_(header), list_(list) {}
 
 platform::Query& HeaderLookup::Header() const {
     if (!header_)
@@ -181,7 +184,7 @@ void HeaderLookup::FillEntityName() const {
 
 void HeaderLookup::LookUpStore(QToolButton* button, QWidget* edit, const std::function<void()>& exit) const {
     LookUp(button, edit,
-           {QString::fromUtf8(rules_.storeSearch), {{QStringLiteral("codigo_empresa"), ListCompany()}}},
+           {QString::fromUtf8(rules_.storeSearch), {{QStringLiteral("codigo_empresa"), ListCompany(list_)}}},
            [this, &exit](const QVariant& codigo) {
                HeaderField(QStringLiteral("Código Almoxarifado")).SetValue(codigo);
                exit();
@@ -191,15 +194,16 @@ void HeaderLookup::LookUpStore(QToolButton* button, QWidget* edit, const std::fu
 std::optional<QVariant> HeaderLookup::findStoreName(const platform::Field& code) const {
     if (rules_.storeName == StoreNameSource::BuscaValor) {
         // The company is the list's own number, never operator text.
-        const QVariant nome = BuscaValor(
-            QStringLiteral("vorka_mat.v_almoxarifado"), QStringLiteral("Nome"),
-            QStringLiteral("Codigo_Almoxarifado"),
-            QStringLiteral("CODIGO_EMPRESA = ") + QString::number(ListCompany().toLongLong()), code.Value());
+        const QVariant nome =
+            BuscaValor(QStringLiteral("vorka_mat.v_almoxarifado"), QStringLiteral("Nome"),
+                       QStringLiteral("Codigo_Almoxarifado"),
+                       QStringLiteral("CODIGO_EMPRESA = ") + QString::number(ListCompany(list_).toLongLong()),
+                       code.Value());
         return nome.isNull() ? std::nullopt : std::optional<QVariant>(nome);
     }
     auto q = OpenBoundQuery(QString::fromUtf8(rules_.storeCheck),
                             {{QStringLiteral("codigo_almoxarifado"), code.Value()},
-                             {QStringLiteral("codigo_empresa"), ListCompany()}});
+                             {QStringLiteral("codigo_empresa"), ListCompany(list_)}});
     return q->IsEmpty() ? std::nullopt : std::optional<QVariant>(q->Fields(0).Value());
 }
 

@@ -19,6 +19,8 @@ class Query;
 
 namespace plant {
 
+class ReceivingList;
+
 // The header lookups the receiving detail and the stock-return detail share: the store, the
 // destination with the station's chamber rule, the label language and the entity's name, with
 // what both forms read of the list (its company and receiving parameters) and of the header
@@ -95,12 +97,12 @@ std::unique_ptr<platform::Query> OpenBoundQuery(const QString& sql, const QVaria
 // The search dialog in word-search style with no order column; Null when nothing was chosen.
 QVariant OpenHeaderSearch(const HeaderSearch& search);
 
-// A column of the list's receiving parameters (Q_Parametros); Null while the list or its row
-// is missing or the column is unknown.
-QVariant ListParameter(const char* column);
+// A column of the list's receiving parameters; Null without a list, while its parameters hold no
+// open row, or when the column is unknown.
+QVariant ListParameter(const ReceivingList* list, const char* column);
 
 // The company chosen in the list, or the current company when there is no list.
-QVariant ListCompany();
+QVariant ListCompany(const ReceivingList* list);
 
 // An error message box with an OK button.
 void HeaderError(const QString& text);
@@ -117,8 +119,10 @@ void ClearField(platform::Field& field);
 // rules. Every statement binds the values it takes from the header, the list or the operator.
 class HeaderLookup {
 public:
-    // header: the form's MainTable member, read at each call.
-    HeaderLookup(const HeaderLookupRules& rules, platform::Query* const& header);
+    // header: the form's MainTable member; list: the form's list member (null: none; without
+    // one, none ever); both read at each call.
+    HeaderLookup(const HeaderLookupRules& rules, platform::Query* const& header,
+                 ReceivingList* const& list = noList_);
 
     // The header row; throws "Recepção não informada." while the form has none.
     platform::Query& Header() const;
@@ -167,8 +171,11 @@ private:
     std::optional<QVariant> findStoreName(const platform::Field& code) const;
     std::optional<QString> findLanguageName(const QString& code) const;
 
+    static ReceivingList* const noList_;
+
     const HeaderLookupRules& rules_;
     platform::Query* const& header_;
+    ReceivingList* const& list_;
 };
 
 } // namespace plant

@@ -6,7 +6,6 @@
 #include "platform/ui/Dialogs.h"
 #include "receiving/detail/PesagemBalancao.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QLineEdit>
 
@@ -15,13 +14,12 @@ namespace plant {
 void TF_Recepcao_Produto_Detalhe::btnPesagemClick() {
     if (edtPesagem->isEnabled())
         edtPesagem->setFocus();
-    TF_Recepcao_Produto* lista = F_Recepcao_Produto;
+    const ReceivingList* lista = lista_;
     TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5();
     if (!lista || !pesquisa || !MainTable)
         return;
-    const QVariant escolhida =
-        pesquisa->Open(SqlPesquisaPesagemBalancao(lista->EmpresaSelecionada().toDouble()), 3, 1, 1,
-                       pgStyle::pgWordSearch, QString());
+    const QVariant escolhida = pesquisa->Open(SqlPesquisaPesagemBalancao(lista->SelectedCompany().toDouble()),
+                                              3, 1, 1, pgStyle::pgWordSearch, QString());
     if (escolhida.isNull() || !escolhida.isValid())
         return;
     if (MainTable->State() == platform::DataSetState::dsBrowse)
@@ -31,9 +29,10 @@ void TF_Recepcao_Produto_Detalhe::btnPesagemClick() {
 }
 
 void TF_Recepcao_Produto_Detalhe::edtPesagemExit() {
-    TF_Recepcao_Produto* lista = F_Recepcao_Produto;
-    if (!lista || !MainTable || !lista->Q_Parametros || !lista->Q_Parametros->Active() ||
-        lista->Q_Parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_RECEPCAO")).AsInteger() != 1)
+    const ReceivingList* lista = lista_;
+    const platform::Query* parametros = lista ? lista->ReceivingParameters() : nullptr;
+    if (!MainTable || !parametros || !parametros->Active() ||
+        parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_RECEPCAO")).AsInteger() != 1)
         return;
     const auto grava = [this](const char* campo, const QVariant& valor) {
         if (MainTable->State() == platform::DataSetState::dsBrowse)
@@ -46,7 +45,7 @@ void TF_Recepcao_Produto_Detalhe::edtPesagemExit() {
         return;
     }
     const PesagemBalancao pesagem =
-        LocalizaPesagemBalancao(lista->EmpresaSelecionada(), id, platform::clock().Now());
+        LocalizaPesagemBalancao(lista->SelectedCompany(), id, platform::clock().Now());
     if (pesagem.encontrada && pesagem.cancelada) {
         platform::MessageDlg(QStringLiteral("ATENÇÃO! Pesagem Balanção informada foi Cancelada."),
                              platform::MsgDlgType::Error, platform::mbOK);

@@ -9,7 +9,6 @@
 #include "receiving/box/LeituraBalanca.h"
 #include "receiving/detail/DetailFormParts.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +28,8 @@ QVariant Campo(const platform::Query* q, const char* nome) {
     return campo ? campo->Value() : QVariant();
 }
 
-bool Parametro(const TF_Recepcao_Produto* lista, const char* nome) {
-    return lista && Campo(lista->Q_Parametros.get(), nome).toInt() == 1;
+bool Parametro(const ReceivingList* lista, const char* nome) {
+    return lista && Campo(lista->ReceivingParameters(), nome).toInt() == 1;
 }
 
 } // namespace
@@ -72,14 +71,12 @@ void TF_Recepcao_Produto_Detalhe::exibirMensagemPesagemRealizada() {
     QWidget* banner = pnlPesagemConfirmada;
     if (banner->parentWidget() == GroupBoxPesagem)
         banner->move((GroupBoxPesagem->width() - banner->width()) / 2, 0);
-    const platform::Query* cabecalho =
-        MainTable ? MainTable : (F_Recepcao_Produto ? F_Recepcao_Produto->MainTable.get() : nullptr);
+    const platform::Query* cabecalho = MainTable ? MainTable : (lista_ ? lista_->HeaderRows() : nullptr);
     banner->setVisible(Campo(cabecalho, "Forma Entrada").toString() == QLatin1String("B"));
 }
 
 bool TF_Recepcao_Produto_Detalhe::DefineLayoutEtiqueta(double sequencial_produto, double /*id_destino*/) {
-    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
-    const platform::Query* parametros = lista ? lista->Q_Parametros.get() : nullptr;
+    const platform::Query* parametros = lista_ ? lista_->ReceivingParameters() : nullptr;
     TelaLayoutEtiqueta tela;
     // The product's line: Q_LinhaProduto, read again unless it is open for this product with an
     // origin.
@@ -110,20 +107,20 @@ bool TF_Recepcao_Produto_Detalhe::DefineLayoutEtiqueta(double sequencial_produto
 
 TelaRegistroCaixa TF_Recepcao_Produto_Detalhe::TelaRegistro() const {
     TelaRegistroCaixa tela;
-    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
-    const platform::Query* cabecalho = MainTable ? MainTable : (lista ? lista->MainTable.get() : nullptr);
+    const ReceivingList* lista = lista_;
+    const platform::Query* cabecalho = MainTable ? MainTable : (lista ? lista->HeaderRows() : nullptr);
     tela.idRecepcao = Campo(cabecalho, "ID_RECEPCAO_PRODUTO").toDouble();
     tela.tipoRecepcao = Campo(cabecalho, "Tipo Recepção").toString();
     tela.codigoAlmoxarifado = Campo(cabecalho, "Código Almoxarifado");
     tela.idDestinoRecepcao = Campo(cabecalho, "ID_DESTINO_RECEPCAO_PRODUTO");
     tela.numeroNotaEntrada = Campo(cabecalho, "Número Nota Entrada");
     tela.formaEntrada = Campo(cabecalho, "Forma Entrada").toString();
-    tela.codigoEmpresa = lista ? lista->EmpresaSelecionada() : EmpresaAtual();
+    tela.codigoEmpresa = ListCompany(lista);
     tela.utilizaDataAbate = Parametro(lista, "UTILIZA_DATA_ABATE_RECEPCAO");
     tela.utilizaDataValidade = Parametro(lista, "UTILIZA_DATA_VALIDADE_RECEPCAO");
     tela.utilizaNumeroLote = Parametro(lista, "UTILIZA_NUMERO_LOTE_RECEPCAO");
     if (lista)
-        tela.idPalletRecepcao = Campo(lista->Q_Parametros.get(), "ID_PALLET_RECEPCAO_PRODUTO");
+        tela.idPalletRecepcao = Campo(lista->ReceivingParameters(), "ID_PALLET_RECEPCAO_PRODUTO");
 
     // The company's production parameters, read at the show (opened here when still closed).
     if (!Q_Parametros->Active()) {
@@ -212,14 +209,13 @@ void TF_Recepcao_Produto_Detalhe::SomaCaixasItens(const std::vector<ItemGridBox>
 }
 
 void TF_Recepcao_Produto_Detalhe::btnCarregarGRFClick() {
-    const TF_Recepcao_Produto* lista = F_Recepcao_Produto;
-    const platform::Query* parametrosLista = lista ? lista->Q_Parametros.get() : nullptr;
+    const platform::Query* parametrosLista = lista_ ? lista_->ReceivingParameters() : nullptr;
     platform::Query producao(kDataBase);
     producao.SQL().SetText(QStringLiteral(
         R"(SELECT /*PRG #315*/ P.LAYOUT_PALLET_HOMOGENEO, P.LAYOUT_GANCHEIRA FROM VORKA_PCP.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
     producao.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .SetTypedValue(platform::FieldType::ftFloat, lista ? lista->EmpresaSelecionada() : EmpresaAtual());
+        .SetTypedValue(platform::FieldType::ftFloat, ListCompany(lista_));
     producao.Open();
     // Layouts not configured are listed as 0.
     PreparaLayoutsGRF(Campo(parametrosLista, "ID_LAYOUT_TESTEIRA_RECEPCAO").toDouble(),

@@ -21,7 +21,6 @@
 #include "receiving/detail/DetailFormParts.h"
 #include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +41,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace plant {
 
@@ -111,8 +111,8 @@ using namespace detailform;
 
 } // namespace
 
-TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
-    : TF_DetailGrid5(owner, QStringLiteral("F_Recepcao_Produto_Detalhe")) {
+TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner, ReceivingList* lista)
+    : TF_DetailGrid5(owner, QStringLiteral("F_Recepcao_Produto_Detalhe")), lista_(lista) {
     // FormCreate 1
     v_gerada_automatico_ordem_transferencia = false;
     // 2: the base form's creation ran above.
@@ -126,13 +126,13 @@ TF_Recepcao_Produto_Detalhe::TF_Recepcao_Produto_Detalhe(QWidget* owner)
     ajustaATela(*this);
     // 3 to 5
     UltimaTag = QStringLiteral("0");
-    juntaCriaRastreabilidade();
+    F_Recepcao_Produto_Sequencia = new TF_Recepcao_Produto_Sequencia(*this);
     // 5: the generic frame parser is the scale side's (balanca), made with the form.
 }
 
 TF_Recepcao_Produto_Detalhe::~TF_Recepcao_Produto_Detalhe() {
     // FormDestroy
-    juntaLiberaRastreabilidade();
+    delete std::exchange(F_Recepcao_Produto_Sequencia, nullptr);
     ReleaseItemsGrid(cxGrid2, DS_Item_Recepcao_Produto);
     if (F_Recepcao_Produto_Detalhe == this)
         F_Recepcao_Produto_Detalhe = nullptr;
@@ -640,10 +640,7 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
 // ---- what the form reads of the list ----
 
 platform::DataSource* TF_Recepcao_Produto_Detalhe::dsMainTable() const {
-    auto* lista = qobject_cast<TF_Recepcao_Produto*>(parent());
-    if (!lista)
-        lista = F_Recepcao_Produto;
-    return lista ? lista->DS_MainTable : nullptr;
+    return lista_ ? lista_->HeaderSource() : nullptr;
 }
 
 platform::Query& TF_Recepcao_Produto_Detalhe::cabecalho() const {
@@ -680,11 +677,11 @@ bool TF_Recepcao_Produto_Detalhe::recepcaoAberta() const {
 }
 
 QVariant TF_Recepcao_Produto_Detalhe::parametroLista(const char* coluna) const {
-    return ListParameter(coluna);
+    return ListParameter(lista_, coluna);
 }
 
 int TF_Recepcao_Produto_Detalhe::versaoControleEstoque() const {
-    return F_Recepcao_Produto ? F_Recepcao_Produto->VERSAO_CONTROLE_ESTOQUE : 0;
+    return lista_ ? lista_->StockControlVersion() : 0;
 }
 
 bool TF_Recepcao_Produto_Detalhe::leitorTeclado() const {
@@ -694,8 +691,8 @@ bool TF_Recepcao_Produto_Detalhe::leitorTeclado() const {
 // ---- show ----
 
 void TF_Recepcao_Produto_Detalhe::FormShow() {
-    if (!MainTable && F_Recepcao_Produto)
-        MainTable = F_Recepcao_Produto->MainTable.get();
+    if (!MainTable && lista_)
+        MainTable = lista_->HeaderRows();
     // The header edits follow the list's header row.
     platform::DataSource* ds = dsMainTable();
     if (ds != dsCabecalho_) {
@@ -742,7 +739,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     }
     if (!MainTable)
         return;
-    const QVariant empresa = ListCompany();
+    const QVariant empresa = ListCompany(lista_);
 
     // 1
     vconfirmou_peso_transferencia = true;
@@ -798,7 +795,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                               : qryBalanca->FieldByName(QStringLiteral("descricao_balanca")).AsString());
     LoadStationScale(*qryBalanca, empresa, nomeTerminal, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
-        juntaConfiguraBalanca();
+        ConfiguraBalanca();
     // 10
     DefineDelimitadoresBalanca();
     AbreBalanca();
@@ -854,7 +851,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
             ini.ReadString(objectName(), kChavePortaImpressora, cbPortaImpressora->currentText());
         cbPortaImpressora->setCurrentIndex(cbPortaImpressora->findText(porta));
     });
-    juntaCbImprimeEtqClick();
+    cbPaletizarClick();
     // 20
     ConfiguraFormaEntrada();
     VerificaObrigaNumeroCaixa();
@@ -882,7 +879,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     }
     // 24
     cbPaletizar->setChecked(false);
-    juntaCbPaletizarClick();
+    cbPaletizarClick();
     const double produto =
         Q_Item_Recepcao_Produto->Active() && !Q_Item_Recepcao_Produto->IsEmpty()
             ? Q_Item_Recepcao_Produto->FieldByName(QStringLiteral("sequencial_produto")).AsFloat()
@@ -891,7 +888,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                                      campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(),
                                      QStringLiteral("R"));
     // 25
-    juntaAtualizaBotaoRecepcionaExp();
+    AtualizaBotaoRecepcionaExp();
     // 26
     cbPortaImpressora->setCurrentIndex(
         qryParametroBalancaLeitor->IsEmpty()
@@ -901,7 +898,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     // 27
     edtSif->SetValue(RetornaSifFornecedor(campo(QStringLiteral("Código Entidade")).AsString()).toDouble());
     // 28
-    juntaLocalizaArmazenagem(false);
+    localizaArmazenagem(false);
     // 29
     Q_PalletGRF->Close();
     Q_PalletGRF->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
@@ -950,7 +947,7 @@ void TF_Recepcao_Produto_Detalhe::AbreBalanca() {
         AbrePortaBalanca(ComPortBalanca, parametroPeriferico);
         DetectaPortaBalanca(parametroPeriferico, *ComPortBalanca);
     } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
-        juntaAtivaPesagem();
+        AtivaPesagem();
     }
 }
 
@@ -1045,7 +1042,7 @@ void TF_Recepcao_Produto_Detalhe::B_NovoClick() {
 }
 
 void TF_Recepcao_Produto_Detalhe::SpeedButton2Click() {
-    juntaSelecionarBalanca();
+    SelecionaBalanca();
 }
 
 void TF_Recepcao_Produto_Detalhe::SpeedButton3Click() {
@@ -1072,7 +1069,7 @@ void TF_Recepcao_Produto_Detalhe::btnEstornarClick() {
             }
         }
     } limpa{this};
-    juntaEstorno();
+    showReversalScreen();
 }
 
 void TF_Recepcao_Produto_Detalhe::Confirma1Click() {
@@ -1121,46 +1118,12 @@ void TF_Recepcao_Produto_Detalhe::FormKeyDown(int& key, Qt::KeyboardModifiers mo
     TF_DetailGrid5::FormKeyDown(key, modifiers);
 }
 
-// ---- joins ----
-// The weighing, registration and dialog routines live in their own files and are joined here:
-// until then each join does what the screen can do without them.
+// ---- the reversal screen ----
 
-void TF_Recepcao_Produto_Detalhe::juntaArrumaPainelPesagem() {
-    ArrumaPainelPesagem();
-}
-void TF_Recepcao_Produto_Detalhe::juntaAtivaPesagem() {
-    AtivaPesagem();
-}
-void TF_Recepcao_Produto_Detalhe::juntaConfiguraBalanca() {
-    ConfiguraBalanca();
-}
-void TF_Recepcao_Produto_Detalhe::juntaSelecionarBalanca() {
-    SelecionaBalanca();
-}
-void TF_Recepcao_Produto_Detalhe::juntaEdProdutoExit() {
-    edProdutoExit();
-}
-void TF_Recepcao_Produto_Detalhe::juntaEdtNumeroCaixaExit() {
-    edtNumeroCaixaExit();
-}
-void TF_Recepcao_Produto_Detalhe::juntaEdtLayoutEtiquetaExit() {
-    edtLayoutEtiquetaExit();
-}
-void TF_Recepcao_Produto_Detalhe::juntaCbImprimeEtqClick() {
-    cbPaletizarClick();
-}
-void TF_Recepcao_Produto_Detalhe::juntaCbPaletizarClick() {
-    cbPaletizarClick();
-}
-void TF_Recepcao_Produto_Detalhe::juntaLocalizaArmazenagem(bool abortar_processo) {
-    localizaArmazenagem(abortar_processo);
-}
-void TF_Recepcao_Produto_Detalhe::juntaAtualizaBotaoRecepcionaExp() {
-    AtualizaBotaoRecepcionaExp();
-}
-void TF_Recepcao_Produto_Detalhe::juntaEstorno() {
+void TF_Recepcao_Produto_Detalhe::showReversalScreen() {
     // The reversal screen: owned by the application, modal, released.
     TDetalheRecepcaoEstorno detalhe;
+    detalhe.Lista = lista_;
     detalhe.DiminuiContadorCaixa = [this] { ContadorCaixa(); };
     detalhe.terminal_utiliza_rfid = terminal_utiliza_rfid;
     detalhe.UltimaTag = [this] { return UltimaTag.toString(); };
@@ -1175,16 +1138,6 @@ void TF_Recepcao_Produto_Detalhe::juntaEstorno() {
         IgnoreErrors([this] { FechaPorta(ComPortLeitor); });
     TF_Recepcao_Produto_Estornar estorno(nullptr, detalhe);
     estorno.ShowModal();
-}
-void TF_Recepcao_Produto_Detalhe::juntaCriaRastreabilidade() {
-    F_Recepcao_Produto_Sequencia = new TF_Recepcao_Produto_Sequencia(*this);
-}
-void TF_Recepcao_Produto_Detalhe::juntaLiberaRastreabilidade() {
-    delete F_Recepcao_Produto_Sequencia;
-    F_Recepcao_Produto_Sequencia = nullptr;
-}
-bool TF_Recepcao_Produto_Detalhe::juntaExecutaPesagemProduto() {
-    return ExecutaPesagemProduto();
 }
 
 } // namespace plant

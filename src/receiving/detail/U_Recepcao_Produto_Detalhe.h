@@ -9,6 +9,7 @@
 #include "receiving/box/RegistraCaixa.h"
 #include "receiving/detail/BalancaRecepcao.h"
 #include "receiving/detail/HeaderLookup.h"
+#include "receiving/detail/ReceivingList.h"
 
 #include <QVariant>
 #include <functional>
@@ -49,11 +50,14 @@ struct EtiquetaFornecedor;
 // resets every per-receiving value, opens the station's scale, reader and RFID antenna, and
 // lays the screen out for the receiving's type, document type and entry form. The header
 // edits bind to the list's DS_MainTable; lookups pass every value they take from the header
-// to the database as bound parameters.
+// to the database as bound parameters. What it reads of the list (company, parameters, type,
+// header rows) it reads through the ReceivingList it was created with; without one it falls
+// back on the current company and its own header.
 class TF_Recepcao_Produto_Detalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_Recepcao_Produto_Detalhe(QWidget* owner = nullptr);
+    // lista: the list that opened the form, or null for a form opened without one.
+    explicit TF_Recepcao_Produto_Detalhe(QWidget* owner = nullptr, ReceivingList* lista = nullptr);
     ~TF_Recepcao_Produto_Detalhe() override;
 
     // ---- header (Panel1), bound to the list's DS_MainTable ----
@@ -444,8 +448,11 @@ public:
         std::function<bool(const QString& DadosEntrada)> EtiquetaCaixa;
         std::function<bool(const QString& DadosEntrada)> EtiquetaFornecedor;
     } Leitura;
-    bool juntaProcessaEtiquetaCaixa();
-    bool juntaLeituraEtiquetaFornecedor();
+    // The own-label interpreter of DadosEntrada: Leitura's when set, else LeituraEtiquetaCaixa.
+    bool readOwnLabel();
+    // The supplier-label interpreter of DadosEntrada: Leitura's when set, else
+    // LeituraEtiquetaFornecedor.
+    bool readSupplierLabel();
 
     // The traceability dialog ("Rastreabilidade"), created and released with the form.
     TF_Recepcao_Produto_Sequencia* F_Recepcao_Produto_Sequencia = nullptr;
@@ -551,7 +558,7 @@ public:
 private:
     // The traceability dialog shown modally; true when it ended with OK (pecaRastreada then holds
     // its piece).
-    bool juntaRastreabilidadeModal();
+    bool askTracedPiece();
     // The large-font refusal of a reading: the message without the error sound; the code is
     // emptied unless MantemCodigo. Always false.
     bool recusaLeitura(const QString& mensagem, int tamanhoFonte, bool mantemCodigo = false);
@@ -635,17 +642,8 @@ public:
 private:
     // Binds the weighing's handlers and hands the scale side its controls and devices.
     void ligaPesagem();
-    // The barcode reading of a built box code (ProcessaCodigoBarras).
-    bool juntaProcessaCodigoBarras(const QString& codigo);
-    // The header store against the entry invoice (ValidaAlmoxarifadoNota).
-    bool juntaValidaAlmoxarifadoNota();
-    // Joined:
-    // The invoice-number rule of reader receivings (ValidaNumeroNotaTransferencia).
-    void juntaValidaNumeroNotaTransferencia();
-    // The traceability dialog shown modally: its sequence, band and slaughter date when confirmed.
-    bool juntaPecaRastreada(int& sequencia, int& banda, platform::TDateTime& dataAbate);
     // The traceability dialog is showing.
-    bool juntaSequenciaVisivel() const;
+    bool traceabilityDialogShowing() const;
     // Empties the product part of the panel (box number, product, tare, weight and pieces).
     void limpaPesagem();
 
@@ -681,24 +679,9 @@ private:
     // A lookup of the search dialog with the statement's bound values; null when cancelled.
     QVariant pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int campo, int operador);
 
-    // ---- joins with the weighing, registration, storage and dialog routines that live in
-    // their own files; each runs the routine it is named for once those are joined ----
-    void juntaArrumaPainelPesagem();
-    void juntaAtivaPesagem();
-    void juntaConfiguraBalanca();
-    void juntaSelecionarBalanca();
-    void juntaEdProdutoExit();
-    void juntaEdtNumeroCaixaExit();
-    void juntaEdtLayoutEtiquetaExit();
-    void juntaCbImprimeEtqClick();
-    void juntaCbPaletizarClick();
-    void juntaLocalizaArmazenagem(bool abortar_processo);
-    void juntaAtualizaBotaoRecepcionaExp();
-    void juntaEstorno();
-    void juntaCriaRastreabilidade();
-    void juntaLiberaRastreabilidade();
-    // The weighing of one standard-weight box with its label (ExecutaPesagemProduto).
-    bool juntaExecutaPesagemProduto();
+    // The reversal screen, modal and released, with this form's box counter, RFID tag and list;
+    // the serial reader is let go while it is open and taken back however it ends.
+    void showReversalScreen();
     // Palletising and manual-code keys; the other keys are left to the form.
     void teclasCodigoBarras(int& key, Qt::KeyboardModifiers modifiers);
     void ligaCodigoBarras();
@@ -715,8 +698,10 @@ private:
         double sequencial = 0;
     } produtoEntrado_;
     platform::DataSource* dsCabecalho_ = nullptr;
+    // The list that created the form (null: none).
+    ReceivingList* lista_ = nullptr;
     // The header lookups this form shares with the stock-return detail, under its own rules.
-    HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable};
+    HeaderLookup headerLookup_{kReceivingHeaderLookup, MainTable, lista_};
 };
 
 // Three characters put after generated box numbers: empty, or the current company's code as

@@ -13,8 +13,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/box/EstornoCaixaRecebida.h"
+#include "receiving/detail/ReceivingList.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item_Altera.h"
-#include "receiving/list/U_Recepcao_Produto.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -102,44 +102,45 @@ constexpr Total kTotais[] = {
 };
 
 // A value of the receiving list: its header row's column, or the company's parameter.
-QVariant campoLista(const char* campo) {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->MainTable || !F_Recepcao_Produto->MainTable->Active())
+QVariant campoLista(const ReceivingList* lista, const char* campo) {
+    const platform::Query* cabecalho = lista ? lista->HeaderRows() : nullptr;
+    if (!cabecalho || !cabecalho->Active())
         return {};
-    const platform::Field* f = F_Recepcao_Produto->MainTable->FindField(QString::fromUtf8(campo));
+    const platform::Field* f = cabecalho->FindField(QString::fromUtf8(campo));
     return f ? f->Value() : QVariant();
 }
 
-int parametroLista(const char* campo) {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->Q_Parametros->Active() ||
-        F_Recepcao_Produto->Q_Parametros->IsEmpty())
+int parametroLista(const ReceivingList* lista, const char* campo) {
+    const platform::Query* parametros = lista ? lista->ReceivingParameters() : nullptr;
+    if (!parametros || !parametros->Active() || parametros->IsEmpty())
         return 0;
-    const platform::Field* f = F_Recepcao_Produto->Q_Parametros->FindField(QString::fromLatin1(campo));
+    const platform::Field* f = parametros->FindField(QString::fromLatin1(campo));
     return f ? static_cast<int>(f->AsInteger()) : 0;
 }
 
-bool colunaVisivel(Mostra mostra) {
+bool colunaVisivel(const ReceivingList* lista, Mostra mostra) {
     switch (mostra) {
     case Mostra::Sempre:
         return true;
     case Mostra::DataValidade:
-        return parametroLista("UTILIZA_DATA_VALIDADE_RECEPCAO") == 1;
+        return parametroLista(lista, "UTILIZA_DATA_VALIDADE_RECEPCAO") == 1;
     case Mostra::NumeroLote:
-        return parametroLista("UTILIZA_NUMERO_LOTE_RECEPCAO") == 1;
+        return parametroLista(lista, "UTILIZA_NUMERO_LOTE_RECEPCAO") == 1;
     case Mostra::Sif:
-        return parametroLista("SOLICITA_SIF_COMPRA_PRODUTOS") == 1 &&
-               campoLista("Tipo Recepção").toString() == QLatin1String("C");
+        return parametroLista(lista, "SOLICITA_SIF_COMPRA_PRODUTOS") == 1 &&
+               campoLista(lista, "Tipo Recepção").toString() == QLatin1String("C");
     case Mostra::EtiquetaFornecedor:
-        return parametroLista("UTILIZA_LEITURA_ETQ_FORNECEDOR") == 1;
+        return parametroLista(lista, "UTILIZA_LEITURA_ETQ_FORNECEDOR") == 1;
     }
     return false;
 }
 
 } // namespace
 
-TF_Recepcao_Produto_Detalhe_Item::TF_Recepcao_Produto_Detalhe_Item(QWidget* owner)
+TF_Recepcao_Produto_Detalhe_Item::TF_Recepcao_Produto_Detalhe_Item(QWidget* owner, const ReceivingList* lista)
     : TF_Single_Form5(owner, QStringLiteral("F_Recepcao_Produto_Detalhe_Item")),
       Q_Item_Recepcao(std::make_unique<platform::Query>(kDataBase)),
-      UpdateSQL1(std::make_unique<platform::UpdateSQL>()) {
+      UpdateSQL1(std::make_unique<platform::UpdateSQL>()), lista_(lista) {
     SetCaption(QStringLiteral("Produtos Recepcionados"));
     resize(1000, 520);
     B_Exclui = AddButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
@@ -228,7 +229,7 @@ void TF_Recepcao_Produto_Detalhe_Item::Q_Item_RecepcaoAfterOpen(platform::Query&
         platform::Field& f = q.FieldByName(QString::fromLatin1(c.campo));
         f.SetDisplayLabel(QString::fromUtf8(c.caption));
         f.SetDisplayFormat(QString::fromLatin1(c.formato));
-        f.SetVisible(colunaVisivel(c.mostra));
+        f.SetVisible(colunaVisivel(lista_, c.mostra));
     }
     for (const Total& t : kTotais)
         q.FieldByName(QString::fromLatin1(t.campo)).SetDisplayFormat(QString::fromLatin1(t.formato));
@@ -249,7 +250,7 @@ void TF_Recepcao_Produto_Detalhe_Item::atualizaRodape() {
 void TF_Recepcao_Produto_Detalhe_Item::FormShow() {
     TF_Single_Form5::FormShow();
     const bool permite = FuncionarioPermiteEstornar();
-    const bool aberta = campoLista("Data Encerramento").isNull();
+    const bool aberta = campoLista(lista_, "Data Encerramento").isNull();
     const bool exclui = B_Exclui->isEnabled() && aberta && permite;
     B_Exclui->setEnabled(exclui);
     Excluir1->setEnabled(exclui);
@@ -288,7 +289,7 @@ void TF_Recepcao_Produto_Detalhe_Item::B_ExcluiClick() {
     platform::Query& q = *Q_Item_Recepcao;
     if (!q.Active() || q.IsEmpty())
         return;
-    if (campoLista("Tipo Recepção").toString() == QLatin1String("X")) {
+    if (campoLista(lista_, "Tipo Recepção").toString() == QLatin1String("X")) {
         MostraMensagemExpedicao(QStringLiteral("Não é possível excluir itens avulsos de Exportação!\rSe "
                                                "precisar exclua a recepção e lance novamente."),
                                 20);
@@ -377,8 +378,8 @@ void TF_Recepcao_Produto_Detalhe_Item::Q_Item_RecepcaoBeforePost(platform::Query
 }
 
 void MostraProdutosRecepcionados(double IdRecepcaoProduto, double SequencialProduto,
-                                 const QString& CodigoDescricaoProduto) {
-    TF_Recepcao_Produto_Detalhe_Item dialogo;
+                                 const QString& CodigoDescricaoProduto, const ReceivingList* lista) {
+    TF_Recepcao_Produto_Detalhe_Item dialogo(nullptr, lista);
     dialogo.CODIGO_DESCRICAO_PRODUTO = CodigoDescricaoProduto;
     dialogo.AbreItens(IdRecepcaoProduto, SequencialProduto);
     const bool aberta = !RecepcaoEncerrada(IdRecepcaoProduto);

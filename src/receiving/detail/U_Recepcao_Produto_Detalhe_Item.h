@@ -15,6 +15,8 @@ class UpdateSQL;
 
 namespace plant {
 
+class ReceivingList;
+
 // The received boxes of one product of a receiving ("Produtos Recepcionados"): boxes on open
 // pallets first, newest first, with their totals and averages in the footer. The operator
 // deletes the selected boxes (refusing hook-rack boxes and boxes whose pallet cannot be
@@ -24,7 +26,9 @@ namespace plant {
 class TF_Recepcao_Produto_Detalhe_Item : public TF_Single_Form5 {
     Q_OBJECT
 public:
-    explicit TF_Recepcao_Produto_Detalhe_Item(QWidget* owner = nullptr);
+    // lista: the receiving list the opening detail was created with (null: none; no
+    // parameter-driven column then shows and the receiving counts as open).
+    explicit TF_Recepcao_Produto_Detalhe_Item(QWidget* owner = nullptr, const ReceivingList* lista = nullptr);
     ~TF_Recepcao_Produto_Detalhe_Item() override;
 
     // The boxes (cached updates; the update object writes only the destination).
@@ -62,12 +66,15 @@ private:
     void atualizaRodape();
     // Deletes one box in a transaction of its own; false when it was refused (the action stops).
     bool excluiCaixa(double idItem, double idGancheira);
+
+    const ReceivingList* lista_ = nullptr;
 };
 
 // Shows the received boxes of one product of the receiving modally, with "&Exclui" and
 // "&Altera" enabled only while the stored receiving is open; the dialog is released when it
 // closes. What the receiving detail runs between its own reader and product-grid steps.
+// lista: the detail's receiving list (null: none).
 void MostraProdutosRecepcionados(double IdRecepcaoProduto, double SequencialProduto,
-                                 const QString& CodigoDescricaoProduto);
+                                 const QString& CodigoDescricaoProduto, const ReceivingList* lista);
 
 } // namespace plant

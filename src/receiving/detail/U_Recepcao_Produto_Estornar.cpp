@@ -18,7 +18,7 @@
 #include "platform/ui/ComPortSetup.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/box/EstornoCaixaRecebida.h"
-#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/detail/ReceivingList.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -104,11 +104,11 @@ QString numeroSerie(const QString& numero) {
     return ok && !numero.isEmpty() ? platform::FormatFloat(QStringLiteral(",0"), valor) : numero;
 }
 
-QVariant campoLista(const char* campo) {
-    if (!F_Recepcao_Produto || !F_Recepcao_Produto->MainTable || !F_Recepcao_Produto->MainTable->Active() ||
-        F_Recepcao_Produto->MainTable->IsEmpty())
+QVariant campoLista(const ReceivingList* lista, const char* campo) {
+    const platform::Query* cabecalho = lista ? lista->HeaderRows() : nullptr;
+    if (!cabecalho || !cabecalho->Active() || cabecalho->IsEmpty())
         return {};
-    return F_Recepcao_Produto->MainTable->FieldByName(QString::fromUtf8(campo)).Value();
+    return cabecalho->FieldByName(QString::fromUtf8(campo)).Value();
 }
 
 void mostraBotao(QToolBar* barra, QToolButton* botao, bool visivel) {
@@ -242,8 +242,7 @@ void TF_Recepcao_Produto_Estornar::tocaSomSucesso() {
 }
 
 bool TF_Recepcao_Produto_Estornar::controlaRFID() const {
-    return detalhe_.terminal_utiliza_rfid && F_Recepcao_Produto &&
-           F_Recepcao_Produto->VERSAO_CONTROLE_ESTOQUE == 2;
+    return detalhe_.terminal_utiliza_rfid && detalhe_.Lista && detalhe_.Lista->StockControlVersion() == 2;
 }
 
 void TF_Recepcao_Produto_Estornar::abreLeitor() {
@@ -273,7 +272,7 @@ void TF_Recepcao_Produto_Estornar::FormShow() {
     mostraBotao(ToolBar1, btnConfigurar, serial);
     if (serial)
         abreLeitor();
-    idRecepcaoProduto = campoLista("ID_RECEPCAO_PRODUTO").toDouble();
+    idRecepcaoProduto = campoLista(detalhe_.Lista, "ID_RECEPCAO_PRODUTO").toDouble();
     lblRecepcao->setText(QStringLiteral("Recepção: ") + platform::FloatToStr(idRecepcaoProduto));
     somSucesso_ = QFileInfo(ArquivoSomSucesso()).isFile();
     edtNumeroCaixa->selectAll();
@@ -376,7 +375,7 @@ void TF_Recepcao_Produto_Estornar::btnExecutarClick() {
             VerificaGancheira(texto);
         } else {
             numero_caixa = texto;
-            VerificaCaixa(texto, campoLista("ID_RECEPCAO_PRODUTO").toDouble());
+            VerificaCaixa(texto, campoLista(detalhe_.Lista, "ID_RECEPCAO_PRODUTO").toDouble());
         }
     } catch (const std::exception& e) {
         platform::MessageDlg(QStringLiteral("Erro ao consultar a caixa/gancheira!\r\nErro: \"") +
@@ -495,11 +494,11 @@ bool TF_Recepcao_Produto_Estornar::estornaCaixa(double idGancheira) {
 void TF_Recepcao_Produto_Estornar::btnOkClick() {
     if (!btnOk->isEnabled())
         return;
-    const double idRecepcao = campoLista("ID_RECEPCAO_PRODUTO").toDouble();
+    const double idRecepcao = campoLista(detalhe_.Lista, "ID_RECEPCAO_PRODUTO").toDouble();
     const bool gancheira = lendo_gancheira && gancheira_ != 0;
-    platform::TransactionScope transacao(F_Recepcao_Produto && F_Recepcao_Produto->MainTable
-                                             ? F_Recepcao_Produto->MainTable->GetDatabase()
-                                             : platform::Database::ByName(kDataBase));
+    const platform::Query* cabecalho = detalhe_.Lista ? detalhe_.Lista->HeaderRows() : nullptr;
+    platform::TransactionScope transacao(cabecalho ? cabecalho->GetDatabase()
+                                                   : platform::Database::ByName(kDataBase));
     // Ends the confirmation without writing anything.
     const auto desfaz = [&transacao, this] {
         transacao.Rollback();

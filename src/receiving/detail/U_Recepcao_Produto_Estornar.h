@@ -19,10 +19,14 @@ class Query;
 
 namespace plant {
 
+class ReceivingList;
 class TF_ImpressaoEtiquetasMensagem;
 
 // What the reversal screen uses of the receiving detail that opens it.
 struct TDetalheRecepcaoEstorno {
+    // The detail's receiving list, whose current header row is the receiving reversed; null:
+    // none (no receiving, the plant database's own transaction, no RFID control).
+    const ReceivingList* Lista = nullptr;
     // The detail's box counter goes down by one box (ContadorCaixa); empty: no counter.
     std::function<void()> DiminuiContadorCaixa;
     // The station reads RFID tags on the detail (terminal_utiliza_rfid).

@@ -8,7 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/detail/ReceivingList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +19,10 @@
 
 namespace plant {
 
-TF_Recepcao_Produto_Quantidade_Etiqueta::TF_Recepcao_Produto_Quantidade_Etiqueta(QWidget* owner)
+TF_Recepcao_Produto_Quantidade_Etiqueta::TF_Recepcao_Produto_Quantidade_Etiqueta(QWidget* owner,
+                                                                                 const ReceivingList* lista)
     : TFilter5(owner, QStringLiteral("F_Recepcao_Produto_Quantidade_Etiqueta")),
-      Q_Parametros(std::make_unique<platform::Query>(kDataBase)) {
+      Q_Parametros(std::make_unique<platform::Query>(kDataBase)), lista_(lista) {
     SetCaption(QStringLiteral("Informe a Quantidade de Etiquetas...."));
     SpeedButton2->setText(QStringLiteral("&Imprimir"));
     SpeedButton2->setToolTip(QStringLiteral("Imprime as etiquetas"));
@@ -58,9 +59,9 @@ TF_Recepcao_Produto_Quantidade_Etiqueta::TF_Recepcao_Produto_Quantidade_Etiqueta
     Q_Parametros->SQL().Add(QStringLiteral("SELECT /* 6447 */ P.QUANTIDADE_MAX_ETIQ_MULTIPLA"));
     Q_Parametros->SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETROS P"));
     Q_Parametros->SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    Q_Parametros->BeforeOpen = [](platform::Query& q) {
+    Q_Parametros->BeforeOpen = [this](platform::Query& q) {
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-            .SetValue(F_Recepcao_Produto ? F_Recepcao_Produto->EmpresaSelecionada() : EmpresaAtual());
+            .SetValue(lista_ ? lista_->SelectedCompany() : EmpresaAtual());
     };
     Q_Parametros->AfterOpen = [this](platform::Query& q) {
         maxima_ = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();

@@ -15,6 +15,8 @@ class TNumEdit;
 
 namespace plant {
 
+class ReceivingList;
+
 // Prints several standard-weight boxes at once ("Informe a Quantidade de Etiquetas...."): the
 // quantity typed (at most the company's QUANTIDADE_MAX_ETIQ_MULTIPLA when it is not 0), then
 // one weighing of the receiving detail per label, with a gauge and a status line. The dialog
@@ -22,7 +24,10 @@ namespace plant {
 class TF_Recepcao_Produto_Quantidade_Etiqueta : public TFilter5 {
     Q_OBJECT
 public:
-    explicit TF_Recepcao_Produto_Quantidade_Etiqueta(QWidget* owner = nullptr);
+    // lista: the detail's receiving list, whose company's maximum applies (null: the current
+    // company's).
+    explicit TF_Recepcao_Produto_Quantidade_Etiqueta(QWidget* owner = nullptr,
+                                                     const ReceivingList* lista = nullptr);
     ~TF_Recepcao_Produto_Quantidade_Etiqueta() override;
 
     // The receiving detail's weighing of one box with its label (ExecutaPesagemProduto): true
@@ -53,6 +58,7 @@ protected:
 
 private:
     double maxima_ = 0;
+    const ReceivingList* lista_ = nullptr;
 };
 
 } // namespace plant

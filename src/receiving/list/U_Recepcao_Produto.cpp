@@ -480,9 +480,9 @@ TF_Recepcao_Produto::~TF_Recepcao_Produto() {
 
 void TF_Recepcao_Produto::criaDetalhes() {
     if (!detalhe_)
-        detalhe_ = new TF_Recepcao_Produto_Detalhe(this);
+        detalhe_ = new TF_Recepcao_Produto_Detalhe(this, this);
     if (!retornoEstoque_)
-        retornoEstoque_ = new TF_RecepcaoProdutoDetalheRetornoEstoque(this);
+        retornoEstoque_ = new TF_RecepcaoProdutoDetalheRetornoEstoque(this, this);
     F_Recepcao_Produto_Detalhe = detalhe_;
     F_RecepcaoProdutoDetalheRetornoEstoque = retornoEstoque_;
 }
@@ -509,6 +509,40 @@ void TF_Recepcao_Produto::SelecionaTipo(int index) {
 
 QVariant TF_Recepcao_Produto::EmpresaSelecionada() const {
     return DBLookupComboBox1->currentData();
+}
+
+platform::Query* TF_Recepcao_Produto::HeaderRows() const {
+    return MainTable.get();
+}
+platform::DataSource* TF_Recepcao_Produto::HeaderSource() const {
+    return DS_MainTable;
+}
+platform::Query* TF_Recepcao_Produto::ReceivingParameters() const {
+    return Q_Parametros.get();
+}
+platform::Query* TF_Recepcao_Produto::InconsistencyCount() const {
+    return Q_HistoricoRecepcaoProduto.get();
+}
+QVariant TF_Recepcao_Produto::SelectedCompany() const {
+    return EmpresaSelecionada();
+}
+QString TF_Recepcao_Produto::SelectedType() const {
+    return TipoSelecionado();
+}
+QVariant TF_Recepcao_Produto::CompanyCountry() const {
+    return codigoPaisEmpresa;
+}
+int TF_Recepcao_Produto::StockControlVersion() const {
+    return VERSAO_CONTROLE_ESTOQUE;
+}
+bool TF_Recepcao_Produto::ReceivingJustClosed() const {
+    return Encerrou;
+}
+bool TF_Recepcao_Produto::PasswordProven() const {
+    return vLoginConectou;
+}
+void TF_Recepcao_Produto::SetPasswordProven(bool proven) {
+    vLoginConectou = proven;
 }
 
 void TF_Recepcao_Produto::FormShow() {
@@ -653,8 +687,7 @@ void TF_Recepcao_Produto::MainTableAfterInsert(platform::Query& q) {
     q.FieldByName(QStringLiteral("USUARIO_INICIO")).SetAsString(UsuarioBanco());
     q.FieldByName(QStringLiteral("TIPO_DOCUMENTO"))
         .SetAsString(ValorConfiguracao(QStringLiteral("tipo_documento_recepcao")).toString());
-    if (F_Recepcao_Produto)
-        F_Recepcao_Produto->Encerrou = false;
+    Encerrou = false;
 }
 
 void TF_Recepcao_Produto::MainTableAfterEdit(platform::Query&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid5.h"
+#include "receiving/detail/ReceivingList.h"
 
 #include <QVariant>
 #include <functional>
@@ -33,8 +34,9 @@ struct TipoRecepcaoOferecido {
 // period. New, alter and delete open the receiving detail (the stock-return detail for type
 // "N") on the list's cached header row; the list closes and reopens receivings, prints the
 // receiving report and runs the divergence report. Every post of a header row passes the
-// plant's header rules first (MainTableBeforePost). Each list owns its own two detail forms.
-class TF_Recepcao_Produto : public TF_EntryGrid5 {
+// plant's header rules first (MainTableBeforePost). Each list owns its own two detail forms and
+// hands them itself as their ReceivingList.
+class TF_Recepcao_Produto : public TF_EntryGrid5, public ReceivingList {
     Q_OBJECT
 public:
     explicit TF_Recepcao_Produto(QWidget* owner = nullptr);
@@ -84,6 +86,19 @@ public:
     void SelecionaTipo(int index);
     // The company chosen in the company box.
     QVariant EmpresaSelecionada() const;
+
+    // What the detail forms read of this list (see ReceivingList).
+    platform::Query* HeaderRows() const override;
+    platform::DataSource* HeaderSource() const override;
+    platform::Query* ReceivingParameters() const override;
+    platform::Query* InconsistencyCount() const override;
+    QVariant SelectedCompany() const override;
+    QString SelectedType() const override;
+    QVariant CompanyCountry() const override;
+    int StockControlVersion() const override;
+    bool ReceivingJustClosed() const override;
+    bool PasswordProven() const override;
+    void SetPasswordProven(bool proven) override;
 
     // How a close or undo tells the webhook service; raises on failure. The webhook client
     // by default.

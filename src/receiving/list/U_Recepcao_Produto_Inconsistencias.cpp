@@ -10,7 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GroupedRowsModel.h"
-#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/detail/ReceivingList.h"
 #include "receiving/list/U_Recepcao_Produto_Justificar.h"
 
 #include <QAbstractTableModel>
@@ -32,6 +32,17 @@ namespace plant {
 TF_Recepcao_Produto_Inconsistencias* F_Recepcao_Produto_Inconsistencias = nullptr;
 
 namespace {
+
+// The receiving list that opened the dialog (its owner), or null.
+const ReceivingList* ListaDe(const QObject& dialogo) {
+    return dynamic_cast<const ReceivingList*>(dialogo.parent());
+}
+
+// The list's current receiving id; null without a list.
+QVariant IdRecepcaoLista(const ReceivingList* lista) {
+    return lista ? lista->HeaderRows()->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value()
+                 : QVariant();
+}
 
 // The history rows of the receiving: the received box (i) against the expected box of a
 // transfer (c) for types other than "N", against the expected lot (ipl, le) for type "N".
@@ -481,10 +492,10 @@ void TF_Recepcao_Produto_Inconsistencias::FormShow() {
                                        : QString::fromUtf8(c.caption) + QStringLiteral(" - ") +
                                              QString::fromUtf8(kBandasDesenho[c.banda - 1]));
     }
+    const ReceivingList* lista = ListaDe(*this);
     const bool retorno =
-        F_Recepcao_Produto && F_Recepcao_Produto->MainTable->Active() &&
-        F_Recepcao_Produto->MainTable->FieldByName(QStringLiteral("Tipo Recepção")).AsString() ==
-            QLatin1String("N");
+        lista && lista->HeaderRows()->Active() &&
+        lista->HeaderRows()->FieldByName(QStringLiteral("Tipo Recepção")).AsString() == QLatin1String("N");
     const auto& bandas = retorno ? kBandasRetorno : kBandasDesenho;
     lblBanda1->setText(QString::fromUtf8(bandas[0]));
     lblBanda2->setText(QString::fromUtf8(bandas[1]));
@@ -523,11 +534,7 @@ void TF_Recepcao_Produto_Inconsistencias::B_PesquisaClick() {
         else
             p.SetAsString(valor.toUpper());
     }
-    q.ParamByName(QStringLiteral("id_recepcao_produto"))
-        .SetValue(
-            F_Recepcao_Produto
-                ? F_Recepcao_Produto->MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value()
-                : QVariant());
+    q.ParamByName(QStringLiteral("id_recepcao_produto")).SetValue(IdRecepcaoLista(ListaDe(*this)));
     q.Open();
 }
 
@@ -561,11 +568,9 @@ void TF_Recepcao_Produto_Inconsistencias::b_InverterSelecaoClick() {
 void TF_Recepcao_Produto_Inconsistencias::reabre() {
     Q_HistoricoRecepcaoProduto->Close();
     Q_HistoricoRecepcaoProduto->Open();
-    if (F_Recepcao_Produto) {
-        platform::Query& contagem = *F_Recepcao_Produto->Q_HistoricoRecepcaoProduto;
-        contagem.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))
-            .SetValue(
-                F_Recepcao_Produto->MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value());
+    if (const ReceivingList* lista = ListaDe(*this)) {
+        platform::Query& contagem = *lista->InconsistencyCount();
+        contagem.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(IdRecepcaoLista(lista));
         contagem.Close();
         contagem.Open();
     }
@@ -616,11 +621,7 @@ void TF_Recepcao_Produto_Inconsistencias::B_DesfazerClick() {
         "  vorka_ven.pkg_historico_recepcao_produto.desfazer_justificar(:p_id_recepcao_produto); "));
     bloco.SQL().Add(QStringLiteral("  COMMIT; "));
     bloco.SQL().Add(QStringLiteral("END; "));
-    bloco.ParamByName(QStringLiteral("p_id_recepcao_produto"))
-        .SetValue(
-            F_Recepcao_Produto
-                ? F_Recepcao_Produto->MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value()
-                : QVariant());
+    bloco.ParamByName(QStringLiteral("p_id_recepcao_produto")).SetValue(IdRecepcaoLista(ListaDe(*this)));
     bloco.ExecSQL();
     reabre();
 }

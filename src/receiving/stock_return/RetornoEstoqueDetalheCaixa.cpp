@@ -12,7 +12,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
-#include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 #include "receiving/stock_return/U_RecepcaoProdutoDetalheRetornoEstoque.h"
 
 #include <QCheckBox>
@@ -29,9 +28,6 @@ namespace plant {
 namespace {
 
 using Retorno = TF_RecepcaoProdutoDetalheRetornoEstoque;
-
-// The weight field's events (juntaPesoBruto).
-enum EventoPeso { kPesoEntra = 0, kPesoSai = 1, kPesoMuda = 2 };
 
 // A date field's value: null while it shows its empty (minimum) date.
 QVariant Data(const QDateEdit* campo) {
@@ -244,61 +240,61 @@ void Retorno::ReiniciaFormaEntrada() {
 
 // ---- the box entry's events ----
 
-void Retorno::juntaLeituraCodigo(const QString& codigo, bool serial) {
-    naEntrada([&] {
-        if (serial)
-            entrada.ComDataPacketLeitorPacket(codigo);
-        else
-            entrada.edtCodBarExit(codigo);
-    });
+void Retorno::ComDataPacketLeitorPacket(const QString& Str) {
+    const QString codigo = platform::Trim(Str);
+    naEntrada([&] { entrada.ComDataPacketLeitorPacket(codigo); });
 }
 
-void Retorno::juntaLeituraBalanca(const QString& pacote) {
-    naEntrada([&] { entrada.LeituraGenerica(pacote); });
+void Retorno::edtCodBarExit() {
+    const QString codigo = platform::Trim(edtCodBar->text());
+    if (codigo.isEmpty())
+        return;
+    edtCodBar->clear();
+    naEntrada([&] { entrada.edtCodBarExit(codigo); });
 }
 
-void Retorno::juntaEdtProdutoExit() {
+void Retorno::ComDataPacketBalancaPacket(const QString& Str) {
+    naEntrada([&] { entrada.LeituraGenerica(Str); });
+}
+
+void Retorno::edtProdutoExit() {
     naEntrada([this] { mostraProduto(entrada.edtProdutoExit()); });
 }
 
-void Retorno::juntaBtnProdutoClick() {
+void Retorno::btnProdutoClick() {
     naEntrada([this] { entrada.btnProdutoClick(); });
 }
 
-void Retorno::juntaEdtNumeroCaixaExit() {
+void Retorno::edtNumeroCaixaExit() {
     naEntrada([this] { entrada.edtNumeroCaixaExit(); });
 }
 
-void Retorno::juntaBtnNumeroCaixaClick() {
+void Retorno::btnNumeroCaixaClick() {
     naEntrada([this] { entrada.btnNumeroCaixaClick(); });
 }
 
-void Retorno::juntaPesoBruto(int evento) {
-    switch (evento) {
-    case kPesoEntra:
-        estado.vPesagemLiberada = true;
-        break;
-    case kPesoSai:
-        estado.vPesagemLiberada = false;
-        naEntrada([this] {
-            if (tela.pesoBruto > 0)
-                entrada.ConfirmaPesagemArmada();
-        });
-        estado.vNovoProduto = 1;
-        break;
-    case kPesoMuda:
-        txtPesoLiquido->setText(platform::FormatFloat(QStringLiteral("###0.000"), edtPesoBruto->Value()));
-        break;
-    default:
-        break;
-    }
+void Retorno::edtPesoBrutoEnter() {
+    estado.vPesagemLiberada = true;
 }
 
-void Retorno::juntaEdtPesoBrutoKeyDown(int key) {
+void Retorno::edtPesoBrutoExit() {
+    estado.vPesagemLiberada = false;
+    naEntrada([this] {
+        if (tela.pesoBruto > 0)
+            entrada.ConfirmaPesagemArmada();
+    });
+    estado.vNovoProduto = 1;
+}
+
+void Retorno::edtPesoBrutoChange() {
+    txtPesoLiquido->setText(platform::FormatFloat(QStringLiteral("###0.000"), edtPesoBruto->Value()));
+}
+
+void Retorno::edtPesoBrutoKeyDown(int key) {
     estado.vNovoProduto = key == Qt::Key_Return || key == Qt::Key_Enter ? 0 : 1;
 }
 
-void Retorno::juntaBtnPesagemClick() {
+void Retorno::btnPesagemClick() {
     naEntrada([this] { entrada.btnPesagemClick(); });
 }
 
@@ -312,24 +308,6 @@ bool Retorno::verificaGancheira() {
     bool gancheira = false;
     naEntrada([&] { gancheira = entrada.verificaGancheira(); });
     return gancheira;
-}
-
-void Retorno::juntaEstorno() {
-    // The reversal screen reads the station's serial reader itself: the form lets go of the port
-    // while the screen is open and takes it back afterwards, however the screen ends.
-    const bool serial = parametroPeriferico.TipoLeitor == QLatin1String("S");
-    struct Retoma {
-        Retorno& form;
-        bool serial;
-        ~Retoma() {
-            if (serial)
-                platform::Guarded([this] { form.AbreLeitor(); });
-        }
-    } retoma{*this, serial};
-    if (serial)
-        platform::Guarded([this] { FechaPorta(ComPortLeitor); });
-    TF_Recepcao_Produto_Estornar estorno(this);
-    estorno.ShowModal();
 }
 
 } // namespace plant

@@ -19,7 +19,7 @@
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/DetailFormParts.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
-#include "receiving/list/U_Recepcao_Produto.h"
+#include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,8 +150,9 @@ void coloca(QWidget* w, int esquerda, int topo) {
 
 } // namespace
 
-TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque(QWidget* owner)
-    : TF_DetailGrid5(owner, QStringLiteral("F_RecepcaoProdutoDetalheRetornoEstoque")) {
+TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque(QWidget* owner,
+                                                                                 ReceivingList* lista)
+    : TF_DetailGrid5(owner, QStringLiteral("F_RecepcaoProdutoDetalheRetornoEstoque")), lista_(lista) {
     // FormCreate: the base form's creation ran above.
     SetCaption(QStringLiteral("Detalhe Recepção Produto"));
     criaDatasets();
@@ -431,8 +432,8 @@ void Retorno::criaComandos() {
         {btnAlmoxarifado, &Retorno::btnAlmoxarifadoClick},
         {btnDestino, &Retorno::btnDestinoClick},
         {btnIdioma, &Retorno::btnIdiomaClick},
-        {btnProduto, &Retorno::juntaBtnProdutoClick},
-        {btnNumeroCaixa, &Retorno::juntaBtnNumeroCaixaClick},
+        {btnProduto, &Retorno::btnProdutoClick},
+        {btnNumeroCaixa, &Retorno::btnNumeroCaixaClick},
     };
     for (const auto& p : pesquisas)
         Click(p.botao, [this, f = p.clique] { (this->*f)(); });
@@ -459,35 +460,21 @@ void Retorno::criaComandos() {
                        [this] { Q_ItemRecepcaoProdutoAfterScroll(); });
 
     // The box entry's fields and devices hand over to the box entry routines.
-    edtProduto->OnExit = [this](platform::TNumEdit*) {
-        platform::Guarded([this] { juntaEdtProdutoExit(); });
-    };
-    platform::OnSignal(edtNumeroCaixa, &QLineEdit::editingFinished, this,
-                       [this] { juntaEdtNumeroCaixaExit(); });
-    platform::OnSignal(edtCodBar, &QLineEdit::editingFinished, this, [this] {
-        const QString texto = platform::Trim(edtCodBar->text());
-        if (texto.isEmpty())
-            return;
-        edtCodBar->clear();
-        juntaLeituraCodigo(texto, false);
-    });
-    platform::OnSignal(edtPesoBruto, &QLineEdit::textChanged, this, [this] { juntaPesoBruto(2); });
-    edtPesoBruto->OnExit = [this](platform::TNumEdit*) { platform::Guarded([this] { juntaPesoBruto(1); }); };
-    platform::OnSignal(btnPesagem, &QPushButton::clicked, this, [this] { juntaBtnPesagemClick(); });
+    edtProduto->OnExit = [this](platform::TNumEdit*) { platform::Guarded([this] { edtProdutoExit(); }); };
+    platform::OnSignal(edtNumeroCaixa, &QLineEdit::editingFinished, this, [this] { edtNumeroCaixaExit(); });
+    platform::OnSignal(edtCodBar, &QLineEdit::editingFinished, this, [this] { edtCodBarExit(); });
+    platform::OnSignal(edtPesoBruto, &QLineEdit::textChanged, this, [this] { edtPesoBrutoChange(); });
+    edtPesoBruto->OnExit = [this](platform::TNumEdit*) { platform::Guarded([this] { edtPesoBrutoExit(); }); };
+    platform::OnSignal(btnPesagem, &QPushButton::clicked, this, [this] { btnPesagemClick(); });
     edtPesoBruto->installEventFilter(this);
-    ComDataPacketLeitor->OnPacket = [this](const QString& pacote) {
-        juntaLeituraCodigo(platform::Trim(pacote), true);
-    };
-    ComDataPacketBalanca->OnPacket = [this](const QString& pacote) { juntaLeituraBalanca(pacote); };
+    ComDataPacketLeitor->OnPacket = [this](const QString& pacote) { ComDataPacketLeitorPacket(pacote); };
+    ComDataPacketBalanca->OnPacket = [this](const QString& pacote) { ComDataPacketBalancaPacket(pacote); };
 }
 
 // ---- what the form reads of the list ----
 
 void Retorno::ligaCabecalho() {
-    auto* lista = qobject_cast<TF_Recepcao_Produto*>(parent());
-    if (!lista)
-        lista = F_Recepcao_Produto;
-    platform::DataSource* ds = lista ? lista->DS_MainTable : nullptr;
+    platform::DataSource* ds = lista_ ? lista_->HeaderSource() : nullptr;
     if (ds == dsCabecalho_)
         return;
     dsCabecalho_ = ds;
@@ -522,11 +509,11 @@ bool Retorno::editando() const {
 }
 
 QVariant Retorno::parametroLista(const char* coluna) const {
-    return ListParameter(coluna);
+    return ListParameter(lista_, coluna);
 }
 
 QVariant Retorno::empresaLista() const {
-    return ListCompany();
+    return ListCompany(lista_);
 }
 
 bool Retorno::leitorTeclado() const {
@@ -541,8 +528,8 @@ QVariant Retorno::pesquisa(const QString& sql, const QVariantMap& valores, int r
 // ---- show ----
 
 void Retorno::FormShow() {
-    if (!MainTable && F_Recepcao_Produto)
-        MainTable = F_Recepcao_Produto->MainTable.get();
+    if (!MainTable && lista_)
+        MainTable = lista_->HeaderRows();
     ligaCabecalho();
     if (!MainTable)
         return;
@@ -993,7 +980,7 @@ void Retorno::b_DetalheClick() {
             IgnoreErrors([this] { form->posicionaProduto(produto); });
         }
     } reabre{this, produto};
-    TF_Recepcao_Produto_Detalhe_Item dialogo(this);
+    TF_Recepcao_Produto_Detalhe_Item dialogo(this, lista_);
     if (!vazio)
         dialogo.CODIGO_DESCRICAO_PRODUTO =
             Q_ItemRecepcaoProduto->FieldByName(QStringLiteral("CODIGO_DESCRICAO_PRODUTO")).AsString();
@@ -1011,7 +998,23 @@ void Retorno::btnEstornarClick() {
                 IgnoreErrors([this] { form->AbreItensRecepcao(); });
         }
     } reabre{this};
-    juntaEstorno();
+    // The reversal screen reads the station's serial reader itself: the form lets go of the port
+    // while the screen is open and takes it back afterwards, however the screen ends.
+    const bool serial = parametroPeriferico.TipoLeitor == QLatin1String("S");
+    struct Retoma {
+        Retorno& form;
+        bool serial;
+        ~Retoma() {
+            if (serial)
+                platform::Guarded([this] { form.AbreLeitor(); });
+        }
+    } retoma{*this, serial};
+    if (serial)
+        platform::Guarded([this] { FechaPorta(ComPortLeitor); });
+    TDetalheRecepcaoEstorno detalhe;
+    detalhe.Lista = lista_;
+    TF_Recepcao_Produto_Estornar estorno(this, detalhe);
+    estorno.ShowModal();
 }
 
 // ---- keys, close ----
@@ -1073,10 +1076,9 @@ void Retorno::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
 
 bool Retorno::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtPesoBruto && event->type() == QEvent::FocusIn)
-        platform::Guarded([this] { juntaPesoBruto(0); });
+        platform::Guarded([this] { edtPesoBrutoEnter(); });
     else if (watched == edtPesoBruto && event->type() == QEvent::KeyPress)
-        platform::Guarded(
-            [this, key = static_cast<QKeyEvent*>(event)->key()] { juntaEdtPesoBrutoKeyDown(key); });
+        platform::Guarded([this, key = static_cast<QKeyEvent*>(event)->key()] { edtPesoBrutoKeyDown(key); });
     return TF_DetailGrid5::eventFilter(watched, event);
 }
 

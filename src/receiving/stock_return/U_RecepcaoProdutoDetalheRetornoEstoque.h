@@ -6,6 +6,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/ui/DBControls.h"
 #include "receiving/detail/HeaderLookup.h"
+#include "receiving/detail/ReceivingList.h"
 #include "receiving/stock_return/RetornoEstoqueCaixa.h"
 
 #include <QVariant>
@@ -42,11 +43,14 @@ class TF_FramePaletizar;
 // resets the per-receiving values, loads the station's scale and reader and lays the screen
 // out for the entry form (reader "L" or scale "B"). The header edits bind to the list's
 // DS_MainTable; every value a lookup takes from the header or the operator reaches the
-// database as a bound parameter.
+// database as a bound parameter. What it reads of the list it reads through the ReceivingList
+// it was created with; without one it falls back on the current company and its own header.
 class TF_RecepcaoProdutoDetalheRetornoEstoque : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_RecepcaoProdutoDetalheRetornoEstoque(QWidget* owner = nullptr);
+    // lista: the list that opened the form, or null for a form opened without one.
+    explicit TF_RecepcaoProdutoDetalheRetornoEstoque(QWidget* owner = nullptr,
+                                                     ReceivingList* lista = nullptr);
     ~TF_RecepcaoProdutoDetalheRetornoEstoque() override;
 
     // ---- header (pnlDadosRecepcao), bound to the list's DS_MainTable ----
@@ -266,16 +270,23 @@ private:
     void posicionaProduto(const QVariant& sequencialProduto);
 
     // ---- the box entry's events (nothing while vAtivo is False) ----
-    void juntaLeituraCodigo(const QString& codigo, bool serial); // a code read by a reader
-    void juntaLeituraBalanca(const QString& pacote);             // a packet of the serial scale
-    void juntaEdtProdutoExit();                                  // the product field left
-    void juntaBtnProdutoClick();                                 // the product search
-    void juntaEdtNumeroCaixaExit();                              // the box-number field left
-    void juntaBtnNumeroCaixaClick();                             // the box-number search
-    void juntaPesoBruto(int evento);        // the weight field entered (0), left (1), changed (2)
-    void juntaEdtPesoBrutoKeyDown(int key); // a key pressed in the weight field
-    void juntaBtnPesagemClick();            // a weighing confirmed
-    void juntaEstorno();                    // the reversal screen
+    // A code of the serial reader, trimmed; a code typed or sent by a wedge reader (the edit
+    // emptied); a packet of the serial scale.
+    void ComDataPacketLeitorPacket(const QString& Str);
+    void edtCodBarExit();
+    void ComDataPacketBalancaPacket(const QString& Str);
+    // The product field left and its search; the box-number field left and its search.
+    void edtProdutoExit();
+    void btnProdutoClick();
+    void edtNumeroCaixaExit();
+    void btnNumeroCaixaClick();
+    // The weight field entered (the weighing released), left (a weight above 0 confirmed),
+    // changed (the net weight shown), a key pressed in it; a weighing confirmed.
+    void edtPesoBrutoEnter();
+    void edtPesoBrutoExit();
+    void edtPesoBrutoChange();
+    void edtPesoBrutoKeyDown(int key);
+    void btnPesagemClick();
 
     // The box entry's hand-over: ligaEntrada sets the routine's callbacks once; leTela fills
     // tela from the header, the list's parameters and the controls; mostraTela shows back what
@@ -292,8 +303,10 @@ private:
 
     platform::DataSetModel* itensModelo_ = nullptr;
     platform::DataSource* dsCabecalho_ = nullptr;
+    // The list that created the form (null: none).
+    ReceivingList* lista_ = nullptr;
     // The header lookups this form shares with the receiving detail, under its own rules.
-    HeaderLookup headerLookup_{kStockReturnHeaderLookup, MainTable};
+    HeaderLookup headerLookup_{kStockReturnHeaderLookup, MainTable, lista_};
 };
 
 namespace U_RecepcaoProdutoDetalheRetornoEstoque {

@@ -70,6 +70,7 @@ struct Estorno : CaixasRecebidasFixture {
 
     TF_Recepcao_Produto_Estornar& abre(bool rfid = false) {
         TDetalheRecepcaoEstorno detalhe;
+        detalhe.Lista = l.get();
         detalhe.DiminuiContadorCaixa = [this] { ++contador; };
         detalhe.terminal_utiliza_rfid = rfid;
         detalhe.UltimaTag = [this] { return ultimaTag; };

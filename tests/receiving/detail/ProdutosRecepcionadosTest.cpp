@@ -41,7 +41,7 @@ struct Caixas : CaixasRecebidasFixture {
     }
     // The dialog on a product, shown as the detail shows it.
     TF_Recepcao_Produto_Detalhe_Item& abre(int produto) {
-        d = std::make_unique<TF_Recepcao_Produto_Detalhe_Item>();
+        d = std::make_unique<TF_Recepcao_Produto_Detalhe_Item>(nullptr, l.get());
         d->CODIGO_DESCRICAO_PRODUTO = QStringLiteral("70 - Alcatra");
         d->AbreItens(1, produto);
         d->Show();
@@ -253,7 +253,7 @@ TEST(ProdutosRecepcionados, ExcluiIsOfferedOnlyForAnOpenReceivingAndAnAllowedEmp
             altera = dialogo.B_Altera->isEnabled();
             return platform::mrCancel;
         });
-        MostraProdutosRecepcionados(1, 7, QStringLiteral("70 - Alcatra"));
+        MostraProdutosRecepcionados(1, 7, QStringLiteral("70 - Alcatra"), f.l.get());
         EXPECT_EQ(exclui, c.exclui);
         EXPECT_EQ(altera, c.altera);
     }
