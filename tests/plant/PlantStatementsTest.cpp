@@ -81,6 +81,14 @@ TEST(SourceStatements, FindsTheTextsAsTheCodeSendsThem) {
          "void f() { g(QStringLiteral(\"SELECT A FROM T\") + kCond); }\n",
          {"2|SELECT A FROM T WHERE A = 1"},
          {}},
+        {"constants added to a query's list and wrapped in a join",
+         "const QString kTag = QStringLiteral(\"/*PRG #1*/\");\nconst char kCond[] = \" AND B = 2\";\n"
+         "void f() {\n  q.SQL().Add(kTag);\n  q.SQL().Add(QStringLiteral(\"select a from t\"));\n"
+         "  q.Open();\n  g(QStringLiteral(\"DELETE T WHERE A = 1\") + QString::fromLatin1(kCond) + "
+         "QStringLiteral(\" AND C = 3\"));\n"
+         "  h(QStringLiteral(\"DELETE U WHERE \") + kCond.trimmed());\n}\n",
+         {"4|/*PRG #1*/\nselect a from t", "7|DELETE T WHERE A = 1 AND B = 2 AND C = 3"},
+         {"8|DELETE U WHERE "}},
         {"built texts",
          "void f() {\n  g(QStringLiteral(\"SELECT A FROM T WHERE \") + cond);\n"
          "  g(QStringLiteral(\"SELECT %1 FROM T\").arg(c));\n"
