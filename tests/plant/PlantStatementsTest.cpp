@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -218,7 +220,7 @@ TEST_F(PlantStatements, EveryTextOfTheSourcesPrepares) {
 
 TEST_F(PlantStatements, EveryBuiltTextPreparesAsItsCodeBuildsIt) {
     for (const builtsql::BuiltText& b : builtsql::BuiltTexts()) {
-        const QString reason = Check(b.text, false);
+        const QString reason = Check(b.text, IsSqliteText(QString::fromLatin1(b.origin)));
         if (!reason.isEmpty())
             ADD_FAILURE_AT(b.origin, 0) << b.variant << ": " << reason.toStdString() << "\n"
                                         << b.text.toStdString();
@@ -226,3 +228,42 @@ TEST_F(PlantStatements, EveryBuiltTextPreparesAsItsCodeBuildsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Sources whose built texts are not SQL run on the plant database, each with the reason.
+struct NotPlantSql {
+    const char* file;
+    const char* reason;
+};
+// None yet: every built text of the library runs on the plant database.
+const std::vector<NotPlantSql> kNotPlantSql = {};
+
+bool IsNotPlantSql(const QString& file) {
+    return std::any_of(kNotPlantSql.begin(), kNotPlantSql.end(),
+                       [&](const NotPlantSql& exception) { return file == QLatin1String(exception.file); });
+}
+
+} // namespace
+
+// A text built in pieces is prepared only through its builder: a source where the scan finds
+// one and no builder of it is registered fails, at the place of the text.
+TEST(PlantBuiltStatements, EverySourceThatBuildsTextsHasItsBuildersRegistered) {
+    QSet<QString> registered;
+    for (const builtsql::BuiltText& b : builtsql::BuiltTexts())
+        registered.insert(QString::fromLatin1(b.origin));
+    std::vector<SourceStatement> built;
+    LibraryStatements(built);
+    for (const SourceStatement& b : built)
+        if (!registered.contains(b.file) && !IsNotPlantSql(b.file))
+            ADD_FAILURE_AT(qPrintable(b.file), b.line)
+                << "a text built here has no builder in tests/plant/BuiltStatements*.cpp:\n"
+                << b.text.toStdString();
+    // Every exception still names a source that builds texts.
+    for (const NotPlantSql& exception : kNotPlantSql) {
+        EXPECT_TRUE(
+            std::any_of(built.begin(), built.end(),
+                        [&](const SourceStatement& b) { return b.file == QLatin1String(exception.file); }))
+            << exception.file << " builds no text any more";
+    }
+}
