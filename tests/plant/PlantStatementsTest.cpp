@@ -227,10 +227,6 @@ TEST_F(PlantStatements, EveryBuiltTextPreparesAsItsCodeBuildsIt) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // Sources whose built texts are not SQL run on the plant database, each with the reason.
 struct NotPlantSql {
     const char* file;
@@ -244,14 +240,16 @@ bool IsNotPlantSql(const QString& file) {
                        [&](const NotPlantSql& exception) { return file == QLatin1String(exception.file); });
 }
 
-} // namespace
-
 // A text built in pieces is prepared only through its builder: a source where the scan finds
 // one and no builder of it is registered fails, at the place of the text.
 TEST(PlantBuiltStatements, EverySourceThatBuildsTextsHasItsBuildersRegistered) {
+    const QDir root(QStringLiteral(PLANT_SOURCE_DIR));
     QSet<QString> registered;
     for (const builtsql::BuiltText& b : builtsql::BuiltTexts())
         registered.insert(QString::fromLatin1(b.origin));
+    // A builder is registered under the source it lives in.
+    for (const QString& origin : registered)
+        EXPECT_TRUE(QFile::exists(root.filePath(origin))) << origin.toStdString() << " is no source";
     std::vector<SourceStatement> built;
     LibraryStatements(built);
     for (const SourceStatement& b : built)
@@ -267,3 +265,5 @@ TEST(PlantBuiltStatements, EverySourceThatBuildsTextsHasItsBuildersRegistered) {
             << exception.file << " builds no text any more";
     }
 }
+
+} // namespace
