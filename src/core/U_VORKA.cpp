@@ -262,14 +262,20 @@ void LimpaClausulaIn(int Chave) {
     q.ExecSQL();
 }
 
-void InsereClausulaIn(int Chave, const QVariant& Valor) {
+QStringList LinhasInsereClausulaIn(const QVariant& Valor) {
     const QString column = clausulaInColumn(Valor);
     if (column.isEmpty())
+        return {};
+    return {QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , "), column,
+            QStringLiteral("VALUES ( :CHAVE , :DADOS )")};
+}
+
+void InsereClausulaIn(int Chave, const QVariant& Valor) {
+    const QStringList linhas = LinhasInsereClausulaIn(Valor);
+    if (linhas.isEmpty())
         throw platform::Exception(QStringLiteral("Tipo de dado inválido!"));
     platform::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN ( CHAVE , "));
-    q.SQL().Add(column);
-    q.SQL().Add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    q.SQL().Assign(linhas);
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
     q.ParamByName(QStringLiteral("DADOS")).SetAsString(valueText(Valor));
     q.ExecSQL();
@@ -304,6 +310,13 @@ bool IdentificadorQualificado(const QString& nome) {
     return plain.match(nome).hasMatch();
 }
 
+QStringList LinhasRecursoIntegracao(const QString& Procedimento, bool ComComplemento) {
+    return {QStringLiteral(" BEGIN "), QStringLiteral("   ") + Procedimento + QStringLiteral("("),
+            ComComplemento ? QStringLiteral(":CHAVE,:OPERACAO,:COMPLEMENTO);")
+                           : QStringLiteral(":CHAVE,:OPERACAO);"),
+            QStringLiteral("END;")};
+}
+
 bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus Recurso, const QString& Chave, quint8 Operacao,
                               const QString& Complemento) {
     const QString recurso = NomeEnumerador(Recurso).mid(2);
@@ -329,12 +342,8 @@ AND IA.URL IS NOT NULL)"));
         if (!IdentificadorQualificado(procedimento))
             throw platform::Exception(QStringLiteral("Procedimento de integração inválido: ") + procedimento);
         platform::Query bloco(kDataBase);
-        bloco.SQL().Add(QStringLiteral(" BEGIN "));
-        bloco.SQL().Add(QStringLiteral("   ") + procedimento + QStringLiteral("("));
         const bool comComplemento = Recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO;
-        bloco.SQL().Add(comComplemento ? QStringLiteral(":CHAVE,:OPERACAO,:COMPLEMENTO);")
-                                       : QStringLiteral(":CHAVE,:OPERACAO);"));
-        bloco.SQL().Add(QStringLiteral("END;"));
+        bloco.SQL().Assign(LinhasRecursoIntegracao(procedimento, comComplemento));
         bloco.ParamByName(QStringLiteral("CHAVE")).SetAsString(Chave);
         bloco.ParamByName(QStringLiteral("OPERACAO")).SetAsString(operacaoLetra(Operacao));
         if (comComplemento)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -65,10 +66,17 @@ bool RegistroAlterado(const platform::Query* Query);
 // in the process format settings.
 void LimpaClausulaIn(int Chave);
 void InsereClausulaIn(int Chave, const QVariant& Valor);
+// The lines of InsereClausulaIn's insert for Valor's column (parameters CHAVE and DADOS);
+// empty for a value no column takes.
+QStringList LinhasInsereClausulaIn(const QVariant& Valor);
 
 // Integration with the outside ERP.
 bool IntegracaoProtheusAtiva();
 bool PossuiRecursoIntegracao(const QString& NomeApi, const QString& NomeRecurso);
+// The lines of the block that calls the resource's stored procedure Procedimento (a plain,
+// optionally qualified, name) with the key and the operation letter (parameters CHAVE and
+// OPERACAO), and the complement (COMPLEMENTO) when ComComplemento.
+QStringList LinhasRecursoIntegracao(const QString& Procedimento, bool ComComplemento);
 // Runs the resource's stored procedure; shows the failure and answers false, never raises.
 bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus Recurso, const QString& Chave, quint8 Operacao,
                               const QString& Complemento);

@@ -1,6 +1,7 @@
 // The fixed-width print path: the layout's records and fields turned into one select around
 // its data query, written as text lines into a label file and sent to the port or the spooler.
 #include "core/U_VORKA.h"
+#include "devices/GeraEtiquetaTextos.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_EtiquetaZPL.h"
 #include "devices/U_GeraEtiquetaProducao.h"
@@ -28,8 +29,7 @@ constexpr int EsperaRenomeacaoMs = 110;
 constexpr int FonteMensagemPorta = 20;
 constexpr int FonteMensagemSpooler = 9;
 
-// The kind of a field's value as its expression needs it.
-enum class Valor { Constante, Numero, Data, Texto };
+using Valor = ValorCampoLayout;
 
 // One expression of a layout field: fixed width or not, the value kind, trimmed or not, and
 // its pieces with %C the content, %QC and %QF content and format as SQL literals, %T the
@@ -122,22 +122,34 @@ QString MontaCampoLayout(const platform::Query& campos, const platform::Query& d
             return {};
         }
     }
-    const bool fixo = campos.FieldByName(QStringLiteral("FIXO")).AsInteger() == 1;
-    const bool elimina = campos.FieldByName(QStringLiteral("ELIMINA_ESPACO_VAZIO")).AsInteger() == 1;
+    return ExpressaoCampoLayout({campos.FieldByName(QStringLiteral("FIXO")).AsInteger() == 1, valor,
+                                 campos.FieldByName(QStringLiteral("ELIMINA_ESPACO_VAZIO")).AsInteger() == 1,
+                                 unicode, conteudo, campos.FieldByName(QStringLiteral("FORMATO")).AsString(),
+                                 campos.FieldByName(QStringLiteral("TAMANHO")).AsString(),
+                                 campos.FieldByName(QStringLiteral("ordem_registro")).AsString()});
+}
+
+QString ExpressaoCampoLayout(const CampoLayout& campo) {
     for (const ExpressaoCampo& e : kExpressoes) {
-        if (e.fixo != fixo || e.valor != valor || e.eliminaEspaco != elimina)
+        if (e.fixo != campo.fixo || e.valor != campo.valor || e.eliminaEspaco != campo.eliminaEspaco)
             continue;
         QString texto = QString::fromLatin1(e.modelo);
-        texto.replace(QStringLiteral("%QC"), Literal(conteudo));
-        texto.replace(QStringLiteral("%QF"),
-                      Literal(campos.FieldByName(QStringLiteral("FORMATO")).AsString()));
-        texto.replace(QStringLiteral("%C"), conteudo);
-        texto.replace(QStringLiteral("%T"), campos.FieldByName(QStringLiteral("TAMANHO")).AsString());
-        texto.replace(QStringLiteral("%R"), campos.FieldByName(QStringLiteral("ordem_registro")).AsString());
-        texto.replace(QStringLiteral("%S"), unicode ? QStringLiteral("UNICODE") : QString());
+        texto.replace(QStringLiteral("%QC"), Literal(campo.conteudo));
+        texto.replace(QStringLiteral("%QF"), Literal(campo.formato));
+        texto.replace(QStringLiteral("%C"), campo.conteudo);
+        texto.replace(QStringLiteral("%T"), campo.tamanho);
+        texto.replace(QStringLiteral("%R"), campo.ordemRegistro);
+        texto.replace(QStringLiteral("%S"), campo.unicode ? QStringLiteral("UNICODE") : QString());
         return texto;
     }
     return {};
+}
+
+QString TextoLinhasLayout(const QStringList& expressoes, const QString& dados) {
+    if (expressoes.isEmpty())
+        return QStringLiteral("SELECT NULL LINHA FROM (") + dados + u')';
+    return QStringLiteral("SELECT ") + expressoes.join(QStringLiteral(", \r")) + QStringLiteral("   FROM (") +
+           dados + u')';
 }
 
 void TGeraEtiquetaTesteira::AplicaParametrosTexto(platform::Query& dados) {
@@ -251,17 +263,12 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutTexto(platform::Query& layout) {
         campos.SQL().Add(QStringLiteral(" ORDER BY R.ORDEM, C.ORDEM"));
         campos.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(idLayout);
         campos.Open();
-        QString lista;
-        for (campos.First(); !campos.Eof(); campos.Next()) {
-            const QString expressao = MontaCampoLayout(campos, dados, direto);
-            if (expressao.isEmpty())
-                continue;
-            lista +=
-                lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
-        }
+        QStringList expressoes;
+        for (campos.First(); !campos.Eof(); campos.Next())
+            if (const QString expressao = MontaCampoLayout(campos, dados, direto); !expressao.isEmpty())
+                expressoes << expressao;
         platform::Query linhas(dataBaseNameThread);
-        linhas.SQL().Add(lista.isEmpty() ? QStringLiteral("SELECT NULL LINHA FROM (") + dados.Text() + u')'
-                                         : lista + QStringLiteral("   FROM (") + dados.Text() + u')');
+        linhas.SQL().Add(TextoLinhasLayout(expressoes, dados.Text()));
         for (const platform::Param& p : dados.Params())
             if (platform::Param* alvo = linhas.Params().FindParam(p.Name()))
                 *alvo = p;

@@ -1,6 +1,7 @@
 // The production side of a validated label: its entry lot, the slaughter-lot pieces and its
 // shelf slot.
 #include "core/U_VORKA.h"
+#include "devices/GeraEtiquetaTextos.h"
 #include "devices/U_GeraEtiquetaProducao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -290,30 +291,18 @@ void TGeraEtiquetaTesteira::SomaPecasLoteAbate() {
     }
 }
 
-bool TGeraEtiquetaTesteira::AlocaPrateleira() {
-    // Kind "P": the product's shelves; kind "A": shelves without product; other kinds: none.
-    QString filtro;
-    if (etiqueta.tipoPrateleira == QLatin1String("P"))
-        filtro = QStringLiteral("%1.sequencial_produto = :sequencial_produto");
-    else if (etiqueta.tipoPrateleira == QLatin1String("A"))
-        filtro = QStringLiteral("%1.sequencial_produto is null");
-    else
-        return true;
-    const QVariant lote =
-        etiqueta.idLoteEntradaGerado.isNull() ? etiqueta.idLoteEntrada : etiqueta.idLoteEntradaGerado;
-    const auto consulta = [&](const QStringList& linhas) {
-        auto q = std::make_unique<platform::Query>(dataBaseNameThread);
-        for (const QString& linha : linhas)
-            q->SQL().Add(linha);
-        if (q->Params().FindParam(QStringLiteral("sequencial_produto")))
-            q->ParamByName(QStringLiteral("sequencial_produto")).SetAsFloat(etiqueta.sequencialProduto);
-        q->Open();
-        return q;
-    };
-    try {
-        if (lote.isNull())
-            return true;
-        const auto envolvida = consulta({
+QString FiltroPrateleira(const QString& tipoPrateleira) {
+    if (tipoPrateleira == QLatin1String("P"))
+        return QStringLiteral("%1.sequencial_produto = :sequencial_produto");
+    if (tipoPrateleira == QLatin1String("A"))
+        return QStringLiteral("%1.sequencial_produto is null");
+    return {};
+}
+
+QStringList LinhasPrateleira(ConsultaPrateleira consulta, const QString& filtro) {
+    switch (consulta) {
+    case ConsultaPrateleira::Ocupadas:
+        return {
             QStringLiteral("/*PRG #8214*/"),
             QStringLiteral("select count(*) from vorka_pcp.item_prateleira i, vorka_pcp.prateleira p"),
             QStringLiteral(" where p.id_prateleira = i.id_prateleira and ") + filtro.arg(QStringLiteral("p")),
@@ -323,40 +312,62 @@ bool TGeraEtiquetaTesteira::AlocaPrateleira() {
             QStringLiteral("        where p2.id_prateleira = i2.id_prateleira and ") +
                 filtro.arg(QStringLiteral("p2")),
             QStringLiteral("          and p2.numero_prateleira = p.numero_prateleira)"),
-        });
-        std::unique_ptr<platform::Query> vaga;
-        if (envolvida->Fields(0).AsInteger() > 0)
-            vaga = consulta({
-                QStringLiteral("/*PRG #8214*/"),
-                QStringLiteral(
-                    "select i.id_item_prateleira from vorka_pcp.item_prateleira i, vorka_pcp.prateleira p"),
-                QStringLiteral(" where p.id_prateleira = i.id_prateleira and ") +
-                    filtro.arg(QStringLiteral("p")),
-                QStringLiteral("   and i.id_lote_entrada is null"),
-                QStringLiteral("   and i.ordem = (select min(i2.ordem) from vorka_pcp.item_prateleira i2, "
-                               "vorka_pcp.prateleira p2"),
-                QStringLiteral("        where p2.id_prateleira = i2.id_prateleira and ") +
-                    filtro.arg(QStringLiteral("p2")),
-                QStringLiteral("          and p2.numero_prateleira = p.numero_prateleira and "
-                               "i2.id_lote_entrada is null)"),
-                QStringLiteral(" order by p.corredor, p.numero_prateleira, i.id_item_prateleira"),
-            });
-        else
-            vaga = consulta({
-                QStringLiteral("/*PRG #8214*/"),
-                QStringLiteral(
-                    "select i.id_item_prateleira from vorka_pcp.item_prateleira i, vorka_pcp.prateleira p"),
-                QStringLiteral(" where p.id_prateleira = i.id_prateleira and ") +
-                    filtro.arg(QStringLiteral("p")),
-                QStringLiteral("   and i.id_lote_entrada is null"),
-                QStringLiteral(
-                    "   and i.ordem = (select NVL(max(i2.ordem), 0) + 1 from vorka_pcp.item_prateleira i2,"),
-                QStringLiteral(
-                    "        vorka_pcp.prateleira p2 where p2.id_prateleira = i2.id_prateleira and ") +
-                    filtro.arg(QStringLiteral("p2")),
-                QStringLiteral("          and i2.id_lote_entrada is not null)"),
-                QStringLiteral(" order by p.corredor, p.numero_prateleira, i.id_item_prateleira"),
-            });
+        };
+    case ConsultaPrateleira::VagaMenorOrdem:
+        return {
+            QStringLiteral("/*PRG #8214*/"),
+            QStringLiteral(
+                "select i.id_item_prateleira from vorka_pcp.item_prateleira i, vorka_pcp.prateleira p"),
+            QStringLiteral(" where p.id_prateleira = i.id_prateleira and ") + filtro.arg(QStringLiteral("p")),
+            QStringLiteral("   and i.id_lote_entrada is null"),
+            QStringLiteral("   and i.ordem = (select min(i2.ordem) from vorka_pcp.item_prateleira i2, "
+                           "vorka_pcp.prateleira p2"),
+            QStringLiteral("        where p2.id_prateleira = i2.id_prateleira and ") +
+                filtro.arg(QStringLiteral("p2")),
+            QStringLiteral("          and p2.numero_prateleira = p.numero_prateleira and "
+                           "i2.id_lote_entrada is null)"),
+            QStringLiteral(" order by p.corredor, p.numero_prateleira, i.id_item_prateleira"),
+        };
+    case ConsultaPrateleira::VagaAposOcupadas:
+        break;
+    }
+    return {
+        QStringLiteral("/*PRG #8214*/"),
+        QStringLiteral(
+            "select i.id_item_prateleira from vorka_pcp.item_prateleira i, vorka_pcp.prateleira p"),
+        QStringLiteral(" where p.id_prateleira = i.id_prateleira and ") + filtro.arg(QStringLiteral("p")),
+        QStringLiteral("   and i.id_lote_entrada is null"),
+        QStringLiteral(
+            "   and i.ordem = (select NVL(max(i2.ordem), 0) + 1 from vorka_pcp.item_prateleira i2,"),
+        QStringLiteral("        vorka_pcp.prateleira p2 where p2.id_prateleira = i2.id_prateleira and ") +
+            filtro.arg(QStringLiteral("p2")),
+        QStringLiteral("          and i2.id_lote_entrada is not null)"),
+        QStringLiteral(" order by p.corredor, p.numero_prateleira, i.id_item_prateleira"),
+    };
+}
+
+bool TGeraEtiquetaTesteira::AlocaPrateleira() {
+    const QString filtro = FiltroPrateleira(etiqueta.tipoPrateleira);
+    if (filtro.isEmpty())
+        return true;
+    const QVariant lote =
+        etiqueta.idLoteEntradaGerado.isNull() ? etiqueta.idLoteEntrada : etiqueta.idLoteEntradaGerado;
+    const auto consulta = [&](ConsultaPrateleira qual) {
+        auto q = std::make_unique<platform::Query>(dataBaseNameThread);
+        for (const QString& linha : LinhasPrateleira(qual, filtro))
+            q->SQL().Add(linha);
+        if (q->Params().FindParam(QStringLiteral("sequencial_produto")))
+            q->ParamByName(QStringLiteral("sequencial_produto")).SetAsFloat(etiqueta.sequencialProduto);
+        q->Open();
+        return q;
+    };
+    try {
+        if (lote.isNull())
+            return true;
+        const auto envolvida = consulta(ConsultaPrateleira::Ocupadas);
+        std::unique_ptr<platform::Query> vaga =
+            consulta(envolvida->Fields(0).AsInteger() > 0 ? ConsultaPrateleira::VagaMenorOrdem
+                                                          : ConsultaPrateleira::VagaAposOcupadas);
         if (!vaga->IsEmpty()) {
             platform::Query u(dataBaseNameThread);
             u.SQL().Add(QStringLiteral("/*PRG #8214*/"));

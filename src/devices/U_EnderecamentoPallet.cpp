@@ -746,18 +746,36 @@ void TF_EnderecamentoPallet::nEdtCamaraExit() {
     }
 }
 
-void TF_EnderecamentoPallet::b_enderecoClick() {
-    nEdtEndereco->setFocus();
+QString TextoPesquisaEndereco(double empresa, std::optional<double> camara) {
     QString sql = QStringLiteral("SELECT E.BUSCA \"Código\", E.DESCRICAO \"Descrição\"\n"
                                  "  FROM VORKA_MAT.ENDERECO_ALMOXARIFADO E, VORKA_MAT.V_ALMOXARIFADO A, "
                                  "VORKA_MAT.CAMARA C\n"
                                  " WHERE A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
                                  "   AND C.ID_CAMARA = E.ID_CAMARA\n"
                                  "   AND A.CODIGO_EMPRESA = ") +
-                  platform::FloatToStr(EmpresaAtual().toDouble()) + u'\n' + kDisponivel;
-    if (InformaCamara())
-        sql +=
-            QStringLiteral("   AND C.CODIGO_CAMARA = ") + platform::FloatToStr(nEdtCamara->Value()) + u'\n';
+                  platform::FloatToStr(empresa) + u'\n' + kDisponivel;
+    if (camara)
+        sql += QStringLiteral("   AND C.CODIGO_CAMARA = ") + platform::FloatToStr(*camara) + u'\n';
+    return sql;
+}
+
+QString TextoPesquisaCamara(double empresa) {
+    return QStringLiteral("SELECT DISTINCT C.CODIGO_CAMARA \"Código\", C.DESCRICAO \"Descrição\", "
+                          "C.NUMERO_CAMARA \"Número Câmara\"\n"
+                          "  FROM VORKA_MAT.CAMARA C, VORKA_MAT.ENDERECO_ALMOXARIFADO E, "
+                          "VORKA_MAT.V_ALMOXARIFADO A\n"
+                          " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
+                          "   AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+                          "   AND C.ATIVO = 1\n"
+                          "   AND A.CODIGO_EMPRESA = ") +
+           platform::FloatToStr(empresa) + QStringLiteral("\n ORDER BY 2");
+}
+
+void TF_EnderecamentoPallet::b_enderecoClick() {
+    nEdtEndereco->setFocus();
+    const QString sql =
+        TextoPesquisaEndereco(EmpresaAtual().toDouble(),
+                              InformaCamara() ? std::optional<double>(nEdtCamara->Value()) : std::nullopt);
     const QVariant escolhido = F_PesquisaGlobal5()->Open(sql, 1, 2, 1, pgStyle::pgSingle, QString());
     if (escolhido.isNull())
         return;
@@ -776,17 +794,8 @@ void TF_EnderecamentoPallet::b_enderecoClick() {
 
 void TF_EnderecamentoPallet::b_CamaraClick() {
     nEdtCamara->setFocus();
-    const QString sql =
-        QStringLiteral("SELECT DISTINCT C.CODIGO_CAMARA \"Código\", C.DESCRICAO \"Descrição\", "
-                       "C.NUMERO_CAMARA \"Número Câmara\"\n"
-                       "  FROM VORKA_MAT.CAMARA C, VORKA_MAT.ENDERECO_ALMOXARIFADO E, "
-                       "VORKA_MAT.V_ALMOXARIFADO A\n"
-                       " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
-                       "   AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-                       "   AND C.ATIVO = 1\n"
-                       "   AND A.CODIGO_EMPRESA = ") +
-        platform::FloatToStr(EmpresaAtual().toDouble()) + QStringLiteral("\n ORDER BY 2");
-    const QVariant escolhido = F_PesquisaGlobal5()->Open(sql, 1, 2, 1, pgStyle::pgSingle, QString());
+    const QVariant escolhido = F_PesquisaGlobal5()->Open(TextoPesquisaCamara(EmpresaAtual().toDouble()), 1, 2,
+                                                         1, pgStyle::pgSingle, QString());
     if (escolhido.isNull())
         return;
     nEdtCamara->SetValue(escolhido.toDouble());

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,15 @@ class TNumEdit;
 namespace plant {
 
 using platform::TNumEdit;
+
+// The search of the addresses a pallet can go to: the active addresses of the company's
+// warehouses with room left (of kind 'U' not taken, any of kind 'L', of kind 'C' with fewer
+// pallets than positions), only those of the chamber Camara when it is given; columns
+// "Código" (the address's search number) and "Descrição".
+QString TextoPesquisaEndereco(double empresa, std::optional<double> camara);
+// The search of the company's active chambers that hold addresses of its warehouses, by
+// description; columns "Código", "Descrição" and "Número Câmara".
+QString TextoPesquisaCamara(double empresa);
 
 // Pallet addressing: puts the pallets read at the station's barcode reader into a storage
 // address of a cold chamber ("Entrada") or takes them out of their address ("Saída"). Every

@@ -126,28 +126,31 @@ void limpaVinculos(double id_tag_rfid) {
 
 } // namespace
 
+QStringList TextoParametrosLeitorRFID(bool abate) {
+    QStringList sql{
+        QStringLiteral("SELECT A.MODELO_LEITOR, A.CODIGO_ANTENA, A.TEMPO_LEITURA, A.DELIMITADOR_RFID,"),
+        QStringLiteral("       A.TAMANHO_TAG, A.IP, A.PORTA"),
+        QStringLiteral("  FROM VORKA_PCP.PARAMETRO_BALANCA P,"),
+        abate ? QStringLiteral("       VORKA_PCP.ANTENA_RFID A,")
+              : QStringLiteral("       VORKA_PCP.ANTENA_RFID A")};
+    if (abate)
+        sql << QStringLiteral("       VORKA.CONFIG_VORKA C");
+    sql << QStringLiteral(" WHERE P.ID_ANTENA_RFID = A.ID_ANTENA_RFID")
+        << QStringLiteral("   AND P.UTILIZA_RFID = 1") << QStringLiteral("   AND A.TIPO_COMUNICACAO = 'T'")
+        << QStringLiteral("   AND P.ESTACAO = :ESTACAO")
+        << QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    if (abate)
+        sql << QStringLiteral("   AND C.GERAR_ESTOQUE_ABATE = 'A'");
+    return sql;
+}
+
 bool CarregaParametrosLeitorRFID(const QString& estacao, platform::ClientSocket& socket,
                                  const QString& exigeAbate, double codigo_empresa, TReaderRFID& leitor,
                                  quint8& modelo) {
     if (estacao.isEmpty() || codigo_empresa == 0)
         return false;
-    const bool abate = exigeAbate == QLatin1String("1");
     platform::Query query(kDataBase);
-    query.SQL().Add(
-        QStringLiteral("SELECT A.MODELO_LEITOR, A.CODIGO_ANTENA, A.TEMPO_LEITURA, A.DELIMITADOR_RFID,"));
-    query.SQL().Add(QStringLiteral("       A.TAMANHO_TAG, A.IP, A.PORTA"));
-    query.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETRO_BALANCA P,"));
-    query.SQL().Add(abate ? QStringLiteral("       VORKA_PCP.ANTENA_RFID A,")
-                          : QStringLiteral("       VORKA_PCP.ANTENA_RFID A"));
-    if (abate)
-        query.SQL().Add(QStringLiteral("       VORKA.CONFIG_VORKA C"));
-    query.SQL().Add(QStringLiteral(" WHERE P.ID_ANTENA_RFID = A.ID_ANTENA_RFID"));
-    query.SQL().Add(QStringLiteral("   AND P.UTILIZA_RFID = 1"));
-    query.SQL().Add(QStringLiteral("   AND A.TIPO_COMUNICACAO = 'T'"));
-    query.SQL().Add(QStringLiteral("   AND P.ESTACAO = :ESTACAO"));
-    query.SQL().Add(QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    if (abate)
-        query.SQL().Add(QStringLiteral("   AND C.GERAR_ESTOQUE_ABATE = 'A'"));
+    query.SQL().Assign(TextoParametrosLeitorRFID(exigeAbate == QLatin1String("1")));
     query.ParamByName(QStringLiteral("ESTACAO")).SetAsString(estacao);
     query.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigo_empresa);
     query.Open();
@@ -214,6 +217,17 @@ void VinculaTagRFID(const QString& tag, double codigo_empresa, double id_registr
         limpaVinculos(id);
 }
 
+QStringList TextoVinculoLocalTagRFID(const QString& coluna, bool comBanda) {
+    QStringList sql{
+        QStringLiteral("UPDATE VORKA_PCP.TAG_RFID"),    QStringLiteral("   SET DATA_OPERACAO = SYSDATE,"),
+        QStringLiteral("       BANDA = :BANDA,"),       QStringLiteral("       %1 = :ID_LOCAL,").arg(coluna),
+        QStringLiteral("       USUARIO = USER"),        QStringLiteral(" WHERE ID_TAG_RFID = :ID_TAG_RFID"),
+        QStringLiteral("   AND %1 IS NULL").arg(coluna)};
+    if (comBanda)
+        sql << QStringLiteral("   AND BANDA IS NULL");
+    return sql;
+}
+
 void VinculaLocalTagRFID(const QString& campo, double id_tag_rfid, double id_local, double banda) {
     // The column name goes into the statement text: only the three link columns pass.
     if (!linkColumns.contains(campo, Qt::CaseInsensitive))
@@ -221,15 +235,7 @@ void VinculaLocalTagRFID(const QString& campo, double id_tag_rfid, double id_loc
     const QString column = campo.toUpper();
     const bool bandGiven = banda > 0;
     platform::Query query(kDataBase);
-    query.SQL().Add(QStringLiteral("UPDATE VORKA_PCP.TAG_RFID"));
-    query.SQL().Add(QStringLiteral("   SET DATA_OPERACAO = SYSDATE,"));
-    query.SQL().Add(QStringLiteral("       BANDA = :BANDA,"));
-    query.SQL().Add(QStringLiteral("       %1 = :ID_LOCAL,").arg(column));
-    query.SQL().Add(QStringLiteral("       USUARIO = USER"));
-    query.SQL().Add(QStringLiteral(" WHERE ID_TAG_RFID = :ID_TAG_RFID"));
-    query.SQL().Add(QStringLiteral("   AND %1 IS NULL").arg(column));
-    if (bandGiven)
-        query.SQL().Add(QStringLiteral("   AND BANDA IS NULL"));
+    query.SQL().Assign(TextoVinculoLocalTagRFID(column, bandGiven));
     bindOptional(query.ParamByName(QStringLiteral("BANDA")), banda, bandGiven);
     bindOptional(query.ParamByName(QStringLiteral("ID_LOCAL")), id_local, id_local != 0);
     query.ParamByName(QStringLiteral("ID_TAG_RFID")).SetAsFloat(id_tag_rfid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -25,6 +26,9 @@ struct TReaderRFID {
 bool CarregaParametrosLeitorRFID(const QString& estacao, platform::ClientSocket& socket,
                                  const QString& exigeAbate, double codigo_empresa, TReaderRFID& leitor,
                                  quint8& modelo);
+// The lines of the antenna query of CarregaParametrosLeitorRFID (parameters ESTACAO and
+// CODIGO_EMPRESA); with Abate the plant's slaughter-stock setting joins it.
+QStringList TextoParametrosLeitorRFID(bool abate);
 // Points the socket at the antenna and activates it, when Host and Porta are set and the
 // socket is not active yet. A failure is shown, never raised.
 void ConectaLeitorRFID(platform::ClientSocket& socket, const QString& endereco, const QString& host,
@@ -48,6 +52,10 @@ void VinculaTagRFID(const QString& tag, double codigo_empresa, double id_registr
                     double id_lote_entrada, double banda, double id_carcaca_pesagem);
 // Writes one link: Campo is "id_registro_abate", "id_lote_entrada" or "id_carcaca_pesagem".
 void VinculaLocalTagRFID(const QString& campo, double id_tag_rfid, double id_local, double banda);
+// The lines of the link update of VinculaLocalTagRFID for Coluna, a link column already
+// checked (parameters BANDA, ID_LOCAL, ID_TAG_RFID); with ComBanda only a tag without a band
+// is written.
+QStringList TextoVinculoLocalTagRFID(const QString& coluna, bool comBanda);
 // Registers a new tag ("TAG" + its id).
 void InsereTagRFID(const QString& rfid, double codigo_empresa);
 // The box number of the entry lot the tag is linked to (empty when none); an empty tag

@@ -42,6 +42,53 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption, cons
 
 } // namespace
 
+QStringList LinhasPesquisa(const QString& SQL, const QString& OrderField) {
+    QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker,
+                         kOrderByMarker};
+    if (!OrderField.isEmpty())
+        lines << QStringLiteral("ORDER BY ") + QuotedName(platform::Trim(OrderField));
+    return lines;
+}
+
+QStringList LinhasBuscaPalavra(QStringList lines, const QString& coluna, CaixaPesquisa caixa,
+                               const QString& operador, const QString& palavra, QString& valor) {
+    const int where = LastMarkerLine(lines, kWhereMarker);
+    const int orderBy = LastMarkerLine(lines, kOrderByMarker);
+    if (where < 0 || orderBy < 0)
+        return {};
+    if (orderBy > where)
+        lines.erase(lines.begin() + where, lines.begin() + orderBy);
+
+    QString comparada = QuotedName(coluna);
+    QString palavraComparada = palavra;
+    if (caixa == CaixaPesquisa::Maiusculas) {
+        comparada = QStringLiteral("Upper(") + comparada + u')';
+        palavraComparada = palavraComparada.toUpper();
+    } else if (caixa == CaixaPesquisa::Minusculas) {
+        comparada = QStringLiteral("Lower(") + comparada + u')';
+        palavraComparada = palavraComparada.toLower();
+    }
+    palavraComparada = platform::Trim(palavraComparada);
+    const QString parametro = u':' + TF_PesquisaGlobal5::kParametroPesquisa;
+    QString predicado;
+    if (operador == QLatin1String("Contendo")) {
+        valor = u'%' + palavraComparada + u'%';
+        predicado = QStringLiteral("LIKE ") + parametro;
+    } else if (operador == QLatin1String("Iniciado")) {
+        valor = palavraComparada + u'%';
+        predicado = QStringLiteral("LIKE ") + parametro;
+    } else if (operador == QLatin1String("Finalizado")) {
+        valor = u'%' + palavraComparada;
+        predicado = QStringLiteral("LIKE ") + parametro;
+    } else {
+        valor = palavraComparada;
+        predicado = operador + u' ' + parametro;
+    }
+    lines.insert(where, QStringLiteral("WHERE ") + comparada + u' ' + predicado);
+    lines.insert(where, kWhereMarker);
+    return lines;
+}
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner)
     : platform::Form(owner, QStringLiteral("F_PesquisaGlobal5")), Query(kDataBase), model_(nullptr) {
     SetCaption(QStringLiteral("Pesquisa "));
@@ -159,11 +206,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Values,
                                   const QString& OrderField) {
     ResultField = ResultField_;
     Query.Close();
-    QStringList lines = {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker,
-                         kOrderByMarker};
-    if (!OrderField.isEmpty())
-        lines << QStringLiteral("ORDER BY ") + QuotedName(platform::Trim(OrderField));
-    Query.SQL().Assign(lines);
+    Query.SQL().Assign(LinhasPesquisa(SQL, OrderField));
     for (auto it = Values.cbegin(); it != Values.cend(); ++it)
         Query.ParamByName(it.key()).SetValue(it.value());
     Reopen();
@@ -207,48 +250,17 @@ void TF_PesquisaGlobal5::HideRowIdColumns() {
         DBGrid1->setColumnHidden(column, platform::SameText(FieldNameOf(column), QStringLiteral("ROWID")));
 }
 
-QString TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& palavra, QString& valor) const {
-    const QString parametro = u':' + kParametroPesquisa;
-    if (operador == QLatin1String("Contendo")) {
-        valor = u'%' + palavra + u'%';
-        return QStringLiteral("LIKE ") + parametro;
-    }
-    if (operador == QLatin1String("Iniciado")) {
-        valor = palavra + u'%';
-        return QStringLiteral("LIKE ") + parametro;
-    }
-    if (operador == QLatin1String("Finalizado")) {
-        valor = u'%' + palavra;
-        return QStringLiteral("LIKE ") + parametro;
-    }
-    valor = palavra;
-    return operador + u' ' + parametro;
-}
-
 void TF_PesquisaGlobal5::B_LocalizaClick() {
     WaitCursor wait;
     platform::SqlStrings& sql = Query.SQL();
-    QStringList lines = sql.Lines();
-    const int where = LastMarkerLine(lines, kWhereMarker);
-    const int orderBy = LastMarkerLine(lines, kOrderByMarker);
-    if (where < 0 || orderBy < 0)
-        return;
-    if (orderBy > where)
-        lines.erase(lines.begin() + where, lines.begin() + orderBy);
-
-    QString coluna = QuotedName(ComboBox1->currentText());
-    QString palavra = Word_Search->text();
-    if (RadioMaiuscula->isChecked()) {
-        coluna = QStringLiteral("Upper(") + coluna + u')';
-        palavra = palavra.toUpper();
-    } else if (RadioMinuscula->isChecked()) {
-        coluna = QStringLiteral("Lower(") + coluna + u')';
-        palavra = palavra.toLower();
-    }
+    const CaixaPesquisa caixa = RadioMaiuscula->isChecked()   ? CaixaPesquisa::Maiusculas
+                                : RadioMinuscula->isChecked() ? CaixaPesquisa::Minusculas
+                                                              : CaixaPesquisa::Identica;
     QString valor;
-    const QString predicado = Predicado(ComboBox2->currentText(), platform::Trim(palavra), valor);
-    lines.insert(where, QStringLiteral("WHERE ") + coluna + u' ' + predicado);
-    lines.insert(where, kWhereMarker);
+    const QStringList lines = LinhasBuscaPalavra(sql.Lines(), ComboBox1->currentText(), caixa,
+                                                 ComboBox2->currentText(), Word_Search->text(), valor);
+    if (lines.isEmpty())
+        return;
     Query.Close();
     sql.Assign(lines);
     Query.ParamByName(kParametroPesquisa).SetAsString(valor);

@@ -5,6 +5,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -20,6 +21,23 @@ class QWidget;
 namespace plant {
 
 enum class pgStyle { pgSingle, pgWordSearch };
+
+// The lines of the search dialog's query around the caller's SQL: its rows as a table, the
+// WHERE and ORDER BY markers where the word search and the column ordering write their
+// clauses, and OrderField (trimmed, quoted) as the first ordering unless it is empty.
+QStringList LinhasPesquisa(const QString& SQL, const QString& OrderField);
+
+// How the word search compares letters: both sides in capitals, both in small letters, or as
+// they are.
+enum class CaixaPesquisa { Maiusculas, Minusculas, Identica };
+
+// The search query's Lines with the word search's WHERE line in place of the one before it,
+// under the WHERE marker: Coluna (quoted) compared with Operador to the search parameter,
+// whose value Valor is set to the trimmed Palavra ("Iniciado", "Finalizado" and "Contendo":
+// LIKE with the wildcard after, before or around it; any other operator compares with the
+// word itself). Empty when Lines lacks a marker.
+QStringList LinhasBuscaPalavra(QStringList lines, const QString& coluna, CaixaPesquisa caixa,
+                               const QString& operador, const QString& palavra, QString& valor);
 
 // The search dialog every lookup button opens: the caller's SQL text, whose column aliases
 // are the captions, shown in a grid that the operator narrows with a word search and orders by
@@ -87,7 +105,6 @@ private:
     void Reopen();
     void HideRowIdColumns();
     QString FieldNameOf(int column) const;
-    QString Predicado(const QString& operador, const QString& palavra, QString& valor) const;
 
     platform::DataSetModel* model_;
 };

@@ -75,35 +75,8 @@ QVariant DataFaturamento(StandInContext& context, const QVariantList& args) {
 // for the receiving's loading list. Rows already written are kept.
 QVariant GeraHistoricoRecepcao(StandInContext& context, const QVariantList& args) {
     const QVariant id = args.value(0);
-    const QString next = QStringLiteral("(SELECT IFNULL(MAX(ID_HISTORICO_RECEPCAO_PRODUTO), 0) + 1 FROM "
-                                        "VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO)");
-    context.execute(
-        QStringLiteral(
-            "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
-            "ID_RECEPCAO_PRODUTO, ID_CONSISTENCIA_ITEM_RECEPCAO, JUSTIFICADO) "
-            "SELECT %1 + ROW_NUMBER() OVER (ORDER BY C.ID_CONSISTENCIA_ITEM_RECEPCAO) - 1, "
-            "R.ID_RECEPCAO_PRODUTO, "
-            "C.ID_CONSISTENCIA_ITEM_RECEPCAO, 0 FROM VORKA_VEN.RECEPCAO_PRODUTO R "
-            "JOIN VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C ON C.SEQUENCIAL_ROMANEIO = R.NUMERO_ROMANEIO "
-            "WHERE R.ID_RECEPCAO_PRODUTO = ? AND C.ID_ITEM_RECEPCAO_PRODUTO IS NULL "
-            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
-            "WHERE H.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO "
-            "AND H.ID_CONSISTENCIA_ITEM_RECEPCAO = C.ID_CONSISTENCIA_ITEM_RECEPCAO)")
-            .arg(next),
-        {id});
-    context.execute(
-        QStringLiteral(
-            "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
-            "ID_RECEPCAO_PRODUTO, ID_ITEM_RECEPCAO_PRODUTO, JUSTIFICADO) "
-            "SELECT %1 + ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_RECEPCAO_PRODUTO) - 1, I.ID_RECEPCAO_PRODUTO, "
-            "I.ID_ITEM_RECEPCAO_PRODUTO, 0 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I "
-            "WHERE I.ID_RECEPCAO_PRODUTO = ? "
-            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C "
-            "WHERE C.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO) "
-            "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
-            "WHERE H.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO)")
-            .arg(next),
-        {id});
+    context.execute(TextoGeraHistoricoRecepcao(LadoHistorico::Faltou), {id});
+    context.execute(TextoGeraHistoricoRecepcao(LadoHistorico::Sobrou), {id});
     return {};
 }
 
@@ -470,6 +443,35 @@ struct StandIn {
 };
 
 } // namespace
+
+QString TextoGeraHistoricoRecepcao(LadoHistorico lado) {
+    const QString next = QStringLiteral("(SELECT IFNULL(MAX(ID_HISTORICO_RECEPCAO_PRODUTO), 0) + 1 FROM "
+                                        "VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO)");
+    if (lado == LadoHistorico::Faltou)
+        return QStringLiteral(
+                   "INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
+                   "ID_RECEPCAO_PRODUTO, ID_CONSISTENCIA_ITEM_RECEPCAO, JUSTIFICADO) "
+                   "SELECT %1 + ROW_NUMBER() OVER (ORDER BY C.ID_CONSISTENCIA_ITEM_RECEPCAO) - 1, "
+                   "R.ID_RECEPCAO_PRODUTO, "
+                   "C.ID_CONSISTENCIA_ITEM_RECEPCAO, 0 FROM VORKA_VEN.RECEPCAO_PRODUTO R "
+                   "JOIN VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C ON C.SEQUENCIAL_ROMANEIO = R.NUMERO_ROMANEIO "
+                   "WHERE R.ID_RECEPCAO_PRODUTO = ? AND C.ID_ITEM_RECEPCAO_PRODUTO IS NULL "
+                   "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
+                   "WHERE H.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO "
+                   "AND H.ID_CONSISTENCIA_ITEM_RECEPCAO = C.ID_CONSISTENCIA_ITEM_RECEPCAO)")
+            .arg(next);
+    return QStringLiteral("INSERT INTO VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO (ID_HISTORICO_RECEPCAO_PRODUTO, "
+                          "ID_RECEPCAO_PRODUTO, ID_ITEM_RECEPCAO_PRODUTO, JUSTIFICADO) "
+                          "SELECT %1 + ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_RECEPCAO_PRODUTO) - 1, "
+                          "I.ID_RECEPCAO_PRODUTO, "
+                          "I.ID_ITEM_RECEPCAO_PRODUTO, 0 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I "
+                          "WHERE I.ID_RECEPCAO_PRODUTO = ? "
+                          "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C "
+                          "WHERE C.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO) "
+                          "AND NOT EXISTS (SELECT 1 FROM VORKA_VEN.HISTORICO_RECEPCAO_PRODUTO H "
+                          "WHERE H.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO)")
+        .arg(next);
+}
 
 void RegisterPlantStandIns() {
     static std::once_flag once;

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -81,6 +83,14 @@ TEST(SourceStatements, FindsTheTextsAsTheCodeSendsThem) {
          "void f() { g(QStringLiteral(\"SELECT A FROM T\") + kCond); }\n",
          {"2|SELECT A FROM T WHERE A = 1"},
          {}},
+        {"constants added to a query's list and wrapped in a join",
+         "const QString kTag = QStringLiteral(\"/*PRG #1*/\");\nconst char kCond[] = \" AND B = 2\";\n"
+         "void f() {\n  q.SQL().Add(kTag);\n  q.SQL().Add(QStringLiteral(\"select a from t\"));\n"
+         "  q.Open();\n  g(QStringLiteral(\"DELETE T WHERE A = 1\") + QString::fromLatin1(kCond) + "
+         "QStringLiteral(\" AND C = 3\"));\n"
+         "  h(QStringLiteral(\"DELETE U WHERE \") + kCond.trimmed());\n}\n",
+         {"4|/*PRG #1*/\nselect a from t", "7|DELETE T WHERE A = 1 AND B = 2 AND C = 3"},
+         {"8|DELETE U WHERE "}},
         {"built texts",
          "void f() {\n  g(QStringLiteral(\"SELECT A FROM T WHERE \") + cond);\n"
          "  g(QStringLiteral(\"SELECT %1 FROM T\").arg(c));\n"
@@ -210,10 +220,49 @@ TEST_F(PlantStatements, EveryTextOfTheSourcesPrepares) {
 
 TEST_F(PlantStatements, EveryBuiltTextPreparesAsItsCodeBuildsIt) {
     for (const builtsql::BuiltText& b : builtsql::BuiltTexts()) {
-        const QString reason = Check(b.text, false);
+        const QString reason = Check(b.text, IsSqliteText(QString::fromLatin1(b.origin)));
         if (!reason.isEmpty())
             ADD_FAILURE_AT(b.origin, 0) << b.variant << ": " << reason.toStdString() << "\n"
                                         << b.text.toStdString();
+    }
+}
+
+// Sources whose built texts are not SQL run on the plant database, each with the reason.
+struct NotPlantSql {
+    const char* file;
+    const char* reason;
+};
+// None yet: every built text of the library runs on the plant database.
+const std::vector<NotPlantSql> kNotPlantSql = {};
+
+bool IsNotPlantSql(const QString& file) {
+    return std::any_of(kNotPlantSql.begin(), kNotPlantSql.end(),
+                       [&](const NotPlantSql& exception) { return file == QLatin1String(exception.file); });
+}
+
+// A text built in pieces is prepared only through its builder: a source where the scan finds
+// one and no builder of it is registered fails, at the place of the text.
+TEST(PlantBuiltStatements, EverySourceThatBuildsTextsHasItsBuildersRegistered) {
+    const QDir root(QStringLiteral(PLANT_SOURCE_DIR));
+    QSet<QString> registered;
+    for (const builtsql::BuiltText& b : builtsql::BuiltTexts())
+        registered.insert(QString::fromLatin1(b.origin));
+    // A builder is registered under the source it lives in.
+    for (const QString& origin : registered)
+        EXPECT_TRUE(QFile::exists(root.filePath(origin))) << origin.toStdString() << " is no source";
+    std::vector<SourceStatement> built;
+    LibraryStatements(built);
+    for (const SourceStatement& b : built)
+        if (!registered.contains(b.file) && !IsNotPlantSql(b.file))
+            ADD_FAILURE_AT(qPrintable(b.file), b.line)
+                << "a text built here has no builder in tests/plant/BuiltStatements*.cpp:\n"
+                << b.text.toStdString();
+    // Every exception still names a source that builds texts.
+    for (const NotPlantSql& exception : kNotPlantSql) {
+        EXPECT_TRUE(
+            std::any_of(built.begin(), built.end(),
+                        [&](const SourceStatement& b) { return b.file == QLatin1String(exception.file); }))
+            << exception.file << " builds no text any more";
     }
 }
 

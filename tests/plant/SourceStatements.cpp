@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <map>
+#include <optional>
 
 namespace sourcesql {
 
@@ -354,9 +355,13 @@ private:
         if (found == runs_.end())
             found = runs_.emplace(key, Lines{depth, t_[call].line, {}}).first;
         Lines& run = found->second;
+        size_t end = argument;
         if (Is(t_, argument, Kind::Text) && IsSym(t_, argument + 1, ")")) {
             run.lines << t_[argument].text;
             used[argument] = true;
+        } else if (const std::optional<QString> constant = ConstantAt(argument, end);
+                   constant && IsSym(t_, end, ")")) {
+            run.lines << *constant;
         } else {
             run.built = true;
             if (Is(t_, argument, Kind::Text))
@@ -396,6 +401,31 @@ private:
         (run.built ? result_.built : result_.statements).push_back({file_, run.line, run.lines.join(u'\n')});
     }
 
+    // The value of a constant of the source named at index At, on its own or wrapped as a
+    // literal would be ("QString::fromLatin1(kName)"); End is set just after it. Nothing when
+    // the name is no such constant, or is called or accessed.
+    std::optional<QString> ConstantAt(size_t at, size_t& end) const {
+        static const QStringList wrappers{QStringLiteral("QStringLiteral"), QStringLiteral("QLatin1String"),
+                                          QStringLiteral("QLatin1StringView"), QStringLiteral("QString")};
+        static const QStringList factories{QStringLiteral("fromUtf8"), QStringLiteral("fromLatin1")};
+        size_t name = at;
+        size_t close = 0; // the wrapper's closing parenthesis, 0 for a bare name
+        if (Is(t_, at, Kind::Name) && wrappers.contains(t_[at].text) && IsSym(t_, at + 1, "(")) {
+            name = at + 2;
+            close = at + 3;
+        } else if (Is(t_, at, Kind::Name, "QString") && IsSym(t_, at + 1, "::") && at + 2 < t_.size() &&
+                   factories.contains(t_[at + 2].text) && IsSym(t_, at + 3, "(")) {
+            name = at + 4;
+            close = at + 5;
+        }
+        if (!Is(t_, name, Kind::Name) || !constants_.contains(t_[name].text))
+            return std::nullopt;
+        if (close != 0 ? !IsSym(t_, close, ")") : (IsSym(t_, name + 1, "(") || IsSym(t_, name + 1, ".")))
+            return std::nullopt;
+        end = close != 0 ? close + 1 : name + 1;
+        return constants_.value(t_[name].text);
+    }
+
     // A literal SQL text on its own, or "+" of literals and constants.
     void TakeExpression(size_t i, std::vector<bool>& used) {
         if (!IsSqlText(t_[i].text))
@@ -409,16 +439,18 @@ private:
             built = true;
         size_t k = i + 1;
         while (!built && IsSym(t_, k, "+")) {
+            size_t end = k + 1;
             if (Is(t_, k + 1, Kind::Text)) {
                 text += t_[k + 1].text;
                 used[k + 1] = true;
-            } else if (Is(t_, k + 1, Kind::Name) && constants_.contains(t_[k + 1].text) &&
-                       !IsSym(t_, k + 2, "(") && !IsSym(t_, k + 2, ".")) {
-                text += constants_.value(t_[k + 1].text);
+                k += 2;
+            } else if (const std::optional<QString> constant = ConstantAt(k + 1, end)) {
+                text += *constant;
+                k = end;
             } else {
                 built = true;
+                k += 2;
             }
-            k += 2;
         }
         if (IsSym(t_, k, ".") && Is(t_, k + 1, Kind::Name, "arg"))
             built = true;

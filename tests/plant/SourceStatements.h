@@ -24,7 +24,8 @@ struct ScanResult {
 // The SQL texts of one C++ source. A text is SQL when, after its leading comments, it starts
 // with SELECT, INSERT, UPDATE, DELETE, BEGIN, WITH, DECLARE or MERGE (in any case) and goes on
 // after it. Found:
-//   - the lines added in order to one query's list, "x.SQL().Add(literal)" (also the update
+//   - the lines added in order to one query's list, "x.SQL().Add(literal)" or the Add of a
+//     constant of the same source defined by one literal (also the update
 //     texts "ModifySQL()", "InsertSQL()", "DeleteSQL()", "RefreshSQL()", and a name set to such
 //     a list, "auto& sql = x.SQL(); sql.Add(literal)"), up to the list's Clear, SetText or
 //     Assign, the query's Open, ExecSQL or Close, or the end of the block that began them;
@@ -32,7 +33,7 @@ struct ScanResult {
 //     element is SQL, its elements joined by line breaks;
 //   - any other string literal expression that is SQL: adjacent literals, literals wrapped in
 //     QStringLiteral, QLatin1String or QString::fromUtf8/fromLatin1, and "+" of such literals
-//     and of constants of the same source defined by one.
+//     and of constants of the same source defined by one (bare or in such a wrapper).
 // A text joined with anything else, a list with other elements than literals, a text with "%1"
 // (filled by arg()), the first argument of a function named in Pieces (one that completes the
 // text it is given) and an array named in Pieces (a piece of a text built elsewhere) are

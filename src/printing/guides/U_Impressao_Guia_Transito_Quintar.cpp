@@ -62,12 +62,26 @@ const LinhaSql MarcaLotes[] = {
 };
 
 template <size_t Count>
-void CarregaSql(platform::Query& Consulta, const LinhaSql (&Linhas)[Count], const char* Tag) {
+QStringList LinhasSql(const LinhaSql (&Linhas)[Count], const char* Tag) {
+    QStringList linhas;
     for (const LinhaSql& linha : Linhas) {
         const QString texto = QString::fromLatin1(linha.Texto);
-        Consulta.SQL().Add(linha.ComTag ? texto.arg(QString::fromLatin1(Tag)) : texto);
+        linhas << (linha.ComTag ? texto.arg(QString::fromLatin1(Tag)) : texto);
     }
+    return linhas;
 }
+
+} // namespace
+
+QStringList LinhasVerificaProdutos(const char* Tag) {
+    return LinhasSql(VerificaProdutos, Tag);
+}
+
+QStringList LinhasMarcaLotes(const char* Tag) {
+    return LinhasSql(MarcaLotes, Tag);
+}
+
+namespace {
 
 qint64 ColunaInteira(const TF_CertificadoInspecao& Form, const char* Coluna) {
     return Form.Q_Relatorio.FieldByName(QString::fromLatin1(Coluna)).AsInteger();
@@ -76,7 +90,7 @@ qint64 ColunaInteira(const TF_CertificadoInspecao& Form, const char* Coluna) {
 // The edible flag of the first row's order; without products the message and a silent abort.
 int Comestivel(const TF_CertificadoInspecao& Form, const char* Tag) {
     platform::Query consulta(kDataBase);
-    CarregaSql(consulta, VerificaProdutos, Tag);
+    consulta.SQL().Assign(LinhasVerificaProdutos(Tag));
     consulta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
         .SetAsInteger(ColunaInteira(Form, "SEQUENCIAL_PEDIDO"));
     consulta.Open();
@@ -92,7 +106,7 @@ int Comestivel(const TF_CertificadoInspecao& Form, const char* Tag) {
 // The lots of the first row's order and product get the document type and number.
 void MarcaLotesPedidoProduto(const TF_CertificadoInspecao& Form, const char* Tag, const QString& Tipo) {
     platform::Query consulta(kDataBase);
-    CarregaSql(consulta, MarcaLotes, Tag);
+    consulta.SQL().Assign(LinhasMarcaLotes(Tag));
     consulta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
         .SetAsInteger(ColunaInteira(Form, "SEQUENCIAL_PEDIDO"));
     consulta.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))

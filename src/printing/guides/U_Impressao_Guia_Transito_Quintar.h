@@ -2,6 +2,7 @@
 
 #include "printing/FixedColumnPage.h"
 
+#include <QStringList>
 #include <array>
 
 namespace plant {
@@ -94,6 +95,15 @@ inline constexpr int LinhasReservaMaximo = 8;
 inline constexpr FixedColumnPage::ItemColumns ColunasZentor{8, 80, 103, 122, 10};
 inline constexpr int LarguraObservacaoZentor = 120;
 inline constexpr int ColunaAnoFinalZentor = 148;
+
+// The lines of the products check of an order (parameter SEQUENCIAL_PEDIDO; one row per
+// edible flag of its invoiced products), Tag the member's program-number comment.
+QStringList LinhasVerificaProdutos(const char* Tag);
+// The lines of the block that gives the order's lots of one product of the company's
+// establishment the document type and number (parameters SEQUENCIAL_PEDIDO,
+// SEQUENCIAL_PRODUTO, TIPO_DOCUMENTO, NUMERO_DOCUMENTO), Tag the member's program-number
+// comment.
+QStringList LinhasMarcaLotes(const char* Tag);
 
 // Runs the engine for a member on the form held in the host's variable. Without products for
 // the first row's order: "Não há produtos para imprimir!" and a silent abort, nothing printed
