@@ -60,26 +60,6 @@ constexpr RamoItem kRamos[] = {
      "  JOIN VORKA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IM.CODIGO_MATERIAL"},
 };
 
-void textoRecepcao(platform::Query& q) {
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ * FROM ("));
-    bool primeiro = true;
-    for (const RamoItem& ramo : kRamos) {
-        if (!std::exchange(primeiro, false))
-            q.SQL().Add(QStringLiteral("UNION"));
-        for (const char* linha : kCabecalhoColunas)
-            q.SQL().Add(QString::fromUtf8(linha));
-        q.SQL().Add(QString::fromUtf8(ramo.colunas));
-        q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R"));
-        q.SQL().Add(QStringLiteral("  JOIN VORKA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA"));
-        q.SQL().Add(QStringLiteral("  JOIN VORKA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"));
-        q.SQL().Add(QString::fromUtf8(ramo.juncoes));
-        for (const char* linha : kCabecalhoJuncoes)
-            q.SQL().Add(QString::fromUtf8(linha));
-    }
-    q.SQL().Add(QStringLiteral(")"));
-    q.SQL().Add(QStringLiteral("ORDER BY PRODUTO"));
-}
-
 // The boxes (or material rows) of one product, with the weight and pieces below and at or
 // above the product's net weight.
 const char* const kItemSql[] = {
@@ -135,6 +115,24 @@ banded::Label& rotulo(banded::Band& band, const QString& nome, const QString& te
 
 } // namespace
 
+QString TextoRelatorioRecepcao() {
+    QStringList ramos;
+    for (const RamoItem& ramo : kRamos) {
+        QStringList linhas;
+        for (const char* linha : kCabecalhoColunas)
+            linhas << QString::fromUtf8(linha);
+        linhas << QString::fromUtf8(ramo.colunas) << QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R")
+               << QStringLiteral("  JOIN VORKA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA")
+               << QStringLiteral("  JOIN VORKA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE")
+               << QString::fromUtf8(ramo.juncoes);
+        for (const char* linha : kCabecalhoJuncoes)
+            linhas << QString::fromUtf8(linha);
+        ramos << linhas.join(u'\n');
+    }
+    return QStringLiteral("SELECT /*PRG #314*/ * FROM (\n") + ramos.join(QStringLiteral("\nUNION\n")) +
+           QStringLiteral("\n)\nORDER BY PRODUTO");
+}
+
 struct RelatorioRecepcao::Dados {
     double id = 0;
     platform::Query Q_RRecepcao{kDataBase};
@@ -147,7 +145,7 @@ struct RelatorioRecepcao::Dados {
 RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
     d.id = idRecepcao;
-    textoRecepcao(d.Q_RRecepcao);
+    d.Q_RRecepcao.SQL().SetText(TextoRelatorioRecepcao());
     texto(d.Q_RItemRecepcao, kItemSql);
     texto(d.Q_TotalRecepcao, kTotalSql);
     banded::BandedReport& r = d.ppReport;

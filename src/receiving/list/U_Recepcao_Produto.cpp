@@ -222,25 +222,28 @@ const QString kEntidadePorCodigo = QStringLiteral(
 const QString kPedidoPorNumero = QStringLiteral(
     "(SELECT SEQUENCIAL_PEDIDO FROM VORKA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :\"Número Pedido\")");
 
-void montaAtualizacao(platform::UpdateSQL& upd) {
-    QStringList colunas{QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("ID_ENTIDADE"),
-                        QStringLiteral("SEQUENCIAL_PEDIDO")};
-    QStringList valores{QStringLiteral(":ID_RECEPCAO_PRODUTO"), kEntidadePorCodigo, kPedidoPorNumero};
-    QStringList atribuicoes{QStringLiteral("ID_ENTIDADE = ") + kEntidadePorCodigo,
-                            QStringLiteral("SEQUENCIAL_PEDIDO = ") + kPedidoPorNumero};
+// The written columns with their values and their assignments, the looked-up keys first.
+struct ColunasGravadas {
+    QStringList colunas, valores, atribuicoes;
+};
+
+ColunasGravadas colunasGravadas() {
+    ColunasGravadas g{{QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("ID_ENTIDADE"),
+                       QStringLiteral("SEQUENCIAL_PEDIDO")},
+                      {QStringLiteral(":ID_RECEPCAO_PRODUTO"), kEntidadePorCodigo, kPedidoPorNumero},
+                      {QStringLiteral("ID_ENTIDADE = ") + kEntidadePorCodigo,
+                       QStringLiteral("SEQUENCIAL_PEDIDO = ") + kPedidoPorNumero}};
     for (const ColunaGravada& c : kColunasGravadas) {
-        colunas << QString::fromLatin1(c.coluna);
-        valores << parametro(c.campo);
-        atribuicoes << QString::fromLatin1(c.coluna) + QStringLiteral(" = ") + parametro(c.campo);
+        g.colunas << QString::fromLatin1(c.coluna);
+        g.valores << parametro(c.campo);
+        g.atribuicoes << QString::fromLatin1(c.coluna) + QStringLiteral(" = ") + parametro(c.campo);
     }
-    upd.InsertSQL().Add(QStringLiteral("INSERT /*PRG #314*/ INTO VORKA_VEN.RECEPCAO_PRODUTO"));
-    upd.InsertSQL().Add(u'(' + colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(", HORA_INICIO, USUARIO_INICIO)"));
-    upd.InsertSQL().Add(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) +
-                        QStringLiteral(", SYSDATE, :USUARIO_INICIO)"));
-    upd.ModifySQL().Add(QStringLiteral("UPDATE /*PRG #314*/ VORKA_VEN.RECEPCAO_PRODUTO SET"));
-    upd.ModifySQL().Add(atribuicoes.join(QStringLiteral(",\n")));
-    upd.ModifySQL().Add(QStringLiteral("WHERE ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO"));
+    return g;
+}
+
+void montaAtualizacao(platform::UpdateSQL& upd) {
+    upd.InsertSQL().SetText(TextoInsercaoRecepcao());
+    upd.ModifySQL().SetText(TextoAlteracaoRecepcao());
     upd.DeleteSQL().Add(QStringLiteral("DELETE /*PRG #314*/ FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE "
                                        "ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO"));
 }
@@ -310,6 +313,19 @@ QVariant TF_Recepcao_Produto::CorLinha(const QVariant& dataEncerramento, const Q
     default:
         return {};
     }
+}
+
+QString TextoInsercaoRecepcao() {
+    const ColunasGravadas g = colunasGravadas();
+    return QStringLiteral("INSERT /*PRG #314*/ INTO VORKA_VEN.RECEPCAO_PRODUTO\n(") +
+           g.colunas.join(QStringLiteral(", ")) + QStringLiteral(", HORA_INICIO, USUARIO_INICIO)\nVALUES (") +
+           g.valores.join(QStringLiteral(", ")) + QStringLiteral(", SYSDATE, :USUARIO_INICIO)");
+}
+
+QString TextoAlteracaoRecepcao() {
+    return QStringLiteral("UPDATE /*PRG #314*/ VORKA_VEN.RECEPCAO_PRODUTO SET\n") +
+           colunasGravadas().atribuicoes.join(QStringLiteral(",\n")) +
+           QStringLiteral("\nWHERE ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO");
 }
 
 TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
