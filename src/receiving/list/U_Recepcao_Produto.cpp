@@ -337,7 +337,17 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
       NotificaWebhook(&EnviaWebhookRecepcao) {
     SetCaption(QStringLiteral("Recepção de Produtos"));
     resize(1100, 640);
+    criaBotoes();
+    criaFiltros();
+    criaGrade();
+    ligaFiltros();
+    montaLista();
+    montaConsultas();
+    // FormCreate: the list's own detail forms.
+    criaDetalhes();
+}
 
+void TF_Recepcao_Produto::criaBotoes() {
     // The receiving list prints its own report; the base's listing button is not offered.
     if (QAction* item = findChild<QAction*>(QStringLiteral("B_Print_Item")))
         item->setVisible(false);
@@ -362,7 +372,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     RelatorioDivergencia1 =
         AddMenuItem(PopupMenu1, QStringLiteral("RelatorioDivergencia1"),
                     QStringLiteral("Relatório Divergência"), {}, [this] { B_RelDivergencias->click(); });
+}
 
+void TF_Recepcao_Produto::criaFiltros() {
     // Filters: company, states, period, type.
     auto* filtros = new QWidget(ClientArea());
     auto* grade = new QGridLayout(filtros);
@@ -413,7 +425,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     grade->addWidget(rgTipoRecepcao, 0, coluna, 2, 1);
     grade->setColumnStretch(coluna + 1, 1);
     ClientLayout()->addWidget(filtros);
+}
 
+void TF_Recepcao_Produto::criaGrade() {
     DBGrid1 = new QTableView(ClientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto* modelo = new platform::DataSetModel(*DS_MainTable, DBGrid1);
@@ -441,7 +455,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
                                MainTable->RecNo() != atual.row() + 1)
                                MainTable->SetRecNo(atual.row() + 1);
                        });
+}
 
+void TF_Recepcao_Produto::ligaFiltros() {
     const auto atualiza = [this] { AtualizaGrid(); };
     Click(B_Localiza, atualiza);
     platform::OnSignal(DBLookupComboBox1, &QComboBox::activated, this, atualiza);
@@ -449,7 +465,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
         platform::OnSignal(c, &QCheckBox::clicked, this, atualiza);
     platform::OnSignal(cbPeriodo, &QCheckBox::clicked, this, [this] { cbPeriodoClick(); });
     platform::OnSignal(rgTipoRecepcaoItems, &QButtonGroup::idClicked, this, [this] { B_Localiza->click(); });
+}
 
+void TF_Recepcao_Produto::montaLista() {
     for (const char* linha : kListaSql)
         MainTable->SQL().Add(QString::fromUtf8(linha));
     montaAtualizacao(*UPD_MainTable);
@@ -460,7 +478,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     MainTable->BeforePost = [this](platform::Query& q) { MainTableBeforePost(q); };
     MainTable->BeforeDelete = [this](platform::Query& q) { MainTableBeforeDelete(q); };
     MainTable->AfterScroll = [this](platform::Query& q) { MainTableAfterScroll(q); };
+}
 
+void TF_Recepcao_Produto::montaConsultas() {
     Q_Empresa->SetName(QStringLiteral("Q_Empresa"));
     Q_Empresa->SQL().Add(QStringLiteral("SELECT /*PRG #314*/ codigo_empresa,"));
     Q_Empresa->SQL().Add(
@@ -481,9 +501,6 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     Q_HistoricoRecepcaoProduto->SQL().Add(
         QStringLiteral(" WHERE H.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"));
     Q_HistoricoRecepcaoProduto->SQL().Add(QStringLiteral("   AND H.JUSTIFICADO = 0"));
-
-    // FormCreate: the list's own detail forms.
-    criaDetalhes();
 }
 
 TF_Recepcao_Produto::~TF_Recepcao_Produto() {

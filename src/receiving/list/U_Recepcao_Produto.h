@@ -119,6 +119,15 @@ protected:
     void FormClose(platform::CloseAction& action) override;
 
 private:
+    // The creation, in order: the buttons and popup items, the filters (company, states,
+    // period, type), the grid with its colours, the filters' refreshes, the list's query with
+    // its update object and events, the standing queries.
+    void criaBotoes();
+    void criaFiltros();
+    void criaGrade();
+    void ligaFiltros();
+    void montaLista();
+    void montaConsultas();
     void MainTableBeforeOpen(platform::Query& dataSet);
     void MainTableAfterOpen(platform::Query& dataSet);
     void MainTableAfterInsert(platform::Query& dataSet);
