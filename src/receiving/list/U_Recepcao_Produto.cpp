@@ -831,6 +831,7 @@ public:
           tipoDocumento_(campo("TIPO_DOCUMENTO").AsString()),
           novo_(t.State() == platform::DataSetState::dsInsert) {}
 
+    // The steps; kPassosCabecalho names them and gives their order.
     void categoria();
     void nomeTipo();
     void nomeForma();
