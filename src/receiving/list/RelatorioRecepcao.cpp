@@ -60,26 +60,6 @@ constexpr RamoItem kRamos[] = {
      "  JOIN VORKA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = IM.CODIGO_MATERIAL"},
 };
 
-void textoRecepcao(platform::Query& q) {
-    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ * FROM ("));
-    bool primeiro = true;
-    for (const RamoItem& ramo : kRamos) {
-        if (!std::exchange(primeiro, false))
-            q.SQL().Add(QStringLiteral("UNION"));
-        for (const char* linha : kCabecalhoColunas)
-            q.SQL().Add(QString::fromUtf8(linha));
-        q.SQL().Add(QString::fromUtf8(ramo.colunas));
-        q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R"));
-        q.SQL().Add(QStringLiteral("  JOIN VORKA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA"));
-        q.SQL().Add(QStringLiteral("  JOIN VORKA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"));
-        q.SQL().Add(QString::fromUtf8(ramo.juncoes));
-        for (const char* linha : kCabecalhoJuncoes)
-            q.SQL().Add(QString::fromUtf8(linha));
-    }
-    q.SQL().Add(QStringLiteral(")"));
-    q.SQL().Add(QStringLiteral("ORDER BY PRODUTO"));
-}
-
 // The boxes (or material rows) of one product, with the weight and pieces below and at or
 // above the product's net weight.
 const char* const kItemSql[] = {
@@ -133,30 +113,57 @@ banded::Label& rotulo(banded::Band& band, const QString& nome, const QString& te
     return l;
 }
 
-} // namespace
+// The text of one product's block: its name, a line per box, its totals and its weights
+// below and at or above the product's net weight.
+QStringList linhasProduto(platform::Query& produto, platform::Query& itens, double id) {
+    itens.Close();
+    itens.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(id);
+    itens.ParamByName(QStringLiteral("ORIGEM_ITEM"))
+        .SetAsString(produto.FieldByName(QStringLiteral("ORIGEM_ITEM")).AsString());
+    itens.ParamByName(QStringLiteral("CHAVE_MATERIA"))
+        .SetAsFloat(produto.FieldByName(QStringLiteral("CHAVE_MATERIA")).AsFloat());
+    itens.Open();
+    QStringList linhas{produto.FieldByName(QStringLiteral("PRODUTO")).AsString(),
+                       QStringLiteral("  %1 %2 %3")
+                           .arg(QStringLiteral("Caixa"), -12)
+                           .arg(QStringLiteral("Peso"), 14)
+                           .arg(QStringLiteral("Peças"), 8)};
+    double total = 0, acima = 0, abaixo = 0;
+    qint64 pecas = 0, pecasAcima = 0, pecasAbaixo = 0;
+    int caixas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const auto valor = [&itens](const char* nome) {
+            return itens.FieldByName(QString::fromLatin1(nome));
+        };
+        linhas << QStringLiteral("  %1 %2 %3")
+                      .arg(valor("NUMERO_CAIXA").AsString(), -12)
+                      .arg(peso(valor("PESO").AsFloat()), 14)
+                      .arg(valor("PECAS").AsInteger(), 8);
+        ++caixas;
+        total += valor("PESO").AsFloat();
+        pecas += valor("PECAS").AsInteger();
+        acima += valor("PESO_ACIMA").AsFloat();
+        abaixo += valor("PESO_ABAIXO").AsFloat();
+        pecasAcima += valor("PECAS_ACIMA").AsInteger();
+        pecasAbaixo += valor("PECAS_ABAIXO").AsInteger();
+    }
+    itens.Close();
+    linhas << QStringLiteral("  Total do Produto: %1 cx %2 kg %3 Peças  Média Cx: %4")
+                  .arg(caixas)
+                  .arg(peso(total))
+                  .arg(pecas)
+                  .arg(peso(caixas ? total / caixas : 0));
+    linhas << QStringLiteral("  Acima Peso Líquido: %1 kg %2 Peças   Abaixo Peso Líquido: %3 kg %4 Peças")
+                  .arg(peso(acima))
+                  .arg(pecasAcima)
+                  .arg(peso(abaixo))
+                  .arg(pecasAbaixo);
+    return linhas;
+}
 
-struct RelatorioRecepcao::Dados {
-    double id = 0;
-    platform::Query Q_RRecepcao{kDataBase};
-    platform::Query Q_RItemRecepcao{kDataBase};
-    platform::Query Q_TotalRecepcao{kDataBase};
-    QueryReportSource produtos{Q_RRecepcao};
-    banded::BandedReport ppReport;
-};
-
-RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_unique<Dados>()) {
-    Dados& d = *dados_;
-    d.id = idRecepcao;
-    textoRecepcao(d.Q_RRecepcao);
-    texto(d.Q_RItemRecepcao, kItemSql);
-    texto(d.Q_TotalRecepcao, kTotalSql);
-    banded::BandedReport& r = d.ppReport;
-    r.title =
-        QStringLiteral("Recepção de Produtos - ") + platform::FormatFloat(QStringLiteral("0"), idRecepcao);
-    r.dataSource = &d.produtos;
+// The header: title, logo, the receiving's data and its plate (shown only when there is one).
+void montaCabecalho(banded::BandedReport& r, platform::Query& recepcao) {
     const double largura = r.BandWidth();
-
-    // Header: title, logo, receiving data.
     banded::Band& cabecalho = r.AddBand(banded::BandType::Title, QStringLiteral("ppTitleBand1"), 190);
     auto& logo = cabecalho.Add<banded::Image>(QStringLiteral("imgLogotipo"));
     logo.left = 0;
@@ -200,18 +207,20 @@ RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_uniqu
     placa.top = 30;
     placa.width = largura - 570;
     placa.font = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    cabecalho.beforePrint = [&d, &logo, &placaRotulo, &placa](banded::Band&, bool&) {
+    cabecalho.beforePrint = [&recepcao, &logo, &placaRotulo, &placa](banded::Band&, bool&) {
         // The logo is read the first time the report prints and kept for later prints.
         if (logo.picture.isNull())
             if (std::unique_ptr<QImage> imagem = LogotipoEmpresa())
                 logo.picture = *imagem;
-        const bool temPlaca =
-            !d.Q_RRecepcao.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString().isEmpty();
+        const bool temPlaca = !recepcao.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString().isEmpty();
         placaRotulo.enabled = temPlaca;
         placa.enabled = temPlaca;
     };
+}
 
-    // One block per product: its title, its boxes and its totals.
+// One block per product: its title, its boxes and its totals, read when the block prints.
+void montaBlocoProduto(banded::BandedReport& r, platform::Query& produto, platform::Query& itens, double id) {
+    const double largura = r.BandWidth();
     banded::Band& detalhe = r.AddBand(banded::BandType::Detail, QStringLiteral("ppDetailBand1"), 20);
     auto& bloco = detalhe.Add<banded::Memo>(QStringLiteral("mmoProduto"));
     bloco.left = 0;
@@ -220,61 +229,19 @@ RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_uniqu
     bloco.height = 18;
     bloco.autoStretch = true;
     bloco.font = QFont(QStringLiteral("Courier New"), 8);
-    detalhe.beforePrint = [&d, &bloco](banded::Band&, bool&) {
-        platform::Query& produto = d.Q_RRecepcao;
-        platform::Query& itens = d.Q_RItemRecepcao;
-        itens.Close();
-        itens.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(d.id);
-        itens.ParamByName(QStringLiteral("ORIGEM_ITEM"))
-            .SetAsString(produto.FieldByName(QStringLiteral("ORIGEM_ITEM")).AsString());
-        itens.ParamByName(QStringLiteral("CHAVE_MATERIA"))
-            .SetAsFloat(produto.FieldByName(QStringLiteral("CHAVE_MATERIA")).AsFloat());
-        itens.Open();
-        QStringList linhas{produto.FieldByName(QStringLiteral("PRODUTO")).AsString(),
-                           QStringLiteral("  %1 %2 %3")
-                               .arg(QStringLiteral("Caixa"), -12)
-                               .arg(QStringLiteral("Peso"), 14)
-                               .arg(QStringLiteral("Peças"), 8)};
-        double total = 0, acima = 0, abaixo = 0;
-        qint64 pecas = 0, pecasAcima = 0, pecasAbaixo = 0;
-        int caixas = 0;
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            const auto valor = [&itens](const char* nome) {
-                return itens.FieldByName(QString::fromLatin1(nome));
-            };
-            linhas << QStringLiteral("  %1 %2 %3")
-                          .arg(valor("NUMERO_CAIXA").AsString(), -12)
-                          .arg(peso(valor("PESO").AsFloat()), 14)
-                          .arg(valor("PECAS").AsInteger(), 8);
-            ++caixas;
-            total += valor("PESO").AsFloat();
-            pecas += valor("PECAS").AsInteger();
-            acima += valor("PESO_ACIMA").AsFloat();
-            abaixo += valor("PESO_ABAIXO").AsFloat();
-            pecasAcima += valor("PECAS_ACIMA").AsInteger();
-            pecasAbaixo += valor("PECAS_ABAIXO").AsInteger();
-        }
-        itens.Close();
-        linhas << QStringLiteral("  Total do Produto: %1 cx %2 kg %3 Peças  Média Cx: %4")
-                      .arg(caixas)
-                      .arg(peso(total))
-                      .arg(pecas)
-                      .arg(peso(caixas ? total / caixas : 0));
-        linhas << QStringLiteral("  Acima Peso Líquido: %1 kg %2 Peças   Abaixo Peso Líquido: %3 kg %4 Peças")
-                      .arg(peso(acima))
-                      .arg(pecasAcima)
-                      .arg(peso(abaixo))
-                      .arg(pecasAbaixo);
-        bloco.lines = linhas;
+    detalhe.beforePrint = [&produto, &itens, id, &bloco](banded::Band&, bool&) {
+        bloco.lines = linhasProduto(produto, itens, id);
     };
+}
 
-    // The receiving's grand total.
+// The receiving's grand total, read when the summary prints.
+void montaTotalGeral(banded::BandedReport& r, platform::Query& t, double id) {
+    const double largura = r.BandWidth();
     banded::Band& resumo = r.AddBand(banded::BandType::Summary, QStringLiteral("ppSummaryBand1"), 24);
     auto& total = rotulo(resumo, QStringLiteral("lblTotalGeral"), QString(), 0, 4, largura, 9, true);
-    resumo.beforePrint = [&d, &total](banded::Band&, bool&) {
-        platform::Query& t = d.Q_TotalRecepcao;
+    resumo.beforePrint = [&t, id, &total](banded::Band&, bool&) {
         t.Close();
-        t.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(d.id);
+        t.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(id);
         t.Open();
         const double caixas = t.FieldByName(QStringLiteral("CAIXAS")).AsFloat();
         const double pesoTotal = t.FieldByName(QStringLiteral("PESO")).AsFloat();
@@ -285,7 +252,12 @@ RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_uniqu
                             .arg(peso(caixas > 0 ? pesoTotal / caixas : 0));
         t.Close();
     };
+}
 
+// The page footer (issue time, user, page) and the opening of the receiving's products
+// each time the report prints.
+void montaRodape(banded::BandedReport& r, platform::Query& recepcao, double id) {
+    const double largura = r.BandWidth();
     banded::Band& rodape = r.AddBand(banded::BandType::PageFooter, QStringLiteral("ppFooterBand1"), 22);
     auto& emissao = rodape.Add<banded::SysData>(QStringLiteral("sysEmissao"));
     emissao.kind = banded::SysData::Kind::DateTime;
@@ -299,12 +271,57 @@ RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_uniqu
     pagina.left = largura - 80;
     pagina.width = 80;
     pagina.top = 4;
-    r.beforePrint = [&d, &usuario](banded::BandedReport&) {
-        d.Q_RRecepcao.Close();
-        d.Q_RRecepcao.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(d.id);
-        d.Q_RRecepcao.Open();
+    r.beforePrint = [&recepcao, id, &usuario](banded::BandedReport&) {
+        recepcao.Close();
+        recepcao.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsFloat(id);
+        recepcao.Open();
         usuario.caption = QStringLiteral("Usuário: ") + UsuarioBanco();
     };
+}
+
+} // namespace
+
+QString TextoRelatorioRecepcao() {
+    QStringList ramos;
+    for (const RamoItem& ramo : kRamos) {
+        QStringList linhas;
+        for (const char* linha : kCabecalhoColunas)
+            linhas << QString::fromUtf8(linha);
+        linhas << QString::fromUtf8(ramo.colunas) << QStringLiteral("  FROM VORKA_VEN.RECEPCAO_PRODUTO R")
+               << QStringLiteral("  JOIN VORKA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA")
+               << QStringLiteral("  JOIN VORKA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE")
+               << QString::fromUtf8(ramo.juncoes);
+        for (const char* linha : kCabecalhoJuncoes)
+            linhas << QString::fromUtf8(linha);
+        ramos << linhas.join(u'\n');
+    }
+    return QStringLiteral("SELECT /*PRG #314*/ * FROM (\n") + ramos.join(QStringLiteral("\nUNION\n")) +
+           QStringLiteral("\n)\nORDER BY PRODUTO");
+}
+
+struct RelatorioRecepcao::Dados {
+    double id = 0;
+    platform::Query Q_RRecepcao{kDataBase};
+    platform::Query Q_RItemRecepcao{kDataBase};
+    platform::Query Q_TotalRecepcao{kDataBase};
+    QueryReportSource produtos{Q_RRecepcao};
+    banded::BandedReport ppReport;
+};
+
+RelatorioRecepcao::RelatorioRecepcao(double idRecepcao) : dados_(std::make_unique<Dados>()) {
+    Dados& d = *dados_;
+    d.id = idRecepcao;
+    d.Q_RRecepcao.SQL().SetText(TextoRelatorioRecepcao());
+    texto(d.Q_RItemRecepcao, kItemSql);
+    texto(d.Q_TotalRecepcao, kTotalSql);
+    banded::BandedReport& r = d.ppReport;
+    r.title =
+        QStringLiteral("Recepção de Produtos - ") + platform::FormatFloat(QStringLiteral("0"), idRecepcao);
+    r.dataSource = &d.produtos;
+    montaCabecalho(r, d.Q_RRecepcao);
+    montaBlocoProduto(r, d.Q_RRecepcao, d.Q_RItemRecepcao, idRecepcao);
+    montaTotalGeral(r, d.Q_TotalRecepcao, idRecepcao);
+    montaRodape(r, d.Q_RRecepcao, idRecepcao);
 }
 
 RelatorioRecepcao::~RelatorioRecepcao() = default;

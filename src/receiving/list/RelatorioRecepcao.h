@@ -11,6 +11,13 @@ namespace plant {
 
 class TF_Recepcao_Produto;
 
+// The report's product query for :ID_RECEPCAO_PRODUTO: the UNION of the products of the
+// receiving's boxes and the materials of its material rows, each with the header columns (the
+// company as "(code) name", type, entity, order, plate, carrier, remarks, invoice, purchase
+// order, date, return reason, store) and the item's own (PRODUTO, CHAVE_MATERIA, ORIGEM_ITEM
+// "P" or "M", NATUREZA_VOLUME, UNIDADE, USUARIO), ordered by PRODUTO.
+QString TextoRelatorioRecepcao();
+
 // The A4 receiving report of one receiving: a header with the receiving's data, the company
 // logo and the plate; one block per product (or material) with its boxes and totals; the
 // receiving's grand total. The pages are made from the database when the report is prepared.

@@ -102,6 +102,19 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
       Q_Relatorio(std::make_unique<platform::Query>(kDataBase)),
       ppReport1(std::make_unique<banded::BandedReport>()) {
     SetCaption(QStringLiteral("EST11 - Divergências da Recepção Física"));
+    criaFiltros();
+    montaConsultas();
+    banded::BandedReport& r = *ppReport1;
+    r.title = QStringLiteral("Relatório de Divergências da Recepção Física");
+    r.orientation = QPageLayout::Landscape;
+    fonte_ = std::make_unique<QueryReportSource>(*Q_Relatorio);
+    r.dataSource = fonte_.get();
+    montaCabecalho(r);
+    montaLinhas(r);
+    montaRodape(r);
+}
+
+void TF_RDivergenciaRecepcaoFisica::criaFiltros() {
     auto* filtros = new QWidget(ClientArea());
     auto* grade = new QGridLayout(filtros);
     grade->addWidget(new QLabel(QStringLiteral("Empresa"), filtros), 0, 0);
@@ -112,7 +125,9 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
     grade->setColumnStretch(2, 1);
     ClientLayout()->addWidget(filtros);
     ClientLayout()->addStretch(1);
+}
 
+void TF_RDivergenciaRecepcaoFisica::montaConsultas() {
     Q_Empresa->SetName(QStringLiteral("Q_Empresa"));
     Q_Empresa->SQL().Add(QStringLiteral("SELECT codigo_empresa,"));
     Q_Empresa->SQL().Add(QStringLiteral("       codigo_empresa || ' - ' || razao_social razao_social"));
@@ -124,14 +139,10 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
         Q_Relatorio->SQL().Add(QString::fromUtf8(linha));
     MainTable = Q_Relatorio.get();
     ppRelatorio = ppReport1.get();
+}
 
-    banded::BandedReport& r = *ppReport1;
-    r.title = QStringLiteral("Relatório de Divergências da Recepção Física");
-    r.orientation = QPageLayout::Landscape;
-    fonte_ = std::make_unique<QueryReportSource>(*Q_Relatorio);
-    r.dataSource = fonte_.get();
+void TF_RDivergenciaRecepcaoFisica::montaCabecalho(banded::BandedReport& r) {
     const double largura = r.BandWidth();
-
     // Header: logo, title and code, period, company, receiving, user.
     banded::Band& cabecalho = r.AddBand(banded::BandType::Title, QStringLiteral("ppTitleBand1"), 110);
     auto& logo = cabecalho.Add<banded::Image>(QStringLiteral("imgLogotipo"));
@@ -170,7 +181,10 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
         texto("lblRecepcao", RecepcaoFisica);
         texto("lblUsuario", QStringLiteral("Usuário: ") + UsuarioBanco());
     };
+}
 
+void TF_RDivergenciaRecepcaoFisica::montaLinhas(banded::BandedReport& r) {
+    const double largura = r.BandWidth();
     // Column captions, then one line per material under the header of its invoice.
     banded::Band& colunas = r.AddBand(banded::BandType::ColumnHeader, QStringLiteral("ppHeaderBand1"), 34);
     banded::Band& detalhe = r.AddBand(banded::BandType::Detail, QStringLiteral("ppDetailBand1"), 0);
@@ -203,7 +217,10 @@ TF_RDivergenciaRecepcaoFisica::TF_RDivergenciaRecepcaoFisica(QWidget* owner)
             l->caption = formata(Q_Relatorio->FieldByName(QString::fromLatin1(c.campo)), c.formato);
         }
     };
+}
 
+void TF_RDivergenciaRecepcaoFisica::montaRodape(banded::BandedReport& r) {
+    const double largura = r.BandWidth();
     banded::Band& rodape = r.AddBand(banded::BandType::PageFooter, QStringLiteral("ppFooterBand1"), 22);
     auto& emissao = rodape.Add<banded::SysData>(QStringLiteral("sysEmissao"));
     emissao.kind = banded::SysData::Kind::DateTime;

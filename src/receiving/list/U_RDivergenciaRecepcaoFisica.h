@@ -46,6 +46,15 @@ public:
     QString EmpresaSelecionada() const;
 
 private:
+    // The creation, in order: the company box, the two queries, then the report's bands (the
+    // header with logo, title, period, company, receiving and user; the column captions and
+    // one line per material under its invoice's header; the page footer).
+    void criaFiltros();
+    void montaConsultas();
+    void montaCabecalho(platform::banded::BandedReport& r);
+    void montaLinhas(platform::banded::BandedReport& r);
+    void montaRodape(platform::banded::BandedReport& r);
+
     std::unique_ptr<platform::banded::ReportDataSource> fonte_;
     // The invoice of the line printed last, while the pages are made.
     QString notaAnterior_;

@@ -222,25 +222,28 @@ const QString kEntidadePorCodigo = QStringLiteral(
 const QString kPedidoPorNumero = QStringLiteral(
     "(SELECT SEQUENCIAL_PEDIDO FROM VORKA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :\"Número Pedido\")");
 
-void montaAtualizacao(platform::UpdateSQL& upd) {
-    QStringList colunas{QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("ID_ENTIDADE"),
-                        QStringLiteral("SEQUENCIAL_PEDIDO")};
-    QStringList valores{QStringLiteral(":ID_RECEPCAO_PRODUTO"), kEntidadePorCodigo, kPedidoPorNumero};
-    QStringList atribuicoes{QStringLiteral("ID_ENTIDADE = ") + kEntidadePorCodigo,
-                            QStringLiteral("SEQUENCIAL_PEDIDO = ") + kPedidoPorNumero};
+// The written columns with their values and their assignments, the looked-up keys first.
+struct ColunasGravadas {
+    QStringList colunas, valores, atribuicoes;
+};
+
+ColunasGravadas colunasGravadas() {
+    ColunasGravadas g{{QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("ID_ENTIDADE"),
+                       QStringLiteral("SEQUENCIAL_PEDIDO")},
+                      {QStringLiteral(":ID_RECEPCAO_PRODUTO"), kEntidadePorCodigo, kPedidoPorNumero},
+                      {QStringLiteral("ID_ENTIDADE = ") + kEntidadePorCodigo,
+                       QStringLiteral("SEQUENCIAL_PEDIDO = ") + kPedidoPorNumero}};
     for (const ColunaGravada& c : kColunasGravadas) {
-        colunas << QString::fromLatin1(c.coluna);
-        valores << parametro(c.campo);
-        atribuicoes << QString::fromLatin1(c.coluna) + QStringLiteral(" = ") + parametro(c.campo);
+        g.colunas << QString::fromLatin1(c.coluna);
+        g.valores << parametro(c.campo);
+        g.atribuicoes << QString::fromLatin1(c.coluna) + QStringLiteral(" = ") + parametro(c.campo);
     }
-    upd.InsertSQL().Add(QStringLiteral("INSERT /*PRG #314*/ INTO VORKA_VEN.RECEPCAO_PRODUTO"));
-    upd.InsertSQL().Add(u'(' + colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(", HORA_INICIO, USUARIO_INICIO)"));
-    upd.InsertSQL().Add(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) +
-                        QStringLiteral(", SYSDATE, :USUARIO_INICIO)"));
-    upd.ModifySQL().Add(QStringLiteral("UPDATE /*PRG #314*/ VORKA_VEN.RECEPCAO_PRODUTO SET"));
-    upd.ModifySQL().Add(atribuicoes.join(QStringLiteral(",\n")));
-    upd.ModifySQL().Add(QStringLiteral("WHERE ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO"));
+    return g;
+}
+
+void montaAtualizacao(platform::UpdateSQL& upd) {
+    upd.InsertSQL().SetText(TextoInsercaoRecepcao());
+    upd.ModifySQL().SetText(TextoAlteracaoRecepcao());
     upd.DeleteSQL().Add(QStringLiteral("DELETE /*PRG #314*/ FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE "
                                        "ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO"));
 }
@@ -312,6 +315,19 @@ QVariant TF_Recepcao_Produto::CorLinha(const QVariant& dataEncerramento, const Q
     }
 }
 
+QString TextoInsercaoRecepcao() {
+    const ColunasGravadas g = colunasGravadas();
+    return QStringLiteral("INSERT /*PRG #314*/ INTO VORKA_VEN.RECEPCAO_PRODUTO\n(") +
+           g.colunas.join(QStringLiteral(", ")) + QStringLiteral(", HORA_INICIO, USUARIO_INICIO)\nVALUES (") +
+           g.valores.join(QStringLiteral(", ")) + QStringLiteral(", SYSDATE, :USUARIO_INICIO)");
+}
+
+QString TextoAlteracaoRecepcao() {
+    return QStringLiteral("UPDATE /*PRG #314*/ VORKA_VEN.RECEPCAO_PRODUTO SET\n") +
+           colunasGravadas().atribuicoes.join(QStringLiteral(",\n")) +
+           QStringLiteral("\nWHERE ID_RECEPCAO_PRODUTO = :OLD_ID_RECEPCAO_PRODUTO");
+}
+
 TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     : TF_EntryGrid5(owner, QStringLiteral("F_Recepcao_Produto")),
       Q_Empresa(std::make_unique<platform::Query>(kDataBase)),
@@ -321,7 +337,17 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
       NotificaWebhook(&EnviaWebhookRecepcao) {
     SetCaption(QStringLiteral("Recepção de Produtos"));
     resize(1100, 640);
+    criaBotoes();
+    criaFiltros();
+    criaGrade();
+    ligaFiltros();
+    montaLista();
+    montaConsultas();
+    // FormCreate: the list's own detail forms.
+    criaDetalhes();
+}
 
+void TF_Recepcao_Produto::criaBotoes() {
     // The receiving list prints its own report; the base's listing button is not offered.
     if (QAction* item = findChild<QAction*>(QStringLiteral("B_Print_Item")))
         item->setVisible(false);
@@ -346,7 +372,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     RelatorioDivergencia1 =
         AddMenuItem(PopupMenu1, QStringLiteral("RelatorioDivergencia1"),
                     QStringLiteral("Relatório Divergência"), {}, [this] { B_RelDivergencias->click(); });
+}
 
+void TF_Recepcao_Produto::criaFiltros() {
     // Filters: company, states, period, type.
     auto* filtros = new QWidget(ClientArea());
     auto* grade = new QGridLayout(filtros);
@@ -397,7 +425,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     grade->addWidget(rgTipoRecepcao, 0, coluna, 2, 1);
     grade->setColumnStretch(coluna + 1, 1);
     ClientLayout()->addWidget(filtros);
+}
 
+void TF_Recepcao_Produto::criaGrade() {
     DBGrid1 = new QTableView(ClientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto* modelo = new platform::DataSetModel(*DS_MainTable, DBGrid1);
@@ -425,7 +455,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
                                MainTable->RecNo() != atual.row() + 1)
                                MainTable->SetRecNo(atual.row() + 1);
                        });
+}
 
+void TF_Recepcao_Produto::ligaFiltros() {
     const auto atualiza = [this] { AtualizaGrid(); };
     Click(B_Localiza, atualiza);
     platform::OnSignal(DBLookupComboBox1, &QComboBox::activated, this, atualiza);
@@ -433,7 +465,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
         platform::OnSignal(c, &QCheckBox::clicked, this, atualiza);
     platform::OnSignal(cbPeriodo, &QCheckBox::clicked, this, [this] { cbPeriodoClick(); });
     platform::OnSignal(rgTipoRecepcaoItems, &QButtonGroup::idClicked, this, [this] { B_Localiza->click(); });
+}
 
+void TF_Recepcao_Produto::montaLista() {
     for (const char* linha : kListaSql)
         MainTable->SQL().Add(QString::fromUtf8(linha));
     montaAtualizacao(*UPD_MainTable);
@@ -444,7 +478,9 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     MainTable->BeforePost = [this](platform::Query& q) { MainTableBeforePost(q); };
     MainTable->BeforeDelete = [this](platform::Query& q) { MainTableBeforeDelete(q); };
     MainTable->AfterScroll = [this](platform::Query& q) { MainTableAfterScroll(q); };
+}
 
+void TF_Recepcao_Produto::montaConsultas() {
     Q_Empresa->SetName(QStringLiteral("Q_Empresa"));
     Q_Empresa->SQL().Add(QStringLiteral("SELECT /*PRG #314*/ codigo_empresa,"));
     Q_Empresa->SQL().Add(
@@ -465,9 +501,6 @@ TF_Recepcao_Produto::TF_Recepcao_Produto(QWidget* owner)
     Q_HistoricoRecepcaoProduto->SQL().Add(
         QStringLiteral(" WHERE H.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"));
     Q_HistoricoRecepcaoProduto->SQL().Add(QStringLiteral("   AND H.JUSTIFICADO = 0"));
-
-    // FormCreate: the list's own detail forms.
-    criaDetalhes();
 }
 
 TF_Recepcao_Produto::~TF_Recepcao_Produto() {
@@ -819,188 +852,293 @@ void TF_Recepcao_Produto::B_RelDivergenciasClick() {
 
 // ---- header rules ----
 
-void TF_Recepcao_Produto::MainTableBeforePost(platform::Query& t) {
-    const auto campo = [&t](const char* nome) -> platform::Field& {
-        return t.FieldByName(QString::fromUtf8(nome));
-    };
-    const QString tipo = campo("Tipo Recepção").AsString();
-    const bool novo = t.State() == platform::DataSetState::dsInsert;
+namespace {
 
-    // 1. category
-    if (platform::Field* cat = t.FindField(QStringLiteral("codigo_categoria")); cat && !cat->IsNull()) {
-        const QVariant id = BuscaValor(QStringLiteral("vorka_ven.categoria_recepcao_produto"),
-                                       QStringLiteral("id_categoria_recepcao_produto"),
-                                       QStringLiteral("codigo_categoria"), QString(), cat->Value());
-        if (id.isValid() && !id.isNull())
-            campo("id_categoria_recepcao_produto").SetValue(id);
-    }
-    // 2, 3. derived names
-    if (const char* nome = nomeDe(kNomesTipoNoPost, tipo))
+// One post of a header row through the plant's rules: the row, the list and what the steps
+// share. Each step completes a derived field or refuses the post (a box, then the silent
+// abort); the first refusal ends the post.
+class RegrasCabecalho {
+public:
+    RegrasCabecalho(TF_Recepcao_Produto& lista, platform::Query& t)
+        : lista_(lista), t_(t), detalhe_(lista.DetalheRecepcao()), tipo_(campo("Tipo Recepção").AsString()),
+          tipoDocumento_(campo("TIPO_DOCUMENTO").AsString()),
+          novo_(t.State() == platform::DataSetState::dsInsert) {}
+
+    // The steps; kPassosCabecalho names them and gives their order.
+    void categoria();
+    void nomeTipo();
+    void nomeForma();
+    void rastreadoNaoEntraAqui();
+    void textoOrdemCompra();
+    void encerradaNaoMuda();
+    void entidadeObrigatoria();
+    void ordemCompraObrigatoria();
+    void dataObrigatoria();
+    void almoxarifadoComCaixas();
+    void pedidoExportacaoLocal();
+    void documento();
+    void lotesRetidosDoRetorno();
+    void pesagemCaminhao();
+    void transportadora();
+    void consistenciaTransferencia();
+    void cadastrosAtivos();
+    void almoxarifadoNoDetalhe();
+    void consistenciaEntrada();
+
+private:
+    platform::Field& campo(const char* nome) { return t_.FieldByName(QString::fromUtf8(nome)); }
+    bool mudou(const char* nome) { return campo(nome).Value() != campo(nome).OldValue(); }
+    // A receiving parameter of the company; 0 when the parameters are not there.
+    double parametro(const char* nome) const;
+    // Stock returns and traced products ask for no truck weighing nor carrier.
+    bool semPlaca() const { return tipo_ == QLatin1String("R") || tipo_ == QLatin1String("N"); }
+
+    TF_Recepcao_Produto& lista_;
+    platform::Query& t_;
+    TF_Recepcao_Produto_Detalhe* detalhe_;
+    const QString tipo_;
+    const QString tipoDocumento_;
+    const bool novo_;
+    // A local export order that exists stands for the document.
+    bool documentoVisto_ = false;
+};
+
+struct PassoCabecalho {
+    const char* nome;
+    void (RegrasCabecalho::*passo)();
+};
+
+// The header rules, in the order they run.
+constexpr PassoCabecalho kPassosCabecalho[] = {
+    {"category", &RegrasCabecalho::categoria},
+    {"type name", &RegrasCabecalho::nomeTipo},
+    {"entry form name", &RegrasCabecalho::nomeForma},
+    {"traced products are not entered here", &RegrasCabecalho::rastreadoNaoEntraAqui},
+    {"purchase order text", &RegrasCabecalho::textoOrdemCompra},
+    {"a closed receiving is not changed", &RegrasCabecalho::encerradaNaoMuda},
+    {"entity required", &RegrasCabecalho::entidadeObrigatoria},
+    {"purchase order required", &RegrasCabecalho::ordemCompraObrigatoria},
+    {"date required", &RegrasCabecalho::dataObrigatoria},
+    {"store required with boxes", &RegrasCabecalho::almoxarifadoComCaixas},
+    {"local export order", &RegrasCabecalho::pedidoExportacaoLocal},
+    {"document", &RegrasCabecalho::documento},
+    {"lots of the returned invoice still held", &RegrasCabecalho::lotesRetidosDoRetorno},
+    {"truck weighing", &RegrasCabecalho::pesagemCaminhao},
+    {"carrier", &RegrasCabecalho::transportadora},
+    {"transfer consistency", &RegrasCabecalho::consistenciaTransferencia},
+    {"entity, carrier and producer active", &RegrasCabecalho::cadastrosAtivos},
+    {"store asked by the detail", &RegrasCabecalho::almoxarifadoNoDetalhe},
+    {"document in the consistency of entry", &RegrasCabecalho::consistenciaEntrada},
+};
+
+double RegrasCabecalho::parametro(const char* nome) const {
+    platform::Query& p = *lista_.Q_Parametros;
+    const platform::Field* f = p.Active() && !p.IsEmpty() ? p.FindField(QString::fromLatin1(nome)) : nullptr;
+    return f ? f->AsFloat() : 0.0;
+}
+
+void RegrasCabecalho::categoria() {
+    platform::Field* cat = t_.FindField(QStringLiteral("codigo_categoria"));
+    if (!cat || cat->IsNull())
+        return;
+    const QVariant id = BuscaValor(QStringLiteral("vorka_ven.categoria_recepcao_produto"),
+                                   QStringLiteral("id_categoria_recepcao_produto"),
+                                   QStringLiteral("codigo_categoria"), QString(), cat->Value());
+    if (id.isValid() && !id.isNull())
+        campo("id_categoria_recepcao_produto").SetValue(id);
+}
+
+void RegrasCabecalho::nomeTipo() {
+    if (const char* nome = nomeDe(kNomesTipoNoPost, tipo_))
         campo("Descrição Tipo Recepção").SetAsString(QString::fromUtf8(nome));
+}
+
+void RegrasCabecalho::nomeForma() {
     if (const char* nome = nomeDe(kNomesFormaNoPost, campo("Forma Entrada").AsString()))
         campo("Descrição Forma Entrada").SetAsString(QString::fromUtf8(nome));
-    // 4. traced products are not entered here
-    if (tipo == QLatin1String("R") && novo)
+}
+
+void RegrasCabecalho::rastreadoNaoEntraAqui() {
+    if (tipo_ == QLatin1String("R") && novo_)
         aviso(QStringLiteral(
             "Não é possível informar uma Recepção de Rastreados! Utilize o Cadastro de Recepção "
             "Produto."));
-    // 5. purchase order text
+}
+
+void RegrasCabecalho::textoOrdemCompra() {
     campo("Ordem Compra")
         .SetAsString(campo("Ano Ordem Compra").AsString() + u'-' + campo("Número Ordem Compra").AsString());
-    // 6. a closed receiving is not changed
-    if (!novo && !campo("Data Encerramento").OldValue().isNull() && !campo("Data Encerramento").IsNull())
+}
+
+void RegrasCabecalho::encerradaNaoMuda() {
+    if (!novo_ && !campo("Data Encerramento").OldValue().isNull() && !campo("Data Encerramento").IsNull())
         erro(QStringLiteral("Não é permitido alterar uma recepção já encerrada!"));
-    // 7.
+}
+
+void RegrasCabecalho::entidadeObrigatoria() {
     if (campo("Código Entidade").IsNull())
         erro(QStringLiteral("O campo entidade é obrigatório. Verifique!"));
-    // 8.
-    if (detalhe_ && detalhe_->vObrigatorioOC == 1 && tipo != QLatin1String("N") &&
+}
+
+void RegrasCabecalho::ordemCompraObrigatoria() {
+    if (detalhe_ && detalhe_->vObrigatorioOC == 1 && tipo_ != QLatin1String("N") &&
         campo("Ano Ordem Compra").IsNull() && campo("Número Ordem Compra").IsNull())
         erro(QStringLiteral("A ordem de compra é campo obrigatório. Verifique!"));
-    // 9.
+}
+
+void RegrasCabecalho::dataObrigatoria() {
     if (campo("Data Recepção").IsNull())
         erro(QStringLiteral("O campo Data Recepção é obrigatório. Verifique!"));
-    // 10.
+}
+
+void RegrasCabecalho::almoxarifadoComCaixas() {
     if (detalhe_ && detalhe_->Q_Item_Recepcao_Produto->Active() &&
         !detalhe_->Q_Item_Recepcao_Produto->IsEmpty() && campo("Código Almoxarifado").IsNull())
         erro(QStringLiteral("O campo Almoxarifado é obrigatório. Verifique!"));
-    const QString tipoDocumento = campo("TIPO_DOCUMENTO").AsString();
-    // 11. a local export order that exists stands for the document
-    bool documentoVisto = false;
-    if (tipo == QLatin1String("X") && tipoDocumento != QLatin1String("N")) {
-        const QVariant pedido = BuscaValor(
-            QStringLiteral("VORKA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
-            QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), campo("SEQUENCIAL_PEDIDO_EXPORT_LOCAL").Value());
-        if (!pedido.isValid() || pedido.isNull()) {
-            platform::MessageBox(QStringLiteral("Pedido Exportação Local informado não encontrado!"),
-                                 kAdvertencia, platform::MB_OK | platform::MB_ICONWARNING);
-            if (detalhe_ && detalhe_->dbPedLocal->isEnabled())
-                detalhe_->dbPedLocal->setFocus(Qt::OtherFocusReason);
-            platform::Abort();
-        }
-        documentoVisto = true;
+}
+
+void RegrasCabecalho::pedidoExportacaoLocal() {
+    if (tipo_ != QLatin1String("X") || tipoDocumento_ == QLatin1String("N"))
+        return;
+    const QVariant pedido = BuscaValor(
+        QStringLiteral("VORKA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+        QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), campo("SEQUENCIAL_PEDIDO_EXPORT_LOCAL").Value());
+    if (!pedido.isValid() || pedido.isNull()) {
+        platform::MessageBox(QStringLiteral("Pedido Exportação Local informado não encontrado!"),
+                             kAdvertencia, platform::MB_OK | platform::MB_ICONWARNING);
+        if (detalhe_ && detalhe_->dbPedLocal->isEnabled())
+            detalhe_->dbPedLocal->setFocus(Qt::OtherFocusReason);
+        platform::Abort();
     }
-    // 12. the document
-    if (!documentoVisto) {
-        if (tipoDocumento == QLatin1String("R")) {
-            if (campo("NUMERO_ROMANEIO").AsString().trimmed().isEmpty())
-                erro(QStringLiteral("É necessário informar o número do documento! "));
-            if (detalhe_ && !detalhe_->ExisteRomaneio(campo("NUMERO_ROMANEIO").AsFloat()))
-                advertencia(QStringLiteral("O documento(Romaneio ") + campo("NUMERO_ROMANEIO").AsString() +
-                            QStringLiteral(") informado não existe! ") + u'\r' +
-                            QStringLiteral("É obrigatório informar o documento!"));
-        } else if (tipoDocumento == QLatin1String("N")) {
-            if (campo("Número Nota Entrada").AsString().trimmed().isEmpty())
-                erro(QStringLiteral("É necessário informar o número do documento! "));
-            validarNotaEntrada();
-        }
+    documentoVisto_ = true;
+}
+
+void RegrasCabecalho::documento() {
+    if (documentoVisto_)
+        return;
+    if (tipoDocumento_ == QLatin1String("R")) {
+        if (campo("NUMERO_ROMANEIO").AsString().trimmed().isEmpty())
+            erro(QStringLiteral("É necessário informar o número do documento! "));
+        if (detalhe_ && !detalhe_->ExisteRomaneio(campo("NUMERO_ROMANEIO").AsFloat()))
+            advertencia(QStringLiteral("O documento(Romaneio ") + campo("NUMERO_ROMANEIO").AsString() +
+                        QStringLiteral(") informado não existe! ") + u'\r' +
+                        QStringLiteral("É obrigatório informar o documento!"));
+    } else if (tipoDocumento_ == QLatin1String("N")) {
+        if (campo("Número Nota Entrada").AsString().trimmed().isEmpty())
+            erro(QStringLiteral("É necessário informar o número do documento! "));
+        lista_.validarNotaEntrada();
     }
-    // 13. stock return: lots of the returned invoice still held
-    if (tipo == QLatin1String("N")) {
-        platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral(
-            "SELECT /*PRG #314*/ l.id_lote_entrada, l.id_tabela_pcp, l.id_item_recepcao_produto, rp.nota"));
-        q.SQL().Add(QStringLiteral("  FROM vorka_mat.nota_saida ns"));
-        q.SQL().Add(
-            QStringLiteral("  JOIN vorka_ven.item_pedido ip ON ip.sequencial_pedido = ns.sequencial_pedido"));
-        q.SQL().Add(QStringLiteral("  JOIN vorka_ven.item_pedido_lote ipl ON ipl.sequencial_item_pedido = "
-                                   "ip.sequencial_item_pedido"));
-        q.SQL().Add(QStringLiteral(
-            "  JOIN vorka_pcp.lote_entrada l ON l.id_item_pedido_lote = ipl.id_item_pedido_lote"));
-        q.SQL().Add(QStringLiteral("  JOIN vorka_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente"));
-        q.SQL().Add(QStringLiteral("  JOIN vorka_ven.entidade e ON e.id_entidade = c.id_entidade"));
-        q.SQL().Add(
-            QStringLiteral("  LEFT JOIN (SELECT i.id_item_recepcao_produto, r.numero_nota_entrada nota"));
-        q.SQL().Add(QStringLiteral("               FROM vorka_ven.recepcao_produto r"));
-        q.SQL().Add(QStringLiteral("               JOIN vorka_ven.item_recepcao_produto i ON "
-                                   "i.id_recepcao_produto = r.id_recepcao_produto) rp"));
-        q.SQL().Add(QStringLiteral("    ON rp.id_item_recepcao_produto = l.id_item_recepcao_produto"));
-        q.SQL().Add(QStringLiteral(" WHERE e.codigo_entidade = :codigo_entidade"));
-        q.SQL().Add(QStringLiteral("   AND ns.nota_saida = :numero_nota_entrada"));
-        q.SQL().Add(QStringLiteral("   AND ns.serie = :serie"));
-        q.SQL().Add(QStringLiteral("   AND l.liberado = 0"));
-        q.ParamByName(QStringLiteral("codigo_entidade")).SetValue(campo("Código Entidade").Value());
-        q.ParamByName(QStringLiteral("numero_nota_entrada")).SetValue(campo("Número Nota Entrada").Value());
-        q.ParamByName(QStringLiteral("serie")).SetAsString(campo("Série").AsString());
-        q.Open();
-        if (!q.IsEmpty()) {
-            const platform::Field& op = q.FieldByName(QStringLiteral("id_tabela_pcp"));
-            advertencia(
-                op.IsNull()
+}
+
+void RegrasCabecalho::lotesRetidosDoRetorno() {
+    if (tipo_ != QLatin1String("N"))
+        return;
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral(
+        "SELECT /*PRG #314*/ l.id_lote_entrada, l.id_tabela_pcp, l.id_item_recepcao_produto, rp.nota"));
+    q.SQL().Add(QStringLiteral("  FROM vorka_mat.nota_saida ns"));
+    q.SQL().Add(
+        QStringLiteral("  JOIN vorka_ven.item_pedido ip ON ip.sequencial_pedido = ns.sequencial_pedido"));
+    q.SQL().Add(QStringLiteral("  JOIN vorka_ven.item_pedido_lote ipl ON ipl.sequencial_item_pedido = "
+                               "ip.sequencial_item_pedido"));
+    q.SQL().Add(
+        QStringLiteral("  JOIN vorka_pcp.lote_entrada l ON l.id_item_pedido_lote = ipl.id_item_pedido_lote"));
+    q.SQL().Add(QStringLiteral("  JOIN vorka_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente"));
+    q.SQL().Add(QStringLiteral("  JOIN vorka_ven.entidade e ON e.id_entidade = c.id_entidade"));
+    q.SQL().Add(QStringLiteral("  LEFT JOIN (SELECT i.id_item_recepcao_produto, r.numero_nota_entrada nota"));
+    q.SQL().Add(QStringLiteral("               FROM vorka_ven.recepcao_produto r"));
+    q.SQL().Add(QStringLiteral("               JOIN vorka_ven.item_recepcao_produto i ON "
+                               "i.id_recepcao_produto = r.id_recepcao_produto) rp"));
+    q.SQL().Add(QStringLiteral("    ON rp.id_item_recepcao_produto = l.id_item_recepcao_produto"));
+    q.SQL().Add(QStringLiteral(" WHERE e.codigo_entidade = :codigo_entidade"));
+    q.SQL().Add(QStringLiteral("   AND ns.nota_saida = :numero_nota_entrada"));
+    q.SQL().Add(QStringLiteral("   AND ns.serie = :serie"));
+    q.SQL().Add(QStringLiteral("   AND l.liberado = 0"));
+    q.ParamByName(QStringLiteral("codigo_entidade")).SetValue(campo("Código Entidade").Value());
+    q.ParamByName(QStringLiteral("numero_nota_entrada")).SetValue(campo("Número Nota Entrada").Value());
+    q.ParamByName(QStringLiteral("serie")).SetAsString(campo("Série").AsString());
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const platform::Field& op = q.FieldByName(QStringLiteral("id_tabela_pcp"));
+    advertencia(op.IsNull()
                     ? QStringLiteral("Operação não permitida! É necessário primeiro encerrar a Nota de "
                                      "Entrada ") +
                           q.FieldByName(QStringLiteral("nota")).AsString() +
                           QStringLiteral(" Por favor, verifique!")
                     : QStringLiteral("Operação não permitida! É necessário primeiro encerrar a OP ") +
                           op.AsString() + QStringLiteral(" Por favor, verifique!"));
-        }
+}
+
+void RegrasCabecalho::pesagemCaminhao() {
+    if (parametro("SOLICITA_PLACA_RECEPCAO") != 1 || semPlaca())
+        return;
+    platform::Field& pesagem = campo("ID_PESAGEM");
+    if (pesagem.AsFloat() <= 0) {
+        campo("PLACA_VEICULO").Clear();
+        aviso(QStringLiteral("ATENÇÃO! É necessário informar a Pesagem Balanção, pois o Parâmetro ") + u'"' +
+              QStringLiteral("Solicita Placa do Caminhão") + u'"' +
+              QStringLiteral(" está marcado. Por favor verifique."));
     }
-    const bool semPlaca = tipo == QLatin1String("R") || tipo == QLatin1String("N");
-    const auto parametro = [this](const char* nome) {
-        const platform::Field* f = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                                       ? Q_Parametros->FindField(QString::fromLatin1(nome))
-                                       : nullptr;
-        return f ? f->AsFloat() : 0.0;
-    };
-    // 14. the truck weighing
-    if (parametro("SOLICITA_PLACA_RECEPCAO") == 1 && !semPlaca) {
-        platform::Field& pesagem = campo("ID_PESAGEM");
-        if (pesagem.AsFloat() <= 0) {
-            campo("PLACA_VEICULO").Clear();
-            aviso(QStringLiteral("ATENÇÃO! É necessário informar a Pesagem Balanção, pois o Parâmetro ") +
-                  u'"' + QStringLiteral("Solicita Placa do Caminhão") + u'"' +
-                  QStringLiteral(" está marcado. Por favor verifique."));
-        }
-        // The three-day window holds for a weighing set or changed now; a row whose weighing is
-        // unchanged (a close or undo among them) needs only that the weighing exists.
-        const bool pesagemNova = novo || pesagem.Value() != pesagem.OldValue();
-        platform::Query q(kDataBase);
-        q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ P.PLACA, P.ID_PESAGEM"));
-        q.SQL().Add(QStringLiteral("  FROM VORKA_PEC.PESAGEM P"));
-        q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-        q.SQL().Add(QStringLiteral("   AND P.ID_PESAGEM = :ID_PESAGEM"));
-        if (pesagemNova)
-            q.SQL().Add(QStringLiteral(
-                "   AND P.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE) + 1 - 1/86400"));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("Código Empresa").Value());
-        q.ParamByName(QStringLiteral("ID_PESAGEM")).SetValue(pesagem.Value());
-        q.Open();
-        if (q.IsEmpty())
-            erro(QStringLiteral("ATENÇÃO! Pesagem Balanção não localizada. Por favor verifique."));
-        campo("PLACA_VEICULO").SetAsString(q.FieldByName(QStringLiteral("PLACA")).AsString());
-    }
-    // 15. the carrier
-    if (parametro("OBRIG_INF_TRANSP_RECEPCAO") == 1 && !semPlaca) {
-        platform::Field& transportadora = campo("SEQUENCIAL_TRANSPORTADORA");
-        if (transportadora.AsFloat() <= 0)
-            aviso(QStringLiteral("ATENÇÃO. É Obrigatório informar a Transportadora. Por favor verifique."));
-        const QVariant razao =
-            BuscaValor(QStringLiteral("VORKA_VEN.Transportadora"), QStringLiteral("Razao_Social"),
-                       QStringLiteral("Sequencial_Transportadora"), QString(), transportadora.Value());
-        if (!razao.isValid() || razao.isNull())
-            aviso(QStringLiteral("ATENÇÃO! Transportadora inválida. Por favor verifique."));
-    }
-    // 16. the transfer's consistency rows
-    if (tipo == QLatin1String("E") && parametro("VALIDA_DOC_REC_TRANSF_PRODUTO") == 1)
-        consistencia(campo("NUMERO_ROMANEIO").AsFloat(), campo("Número Nota Entrada").AsFloat(),
-                     campo("Código Empresa").AsFloat(), campo("Código Entidade").AsFloat(),
-                     campo("Série").AsString(), tipoDocumento);
-    // 17-19. entity, carrier and producer active
-    const struct {
-        const char* campo;
-        const char* tabela;
-        const char* chave;
-        const char* mensagem;
-    } ativos[] = {
-        {"Código Entidade", "VORKA_VEN.ENTIDADE", "CODIGO_ENTIDADE",
-         "Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-        {"SEQUENCIAL_TRANSPORTADORA", "VORKA_VEN.Transportadora", "Sequencial_Transportadora",
-         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
-         "Entidades! "},
-        {"CODIGO_PECUARISTA", "vorka_ven.entidade", "codigo_entidade",
-         "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    };
-    for (const auto& a : ativos) {
+    // The three-day window holds for a weighing set or changed now; a row whose weighing is
+    // unchanged (a close or undo among them) needs only that the weighing exists.
+    const bool pesagemNova = novo_ || pesagem.Value() != pesagem.OldValue();
+    platform::Query q(kDataBase);
+    q.SQL().Add(QStringLiteral("SELECT /*PRG #314*/ P.PLACA, P.ID_PESAGEM"));
+    q.SQL().Add(QStringLiteral("  FROM VORKA_PEC.PESAGEM P"));
+    q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL().Add(QStringLiteral("   AND P.ID_PESAGEM = :ID_PESAGEM"));
+    if (pesagemNova)
+        q.SQL().Add(QStringLiteral(
+            "   AND P.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 3 AND TRUNC(SYSDATE) + 1 - 1/86400"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("Código Empresa").Value());
+    q.ParamByName(QStringLiteral("ID_PESAGEM")).SetValue(pesagem.Value());
+    q.Open();
+    if (q.IsEmpty())
+        erro(QStringLiteral("ATENÇÃO! Pesagem Balanção não localizada. Por favor verifique."));
+    campo("PLACA_VEICULO").SetAsString(q.FieldByName(QStringLiteral("PLACA")).AsString());
+}
+
+void RegrasCabecalho::transportadora() {
+    if (parametro("OBRIG_INF_TRANSP_RECEPCAO") != 1 || semPlaca())
+        return;
+    platform::Field& transportadora = campo("SEQUENCIAL_TRANSPORTADORA");
+    if (transportadora.AsFloat() <= 0)
+        aviso(QStringLiteral("ATENÇÃO. É Obrigatório informar a Transportadora. Por favor verifique."));
+    const QVariant razao =
+        BuscaValor(QStringLiteral("VORKA_VEN.Transportadora"), QStringLiteral("Razao_Social"),
+                   QStringLiteral("Sequencial_Transportadora"), QString(), transportadora.Value());
+    if (!razao.isValid() || razao.isNull())
+        aviso(QStringLiteral("ATENÇÃO! Transportadora inválida. Por favor verifique."));
+}
+
+void RegrasCabecalho::consistenciaTransferencia() {
+    if (tipo_ == QLatin1String("E") && parametro("VALIDA_DOC_REC_TRANSF_PRODUTO") == 1)
+        lista_.consistencia(campo("NUMERO_ROMANEIO").AsFloat(), campo("Número Nota Entrada").AsFloat(),
+                            campo("Código Empresa").AsFloat(), campo("Código Entidade").AsFloat(),
+                            campo("Série").AsString(), tipoDocumento_);
+}
+
+// The registers that must be active, in the order they are checked: the row's field, where
+// its entity id is looked up, and the refusal.
+struct CadastroAtivo {
+    const char* campo;
+    const char* tabela;
+    const char* chave;
+    const char* mensagem;
+};
+constexpr CadastroAtivo kCadastrosAtivos[] = {
+    {"Código Entidade", "VORKA_VEN.ENTIDADE", "CODIGO_ENTIDADE",
+     "Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+    {"SEQUENCIAL_TRANSPORTADORA", "VORKA_VEN.Transportadora", "Sequencial_Transportadora",
+     "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+     "Entidades! "},
+    {"CODIGO_PECUARISTA", "vorka_ven.entidade", "codigo_entidade",
+     "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+};
+
+void RegrasCabecalho::cadastrosAtivos() {
+    for (const CadastroAtivo& a : kCadastrosAtivos) {
         const platform::Field& f = campo(a.campo);
         if (vazioOuZero(f))
             continue;
@@ -1009,21 +1147,26 @@ void TF_Recepcao_Produto::MainTableBeforePost(platform::Query& t) {
         if (EntidadeAtiva(id.toDouble()) == 0)
             erro(QString::fromUtf8(a.mensagem));
     }
-    // 20. the store, when the detail asks for it
-    if (detalhe_ && detalhe_->dbAlmoxarifado->isVisible() && detalhe_->dbAlmoxarifado->isEnabled() &&
-        campo("Código Almoxarifado").AsString().isEmpty()) {
-        MostraMensagemExpedicao(QStringLiteral("Atenção! Informe o Almoxarifado!"), 22);
-        detalhe_->dbAlmoxarifado->setFocus(Qt::OtherFocusReason);
-        platform::Abort();
-    }
-    // 21. the document in the consistency of entry
-    const auto mudou = [&](const char* nome) { return campo(nome).Value() != campo(nome).OldValue(); };
-    if (tipo == QLatin1String("E") && campo("Código Entidade").AsFloat() > 0 &&
-        campo("Número Nota Entrada").AsFloat() > 0 &&
-        campo("Forma Entrada").AsString().toUpper() != QLatin1String("B") && VERSAO_CONTROLE_ESTOQUE == 2 &&
-        (novo || mudou("Código Entidade") || mudou("Número Nota Entrada") || mudou("Série"))) {
-        platform::Query q(kDataBase);
-        q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ IR.id_consistencia_item_recepcao
+}
+
+void RegrasCabecalho::almoxarifadoNoDetalhe() {
+    if (!detalhe_ || !detalhe_->dbAlmoxarifado->isVisible() || !detalhe_->dbAlmoxarifado->isEnabled() ||
+        !campo("Código Almoxarifado").AsString().isEmpty())
+        return;
+    MostraMensagemExpedicao(QStringLiteral("Atenção! Informe o Almoxarifado!"), 22);
+    detalhe_->dbAlmoxarifado->setFocus(Qt::OtherFocusReason);
+    platform::Abort();
+}
+
+void RegrasCabecalho::consistenciaEntrada() {
+    if (tipo_ != QLatin1String("E") || campo("Código Entidade").AsFloat() <= 0 ||
+        campo("Número Nota Entrada").AsFloat() <= 0 ||
+        campo("Forma Entrada").AsString().toUpper() == QLatin1String("B") ||
+        lista_.VERSAO_CONTROLE_ESTOQUE != 2 ||
+        !(novo_ || mudou("Código Entidade") || mudou("Número Nota Entrada") || mudou("Série")))
+        return;
+    platform::Query q(kDataBase);
+    q.SQL().SetText(QStringLiteral(R"(SELECT /*PRG #314*/ IR.id_consistencia_item_recepcao
   FROM vorka_ven.consistencia_item_recepcao IR
   LEFT JOIN vorka_fis.empresa E ON E.codigo_empresa = IR.codigo_empresa_origem
   LEFT JOIN vorka_fin.cliente C ON C.cgc = E.cgc
@@ -1036,16 +1179,22 @@ SELECT i.id_consistencia_item_recepcao
   FROM vorka_ven.importacao_produto_item i
  WHERE i.numero_documento = :numero_documento
    AND i.serie = :serie)"));
-        q.ParamByName(QStringLiteral("numero_documento"))
-            .SetAsString(campo("Número Nota Entrada").AsString());
-        q.ParamByName(QStringLiteral("serie")).SetAsString(campo("Série").AsString());
-        q.ParamByName(QStringLiteral("codigo_cliente")).SetValue(campo("Código Entidade").Value());
-        q.Open();
-        if (q.IsEmpty())
-            aviso(QStringLiteral(
-                "Documento Inválido! Nota de Entrada não localizada na Consistência de Entrada para a "
-                "Entidade Informada. Por favor verifique."));
-    }
+    q.ParamByName(QStringLiteral("numero_documento")).SetAsString(campo("Número Nota Entrada").AsString());
+    q.ParamByName(QStringLiteral("serie")).SetAsString(campo("Série").AsString());
+    q.ParamByName(QStringLiteral("codigo_cliente")).SetValue(campo("Código Entidade").Value());
+    q.Open();
+    if (q.IsEmpty())
+        aviso(QStringLiteral(
+            "Documento Inválido! Nota de Entrada não localizada na Consistência de Entrada para a "
+            "Entidade Informada. Por favor verifique."));
+}
+
+} // namespace
+
+void TF_Recepcao_Produto::MainTableBeforePost(platform::Query& t) {
+    RegrasCabecalho regras(*this, t);
+    for (const PassoCabecalho& p : kPassosCabecalho)
+        (regras.*p.passo)();
 }
 
 void TF_Recepcao_Produto::validarNotaEntrada() {

@@ -134,6 +134,15 @@ protected:
     void FormClose(platform::CloseAction& action) override;
 
 private:
+    // The creation, in order: the buttons and popup items, the filters (company, states,
+    // period, type), the grid with its colours, the filters' refreshes, the list's query with
+    // its update object and events, the standing queries.
+    void criaBotoes();
+    void criaFiltros();
+    void criaGrade();
+    void ligaFiltros();
+    void montaLista();
+    void montaConsultas();
     void MainTableBeforeOpen(platform::Query& dataSet);
     void MainTableAfterOpen(platform::Query& dataSet);
     void MainTableAfterInsert(platform::Query& dataSet);
@@ -155,6 +164,15 @@ private:
     TF_Recepcao_Produto_Detalhe* detalhe_ = nullptr;
     TF_RecepcaoProdutoDetalheRetornoEstoque* retornoEstoque_ = nullptr;
 };
+
+// The insert of a receiving header as the list's update object runs it: the key, the entity
+// and the order looked up from their codes ("Código Entidade", "Número Pedido"), every written
+// column with the parameter of its dataset field, and the start stamped as the server's SYSDATE
+// with USUARIO_INICIO.
+QString TextoInsercaoRecepcao();
+// The update of a receiving header by :OLD_ID_RECEPCAO_PRODUTO: the entity, the order and every
+// written column of the insert, one assignment a line; the start stamp is left as it is.
+QString TextoAlteracaoRecepcao();
 
 // The receiving list most recently created by the export.
 extern TF_Recepcao_Produto* F_Recepcao_Produto;

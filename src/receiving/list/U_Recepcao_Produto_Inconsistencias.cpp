@@ -161,109 +161,23 @@ class ColunasInconsistencias : public QAbstractTableModel {
 public:
     // LinhaFocada: the row of the grid's focused record.
     ColunasInconsistencias(platform::Query& q, std::function<int()> linhaFocada,
-                           platform::DataSetModel* modelo, QObject* parent)
-        : QAbstractTableModel(parent), q_(q), linhaFocada_(std::move(linhaFocada)), modelo_(modelo) {
-        for (const Coluna& c : kColunas)
-            if (c.visivel)
-                colunas_.push_back(&c);
-        connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-        connect(modelo, &QAbstractItemModel::modelReset, this, [this] {
-            mapeia();
-            endResetModel();
-        });
-        const auto refaz = [this] {
-            beginResetModel();
-            mapeia();
-            endResetModel();
-        };
-        connect(modelo, &QAbstractItemModel::layoutChanged, this, refaz);
-        connect(modelo, &QAbstractItemModel::rowsInserted, this, refaz);
-        connect(modelo, &QAbstractItemModel::rowsRemoved, this, refaz);
-        connect(modelo, &QAbstractItemModel::columnsInserted, this, refaz);
-        connect(modelo, &QAbstractItemModel::columnsRemoved, this, refaz);
-        connect(modelo, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex& de, const QModelIndex& ate) {
-                    if (!colunas_.empty())
-                        emit dataChanged(index(de.row(), 0),
-                                         index(ate.row(), static_cast<int>(colunas_.size()) - 1));
-                });
-        mapeia();
-    }
+                           platform::DataSetModel* modelo, QObject* parent);
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : modelo_->rowCount();
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(colunas_.size());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-            section >= columnCount())
-            return QAbstractTableModel::headerData(section, orientation, role);
-        return QString::fromUtf8(colunas_[static_cast<size_t>(section)]->caption);
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const QModelIndex fonte = daFonte(index);
-        if (!fonte.isValid())
-            return {};
-        if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
-            const platform::Field* f = q_.FindField(QStringLiteral("DATA_JUSTIFICATIVA"));
-            const auto cores = TF_Recepcao_Produto_Inconsistencias::CoresCelula(
-                linhaFocada_() == index.row(), f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
-            const QVariant& cor = role == Qt::ForegroundRole ? cores.first : cores.second;
-            return cor.isValid() ? cor : fonte.data(role);
-        }
-        if (eMarca(index)) {
-            if (role == Qt::CheckStateRole)
-                return fonte.data(Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
-            if (role == Qt::DisplayRole)
-                return {};
-        }
-        return fonte.data(role);
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        const QModelIndex fonte = daFonte(index);
-        if (!fonte.isValid())
-            return Qt::NoItemFlags;
-        Qt::ItemFlags f = modelo_->flags(fonte);
-        if (eMarca(index))
-            f |= Qt::ItemIsUserCheckable;
-        return f;
-    }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // A tick is written and posted at once; other edits are the query model's.
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        const QModelIndex fonte = daFonte(index);
-        if (!fonte.isValid())
-            return false;
-        if (role != Qt::CheckStateRole)
-            return modelo_->setData(fonte, value, role);
-        if (!eMarca(index) || !modelo_->setData(fonte, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole))
-            return false;
-        if (q_.State() == platform::DataSetState::dsEdit)
-            q_.Post();
-        return true;
-    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
-    void mapeia() {
-        origem_.assign(colunas_.size(), -1);
-        for (size_t i = 0; i < colunas_.size(); ++i)
-            for (int c = 0; c < modelo_->columnCount(); ++c)
-                if (const platform::Field* f = modelo_->FieldOf(c);
-                    f && f->FieldName().compare(QLatin1String(colunas_[i]->campo), Qt::CaseInsensitive) == 0)
-                    origem_[i] = c;
-    }
-    QModelIndex daFonte(const QModelIndex& index) const {
-        if (!index.isValid() || index.column() >= static_cast<int>(origem_.size()))
-            return {};
-        const int coluna = origem_[static_cast<size_t>(index.column())];
-        return coluna < 0 ? QModelIndex() : modelo_->index(index.row(), coluna);
-    }
-    bool eMarca(const QModelIndex& index) const {
-        return index.column() >= 0 && index.column() < static_cast<int>(colunas_.size()) &&
-               QLatin1String(colunas_[static_cast<size_t>(index.column())]->campo) ==
-                   QLatin1String("SELECIONADO");
-    }
+    // Finds the query model's column of each grid column by its field name, without regard to case.
+    void mapeia();
+    // The query model's cell under a grid cell; invalid for a column the query does not have.
+    QModelIndex daFonte(const QModelIndex& index) const;
+    // Whether the grid cell is the selection tick (SELECIONADO).
+    bool eMarca(const QModelIndex& index) const;
 
     platform::Query& q_;
     std::function<int()> linhaFocada_;
@@ -271,6 +185,117 @@ private:
     std::vector<const Coluna*> colunas_;
     std::vector<int> origem_; // the query model's column of each grid column, -1 without one
 };
+
+// The grid follows the query model: a reset or a change of rows or columns maps the columns
+// again, a change of values repaints the row.
+ColunasInconsistencias::ColunasInconsistencias(platform::Query& q, std::function<int()> linhaFocada,
+                                               platform::DataSetModel* modelo, QObject* parent)
+    : QAbstractTableModel(parent), q_(q), linhaFocada_(std::move(linhaFocada)), modelo_(modelo) {
+    for (const Coluna& c : kColunas)
+        if (c.visivel)
+            colunas_.push_back(&c);
+    connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] {
+        mapeia();
+        endResetModel();
+    });
+    const auto refaz = [this] {
+        beginResetModel();
+        mapeia();
+        endResetModel();
+    };
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, refaz);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, refaz);
+    connect(modelo, &QAbstractItemModel::rowsRemoved, this, refaz);
+    connect(modelo, &QAbstractItemModel::columnsInserted, this, refaz);
+    connect(modelo, &QAbstractItemModel::columnsRemoved, this, refaz);
+    connect(modelo, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& de, const QModelIndex& ate) {
+                if (!colunas_.empty())
+                    emit dataChanged(index(de.row(), 0),
+                                     index(ate.row(), static_cast<int>(colunas_.size()) - 1));
+            });
+    mapeia();
+}
+
+int ColunasInconsistencias::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : modelo_->rowCount();
+}
+
+int ColunasInconsistencias::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(colunas_.size());
+}
+
+QVariant ColunasInconsistencias::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(colunas_[static_cast<size_t>(section)]->caption);
+}
+
+QVariant ColunasInconsistencias::data(const QModelIndex& index, int role) const {
+    const QModelIndex fonte = daFonte(index);
+    if (!fonte.isValid())
+        return {};
+    if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+        const platform::Field* f = q_.FindField(QStringLiteral("DATA_JUSTIFICATIVA"));
+        const auto cores = TF_Recepcao_Produto_Inconsistencias::CoresCelula(
+            linhaFocada_() == index.row(), f ? q_.DisplayValue(index.row(), f->Index()) : QVariant());
+        const QVariant& cor = role == Qt::ForegroundRole ? cores.first : cores.second;
+        return cor.isValid() ? cor : fonte.data(role);
+    }
+    if (eMarca(index)) {
+        if (role == Qt::CheckStateRole)
+            return fonte.data(Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return {};
+    }
+    return fonte.data(role);
+}
+
+Qt::ItemFlags ColunasInconsistencias::flags(const QModelIndex& index) const {
+    const QModelIndex fonte = daFonte(index);
+    if (!fonte.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = modelo_->flags(fonte);
+    if (eMarca(index))
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool ColunasInconsistencias::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const QModelIndex fonte = daFonte(index);
+    if (!fonte.isValid())
+        return false;
+    if (role != Qt::CheckStateRole)
+        return modelo_->setData(fonte, value, role);
+    if (!eMarca(index) || !modelo_->setData(fonte, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole))
+        return false;
+    if (q_.State() == platform::DataSetState::dsEdit)
+        q_.Post();
+    return true;
+}
+
+void ColunasInconsistencias::mapeia() {
+    origem_.assign(colunas_.size(), -1);
+    for (size_t i = 0; i < colunas_.size(); ++i)
+        for (int c = 0; c < modelo_->columnCount(); ++c)
+            if (const platform::Field* f = modelo_->FieldOf(c);
+                f && f->FieldName().compare(QLatin1String(colunas_[i]->campo), Qt::CaseInsensitive) == 0)
+                origem_[i] = c;
+}
+
+QModelIndex ColunasInconsistencias::daFonte(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() >= static_cast<int>(origem_.size()))
+        return {};
+    const int coluna = origem_[static_cast<size_t>(index.column())];
+    return coluna < 0 ? QModelIndex() : modelo_->index(index.row(), coluna);
+}
+
+bool ColunasInconsistencias::eMarca(const QModelIndex& index) const {
+    return index.column() >= 0 && index.column() < static_cast<int>(colunas_.size()) &&
+           QLatin1String(colunas_[static_cast<size_t>(index.column())]->campo) ==
+               QLatin1String("SELECIONADO");
+}
 
 // The bands' captions over the grid's header: each caption spans its columns exactly, and
 // follows them when a column is resized or the grid scrolls sideways.
@@ -359,6 +384,15 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
       Q_HistoricoRecepcaoProduto(std::make_unique<platform::Query>(kDataBase)) {
     SetCaption(QStringLiteral("Inconsistências Recepção Produto"));
     resize(960, 560);
+    criaBotoes();
+    criaPesquisa();
+    criaGrade();
+    montaConsulta();
+    auto justificar = std::make_unique<TF_Recepcao_Produto_Justificar>(this);
+    F_Recepcao_Produto_Justificar = justificar.release();
+}
+
+void TF_Recepcao_Produto_Inconsistencias::criaBotoes() {
     SpeedButton4 = AddButton(QStringLiteral("SpeedButton4"), QStringLiteral("&Justificar"),
                              QStringLiteral("Justifica as caixas selecionadas"));
     B_Desfazer = AddButton(QStringLiteral("B_Desfazer"), QStringLiteral("&Desfazer"),
@@ -375,7 +409,9 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     Click(b_SelecionarTodos, [this] { b_SelecionarTodosClick(); });
     Click(b_DesmarcarTodos, [this] { b_DesmarcarTodosClick(); });
     Click(b_InverterSelecao, [this] { b_InverterSelecaoClick(); });
+}
 
+void TF_Recepcao_Produto_Inconsistencias::criaPesquisa() {
     auto* pesquisa = new QWidget(ClientArea());
     auto* grade = new QGridLayout(pesquisa);
     cmbCampo = new QComboBox(pesquisa);
@@ -407,7 +443,9 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     Click(B_Pesquisa, [this] { B_PesquisaClick(); });
     platform::OnSignal(edtPesquisa, &QLineEdit::editingFinished, this, [this] { B_PesquisaClick(); });
     ClientLayout()->addWidget(pesquisa);
+}
 
+void TF_Recepcao_Produto_Inconsistencias::criaGrade() {
     // The rows grouped by product description, in the query's (ascending) order, every group open.
     cxGrid1 = new QTreeView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -452,7 +490,9 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
     comFaixas->addWidget(faixas);
     comFaixas->addWidget(cxGrid1, 1);
     ClientLayout()->addLayout(comFaixas, 1);
+}
 
+void TF_Recepcao_Produto_Inconsistencias::montaConsulta() {
     Q_HistoricoRecepcaoProduto->SetName(QStringLiteral("Q_HistoricoRecepcaoProduto"));
     Q_HistoricoRecepcaoProduto->SetCachedUpdates(true);
     for (const char* linha : kSql)
@@ -468,9 +508,6 @@ TF_Recepcao_Produto_Inconsistencias::TF_Recepcao_Produto_Inconsistencias(QWidget
             f.SetDisplayLabel(QString::fromUtf8(c.caption));
         }
     };
-
-    auto justificar = std::make_unique<TF_Recepcao_Produto_Justificar>(this);
-    F_Recepcao_Produto_Justificar = justificar.release();
 }
 
 TF_Recepcao_Produto_Inconsistencias::~TF_Recepcao_Produto_Inconsistencias() {

@@ -64,6 +64,12 @@ protected:
     void FormShow() override;
 
 private:
+    // The creation, in order: the buttons, the search row, the grouped grid with its band
+    // captions, the history query with its columns.
+    void criaBotoes();
+    void criaPesquisa();
+    void criaGrade();
+    void montaConsulta();
     void marca(int (*novo)(int atual));
     void reabre();
 };
