@@ -79,32 +79,32 @@ struct Passo {
 
 // The steps in the order they run; the first that refuses ends the reading.
 const Passo kPassos[] = {
-    {&Leitura::Obligations, Leitura::kTodas},            // validity date and lot number typed
-    {&Leitura::OpenReceiving, Leitura::kTodas},          // the receiving is not closed
-    {&Leitura::NotExport, Leitura::kTodas},              // nor a triangular export
-    {&Leitura::SaveHeader, Leitura::kTodas},             // a header being edited is saved
-    {&Leitura::HasCode, Leitura::kTodas},                // an empty code does nothing more
-    {&Leitura::BoxNumber, Leitura::kTodas},              // the box number of the code
-    {&Leitura::BoxRecord, Leitura::kTodas},              // its record and the document check
-    {&Leitura::ProductOfEan, Leitura::kNaoRegistradas},  // the product of the code's EAN
-    {&Leitura::ProductOfBox, Leitura::kConhecidas},      // the product of the record
-    {&Leitura::MayBeReceived, Leitura::kConhecidas},     // not received nor shipped elsewhere
-    {&Leitura::Store, Leitura::kTodas},                  // the header's store, else the product's
-    {&Leitura::Decimals, Leitura::kTodas},               // of the code's weights
-    {&Leitura::Weight, Leitura::kTodas},                 // above zero
-    {&Leitura::Pieces, Leitura::kTodas},                 // and the hook rack
-    {&Leitura::TypedPieces, Leitura::kTodas},            // the pieces typed on the screen
-    {&Leitura::ProductTares, Leitura::kTodas},           // the form's tare values
-    {&Leitura::Tares, Leitura::kTodas},                  // package, box and total
-    {&Leitura::ProductionDate, Leitura::kTodas},         // the record's, the code's or the clock's
-    {&Leitura::SlaughterDate, Leitura::kTodas},          // the record's or the typed one
-    {&Leitura::Destination, Leitura::kTodas},            // the header's, by the chamber rule
-    {&Leitura::TracedPiece, Leitura::kTodas},            // traced receiving: the piece in the map
-    {&Leitura::TracedPieceNotReceived, Leitura::kTodas}, // and not received yet
-    {&Leitura::Label, Leitura::kTodas},                  // line, palletising, layout, language
-    {&Leitura::InspectionNumber, Leitura::kTodas},       // the S.I.F. of a purchase
-    {&Leitura::HandOver, Leitura::kTodas},               // registered, or held for its weight
-    {&Leitura::CountBox, Leitura::kTodas},               // the read-boxes counter
+    {&Leitura::Obligations, Leitura::kTodas},                 // validity date and lot number typed
+    {&Leitura::OpenReceiving, Leitura::kTodas},               // the receiving is not closed
+    {&Leitura::NotExport, Leitura::kTodas},                   // nor a triangular export
+    {&Leitura::SaveHeader, Leitura::kTodas},                  // a header being edited is saved
+    {&Leitura::HasCode, Leitura::kTodas},                     // an empty code does nothing more
+    {&Leitura::BoxNumber, Leitura::kTodas},                   // the box number of the code
+    {&Leitura::BoxRecord, Leitura::kTodas},                   // its record and the document check
+    {&Leitura::ProductOfEan, Leitura::kNaoRegistradas},       // the product of the code's EAN
+    {&Leitura::ProductOfBox, Leitura::kConhecidas},           // the product of the record
+    {&Leitura::MayBeReceived, Leitura::kConhecidas},          // not received nor shipped elsewhere
+    {&Leitura::Store, Leitura::kTodas},                       // the header's store, else the product's
+    {&Leitura::Decimals, Leitura::kTodas},                    // of the code's weights
+    {&Leitura::Weight, Leitura::kTodas},                      // above zero
+    {&Leitura::Pieces, Leitura::kTodas},                      // and the hook rack
+    {&Leitura::TypedPieces, Leitura::kTodas},                 // the pieces typed on the screen
+    {&Leitura::ProductTares, Leitura::kTodas},                // the form's tare values
+    {&Leitura::Tares, Leitura::kTodas},                       // package, box and total
+    {&Leitura::ProductionDate, Leitura::kTodas},              // the record's, the code's or the clock's
+    {&Leitura::SlaughterDate, Leitura::kTodas},               // the record's or the typed one
+    {&Leitura::Destination, Leitura::kTodas},                 // the header's, by the chamber rule
+    {&Leitura::TracedPiece, Leitura::kRastreadas},            // the piece in the map
+    {&Leitura::TracedPieceNotReceived, Leitura::kRastreadas}, // and not received yet
+    {&Leitura::Label, Leitura::kTodas},                       // line, palletising, layout, language
+    {&Leitura::InspectionNumber, Leitura::kTodas},            // the S.I.F. of a purchase
+    {&Leitura::HandOver, Leitura::kTodas},                    // registered, or held for its weight
+    {&Leitura::CountBox, Leitura::kTodas},                    // the read-boxes counter
 };
 
 } // namespace
@@ -114,12 +114,24 @@ Leitura::LeituraCaixaPropria(TF_Recepcao_Produto_Detalhe& form, const TF_Recepca
                                       {"TARA_CAIXA", "Tara Caixa", 0},
                                       {"TARA_TOTAL", "Tara Total", 0}} {}
 
-bool Leitura::Executa() {
-    for (const Passo& passo : kPassos) {
-        const bool vale = passo.caixas == kTodas || (passo.caixas == kConhecidas) == conhecida;
-        if (vale && !(this->*passo.executa)())
-            return false;
+bool Leitura::RodaPara(Caixas caixas) const {
+    switch (caixas) {
+    case kConhecidas:
+        return conhecida;
+    case kNaoRegistradas:
+        return !conhecida;
+    case kRastreadas:
+        return tipo == QLatin1String("R");
+    case kTodas:
+        break;
     }
+    return true;
+}
+
+bool Leitura::Executa() {
+    for (const Passo& passo : kPassos)
+        if (RodaPara(passo.caixas) && !(this->*passo.executa)())
+            return false;
     return true;
 }
 
@@ -491,8 +503,6 @@ bool Leitura::Destination() {
 
 // 25. Traced receiving: the piece of the traceability dialog must be in the map.
 bool Leitura::TracedPiece() {
-    if (tipo != QLatin1String("R"))
-        return true;
     if (!form.juntaRastreabilidadeModal()) {
         form.edProduto->setFocus(Qt::OtherFocusReason);
         return false;
@@ -529,8 +539,6 @@ bool Leitura::TracedPiece() {
 
 // 25. And the receiving must not hold the piece yet.
 bool Leitura::TracedPieceNotReceived() {
-    if (tipo != QLatin1String("R"))
-        return true;
     const PecaRastreada& peca = form.pecaRastreada;
     platform::Query recebidas(kDataBase);
     recebidas.SQL().SetText(

@@ -20,9 +20,12 @@ class TF_Recepcao_Produto;
 // refuses has shown its message (or ended silently) and the reading ends false; the last step
 // leaves the result in the form's retornoFuncaoLDE.
 struct TF_Recepcao_Produto_Detalhe::LeituraCaixaPropria {
-    // Which boxes a step runs for: every box, only a box the plant has a record of, or only an
-    // unrecorded box (valued from its code). Known once BoxRecord ran.
-    enum Caixas { kTodas, kConhecidas, kNaoRegistradas };
+    // Which readings a step runs for: every one, only a box the plant has a record of, only an
+    // unrecorded box (valued from its code), or only a traced receiving (type "R"). The box is
+    // known once BoxRecord ran, the type once NotExport ran.
+    enum Caixas { kTodas, kConhecidas, kNaoRegistradas, kRastreadas };
+    // Whether a step marked for Caixas runs for this reading.
+    bool RodaPara(Caixas caixas) const;
 
     // A tare of the box: its column (in the record and in the layout), its name in messages,
     // the form's value it falls back to and the value found.
@@ -120,10 +123,10 @@ struct TF_Recepcao_Produto_Detalhe::LeituraCaixaPropria {
     bool SlaughterDate();
     // The header's destination under the chamber rule.
     bool Destination();
-    // Traced receiving: the piece of the traceability dialog (cancelled: no message) in the
+    // The piece of the traceability dialog (cancelled: no message) in the
     // map (the code stays); the form takes its sequence, band, map id and slaughter date.
     bool TracedPiece();
-    // Traced receiving: the receiving holds no box of that piece yet (the code stays).
+    // The receiving holds no box of that piece yet (the code stays).
     bool TracedPieceNotReceived();
     // The product's line, the automatic palletising, the label decision and, for a printed
     // label, its language (the code stays).
