@@ -5,6 +5,8 @@
 #include "platform/base/Format.h"
 #include "platform/data/Query.h"
 
+#include <QStringList>
+
 namespace plant {
 
 namespace {
@@ -27,6 +29,23 @@ const ConsultaDocumento kConsultas[] = {
 };
 
 } // namespace
+
+QString TextoCaixaDocumento(const QString& tipoDocumento) {
+    const ConsultaDocumento* consulta = nullptr;
+    for (const ConsultaDocumento& c : kConsultas)
+        if (tipoDocumento == QLatin1String(c.tipo))
+            consulta = &c;
+    if (!consulta)
+        return {};
+    return QStringList{
+        QStringLiteral("SELECT /*PRG #315*/ C.NUMERO_CAIXA, P.CODIGO_PRODUTO, C.PESO, C.QUANTIDADE,"),
+        QStringLiteral("       DECODE(C.ID_ITEM_RECEPCAO_PRODUTO, NULL, 0, 1) RECEPCIONADA"),
+        QStringLiteral("  FROM VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, VORKA_VEN.PRODUTO P"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND C.NUMERO_CAIXA = :NUMERO_CAIXA"),
+        QStringLiteral("   AND ") + QString::fromLatin1(consulta->condicao)}
+        .join(u'\n');
+}
 
 double NumeroDocumentoNota(const QString& numero, const QVariant& codigoPaisEmpresa) {
     const QString texto =
@@ -55,20 +74,11 @@ bool ValidaCaixaDocumento(int FormaEntrada, const QString& numero_caixa, const D
         return true;
     if (documento.tipoRecepcao == QLatin1String("A"))
         GeraConsistenciaArmazenagem(numero_caixa, documento.idRecepcao);
-    const ConsultaDocumento* consulta = nullptr;
-    for (const ConsultaDocumento& c : kConsultas)
-        if (documento.tipoDocumento == QLatin1String(c.tipo))
-            consulta = &c;
-    if (!consulta)
+    const QString texto = TextoCaixaDocumento(documento.tipoDocumento);
+    if (texto.isEmpty())
         return true;
     platform::Query q(kDataBase);
-    q.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ C.NUMERO_CAIXA, P.CODIGO_PRODUTO, C.PESO, C.QUANTIDADE,"));
-    q.SQL().Add(QStringLiteral("       DECODE(C.ID_ITEM_RECEPCAO_PRODUTO, NULL, 0, 1) RECEPCIONADA"));
-    q.SQL().Add(QStringLiteral("  FROM VORKA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, VORKA_VEN.PRODUTO P"));
-    q.SQL().Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"));
-    q.SQL().Add(QStringLiteral("   AND C.NUMERO_CAIXA = :NUMERO_CAIXA"));
-    q.SQL().Add(QStringLiteral("   AND ") + QString::fromLatin1(consulta->condicao));
+    q.SQL().SetText(texto);
     double numero = 0;
     if (platform::TryStrToFloat(numero_caixa.trimmed(), numero))
         q.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsFloat(numero);

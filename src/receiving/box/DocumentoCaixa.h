@@ -34,6 +34,11 @@ double NumeroDocumentoNota(const QString& numero, const QVariant& codigoPaisEmpr
 // ignored).
 void GeraConsistenciaArmazenagem(const QString& numero_caixa, double id_recepcao_produto);
 
+// The expected-box query of a document type ("R" packing list, "P" export order, "N" invoice):
+// the box :NUMERO_CAIXA expected by document :DOCUMENTO, with its product code, weight, pieces
+// and RECEPCIONADA (1 when received already); empty for a type without expected boxes.
+QString TextoCaixaDocumento(const QString& tipoDocumento);
+
 // The document check of a box number by the entry-form index: the scale (1) and standard
 // weight (3), and manual entry (2) without a typed box number, pass unchecked; otherwise the
 // box must be expected by the header's document and not received yet (large-font messages

@@ -73,16 +73,19 @@ double PesoCaixaRegistro(double Peso, int I, int N, bool Resto, long double Peso
     return peso;
 }
 
-void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& Colunas) {
+QString TextoInsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& Colunas) {
     QStringList nomes, parametros;
     for (const ColunaCaixa& coluna : Colunas) {
         nomes << QString::fromLatin1(coluna.nome);
         parametros << QStringLiteral(":") + QString::fromLatin1(coluna.nome);
     }
+    return Inicio + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+           parametros.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& Colunas) {
     platform::Query insert(kDataBase); // Q_AddItemRecepcao
-    insert.SQL().Add(Inicio + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
-                     QStringLiteral(") VALUES (") + parametros.join(QStringLiteral(", ")) +
-                     QStringLiteral(")"));
+    insert.SQL().Add(TextoInsereItemRecepcao(Inicio, Colunas));
     for (const ColunaCaixa& coluna : Colunas)
         insert.ParamByName(QString::fromLatin1(coluna.nome)).SetTypedValue(coluna.tipo, coluna.valor);
     insert.ExecSQL();

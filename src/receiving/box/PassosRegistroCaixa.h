@@ -43,6 +43,10 @@ struct ColunaCaixa {
     QVariant valor;
 };
 
+// The text of that row's INSERT: Inicio, the column names in the order given, and a parameter
+// of the same name for each ("... (A, B) VALUES (:A, :B)").
+QString TextoInsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& Colunas);
+
 // Inserts one row of VORKA_VEN.ITEM_RECEPCAO_PRODUTO: Inicio (the statement's start up to the
 // table, with its program tag) and the columns in the order given, each bound to its parameter.
 void InsereItemRecepcao(const QString& Inicio, const std::vector<ColunaCaixa>& Colunas);

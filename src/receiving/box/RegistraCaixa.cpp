@@ -242,6 +242,59 @@ void RegistroCaixa::RecusaCaixaDuplicada(const CaixaRegistrar& caixa, const QStr
     }
 }
 
+std::vector<ColunaCaixa> RegistroCaixa::ColunasCaixa(const CaixaRegistrar& caixa, const QString& numero,
+                                                     double id, double pesoGravado, double idGancheira,
+                                                     double idPallet) const {
+    const bool fornecedor = !caixa.etiquetaFornecedor.isEmpty();
+    const bool rastreado = tela_.tipoRecepcao == QLatin1String("R") && !fornecedor;
+    using platform::FieldType;
+    return {{"ID_ITEM_RECEPCAO_PRODUTO", FieldType::ftFloat, id},
+            {"ID_RECEPCAO_PRODUTO", FieldType::ftFloat, tela_.idRecepcao},
+            {"SEQUENCIAL_PRODUTO", FieldType::ftFloat, caixa.sequencial_produto},
+            {"NUMERO_CAIXA", FieldType::ftString, numero},
+            {"CODIGO_ALMOXARIFADO", FieldType::ftFloat, tela_.codigoAlmoxarifado},
+            {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
+            {"PESO", FieldType::ftFloat, pesoGravado},
+            {"FORMA_ENTRADA", FieldType::ftString, tela_.formaEntrada},
+            {"USUARIO", FieldType::ftString, tela_.usuario.isEmpty() ? UsuarioBanco() : tela_.usuario},
+            {"DATA_PRODUCAO", FieldType::ftDateTime, double(std::trunc(caixa.data_producao))},
+            {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat,
+             caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble())},
+            {"TARA_EMBALAGEM", FieldType::ftFloat, caixa.tara_embalagem},
+            {"TARA_CAIXA", FieldType::ftFloat, caixa.tara_caixa},
+            {"TARA_TOTAL", FieldType::ftFloat, caixa.tara_total},
+            {"ID_IDIOMA", FieldType::ftFloat, NuloSeZero(caixa.Id_Idioma.toDouble())},
+            {"SEQUENCIA_RASTREABILIDADE", FieldType::ftFloat,
+             rastreado ? QVariant(estado_.RastrSequencia) : QVariant()},
+            {"BANDA", FieldType::ftString,
+             rastreado ? QVariant(QString::number(estado_.RastrBanda)) : QVariant()},
+            {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat,
+             rastreado ? NuloSeZero(estado_.RastrID) : QVariant()},
+            {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat,
+             fornecedor ? QVariant() : NuloSeZero(estado_.vSequencial_produto_composto)},
+            {"DATA_ABATE", FieldType::ftDateTime,
+             !fornecedor && (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0
+                 ? QVariant(estado_.data_abate)
+                 : QVariant()},
+            {"DATA_VALIDADE", FieldType::ftDateTime,
+             fornecedor                  ? caixa.dataValidadeEtiqueta
+             : tela_.utilizaDataValidade ? tela_.dataValidade
+                                         : QVariant()},
+            {"NUMERO_LOTE", FieldType::ftString,
+             tela_.utilizaNumeroLote && !tela_.numeroLote.trimmed().isEmpty() ? QVariant(tela_.numeroLote)
+                                                                              : QVariant()},
+            {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
+            {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
+             idGancheira != 0 ? QVariant(tela_.pecasGancheira) : QVariant()},
+            {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
+            {"ETIQUETA_FORNECEDOR", FieldType::ftString,
+             fornecedor ? QVariant(caixa.etiquetaFornecedor) : QVariant()},
+            {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)},
+            {"NUMERO_NOTA_ENTRADA", FieldType::ftFloat,
+             tela_.formaEntrada == QLatin1String("L") ? tela_.numeroNotaEntrada : QVariant()},
+            {"NOME_TERMINAL", FieldType::ftString, tela_.nomeTerminal}};
+}
+
 double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QString& numero,
                                  double idGancheira, double& pesoGravado, double& idPallet) {
     const bool fornecedor = !caixa.etiquetaFornecedor.isEmpty();
@@ -256,60 +309,13 @@ double RegistroCaixa::GravaCaixa(const CaixaRegistrar& caixa, int i, const QStri
                                     estado_.peso_item, estado_.pesoGancheiraLancado, numero);
 
     const double id = ProximoSequencial(QStringLiteral("VORKA_VEN.SQ_ITEM_RECEPCAO_PRODUTO"));
-    const bool rastreado = tela_.tipoRecepcao == QLatin1String("R") && !fornecedor;
     idPallet = 0;
     if (tela_.paletizar && tela_.painelPaletizar && tela_.frame)
         idPallet = tela_.frame->RetornaPallet(caixa.sequencial_produto, tela_.codigoAlmoxarifado.toDouble(),
                                               tela_.idRecepcao, 0);
 
-    using platform::FieldType;
-    InsereItemRecepcao(
-        QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO"),
-        {{"ID_ITEM_RECEPCAO_PRODUTO", FieldType::ftFloat, id},
-         {"ID_RECEPCAO_PRODUTO", FieldType::ftFloat, tela_.idRecepcao},
-         {"SEQUENCIAL_PRODUTO", FieldType::ftFloat, caixa.sequencial_produto},
-         {"NUMERO_CAIXA", FieldType::ftString, numero},
-         {"CODIGO_ALMOXARIFADO", FieldType::ftFloat, tela_.codigoAlmoxarifado},
-         {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
-         {"PESO", FieldType::ftFloat, pesoGravado},
-         {"FORMA_ENTRADA", FieldType::ftString, tela_.formaEntrada},
-         {"USUARIO", FieldType::ftString, tela_.usuario.isEmpty() ? UsuarioBanco() : tela_.usuario},
-         {"DATA_PRODUCAO", FieldType::ftDateTime, double(std::trunc(caixa.data_producao))},
-         {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat,
-          caixa.DestinoRecepcao.isNull() ? QVariant() : QVariant(caixa.DestinoRecepcao.toDouble())},
-         {"TARA_EMBALAGEM", FieldType::ftFloat, caixa.tara_embalagem},
-         {"TARA_CAIXA", FieldType::ftFloat, caixa.tara_caixa},
-         {"TARA_TOTAL", FieldType::ftFloat, caixa.tara_total},
-         {"ID_IDIOMA", FieldType::ftFloat, NuloSeZero(caixa.Id_Idioma.toDouble())},
-         {"SEQUENCIA_RASTREABILIDADE", FieldType::ftFloat,
-          rastreado ? QVariant(estado_.RastrSequencia) : QVariant()},
-         {"BANDA", FieldType::ftString,
-          rastreado ? QVariant(QString::number(estado_.RastrBanda)) : QVariant()},
-         {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat,
-          rastreado ? NuloSeZero(estado_.RastrID) : QVariant()},
-         {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat,
-          fornecedor ? QVariant() : NuloSeZero(estado_.vSequencial_produto_composto)},
-         {"DATA_ABATE", FieldType::ftDateTime,
-          !fornecedor && (tela_.utilizaDataAbate || rastreado) && estado_.data_abate > 0
-              ? QVariant(estado_.data_abate)
-              : QVariant()},
-         {"DATA_VALIDADE", FieldType::ftDateTime,
-          fornecedor                  ? caixa.dataValidadeEtiqueta
-          : tela_.utilizaDataValidade ? tela_.dataValidade
-                                      : QVariant()},
-         {"NUMERO_LOTE", FieldType::ftString,
-          tela_.utilizaNumeroLote && !tela_.numeroLote.trimmed().isEmpty() ? QVariant(tela_.numeroLote)
-                                                                           : QVariant()},
-         {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
-         {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
-          idGancheira != 0 ? QVariant(tela_.pecasGancheira) : QVariant()},
-         {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
-         {"ETIQUETA_FORNECEDOR", FieldType::ftString,
-          fornecedor ? QVariant(caixa.etiquetaFornecedor) : QVariant()},
-         {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)},
-         {"NUMERO_NOTA_ENTRADA", FieldType::ftFloat,
-          tela_.formaEntrada == QLatin1String("L") ? tela_.numeroNotaEntrada : QVariant()},
-         {"NOME_TERMINAL", FieldType::ftString, tela_.nomeTerminal}});
+    InsereItemRecepcao(QStringLiteral("INSERT /*PRG #315*/ INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO"),
+                       ColunasCaixa(caixa, numero, id, pesoGravado, idGancheira, idPallet));
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/DateTime.h"
 #include "receiving/box/ItemGridTotals.h"
+#include "receiving/box/PassosRegistroCaixa.h"
 
 #include <QString>
 #include <QVariant>
@@ -127,6 +128,11 @@ public:
     void VinculaTagCaixa(double id_item_recepcao_produto);
     void ImprimeEtiquetaCaixa(double id_item_recepcao_produto, double id_gancheira);
     void AdicionaCaixaPallet(double id_item_recepcao_produto);
+
+    // The columns of the box row written for box Numero of Caixa (its id, the weight written,
+    // its rack and pallet, 0 for none), in the order of the INSERT, each with its value.
+    std::vector<ColunaCaixa> ColunasCaixa(const CaixaRegistrar& caixa, const QString& numero, double id,
+                                          double pesoGravado, double idGancheira, double idPallet) const;
 
 private:
     // The box number already received for the product in this receiving: message and abort.

@@ -1,4 +1,6 @@
 // The receiving detail's header: each field's lookup and the check that runs when it is left.
+#include "receiving/detail/DetailHeader.h"
+
 #include "core/U_VORKA.h"
 #include "framework/U_MensagemPadrao.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -45,6 +47,11 @@ const QString kSituacaoPedidoVenda = QStringLiteral("   AND NVL(p.expedido, 0) =
                                                     "   AND NVL(p.situacao, 'E') = 'A'\n");
 
 } // namespace
+
+QString TextoPesquisaPedidosRomaneio(bool pedidoVenda) {
+    return pedidoVenda ? kPedidosComRomaneio.arg(kCondicoesPedidoVenda, kSituacaoPedidoVenda)
+                       : kPedidosComRomaneio.arg(QString(), QString());
+}
 
 QVariant TF_Recepcao_Produto_Detalhe::pesquisa(const QString& sql, const QVariantMap& valores, int resultado,
                                                int campo, int operador) {
@@ -243,8 +250,8 @@ void TF_Recepcao_Produto_Detalhe::dbOvExportacaoExit() {
 void TF_Recepcao_Produto_Detalhe::btnPedLocalClick() {
     dbPedLocal->setFocus(Qt::OtherFocusReason);
     const QVariant empresa = ListCompany(lista_);
-    const QVariant numero = pesquisa(kPedidosComRomaneio.arg(QString(), QString()),
-                                     {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
+    const QVariant numero =
+        pesquisa(TextoPesquisaPedidosRomaneio(false), {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (!numero.isNull()) {
         auto q = OpenBoundQuery(
             QStringLiteral("SELECT /*PRG #315*/ sequencial_pedido FROM vorka_ven.pedido\n"
@@ -286,8 +293,8 @@ void TF_Recepcao_Produto_Detalhe::ckbPedidoVendaClick() {
 void TF_Recepcao_Produto_Detalhe::btnPedidoVendaClick() {
     edtPedidoVenda->setFocus(Qt::OtherFocusReason);
     const QVariant empresa = ListCompany(lista_);
-    const QVariant numero = pesquisa(kPedidosComRomaneio.arg(kCondicoesPedidoVenda, kSituacaoPedidoVenda),
-                                     {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
+    const QVariant numero =
+        pesquisa(TextoPesquisaPedidosRomaneio(true), {{QStringLiteral("codigo_empresa"), empresa}}, 1, 1, 1);
     if (numero.isNull())
         return;
     auto q = OpenBoundQuery(

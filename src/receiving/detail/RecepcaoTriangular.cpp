@@ -50,6 +50,14 @@ void aviso(const QString& texto, const std::function<void()>& foca) {
 
 } // namespace
 
+QStringList LinhasDestinoExportacao(bool permiteEnderecarCamara) {
+    return {QStringLiteral("SELECT /*PRG #315*/ ID_DESTINO_RECEPCAO_PRODUTO"),
+            QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"),
+            QStringLiteral(" WHERE CODIGO_DESTINO = :CODIGO_DESTINO"),
+            permiteEnderecarCamara ? QStringLiteral("   AND ID_CAMARA IS NOT NULL")
+                                   : QStringLiteral("   AND ID_CAMARA IS NULL")};
+}
+
 BotaoRecepcionaExp AtualizaBotaoRecepcionaExp(double SEQUENCIAL_PEDIDO_EXPORT_LOCAL,
                                               double ID_RECEPCAO_PRODUTO, const BotaoRecepcionaExp& atual) {
     const bool lotesPendentes = existe(
@@ -91,11 +99,7 @@ void btnRecepcionaExpClick(const RecepcaoExportacao& recepcao, const QString& ca
                   cabecalho.FieldByName(QStringLiteral("Código Almoxarifado")).Value()},
                  {QStringLiteral("CODIGO_EMPRESA"), recepcao.codigoEmpresa}}))
         aviso(QStringLiteral("Almoxarifado não encontrado ou inativo!"), recepcao.FocaAlmoxarifado);
-    if (!existe({QStringLiteral("SELECT /*PRG #315*/ ID_DESTINO_RECEPCAO_PRODUTO"),
-                 QStringLiteral("  FROM VORKA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"),
-                 QStringLiteral(" WHERE CODIGO_DESTINO = :CODIGO_DESTINO"),
-                 recepcao.permiteEnderecarCamara ? QStringLiteral("   AND ID_CAMARA IS NOT NULL")
-                                                 : QStringLiteral("   AND ID_CAMARA IS NULL")},
+    if (!existe(LinhasDestinoExportacao(recepcao.permiteEnderecarCamara),
                 {{QStringLiteral("CODIGO_DESTINO"),
                   cabecalho.FieldByName(QStringLiteral("CODIGO_DESTINO")).Value()}}))
         aviso(QStringLiteral("\"Destino recepção\" não encontrado!"), recepcao.FocaDestino);

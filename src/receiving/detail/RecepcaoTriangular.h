@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -37,6 +38,10 @@ struct RecepcaoExportacao {
     std::function<void()> FocaAlmoxarifado;
     std::function<void()> FocaDestino;
 };
+
+// The lines of the export button's destination check: the destination of code :CODIGO_DESTINO
+// in a chamber when the station may address chambers, else outside any chamber.
+QStringList LinhasDestinoExportacao(bool permiteEnderecarCamara);
 
 // The export button's click (btnRecepcionaExpClick) with the button's caption: the header's
 // store must exist for the company and its destination by the chamber rule (warnings, focus,

@@ -524,6 +524,8 @@ public:
     // One own box label: the checks and values of the box, then RegistraCaixa, or the hold of a
     // transfer box whose weight must be confirmed. True only when RegistraCaixa completed.
     bool ProcessaEtiquetaCaixa();
+    // The steps of one own box label's reading and what they hand each other (OwnBoxLabelSteps.h).
+    struct LeituraCaixaPropria;
     // Reopens Q_LinhaProduto for the product's line.
     void AbreLinhaProduto(double sequencial_produto);
     // True when the list palletises received boxes automatically into its pallet and the

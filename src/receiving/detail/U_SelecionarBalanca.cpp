@@ -24,27 +24,31 @@ QString Conexao(const char* alias) {
 
 } // namespace
 
+QString TextoBalancasEstacao() {
+    const QStringList linhas{
+        QStringLiteral("SELECT /*PRG #315*/ B.NOME_MODELO_BALANCA DESCRICAO_BALANCA, PBI.ID_BALANCA,"),
+        QStringLiteral(
+            "       PBI.ID_PARAMETRO_BALANCA_ITEM, PBI.PORTA, PBI.ID_PARAMETRO_BALANCA, PBI.PADRAO,"),
+        QStringLiteral("       (SELECT COUNT(DISTINCT ") + Conexao("X") + QStringLiteral(")"),
+        QStringLiteral("          FROM VORKA_PCP.PARAMETRO_BALANCA_ITEM X"),
+        QStringLiteral("         WHERE X.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA"),
+        QStringLiteral("           AND ") + Conexao("X") + QStringLiteral(" < ") + Conexao("PBI") +
+            QStringLiteral(") INDICE"),
+        QStringLiteral("  FROM VORKA_PCP.PARAMETRO_BALANCA_ITEM PBI, VORKA_PCP.BALANCA B,"),
+        QStringLiteral("       VORKA_PCP.PARAMETRO_BALANCA P"),
+        QStringLiteral(" WHERE B.ID_BALANCA(+) = PBI.ID_BALANCA"),
+        QStringLiteral("   AND P.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA"),
+        QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND P.ESTACAO = :NOME_ESTACAO"),
+        QStringLiteral(" ORDER BY NVL(PBI.PADRAO, 0) DESC, PBI.ID_PARAMETRO_BALANCA_ITEM")};
+    return linhas.join(u'\n');
+}
+
 TF_SelecionarBalanca::TF_SelecionarBalanca(QWidget* owner)
     : TF_Global_Form5(owner, QStringLiteral("F_SelecionarBalanca")), qryBalanca(kDataBase) {
     SetCaption(QStringLiteral("Balanças"));
     qryBalanca.SetName(QStringLiteral("qryBalanca"));
-    qryBalanca.SQL().Add(
-        QStringLiteral("SELECT /*PRG #315*/ B.NOME_MODELO_BALANCA DESCRICAO_BALANCA, PBI.ID_BALANCA,"));
-    qryBalanca.SQL().Add(QStringLiteral(
-        "       PBI.ID_PARAMETRO_BALANCA_ITEM, PBI.PORTA, PBI.ID_PARAMETRO_BALANCA, PBI.PADRAO,"));
-    qryBalanca.SQL().Add(QStringLiteral("       (SELECT COUNT(DISTINCT ") + Conexao("X") +
-                         QStringLiteral(")"));
-    qryBalanca.SQL().Add(QStringLiteral("          FROM VORKA_PCP.PARAMETRO_BALANCA_ITEM X"));
-    qryBalanca.SQL().Add(QStringLiteral("         WHERE X.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA"));
-    qryBalanca.SQL().Add(QStringLiteral("           AND ") + Conexao("X") + QStringLiteral(" < ") +
-                         Conexao("PBI") + QStringLiteral(") INDICE"));
-    qryBalanca.SQL().Add(QStringLiteral("  FROM VORKA_PCP.PARAMETRO_BALANCA_ITEM PBI, VORKA_PCP.BALANCA B,"));
-    qryBalanca.SQL().Add(QStringLiteral("       VORKA_PCP.PARAMETRO_BALANCA P"));
-    qryBalanca.SQL().Add(QStringLiteral(" WHERE B.ID_BALANCA(+) = PBI.ID_BALANCA"));
-    qryBalanca.SQL().Add(QStringLiteral("   AND P.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA"));
-    qryBalanca.SQL().Add(QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    qryBalanca.SQL().Add(QStringLiteral("   AND P.ESTACAO = :NOME_ESTACAO"));
-    qryBalanca.SQL().Add(QStringLiteral(" ORDER BY NVL(PBI.PADRAO, 0) DESC, PBI.ID_PARAMETRO_BALANCA_ITEM"));
+    qryBalanca.SQL().SetText(TextoBalancasEstacao());
 
     ClientLayout()->addWidget(new QLabel(QStringLiteral("Balança"), ClientArea()));
     cmbBalanca = new QComboBox(ClientArea());

@@ -7,6 +7,11 @@ class QComboBox;
 
 namespace plant {
 
+// The text of qryBalanca: the scale items of the station :NOME_ESTACAO in company
+// :CODIGO_EMPRESA (DESCRICAO_BALANCA, ID_BALANCA, ID_PARAMETRO_BALANCA_ITEM, PORTA,
+// ID_PARAMETRO_BALANCA, PADRAO and INDICE), the default first, then by item id.
+QString TextoBalancasEstacao();
+
 // The scale choice of a station: its scale items (the default first, then by item id), the
 // current one shown; OK loads the chosen item's station parameters and makes it the station's
 // only default.

@@ -128,6 +128,45 @@ void RetornoEstoqueCaixa::ImprimeEtiqueta(double id_item_recepcao_produto, doubl
     TGeraEtiquetaTesteira::CriarEtq(etq, false);
 }
 
+std::vector<ColunaCaixa> RetornoEstoqueCaixa::ColunasCaixa(const TelaRetornoEstoque& tela,
+                                                           const EstadoRetornoEstoque& estado,
+                                                           const Caixa& caixa, const QString& numero,
+                                                           double id, double peso, const QString& usuario,
+                                                           double idGancheira, double idPallet) {
+    using platform::FieldType;
+    return {{"ID_ITEM_RECEPCAO_PRODUTO", FieldType::ftFloat, id},
+            {"ID_RECEPCAO_PRODUTO", FieldType::ftFloat, tela.idRecepcao},
+            {"SEQUENCIAL_PRODUTO", FieldType::ftFloat, caixa.sequencialProduto},
+            {"NUMERO_CAIXA", FieldType::ftString, numero},
+            {"CODIGO_ALMOXARIFADO", FieldType::ftFloat, tela.codigoAlmoxarifado},
+            {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
+            {"PESO", FieldType::ftFloat, peso},
+            {"FORMA_ENTRADA", FieldType::ftString,
+             tela.formaEntrada == TelaRetornoEstoque::feBalanca ? QStringLiteral("B") : QStringLiteral("L")},
+            {"USUARIO", FieldType::ftString, usuario},
+            {"DATA_PRODUCAO", FieldType::ftDateTime, caixa.dataProducao},
+            {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat, caixa.idDestino},
+            {"TARA_EMBALAGEM", FieldType::ftFloat, caixa.taraEmbalagem},
+            {"TARA_CAIXA", FieldType::ftFloat, caixa.taraCaixa},
+            {"TARA_TOTAL", FieldType::ftFloat, caixa.taraTotal},
+            {"ID_IDIOMA", FieldType::ftFloat, caixa.etiqueta ? caixa.idIdioma : QVariant()},
+            {"SEQUENCIA_RASTREABILIDADE", FieldType::ftFloat, QVariant()},
+            {"BANDA", FieldType::ftString, QVariant()},
+            {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat, QVariant()},
+            {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat, NuloSeZero(estado.vSequencialProdutoComposto)},
+            {"DATA_ABATE", FieldType::ftDateTime,
+             estado.vDataAbate > 0 ? QVariant(estado.vDataAbate) : QVariant()},
+            {"DATA_VALIDADE", FieldType::ftDateTime, tela.dataValidade},
+            {"NUMERO_LOTE", FieldType::ftString,
+             tela.numeroLote.trimmed().isEmpty() ? QVariant() : QVariant(tela.numeroLote)},
+            {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
+            {"SIF", FieldType::ftFloat, NuloSeZero(tela.sif)},
+            {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
+             idGancheira != 0 ? QVariant(caixa.quantidadeCaixas) : QVariant()},
+            {"ETIQUETA_FORNECEDOR", FieldType::ftString, QVariant()},
+            {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)}};
+}
+
 bool RetornoEstoqueCaixa::GravaCaixas(const Caixa& caixa) {
     double idGancheira = 0;
     double ultimoId = 0;
@@ -158,42 +197,9 @@ bool RetornoEstoqueCaixa::GravaCaixas(const Caixa& caixa) {
                 if (tela_.paletizar && tela_.painelPaletizar && tela_.frame)
                     idPallet = tela_.frame->RetornaPallet(
                         caixa.sequencialProduto, tela_.codigoAlmoxarifado.toDouble(), tela_.idRecepcao, 0);
-                using platform::FieldType;
-                InsereItemRecepcao(
-                    QStringLiteral("INSERT INTO /*PRG #000*/ VORKA_VEN.ITEM_RECEPCAO_PRODUTO"),
-                    {{"ID_ITEM_RECEPCAO_PRODUTO", FieldType::ftFloat, id},
-                     {"ID_RECEPCAO_PRODUTO", FieldType::ftFloat, tela_.idRecepcao},
-                     {"SEQUENCIAL_PRODUTO", FieldType::ftFloat, caixa.sequencialProduto},
-                     {"NUMERO_CAIXA", FieldType::ftString, numero},
-                     {"CODIGO_ALMOXARIFADO", FieldType::ftFloat, tela_.codigoAlmoxarifado},
-                     {"QUANTIDADE", FieldType::ftFloat, caixa.quantidade},
-                     {"PESO", FieldType::ftFloat, peso},
-                     {"FORMA_ENTRADA", FieldType::ftString,
-                      tela_.formaEntrada == TelaRetornoEstoque::feBalanca ? QStringLiteral("B")
-                                                                          : QStringLiteral("L")},
-                     {"USUARIO", FieldType::ftString, UsuarioBanco()},
-                     {"DATA_PRODUCAO", FieldType::ftDateTime, caixa.dataProducao},
-                     {"ID_DESTINO_RECEPCAO_PRODUTO", FieldType::ftFloat, caixa.idDestino},
-                     {"TARA_EMBALAGEM", FieldType::ftFloat, caixa.taraEmbalagem},
-                     {"TARA_CAIXA", FieldType::ftFloat, caixa.taraCaixa},
-                     {"TARA_TOTAL", FieldType::ftFloat, caixa.taraTotal},
-                     {"ID_IDIOMA", FieldType::ftFloat, caixa.etiqueta ? caixa.idIdioma : QVariant()},
-                     {"SEQUENCIA_RASTREABILIDADE", FieldType::ftFloat, QVariant()},
-                     {"BANDA", FieldType::ftString, QVariant()},
-                     {"ID_RECEPCAO_ITEM_RASTREADO", FieldType::ftFloat, QVariant()},
-                     {"SEQUENCIAL_PRODUTO_ORIGEM", FieldType::ftFloat,
-                      NuloSeZero(estado_.vSequencialProdutoComposto)},
-                     {"DATA_ABATE", FieldType::ftDateTime,
-                      estado_.vDataAbate > 0 ? QVariant(estado_.vDataAbate) : QVariant()},
-                     {"DATA_VALIDADE", FieldType::ftDateTime, tela_.dataValidade},
-                     {"NUMERO_LOTE", FieldType::ftString,
-                      tela_.numeroLote.trimmed().isEmpty() ? QVariant() : QVariant(tela_.numeroLote)},
-                     {"ID_GANCHEIRA", FieldType::ftFloat, NuloSeZero(idGancheira)},
-                     {"SIF", FieldType::ftFloat, NuloSeZero(tela_.sif)},
-                     {"QUANTIDADE_GANCHEIRA", FieldType::ftFloat,
-                      idGancheira != 0 ? QVariant(caixa.quantidadeCaixas) : QVariant()},
-                     {"ETIQUETA_FORNECEDOR", FieldType::ftString, QVariant()},
-                     {"ID_PALLET", FieldType::ftFloat, NuloSeZero(idPallet)}});
+                InsereItemRecepcao(QStringLiteral("INSERT INTO /*PRG #000*/ VORKA_VEN.ITEM_RECEPCAO_PRODUTO"),
+                                   ColunasCaixa(tela_, estado_, caixa, numero, id, peso, UsuarioBanco(),
+                                                idGancheira, idPallet));
                 ultimoId = id;
                 estado_.vPesoGancheiraLancado += peso;
                 if (caixa.etiqueta && idGancheira == 0)

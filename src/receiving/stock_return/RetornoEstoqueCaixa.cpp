@@ -150,41 +150,41 @@ bool RetornoEstoqueCaixa::ProcessaCodigoBarras(const QString& codigo) {
 
 // ---- the document check ----
 
+QString TextoCaixaDocumentoRetorno() {
+    const QString jaLida = QStringLiteral(
+        "       CASE WHEN EXISTS (SELECT 1 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"
+        " WHERE I.NUMERO_CAIXA = :numero_caixa AND I.ID_RECEPCAO_PRODUTO = :id_recepcao_produto)"
+        " THEN 1 ELSE 0 END CAIXAJALIDA");
+    return QStringLiteral(
+               "SELECT /*PRG #000*/ LE.NUMERO_CAIXA, P.CODIGO_PRODUTO, IPL.PESO, IPL.QUANTIDADE,\n") +
+           jaLida +
+           QStringLiteral("\n  FROM VORKA_MAT.NOTA_SAIDA NS, VORKA_VEN.PEDIDO PD, VORKA_VEN.ITEM_PEDIDO IP, "
+                          "VORKA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
+                          "       VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.PRODUTO P\n"
+                          " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                          "   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+                          "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+                          "   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                          "   AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
+                          "   AND LE.NUMERO_CAIXA = :numero_caixa\n"
+                          "   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                          "UNION\n"
+                          "--CUPOM\n"
+                          "SELECT LE.NUMERO_CAIXA, P.CODIGO_PRODUTO, LE.PESO, LE.QUANTIDADE,\n") +
+           jaLida +
+           QStringLiteral("\n  FROM VORKA_MAT.NOTA_SAIDA NS, VORKA_PDV.CUPOM C, VORKA_PDV.CUPOM_ITEM CI,\n"
+                          "       VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.PRODUTO P\n"
+                          " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                          "   AND C.ID_CUPOM = NS.ID_CUPOM\n"
+                          "   AND CI.ID_CUPOM = C.ID_CUPOM\n"
+                          "   AND LE.ID_LOTE_ENTRADA = CI.ID_LOTE_ENTRADA\n"
+                          "   AND LE.NUMERO_CAIXA = :numero_caixa\n"
+                          "   AND P.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO");
+}
+
 bool RetornoEstoqueCaixa::validaCaixa(int FormaEntrada, const QString& NumeroCaixa) {
-    if (Q_ValidaCaixa.Text().isEmpty()) {
-        const QString jaLida = QStringLiteral(
-            "       CASE WHEN EXISTS (SELECT 1 FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I"
-            " WHERE I.NUMERO_CAIXA = :numero_caixa AND I.ID_RECEPCAO_PRODUTO = :id_recepcao_produto)"
-            " THEN 1 ELSE 0 END CAIXAJALIDA");
-        Q_ValidaCaixa.SQL().Add(QStringLiteral(
-            "SELECT /*PRG #000*/ LE.NUMERO_CAIXA, P.CODIGO_PRODUTO, IPL.PESO, IPL.QUANTIDADE,"));
-        Q_ValidaCaixa.SQL().Add(jaLida);
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("  FROM VORKA_MAT.NOTA_SAIDA NS, VORKA_VEN.PEDIDO PD, "
-                                               "VORKA_VEN.ITEM_PEDIDO IP, VORKA_VEN.ITEM_PEDIDO_LOTE IPL,"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("       VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.PRODUTO P"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-        Q_ValidaCaixa.SQL().Add(
-            QStringLiteral("   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND LE.NUMERO_CAIXA = :numero_caixa"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("UNION"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("--CUPOM"));
-        Q_ValidaCaixa.SQL().Add(
-            QStringLiteral("SELECT LE.NUMERO_CAIXA, P.CODIGO_PRODUTO, LE.PESO, LE.QUANTIDADE,"));
-        Q_ValidaCaixa.SQL().Add(jaLida);
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("  FROM VORKA_MAT.NOTA_SAIDA NS, VORKA_PDV.CUPOM C, "
-                                               "VORKA_PDV.CUPOM_ITEM CI,"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("       VORKA_PCP.LOTE_ENTRADA LE, VORKA_VEN.PRODUTO P"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND C.ID_CUPOM = NS.ID_CUPOM"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND CI.ID_CUPOM = C.ID_CUPOM"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND LE.ID_LOTE_ENTRADA = CI.ID_LOTE_ENTRADA"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND LE.NUMERO_CAIXA = :numero_caixa"));
-        Q_ValidaCaixa.SQL().Add(QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO"));
-    }
+    if (Q_ValidaCaixa.Text().isEmpty())
+        Q_ValidaCaixa.SQL().SetText(TextoCaixaDocumentoRetorno());
     Q_ValidaCaixa.Close();
     Q_ValidaCaixa.ParamByName(QStringLiteral("numero_caixa")).SetAsString(NumeroCaixa);
     Q_ValidaCaixa.ParamByName(QStringLiteral("sequencial_nota_saida"))

@@ -3,6 +3,7 @@
 #include "devices/U_RotinaBalanca.h"
 #include "platform/base/DateTime.h"
 #include "platform/data/Query.h"
+#include "receiving/box/PassosRegistroCaixa.h"
 
 #include <QString>
 #include <QVariant>
@@ -109,6 +110,11 @@ struct ProdutoRetorno {
     int spinGancheira = 1; // the proposed SpinGancheira
 };
 
+// The text of the document check (Q_ValidaCaixa): box :numero_caixa among the lots of the order
+// items of outgoing invoice :sequencial_nota_saida, and among the items of its coupon, with the
+// product code, weight, pieces and CAIXAJALIDA (1 when receiving :id_recepcao_produto holds it).
+QString TextoCaixaDocumentoRetorno();
+
 // The box entry and registration of the stock-return detail: a returned box is read by its code
 // (serial or keyboard-wedge reader) or weighed after its product and number are typed; either
 // way its code is decoded by the station's barcode layouts, the box is checked against the
@@ -193,7 +199,6 @@ public:
     double CriaGancheira(double sequencial_produto);
     void ImprimeEtiqueta(double id_item_recepcao_produto, double id_gancheira);
 
-private:
     // The values the checks prepare for the writing of one code.
     struct Caixa {
         QString numero;
@@ -211,6 +216,15 @@ private:
         bool paletizaAutomatico = false; // PaletizaAutomaticamente
         bool gancheira = false;          // verificaGancheira
     };
+    // The columns of the box row written for box Numero of Caixa (its id, weight and rack, the
+    // connected user, its pallet; 0 for no rack or pallet), in the order of the INSERT, each with
+    // its value.
+    static std::vector<ColunaCaixa> ColunasCaixa(const TelaRetornoEstoque& tela,
+                                                 const EstadoRetornoEstoque& estado, const Caixa& caixa,
+                                                 const QString& numero, double id, double peso,
+                                                 const QString& usuario, double idGancheira, double idPallet);
+
+private:
     // One field of the layout of the code being decoded (POSICAO, QTD_DIGITOS; both 0 when
     // the layout has no such field).
     struct CampoCodigo {

@@ -150,6 +150,31 @@ void coloca(QWidget* w, int esquerda, int topo) {
 
 } // namespace
 
+QString TextoPesquisaEntidadeRetorno() {
+    return QStringLiteral("SELECT /*PRG #0000*/ e.cpf_cnpj \"CPF/CNPJ\", e.codigo_entidade \"Código\",\n"
+                          "       e.nome \"Razão Social\", e.fantasia \"Fantasia\", t.descricao \"Tipo\"\n"
+                          "  FROM vorka_ven.entidade e, vorka_ven.relacionamento_entidade r,\n"
+                          "       vorka_ven.tipo_entidade t\n"
+                          " WHERE r.id_entidade = e.id_entidade\n"
+                          "   AND t.id_tipo_entidade = r.id_tipo_entidade\n"
+                          "   AND t.codigo_tipo_entidade IN (1, 3)");
+}
+
+QString TextoPesquisaDocumentoRetorno() {
+    return QStringLiteral("SELECT /*PRG #000*/ n.nota_saida \"Nota\", n.serie \"Série\",\n"
+                          "       n.data_saida \"Data Saída\", n.valor_total \"Valor\"\n") +
+           kDocumentoEntidade + QStringLiteral("   AND n.situacao IN ('I', 'R')");
+}
+
+QString TextoDocumentoRetorno(bool exigeAutorizado) {
+    return QStringLiteral("SELECT /*PRG #000*/ n.nota_saida, n.serie, n.data_saida, n.valor_total,\n"
+                          "       n.sequencial_nota_saida\n") +
+           kDocumentoEntidade + QStringLiteral("   AND n.nota_saida = :nota_saida\n") +
+           (exigeAutorizado ? QStringLiteral("   AND n.situacao IN ('I', 'R')\n")
+                            : QStringLiteral("   AND n.situacao = 'C'\n")) +
+           QStringLiteral(" ORDER BY n.data_saida DESC");
+}
+
 TF_RecepcaoProdutoDetalheRetornoEstoque::TF_RecepcaoProdutoDetalheRetornoEstoque(QWidget* owner,
                                                                                  ReceivingList* lista)
     : TF_DetailGrid5(owner, QStringLiteral("F_RecepcaoProdutoDetalheRetornoEstoque")), lista_(lista) {
@@ -674,23 +699,11 @@ void Retorno::rgFormaEntradaPropertiesChange() {
 // ---- entity ----
 
 void Retorno::btnEntidadeClick() {
-    headerLookup_.LookUp(
-        btnEntidade, edtEntidade,
-        {QStringLiteral("SELECT /*PRG #0000*/ e.cpf_cnpj \"CPF/CNPJ\", e.codigo_entidade \"Código\",\n"
-                        "       e.nome \"Razão Social\", e.fantasia \"Fantasia\", t.descricao \"Tipo\"\n"
-                        "  FROM vorka_ven.entidade e, vorka_ven.relacionamento_entidade r,\n"
-                        "       vorka_ven.tipo_entidade t\n"
-                        " WHERE r.id_entidade = e.id_entidade\n"
-                        "   AND t.id_tipo_entidade = r.id_tipo_entidade\n"
-                        "   AND t.codigo_tipo_entidade IN (1, 3)"),
-         {},
-         2,
-         1,
-         3},
-        [this](const QVariant& codigo) {
-            campo(QStringLiteral("Código Entidade")).SetValue(codigo);
-            edtEntidadeExit();
-        });
+    headerLookup_.LookUp(btnEntidade, edtEntidade, {TextoPesquisaEntidadeRetorno(), {}, 2, 1, 3},
+                         [this](const QVariant& codigo) {
+                             campo(QStringLiteral("Código Entidade")).SetValue(codigo);
+                             edtEntidadeExit();
+                         });
 }
 
 void Retorno::edtEntidadeExit() {
@@ -709,11 +722,8 @@ void Retorno::btnNumeroDocumentoClick() {
         edtEntidade->setFocus(Qt::OtherFocusReason);
         AbortHeaderCheck();
     }
-    const QVariant nota =
-        pesquisa(QStringLiteral("SELECT /*PRG #000*/ n.nota_saida \"Nota\", n.serie \"Série\",\n"
-                                "       n.data_saida \"Data Saída\", n.valor_total \"Valor\"\n") +
-                     kDocumentoEntidade + QStringLiteral("   AND n.situacao IN ('I', 'R')"),
-                 {{QStringLiteral("codigo_entidade"), entidade.Value()}}, 1, 1, 1);
+    const QVariant nota = pesquisa(TextoPesquisaDocumentoRetorno(),
+                                   {{QStringLiteral("codigo_entidade"), entidade.Value()}}, 1, 1, 1);
     if (nota.isNull())
         return;
     campo(QStringLiteral("NOTA_SAIDA")).SetValue(nota);
@@ -727,15 +737,10 @@ void Retorno::edtNumeroDocumentoExit() {
     if (platform::Trim(numero.AsString()).isEmpty())
         return;
     const bool exigeAutorizado = parametroLista("EXIGE_RECEPCAO_CANCELAMENTO").toInt() == 1;
-    auto q = OpenBoundQuery(
-        QStringLiteral("SELECT /*PRG #000*/ n.nota_saida, n.serie, n.data_saida, n.valor_total,\n"
-                       "       n.sequencial_nota_saida\n") +
-            kDocumentoEntidade + QStringLiteral("   AND n.nota_saida = :nota_saida\n") +
-            (exigeAutorizado ? QStringLiteral("   AND n.situacao IN ('I', 'R')\n")
-                             : QStringLiteral("   AND n.situacao = 'C'\n")) +
-            QStringLiteral(" ORDER BY n.data_saida DESC"),
-        {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()},
-         {QStringLiteral("nota_saida"), numero.Value()}});
+    auto q =
+        OpenBoundQuery(TextoDocumentoRetorno(exigeAutorizado),
+                       {{QStringLiteral("codigo_entidade"), campo(QStringLiteral("Código Entidade")).Value()},
+                        {QStringLiteral("nota_saida"), numero.Value()}});
     if (q->IsEmpty()) {
         HeaderError(
             QStringLiteral("Documento Fiscal ") + numero.AsString() +

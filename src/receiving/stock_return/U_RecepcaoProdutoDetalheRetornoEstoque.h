@@ -37,6 +37,19 @@ namespace plant {
 
 class TF_FramePaletizar;
 
+// The entity lookup's search: the entities of entity types 1 and 3 ("CPF/CNPJ", "Código",
+// "Razão Social", "Fantasia", "Tipo").
+QString TextoPesquisaEntidadeRetorno();
+
+// The outgoing-document lookup's search: the authorised or denied ('I', 'R') NFe and coupon
+// documents of entity :codigo_entidade ("Nota", "Série", "Data Saída", "Valor").
+QString TextoPesquisaDocumentoRetorno();
+
+// The check of a typed outgoing document: document :nota_saida of entity :codigo_entidade,
+// authorised or denied when the receiving must follow them (exigeAutorizado), else cancelled
+// ('C'); its series, date, value and sequential, newest first.
+QString TextoDocumentoRetorno(bool exigeAutorizado);
+
 // The stock-return detail: the receiving of type "N" in which boxes the plant shipped on one
 // of its own outgoing invoices (or on a point-of-sale coupon tied to one) come back into
 // stock. Created once by the list and shown again for every receiving of that type; each show

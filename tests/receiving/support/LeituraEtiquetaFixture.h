@@ -58,12 +58,15 @@ struct LeituraEtiquetaFixture {
                "'L')");
     }
 
-    // Receiving 1 of the type, its list shown under IndiceLista.
-    void abre(const char* tipo, int indiceLista) {
+    // Receiving 1 of the type, its list shown under IndiceLista; Cabecalho, when given, changes
+    // the header row before the list reads it.
+    void abre(const char* tipo, int indiceLista, const std::function<void()>& cabecalho = {}) {
         f.recepcao(1, tipo);
         f.exec(
             "UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3, ID_DESTINO_RECEPCAO_PRODUTO = 4, "
             "NUMERO_NOTA_ENTRADA = 555 WHERE ID_RECEPCAO_PRODUTO = 1");
+        if (cabecalho)
+            cabecalho();
         lista = f.lista(indiceLista);
         RecepcaoFixture::posiciona(*lista, 1);
         d = lista->DetalheRecepcao();
