@@ -696,62 +696,106 @@ bool TF_Recepcao_Produto_Detalhe::leitorTeclado() const {
 void TF_Recepcao_Produto_Detalhe::FormShow() {
     if (!MainTable && F_Recepcao_Produto)
         MainTable = F_Recepcao_Produto->MainTable.get();
-    // The header edits follow the list's header row.
-    platform::DataSource* ds = dsMainTable();
-    if (ds != dsCabecalho_) {
-        dsCabecalho_ = ds;
-        for (platform::TDBEdit* e : findChildren<platform::TDBEdit*>())
-            e->Bind(nullptr, {});
-        const detailform::HeaderBinding ligacoes[] = {
-            {DBEdit1, "Código Entidade"},
-            {DBText1, "Nome Entidade"},
-            {DBEdit2, "Número Pedido"},
-            {AdrockDBDateTimeEdit1, "Data Recepção"},
-            {rgFormaEntrada, "Forma Entrada"},
-            {rgTipoDocumento, "TIPO_DOCUMENTO"},
-            {DBEdit3, "Número Nota Entrada"},
-            {DBEdit4, "Série"},
-            {dbRomaneio, "NUMERO_ROMANEIO"},
-            {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
-            {dbOvExportacao, "ID_ORDEM_VENDA"},
-            {dbPedLocal, "Número Pedido"},
-            {DBEdit6, "Ano Ordem Compra"},
-            {DBEdit8, "Número Ordem Compra"},
-            {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"},
-            {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
-            {DBEdit10, "PLACA_VEICULO"},
-            {edtPesagem, "ID_PESAGEM"},
-            {dbDestino, "CODIGO_DESTINO"},
-            {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
-            {dbAlmoxarifado, "Código Almoxarifado"},
-            {DBText3, "Descrição Almoxarifado"},
-            {dbPecuarista, "CODIGO_PECUARISTA"},
-            {DBTextPecuarista, "Nome Pecuarista"},
-            {dbProcedencia, "ID_DESTINO_ABATE"},
-            {dbtProcedencia, "PROCEDENCIA"},
-            {DBEdit7, "CERTIFICADO_SANITARIO"},
-            {DBMemo1, "OBSERVACAO"},
-            {DBText6, "ID_RECEPCAO_PRODUTO"},
-            {edtTipoRecepcao, "Descrição Tipo Recepção"},
-            {DBEditCategoria, "CODIGO_CATEGORIA"},
-            {DBText5, "DESCRICAO_CATEGORIA"},
-            {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
-            {DBText2, "descricao_pedido_venda"},
-        };
-        detailform::BindHeader(ds, ligacoes);
-    }
+    ligaCabecalhoALista();
     if (!MainTable)
         return;
+    // The show's steps, in their order; each reads the company of the list's combo.
+    static constexpr PassoMostra kPassosMostra[] = {
+        &TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar,
+        &TF_Recepcao_Produto_Detalhe::habilitaEstacao,
+        &TF_Recepcao_Produto_Detalhe::zeraContadores,
+        &TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta,
+        &TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros,
+        &TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado,
+        &TF_Recepcao_Produto_Detalhe::ativaFormulario,
+        &TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor,
+        &TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao,
+        &TF_Recepcao_Produto_Detalhe::abreBalancaELeitor,
+        &TF_Recepcao_Produto_Detalhe::carregaLeitorRFID,
+        &TF_Recepcao_Produto_Detalhe::preparaSomEGancheira,
+        &TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa,
+        &TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa,
+        &TF_Recepcao_Produto_Detalhe::reabreItens,
+        &TF_Recepcao_Produto_Detalhe::retomaFormaManual,
+        &TF_Recepcao_Produto_Detalhe::encerraInicializacao,
+        &TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico,
+        &TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada,
+        &TF_Recepcao_Produto_Detalhe::configuraEntrada,
+        &TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia,
+        &TF_Recepcao_Produto_Detalhe::mostraProcedencia,
+        &TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca,
+        &TF_Recepcao_Produto_Detalhe::preparaPaletizacao,
+        &TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao,
+        &TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao,
+        &TF_Recepcao_Produto_Detalhe::mostraSifFornecedor,
+        &TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada,
+        &TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta,
+        &TF_Recepcao_Produto_Detalhe::confereCategoria,
+    };
     const QVariant empresa = ListCompany();
+    for (const PassoMostra passo : kPassosMostra)
+        (this->*passo)(empresa);
+}
 
-    // 1
+void TF_Recepcao_Produto_Detalhe::ligaCabecalhoALista() {
+    // The header edits follow the list's header row.
+    platform::DataSource* ds = dsMainTable();
+    if (ds == dsCabecalho_)
+        return;
+    dsCabecalho_ = ds;
+    for (platform::TDBEdit* e : findChildren<platform::TDBEdit*>())
+        e->Bind(nullptr, {});
+    const detailform::HeaderBinding ligacoes[] = {
+        {DBEdit1, "Código Entidade"},
+        {DBText1, "Nome Entidade"},
+        {DBEdit2, "Número Pedido"},
+        {AdrockDBDateTimeEdit1, "Data Recepção"},
+        {rgFormaEntrada, "Forma Entrada"},
+        {rgTipoDocumento, "TIPO_DOCUMENTO"},
+        {DBEdit3, "Número Nota Entrada"},
+        {DBEdit4, "Série"},
+        {dbRomaneio, "NUMERO_ROMANEIO"},
+        {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
+        {dbOvExportacao, "ID_ORDEM_VENDA"},
+        {dbPedLocal, "Número Pedido"},
+        {DBEdit6, "Ano Ordem Compra"},
+        {DBEdit8, "Número Ordem Compra"},
+        {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"},
+        {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
+        {DBEdit10, "PLACA_VEICULO"},
+        {edtPesagem, "ID_PESAGEM"},
+        {dbDestino, "CODIGO_DESTINO"},
+        {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
+        {dbAlmoxarifado, "Código Almoxarifado"},
+        {DBText3, "Descrição Almoxarifado"},
+        {dbPecuarista, "CODIGO_PECUARISTA"},
+        {DBTextPecuarista, "Nome Pecuarista"},
+        {dbProcedencia, "ID_DESTINO_ABATE"},
+        {dbtProcedencia, "PROCEDENCIA"},
+        {DBEdit7, "CERTIFICADO_SANITARIO"},
+        {DBMemo1, "OBSERVACAO"},
+        {DBText6, "ID_RECEPCAO_PRODUTO"},
+        {edtTipoRecepcao, "Descrição Tipo Recepção"},
+        {DBEditCategoria, "CODIGO_CATEGORIA"},
+        {DBText5, "DESCRICAO_CATEGORIA"},
+        {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
+        {DBText2, "descricao_pedido_venda"},
+    };
+    detailform::BindHeader(ds, ligacoes);
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar(const QVariant&) {
     vconfirmou_peso_transferencia = true;
     pnlPesagemConfirmada->setVisible(false);
-    // 2
+}
+
+void TF_Recepcao_Produto_Detalhe::habilitaEstacao(const QVariant&) {
     nomeTerminal = NomeTerminal();
     usuarioBanco_ = UsuarioBanco();
     HabilitaControles(this, true);
-    // 3
+}
+
+void TF_Recepcao_Produto_Detalhe::zeraContadores(const QVariant&) {
     vNovoProdMaterial = 0;
     vQuantidadePecaGancheira = 1;
     vUtilizaGancheira = false;
@@ -759,28 +803,38 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     terminal_utiliza_rfid = false;
     produto_utiliza_rfid = false;
     txtContador->setText(platform::FormatFloat(QStringLiteral("000000"), 0));
-    // 4
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta(const QVariant&) {
     pnlPortaImpressora->setVisible(cbImprimeEtq->isChecked());
     pnlLayoutIndustrializado->setVisible(cbImprimeEtq->isChecked());
-    // 5
+}
+
+void TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros(const QVariant& empresa) {
     Q_Funcionario->Close();
     Q_Funcionario->Open();
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     Q_Parametros->Open();
-    // 6
+}
+
+void TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado(const QVariant&) {
     inicializando = true;
     for (platform::TNumEdit* e : {edProduto, edtTara, edPeso, edPecas})
         e->clear();
     edtNumeroCaixa->clear();
     for (QLabel* l : {lblDescricaoFamilia, lblDescricaoGrupo, L_Produto})
         l->clear();
-    // 7
+}
+
+void TF_Recepcao_Produto_Detalhe::ativaFormulario(const QVariant&) {
     ativo = true;
     if (Panel1->isEnabled() && DBEdit1->isEnabled())
         DBEdit1->setFocus(Qt::OtherFocusReason);
     TF_DetailGrid5::FormShow();
-    // 8
+}
+
+void TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor(const QVariant& empresa) {
     qryParametroBalancaLeitor->Close();
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_ESTACAO")).SetAsString(nomeTerminal);
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_EMPRESA")).SetValue(empresa);
@@ -791,7 +845,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
             : static_cast<int>(
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA"))
                       .AsInteger());
-    // 9
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao(const QVariant& empresa) {
     detailform::OpenStationScales(*qryBalanca, empresa, nomeTerminal);
     lblBalancaSelecionada->setText(
         qryBalanca->IsEmpty() ? QString()
@@ -799,21 +855,31 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     LoadStationScale(*qryBalanca, empresa, nomeTerminal, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         juntaConfiguraBalanca();
-    // 10
+}
+
+void TF_Recepcao_Produto_Detalhe::abreBalancaELeitor(const QVariant&) {
     DefineDelimitadoresBalanca();
     AbreBalanca();
     AbreLeitor();
-    // 11
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaLeitorRFID(const QVariant& empresa) {
     terminal_utiliza_rfid =
         CarregaParametrosLeitorRFID(nomeTerminal, *ssClient, QStringLiteral("0"), empresa.toDouble(),
                                     LeitorRFIDRecepcao, ModeloLeitorRFIDRecepcao);
-    // 12
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaSomEGancheira(const QVariant&) {
     PlayerOKEnabled = QFileInfo::exists(PlayerOKFileName);
     DadosEntrada.clear();
     cbGancheiraClick();
-    // 13
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa(const QVariant&) {
     PrefixoEmpresaEtiqueta = detailform::CompanyLabelPrefix();
-    // 14
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa(const QVariant&) {
     {
         platform::Query q(kDataBase);
         linhas(q, {"SELECT /*PRG #315*/ tara_recepcao, obrigatorio_ordem_compra, arredonda_peso_gancheira",
@@ -831,22 +897,32 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                 : static_cast<int>(q.FieldByName(QStringLiteral("arredonda_peso_gancheira")).AsInteger());
     }
     ConfiguraTipoRecepcao();
-    // 15
+}
+
+void TF_Recepcao_Produto_Detalhe::reabreItens(const QVariant&) {
     AbreItensRecepcao();
-    // 16
+}
+
+void TF_Recepcao_Produto_Detalhe::retomaFormaManual(const QVariant&) {
     if (MainTable->State() == platform::DataSetState::dsEdit && formaEntrada() == QLatin1String("M") &&
         versaoControleEstoque() != 2)
         rgFormaEntrada->SetItemIndex(2);
-    // 17
+}
+
+void TF_Recepcao_Produto_Detalhe::encerraInicializacao(const QVariant&) {
     HabilitaAlmoxarifadoDestino();
     inicializando = false;
-    // 18
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico(const QVariant&) {
     const bool automatica =
         !Q_Funcionario->IsEmpty() &&
         Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_RECEPCAO_AUT")).AsInteger() == 1;
     cbPesoAutomatico->setVisible(automatica);
     cbPesoAutomatico->setChecked(automatica);
-    // 19
+}
+
+void TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada(const QVariant&) {
     cbPortaImpressora->setCurrentIndex(0);
     IgnoreErrors([this] {
         const platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
@@ -855,7 +931,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         cbPortaImpressora->setCurrentIndex(cbPortaImpressora->findText(porta));
     });
     juntaCbImprimeEtqClick();
-    // 20
+}
+
+void TF_Recepcao_Produto_Detalhe::configuraEntrada(const QVariant&) {
     ConfiguraFormaEntrada();
     VerificaObrigaNumeroCaixa();
     DefineDelimitadoresBalanca();
@@ -863,24 +941,32 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         cxDataValidade->setDate(cxDataValidade->minimumDate());
     if (EdtNumeroLote->isVisible())
         EdtNumeroLote->clear();
-    // 21
+}
+
+void TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia(const QVariant&) {
     VerificarOrdemTransferencia(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat());
     BloqueiaOrdemTransferencia();
-    // 22
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraProcedencia(const QVariant&) {
     const QString tipo = tipoRecepcao();
     const bool procedencia = (tipo == QLatin1String("E") || tipo == QLatin1String("C")) &&
                              parametroLista("UTILIZA_TRANSF_PROD_RASTREADO").toInt() == 1;
     pnlProcedencia->setVisible(procedencia);
     Panel1->setFixedHeight(procedencia ? kAlturaCabecalhoProcedencia : kAlturaCabecalho);
-    // 23
-    if (formaEntrada() == QLatin1String("B") && recepcaoAberta()) {
-        pnlNota->setEnabled(true);
-        for (platform::TDBEdit* e : {DBEdit3, DBEdit4}) {
-            e->setReadOnly(false);
-            e->setStyleSheet(QString());
-        }
+}
+
+void TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca(const QVariant&) {
+    if (formaEntrada() != QLatin1String("B") || !recepcaoAberta())
+        return;
+    pnlNota->setEnabled(true);
+    for (platform::TDBEdit* e : {DBEdit3, DBEdit4}) {
+        e->setReadOnly(false);
+        e->setStyleSheet(QString());
     }
-    // 24
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaPaletizacao(const QVariant& empresa) {
     cbPaletizar->setChecked(false);
     juntaCbPaletizarClick();
     const double produto =
@@ -890,19 +976,29 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     F_FramePaletizar1->PrepararFrame(empresa.toDouble(), produto, 1, 0,
                                      campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(),
                                      QStringLiteral("R"));
-    // 25
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao(const QVariant&) {
     juntaAtualizaBotaoRecepcionaExp();
-    // 26
+}
+
+void TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao(const QVariant&) {
     cbPortaImpressora->setCurrentIndex(
         qryParametroBalancaLeitor->IsEmpty()
             ? -1
             : cbPortaImpressora->findText(
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PORTA_IMPRESSORA_1")).AsString()));
-    // 27
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraSifFornecedor(const QVariant&) {
     edtSif->SetValue(RetornaSifFornecedor(campo(QStringLiteral("Código Entidade")).AsString()).toDouble());
-    // 28
+}
+
+void TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada(const QVariant&) {
     juntaLocalizaArmazenagem(false);
-    // 29
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta(const QVariant& empresa) {
     Q_PalletGRF->Close();
     Q_PalletGRF->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     Q_PalletGRF->Open();
@@ -913,7 +1009,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                              : Q_PalletGRF->FieldByName(QStringLiteral("LAYOUT_PALLET_HOMOGENEO")).AsFloat());
     Q_GRF->Close();
     Q_GRF->Open();
-    // 30
+}
+
+void TF_Recepcao_Produto_Detalhe::confereCategoria(const QVariant&) {
     if (editando() && DBEditCategoria->isEnabled() && DBEditCategoria->isVisible())
         DBEditCategoriaExit();
 }

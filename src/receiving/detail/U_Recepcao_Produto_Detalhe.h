@@ -659,6 +659,72 @@ private:
     void criaAreaCaixas();
     void criaComandos();
     void criaDatasets();
+
+    // ---- the show's steps, run in this order by FormShow with the list's company ----
+    using PassoMostra = void (TF_Recepcao_Produto_Detalhe::*)(const QVariant& empresa);
+    // Binds the header edits to the list's header row when the list's source changed.
+    void ligaCabecalhoALista();
+    // The transfer weight counts as confirmed; the confirmation banner hidden.
+    void mostraPesoAConfirmar(const QVariant& empresa);
+    // The station name and database user read; every control enabled.
+    void habilitaEstacao(const QVariant& empresa);
+    // Product, hook-rack, box and RFID state back to its start; the labels-read counter at 0.
+    void zeraContadores(const QVariant& empresa);
+    // The printer port and label layout panels shown as the label check box is checked.
+    void mostraPainelEtiqueta(const QVariant& empresa);
+    // The employee's rights and the company's production parameters reopened.
+    void abreFuncionarioEParametros(const QVariant& empresa);
+    // The show sequence starts: product, box, tare, weight and pieces emptied.
+    void limpaProdutoMostrado(const QVariant& empresa);
+    // The form is active, the entity code focused when it can be; the base show runs.
+    void ativaFormulario(const QVariant& empresa);
+    // The station's scale and reader row opened; the chamber-addressing rule read from it.
+    void abreParametroBalancaLeitor(const QVariant& empresa);
+    // The station's default scale shown and its peripheral settings loaded.
+    void carregaBalancaEstacao(const QVariant& empresa);
+    // Scale packet delimiters set; scale and reader opened.
+    void abreBalancaELeitor(const QVariant& empresa);
+    // Whether the station reads RFID tags, with its antenna loaded.
+    void carregaLeitorRFID(const QVariant& empresa);
+    // The confirmation sound where its file exists; entry data emptied; hook rack as checked.
+    void preparaSomEGancheira(const QVariant& empresa);
+    // The company prefix of generated box numbers.
+    void carregaPrefixoEmpresa(const QVariant& empresa);
+    // The company's receiving tare, purchase-order and rounding rules; then the receiving type's
+    // configuration.
+    void carregaParametrosEmpresa(const QVariant& empresa);
+    // The product grid reopened for the receiving.
+    void reabreItens(const QVariant& empresa);
+    // A manual receiving being edited comes back on the manual entry form (not under version 2).
+    void retomaFormaManual(const QVariant& empresa);
+    // Store, destination and export-order editability; the show sequence ends.
+    void encerraInicializacao(const QVariant& empresa);
+    // Automatic weighing shown and checked only with the employee's permission.
+    void mostraPesoAutomatico(const QVariant& empresa);
+    // The printer port kept in the station file selected; the label check box's rule applied.
+    void lePortaImpressoraGuardada(const QVariant& empresa);
+    // Entry-form configuration, box-number rule and scale delimiters; dates and lot cleared.
+    void configuraEntrada(const QVariant& empresa);
+    // The view-only rule of receivings generated from a transfer order.
+    void aplicaOrdemTransferencia(const QVariant& empresa);
+    // The origin panel and the header height it needs.
+    void mostraProcedencia(const QVariant& empresa);
+    // An open scale receiving keeps its invoice number and series editable.
+    void liberaNotaDaBalanca(const QVariant& empresa);
+    // Palletising unchecked and the palletising frame prepared for the receiving.
+    void preparaPaletizacao(const QVariant& empresa);
+    // The export-receiving button set up.
+    void preparaRecepcaoExportacao(const QVariant& empresa);
+    // The station's printer port wins; a port outside the list selects none.
+    void selecionaPortaEstacao(const QVariant& empresa);
+    // The supplier's S.I.F number shown.
+    void mostraSifFornecedor(const QVariant& empresa);
+    // The storage-return search of the header.
+    void localizaArmazenagemMostrada(const QVariant& empresa);
+    // The label graphics of the receiving's layouts listed for the printer.
+    void preparaGraficosEtiqueta(const QVariant& empresa);
+    // While editing, the category is checked again when its edit can take the focus.
+    void confereCategoria(const QVariant& empresa);
     platform::DataSource* dsMainTable() const;
     platform::Query& cabecalho() const;
     platform::Field& campo(const QString& nome) const;

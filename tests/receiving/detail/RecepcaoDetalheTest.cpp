@@ -238,6 +238,10 @@ TEST(RecepcaoDetalhe, ShowPanelsByReceivingTypeAndEntryForm) {
                 EXPECT_EQ(d.pnlProduto->isEnabled(), c.pesagemAtiva);
             }
             EXPECT_EQ(d.cbPesoAutomatico->isEnabled(), c.pesoAutomatico);
+            // The employee has no automatic-weighing permission: the show's last word, after the
+            // traced-product type checked it.
+            EXPECT_FALSE(d.cbPesoAutomatico->isChecked());
+            EXPECT_FALSE(d.cbPesoAutomatico->isVisibleTo(&d));
             EXPECT_EQ(d.cbGancheira->isEnabled(), c.gancheira);
             if (!c.gancheira) {
                 EXPECT_FALSE(d.cbGancheira->isChecked());
