@@ -738,6 +738,54 @@ private:
     QVariant parametroLista(const char* coluna) const;
     int versaoControleEstoque() const;
     bool leitorTeclado() const;
+    // ---- the receiving type's steps, run in this order by ConfiguraTipoRecepcao ----
+    using PassoTipo = void (TF_Recepcao_Produto_Detalhe::*)(const QString& tipo);
+    // The export-receiving button only for "X"; the storage search for "A"; the entry form
+    // offered for every type but "X".
+    void tipoMostraExportacao(const QString& tipo);
+    // The entry form a new (or triangular) receiving starts with, and the standard weight offered.
+    void tipoFormaEntradaPadrao(const QString& tipo);
+    // The header fields every type may edit enabled.
+    void tipoHabilitaCabecalho(const QString& tipo);
+    // The document panels of the document type.
+    void tipoPaineisDocumento(const QString& tipo);
+    // Group and family captions shown, S.I.F hidden, the big-scale weighing rule.
+    void tipoAreaProduto(const QString& tipo);
+    // The type's own purchase order, store, document and invoice rules (ModoTipo).
+    void tipoConfiguracaoPropria(const QString& tipo);
+    // The traced-product receiving: header locked, scale weighing with printed labels.
+    void configuraProdutoRastreado();
+    // The local export order for "X", the sales order for "A".
+    void tipoPedidos(const QString& tipo);
+    // Printer port and label layout only for "C", "E" and "X" with labels printed.
+    void tipoPainelEtiqueta(const QString& tipo);
+    // The invoice item offered for every type but "X"; the document type stored.
+    void tipoItemNota(const QString& tipo);
+    // The weighing layout and the product grid.
+    void tipoReabreAreas(const QString& tipo);
+    // Slaughter date, validity date and lot number shown by parameter (never for "R").
+    void tipoDatasELote(const QString& tipo);
+    // The invoice-field rule.
+    void tipoNotaEntrada(const QString& tipo);
+    // The cattle farmer asked only for purchases when the company asks for it.
+    void tipoPecuarista(const QString& tipo);
+
+    // ---- the entry form's steps, run by ConfiguraFormaEntrada for the form's item ----
+    // What every entry form sets first: lamp off, confirmation disabled, reader panel.
+    void formaComum(int forma);
+    // Reader and file: no weighing (but the confirmed transfer weight), hook rack off.
+    void formaLeitor(int forma);
+    // Scale: weighing shown, weight read from the scale.
+    void formaBalanca(int forma);
+    // Manual: the weight typed, once the employee is authorised.
+    void formaManual(int forma);
+    // The login re-entry and the employee's permission for typed weights; refused, back to the reader.
+    void autorizaPesoManual();
+    // Standard weight: weighing shown, the product's weight, product emptied.
+    void formaPesoPadrao(int forma);
+    // The hook-rack check box enabled and its spin edit as checked.
+    void gancheiraComoMarcada();
+
     void defineArmazemPadrao();
     void blocoTipoDocumento();
     void painelProduto(bool visivel, bool habilitado);
