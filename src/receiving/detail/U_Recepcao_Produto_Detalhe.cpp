@@ -19,6 +19,7 @@
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/DetailFormParts.h"
+#include "receiving/detail/DetailLayout.h"
 #include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
 #include "receiving/list/U_Recepcao_Produto.h"
@@ -54,6 +55,8 @@ namespace {
 
 constexpr int kAlturaCabecalho = 316;
 constexpr int kAlturaCabecalhoProcedencia = 340;
+// The least width of a header text.
+constexpr int kLarguraTexto = 120;
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
 const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
 
@@ -217,31 +220,22 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
     const detailform::TopArea topo = detailform::BuildTopArea(*this, "Panel1");
     Panel1 = topo.header;
     Panel1->setFixedHeight(kAlturaCabecalho);
-    QGridLayout* g = topo.grid;
+    criaIdentificacao();
+    criaDocumentos();
+    criaTransporte();
+    criaDestinoEOrigem();
+    dispoeCabecalho(*topo.grid);
+    pnlControles = detailform::AddStationPanel(topo);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaIdentificacao() {
     QWidget* p = Panel1;
-
-    const auto edit = [p](const char* nome, int largura) {
-        auto* e = new platform::TDBEdit(p, QString::fromLatin1(nome));
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
-    };
-    const auto texto = [p](const char* nome) {
-        auto* t = new platform::TDBText(p, QString::fromLatin1(nome));
-        t->setMinimumWidth(120);
-        t->setFrameShape(QFrame::StyledPanel);
-        return t;
-    };
-    const auto conjunto = [p](const char* nome, std::initializer_list<QWidget*> widgets) {
-        return detailform::RowPanel(p, nome, widgets);
-    };
-
-    DBText6 = texto("DBText6");
-    edtTipoRecepcao = texto("edtTipoRecepcao");
-    DBEdit1 = edit("DBEdit1", 80);
+    DBText6 = HeaderText(p, "DBText6", kLarguraTexto);
+    edtTipoRecepcao = HeaderText(p, "edtTipoRecepcao", kLarguraTexto);
+    DBEdit1 = HeaderEdit(p, "DBEdit1", 80);
     B_Entidade = LookupButton(p, "B_Entidade");
-    DBText1 = texto("DBText1");
-    DBEdit2 = edit("DBEdit2", 80);
+    DBText1 = HeaderText(p, "DBText1", kLarguraTexto);
+    DBEdit2 = HeaderEdit(p, "DBEdit2", 80);
     DBEdit2->setVisible(false);
     AdrockDBDateTimeEdit1 = new platform::TDBDateEdit(p, QStringLiteral("AdrockDBDateTimeEdit1"));
     rgFormaEntrada = new platform::TDBRadioGroup(
@@ -257,95 +251,111 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
         {QStringLiteral("Romaneio"), QStringLiteral("Nota"), QStringLiteral("Pedido")},
         {QStringLiteral("R"), QStringLiteral("N"), QStringLiteral("P")}, 3);
     Row(pnlTipoDocumento, {rgTipoDocumento}, false);
+}
 
-    DBEdit3 = edit("DBEdit3", 90);
-    DBEdit4 = edit("DBEdit4", 40);
+void TF_Recepcao_Produto_Detalhe::criaDocumentos() {
+    QWidget* p = Panel1;
+    DBEdit3 = HeaderEdit(p, "DBEdit3", 90);
+    DBEdit4 = HeaderEdit(p, "DBEdit4", 40);
     btnNota = LookupButton(p, "btnNota");
     btnNota->setVisible(false);
-    pnlNota = conjunto("pnlNota", {Label(QStringLiteral("Nota Entrada"), p), DBEdit3,
-                                   Label(QStringLiteral("Série"), p), DBEdit4, btnNota});
-    dbRomaneio = edit("dbRomaneio", 90);
+    pnlNota = RowPanel(p, "pnlNota",
+                       {Label(QStringLiteral("Nota Entrada"), p), DBEdit3, Label(QStringLiteral("Série"), p),
+                        DBEdit4, btnNota});
+    dbRomaneio = HeaderEdit(p, "dbRomaneio", 90);
     btnRomaneio = LookupButton(p, "btnRomaneio");
-    pnlRomaneio = conjunto("pnlRomaneio", {Label(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
-    dbPedExportacao = edit("dbPedExportacao", 90);
+    pnlRomaneio = RowPanel(p, "pnlRomaneio", {Label(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
+    dbPedExportacao = HeaderEdit(p, "dbPedExportacao", 90);
     pnlPedExportacao =
-        conjunto("pnlPedExportacao", {Label(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
-    dbOvExportacao = edit("dbOvExportacao", 90);
+        RowPanel(p, "pnlPedExportacao", {Label(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
+    dbOvExportacao = HeaderEdit(p, "dbOvExportacao", 90);
     btnOvExportacao = LookupButton(p, "btnOvExportacao");
-    pnlOvExportacao = conjunto("pnlOvExportacao",
+    pnlOvExportacao = RowPanel(p, "pnlOvExportacao",
                                {Label(QStringLiteral("OV Exportação"), p), dbOvExportacao, btnOvExportacao});
-    dbPedLocal = edit("dbPedLocal", 90);
+    dbPedLocal = HeaderEdit(p, "dbPedLocal", 90);
     btnPedLocal = LookupButton(p, "btnPedLocal");
     pnlPedLocalExportacao =
-        conjunto("pnlPedLocalExportacao",
+        RowPanel(p, "pnlPedLocalExportacao",
                  {Label(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
-    DBEdit6 = edit("DBEdit6", 50);
-    DBEdit8 = edit("DBEdit8", 80);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaTransporte() {
+    QWidget* p = Panel1;
+    DBEdit6 = HeaderEdit(p, "DBEdit6", 50);
+    DBEdit8 = HeaderEdit(p, "DBEdit8", 80);
     B_OrdemCompra = LookupButton(p, "B_OrdemCompra");
-    pnlOrdemCompra = conjunto("pnlOrdemCompra", {Label(QStringLiteral("Ordem Compra"), p), DBEdit6,
-                                                 Label(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
-    DBEdit5 = edit("DBEdit5", 80);
+    pnlOrdemCompra = RowPanel(p, "pnlOrdemCompra",
+                              {Label(QStringLiteral("Ordem Compra"), p), DBEdit6,
+                               Label(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
+    DBEdit5 = HeaderEdit(p, "DBEdit5", 80);
     SpeedButton1 = LookupButton(p, "SpeedButton1");
-    DBText7 = texto("DBText7");
-    DBEdit10 = edit("DBEdit10", 90);
-    edtPesagem = edit("edtPesagem", 80);
+    DBText7 = HeaderText(p, "DBText7", kLarguraTexto);
+    DBEdit10 = HeaderEdit(p, "DBEdit10", 90);
+    edtPesagem = HeaderEdit(p, "edtPesagem", 80);
     btnPesagem = LookupButton(p, "btnPesagem");
     lblPesagem = Label(QStringLiteral("Pesagem"), p, "lblPesagem");
-    dbDestino = edit("dbDestino", 80);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaDestinoEOrigem() {
+    QWidget* p = Panel1;
+    dbDestino = HeaderEdit(p, "dbDestino", 80);
     b_Destino = LookupButton(p, "b_Destino");
-    DBText4 = texto("DBText4");
-    dbAlmoxarifado = edit("dbAlmoxarifado", 80);
+    DBText4 = HeaderText(p, "DBText4", kLarguraTexto);
+    dbAlmoxarifado = HeaderEdit(p, "dbAlmoxarifado", 80);
     B_Almoxarifado = LookupButton(p, "B_Almoxarifado");
-    DBText3 = texto("DBText3");
-    dbPecuarista = edit("dbPecuarista", 80);
+    DBText3 = HeaderText(p, "DBText3", kLarguraTexto);
+    dbPecuarista = HeaderEdit(p, "dbPecuarista", 80);
     btnPecuarista = LookupButton(p, "btnPecuarista");
-    DBTextPecuarista = texto("DBTextPecuarista");
+    DBTextPecuarista = HeaderText(p, "DBTextPecuarista", kLarguraTexto);
     Label33 = Label(QStringLiteral("Pecuarista"), p, "Label33");
-    dbProcedencia = edit("dbProcedencia", 80);
+    dbProcedencia = HeaderEdit(p, "dbProcedencia", 80);
     btnProcedencia = LookupButton(p, "btnProcedencia");
-    dbtProcedencia = texto("dbtProcedencia");
-    pnlProcedencia = conjunto("pnlProcedencia", {Label(QStringLiteral("Habilitação"), p), dbProcedencia,
-                                                 btnProcedencia, dbtProcedencia});
+    dbtProcedencia = HeaderText(p, "dbtProcedencia", kLarguraTexto);
+    pnlProcedencia =
+        RowPanel(p, "pnlProcedencia",
+                 {Label(QStringLiteral("Habilitação"), p), dbProcedencia, btnProcedencia, dbtProcedencia});
     // One document panel shows at a time; the others start hidden.
     for (QWidget* w : {pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao})
         w->setVisible(false);
-    DBEdit7 = edit("DBEdit7", 160);
+    DBEdit7 = HeaderEdit(p, "DBEdit7", 160);
     DBMemo1 = new platform::TDBMemo(p, QStringLiteral("DBMemo1"));
     DBMemo1->setFixedHeight(48);
+}
 
-    int r = 0;
-    g->addWidget(Label(QStringLiteral("Código"), p), r, 0);
-    g->addWidget(conjunto("pnlCodigo", {DBText6, Label(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Entidade"), p), r, 0);
-    g->addWidget(conjunto("pnlEntidade", {DBEdit1, B_Entidade, DBText1, DBEdit2}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Data Recepção"), p), r, 0);
-    g->addWidget(
-        conjunto("pnlData", {AdrockDBDateTimeEdit1, Label33, dbPecuarista, btnPecuarista, DBTextPecuarista}),
-        r++, 1);
-    g->addWidget(conjunto("pnlModos", {rgFormaEntrada, pnlTipoDocumento}), r++, 0, 1, 2);
-    g->addWidget(Label(QStringLiteral("Documento"), p), r, 0);
-    g->addWidget(conjunto("pnlDocumento",
-                          {pnlNota, pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Transportadora"), p), r, 0);
-    g->addWidget(conjunto("pnlTransportadora", {DBEdit5, SpeedButton1, DBText7, pnlOrdemCompra}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Placa Veículo"), p), r, 0);
-    g->addWidget(conjunto("pnlPlaca", {DBEdit10, lblPesagem, edtPesagem, btnPesagem,
-                                       Label(QStringLiteral("Certificado Sanitário"), p), DBEdit7}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Destino"), p), r, 0);
-    g->addWidget(
-        conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, Label(QStringLiteral("Almoxarifado"), p),
-                                dbAlmoxarifado, B_Almoxarifado, DBText3}),
-        r++, 1);
-    g->addWidget(pnlProcedencia, r++, 1);
-    g->addWidget(Label(QStringLiteral("Observação"), p), r, 0, Qt::AlignTop);
-    g->addWidget(DBMemo1, r++, 1);
-    g->setRowStretch(r, 1);
-    g->setColumnStretch(1, 1);
-
-    pnlControles = detailform::AddStationPanel(topo);
+void TF_Recepcao_Produto_Detalhe::dispoeCabecalho(QGridLayout& g) {
+    const HeaderRow linhas[] = {
+        {"Código", "pnlCodigo", {{DBText6}, {nullptr, "Tipo Recepção"}, {edtTipoRecepcao}}},
+        {"Entidade", "pnlEntidade", {{DBEdit1}, {B_Entidade}, {DBText1}, {DBEdit2}}},
+        {"Data Recepção",
+         "pnlData",
+         {{AdrockDBDateTimeEdit1}, {Label33}, {dbPecuarista}, {btnPecuarista}, {DBTextPecuarista}}},
+        {nullptr, "pnlModos", {{rgFormaEntrada}, {pnlTipoDocumento}}, true},
+        {"Documento",
+         "pnlDocumento",
+         {{pnlNota}, {pnlRomaneio}, {pnlPedExportacao}, {pnlOvExportacao}, {pnlPedLocalExportacao}}},
+        {"Transportadora", "pnlTransportadora", {{DBEdit5}, {SpeedButton1}, {DBText7}, {pnlOrdemCompra}}},
+        {"Placa Veículo",
+         "pnlPlaca",
+         {{DBEdit10},
+          {lblPesagem},
+          {edtPesagem},
+          {btnPesagem},
+          {nullptr, "Certificado Sanitário"},
+          {DBEdit7}}},
+        {"Destino",
+         "pnlDestino",
+         {{dbDestino},
+          {b_Destino},
+          {DBText4},
+          {nullptr, "Almoxarifado"},
+          {dbAlmoxarifado},
+          {B_Almoxarifado},
+          {DBText3}}},
+        {nullptr, nullptr, {{pnlProcedencia}}},
+        {"Observação", nullptr, {{DBMemo1}}, false, Qt::AlignTop},
+    };
+    g.setRowStretch(LayHeaderRows(g, Panel1, linhas), 1);
+    g.setColumnStretch(1, 1);
 }
 
 void TF_Recepcao_Produto_Detalhe::criaControles() {

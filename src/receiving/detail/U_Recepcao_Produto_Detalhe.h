@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -654,7 +655,18 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // The header: its fields in their creation order, then laid out in the grid.
     void criaCabecalho();
+    // Code, receiving type, entity, date and the entry-form and document-type choices.
+    void criaIdentificacao();
+    // The invoice, packing-list and export-order document panels (all but the invoice hidden).
+    void criaDocumentos();
+    // Purchase order, carrier, vehicle plate and weighing.
+    void criaTransporte();
+    // Destination, store, cattle farmer, origin, health certificate and observation.
+    void criaDestinoEOrigem();
+    // The header grid's rows, caption beside each row panel.
+    void dispoeCabecalho(QGridLayout& grade);
     void criaControles();
     void criaAreaCaixas();
     void criaComandos();
