@@ -44,13 +44,13 @@ platform::TDBText* HeaderText(QWidget* parent, const char* name, int minimumWidt
     return t;
 }
 
-int LayHeaderRows(QGridLayout& grid, QWidget* parent, std::span<const HeaderRow> rows) {
+int LayCaptionRows(QGridLayout& grid, QWidget* parent, std::span<const CaptionRow> rows) {
     int r = 0;
-    for (const HeaderRow& row : rows) {
+    for (const CaptionRow& row : rows) {
         if (row.caption)
             grid.addWidget(Label(QString::fromUtf8(row.caption), parent), r, 0, row.captionAlignment);
         std::vector<QWidget*> widgets;
-        for (const HeaderPiece& piece : row.pieces)
+        for (const RowPiece& piece : row.pieces)
             widgets.push_back(piece.widget ? piece.widget : Label(QString::fromUtf8(piece.caption), parent));
         QWidget* cell = row.panel ? RowPanel(parent, row.panel, widgets) : widgets.front();
         if (row.fullWidth)

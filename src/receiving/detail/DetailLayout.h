@@ -29,23 +29,24 @@ platform::TDBEdit* HeaderEdit(QWidget* parent, const char* name, int width);
 platform::TDBText* HeaderText(QWidget* parent, const char* name, int minimumWidth);
 
 // One piece of a header row: a widget, or (widget null) a caption label made in its place.
-struct HeaderPiece {
+struct RowPiece {
     QWidget* widget;
     const char* caption = nullptr;
 };
 
-// One row of the header grid: its caption in column 0 (none when null) and, in column 1, a
-// named row panel of its pieces; with no panel name the one piece stands there by itself.
-struct HeaderRow {
+// One row of a captioned grid (the header, the weighing panel): its caption in column 0 (none
+// when null) and, in column 1, a row panel of its pieces under that name (an empty name makes an
+// unnamed panel); with no panel name at all the one piece stands there by itself.
+struct CaptionRow {
     const char* caption;
     const char* panel;
-    std::vector<HeaderPiece> pieces;
+    std::vector<RowPiece> pieces;
     bool fullWidth = false;              // the panel spans both columns, with no caption
     Qt::Alignment captionAlignment = {}; // e.g. Qt::AlignTop beside a memo
 };
 
 // Lays the rows out from row 0 down, making each caption and panel in the rows' order; returns
 // the index of the row after the last.
-int LayHeaderRows(QGridLayout& grid, QWidget* parent, std::span<const HeaderRow> rows);
+int LayCaptionRows(QGridLayout& grid, QWidget* parent, std::span<const CaptionRow> rows);
 
 } // namespace plant::detailform

@@ -323,7 +323,7 @@ void TF_Recepcao_Produto_Detalhe::criaDestinoEOrigem() {
 }
 
 void TF_Recepcao_Produto_Detalhe::dispoeCabecalho(QGridLayout& g) {
-    const HeaderRow linhas[] = {
+    const CaptionRow linhas[] = {
         {"Código", "pnlCodigo", {{DBText6}, {nullptr, "Tipo Recepção"}, {edtTipoRecepcao}}},
         {"Entidade", "pnlEntidade", {{DBEdit1}, {B_Entidade}, {DBText1}, {DBEdit2}}},
         {"Data Recepção",
@@ -354,7 +354,7 @@ void TF_Recepcao_Produto_Detalhe::dispoeCabecalho(QGridLayout& g) {
         {nullptr, nullptr, {{pnlProcedencia}}},
         {"Observação", nullptr, {{DBMemo1}}, false, Qt::AlignTop},
     };
-    g.setRowStretch(LayHeaderRows(g, Panel1, linhas), 1);
+    g.setRowStretch(LayCaptionRows(g, Panel1, linhas), 1);
     g.setColumnStretch(1, 1);
 }
 
@@ -398,7 +398,16 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
 void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     QVBoxLayout* v = detailform::BuildBoxArea(*this, {pnlClient, pnlPaletizar, F_FramePaletizar1});
     QWidget* esquerda = v->parentWidget();
+    criaGrupoPesagem(esquerda);
+    criaCamposPesagem();
+    dispoePesagem();
+    v->addWidget(GroupBoxPesagem);
+    criaBannerPesagem();
+    criaPaineisEntrada(esquerda, *v);
+    criaGrupoProdutos(*v);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaGrupoPesagem(QWidget* esquerda) {
     GroupBoxPesagem = new QGroupBox(QStringLiteral("Pesagem"), esquerda);
     GroupBoxPesagem->setObjectName(QStringLiteral("GroupBoxPesagem"));
     auto* gp = new QVBoxLayout(GroupBoxPesagem);
@@ -417,10 +426,11 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     gp->addWidget(pnlContainerPesagem);
     pnlProduto = Panel(pnlContainerPesagem, "pnlProduto");
     Row(pnlContainerPesagem, {pnlProduto}, false);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaCamposPesagem() {
     QWidget* pp = pnlProduto;
-    edtNumeroCaixa = new QLineEdit(pp);
-    edtNumeroCaixa->setObjectName(QStringLiteral("edtNumeroCaixa"));
-    edtNumeroCaixa->setFixedWidth(110);
+    edtNumeroCaixa = LineField(pp, "edtNumeroCaixa", 110);
     btnNumeroCaixa = LookupButton(pp, "btnNumeroCaixa");
     edProduto = NumberEdit(pp, "edProduto", 0, 80);
     B_Produto = LookupButton(pp, "B_Produto");
@@ -435,54 +445,51 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     edPecas = NumberEdit(pp, "edPecas", 0, 60);
     edPecas->setVisible(false);
     lblDataAbate = Label(QStringLiteral("Data Abate"), pp, "lblDataAbate");
-    cxDataAbate = new QDateEdit(pp);
-    cxDataAbate->setObjectName(QStringLiteral("cxDataAbate"));
+    cxDataAbate = DateField(pp, "cxDataAbate");
     lblDataValidade = Label(QStringLiteral("Data Validade"), pp, "lblDataValidade");
-    cxDataValidade = new QDateEdit(pp);
-    cxDataValidade->setObjectName(QStringLiteral("cxDataValidade"));
-    for (QDateEdit* d : {cxDataAbate, cxDataValidade}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->setDate(d->minimumDate());
-    }
+    cxDataValidade = DateField(pp, "cxDataValidade");
     lblNumeroLote = Label(QStringLiteral("Lote"), pp, "lblNumeroLote");
-    EdtNumeroLote = new QLineEdit(pp);
-    EdtNumeroLote->setObjectName(QStringLiteral("EdtNumeroLote"));
-    EdtNumeroLote->setMaxLength(30);
-    EdtNumeroLote->setFixedWidth(120);
+    EdtNumeroLote = LineField(pp, "EdtNumeroLote", 120, 30);
     LedProduto = new platform::TLed(pp, QStringLiteral("LedProduto"));
     lblPeso = Label(QStringLiteral("0.000"), pp, "lblPeso");
     lblPeso->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     B_Pesagem = new QPushButton(QStringLiteral("     F5 - Confirma"), pp);
     B_Pesagem->setObjectName(QStringLiteral("B_Pesagem"));
     B_Pesagem->setEnabled(false);
+}
+
+void TF_Recepcao_Produto_Detalhe::dispoePesagem() {
     // Three rows: box and product; tare, weight and confirmation; dates and lot.
-    auto* pg = new QGridLayout(pp);
+    auto* pg = new QGridLayout(pnlProduto);
     pg->setContentsMargins(0, 0, 0, 0);
     pg->setVerticalSpacing(2);
-    const auto caixa = [pp](std::initializer_list<QWidget*> widgets) {
-        auto* c = new QWidget(pp);
-        for (QWidget* w : widgets)
-            w->setParent(c);
-        Row(c, widgets);
-        return c;
+    const CaptionRow linhas[] = {
+        {"Caixa",
+         "",
+         {{edtNumeroCaixa},
+          {btnNumeroCaixa},
+          {nullptr, "Produto<F2>"},
+          {edProduto},
+          {B_Produto},
+          {L_Produto}}},
+        {nullptr, "", {{lblGrupo}, {lblDescricaoGrupo}, {lblFamilia}, {lblDescricaoFamilia}}},
+        {"Tara",
+         "",
+         {{edtTara}, {nullptr, "Peso <F6>"}, {edPeso}, {edPecas}, {LedProduto}, {lblPeso}, {B_Pesagem}}},
+        {nullptr,
+         "",
+         {{lblDataAbate},
+          {cxDataAbate},
+          {lblDataValidade},
+          {cxDataValidade},
+          {lblNumeroLote},
+          {EdtNumeroLote}}},
     };
-    pg->addWidget(Label(QStringLiteral("Caixa"), pp), 0, 0);
-    pg->addWidget(caixa({edtNumeroCaixa, btnNumeroCaixa, Label(QStringLiteral("Produto<F2>"), pp), edProduto,
-                         B_Produto, L_Produto}),
-                  0, 1);
-    pg->addWidget(caixa({lblGrupo, lblDescricaoGrupo, lblFamilia, lblDescricaoFamilia}), 1, 1);
-    pg->addWidget(Label(QStringLiteral("Tara"), pp), 2, 0);
-    pg->addWidget(caixa({edtTara, Label(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto,
-                         lblPeso, B_Pesagem}),
-                  2, 1);
-    pg->addWidget(
-        caixa({lblDataAbate, cxDataAbate, lblDataValidade, cxDataValidade, lblNumeroLote, EdtNumeroLote}), 3,
-        1);
+    LayCaptionRows(*pg, pnlProduto, linhas);
     pg->setColumnStretch(1, 1);
-    v->addWidget(GroupBoxPesagem);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaBannerPesagem() {
     // The banner lies over the top of the weighing group (placed when it shows), taking no room
     // of its own from the screen.
     pnlPesagemConfirmada =
@@ -498,13 +505,15 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     pnlPesagemConfirmada->resize(pnlPesagemConfirmada->sizeHint());
     pnlPesagemConfirmada->raise();
     pnlPesagemConfirmada->setVisible(false);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaPaineisEntrada(QWidget* esquerda, QVBoxLayout& v) {
     pnlTopoProdutos = Panel(esquerda, "pnlTopoProdutos");
     btnRecepcionaExp = new QPushButton(QStringLiteral("Recepcionar Produtos"), pnlTopoProdutos);
     btnRecepcionaExp->setObjectName(QStringLiteral("btnRecepcionaExp"));
     Row(pnlTopoProdutos, {btnRecepcionaExp});
-    v->addWidget(pnlTopoProdutos);
-    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
+    v.addWidget(pnlTopoProdutos);
+    detailform::BuildCodeBarPanel(&v, pnlTopoCodBar, edtCodBar);
     pnlImportacaoProdutosArmazenagem = Panel(esquerda, "pnlImportacaoProdutosArmazenagem");
     btnRecepcaoProdutoArmazenagem =
         new QPushButton(QStringLiteral("Recepcionar Produtos Armazenagem"), pnlImportacaoProdutosArmazenagem);
@@ -513,7 +522,7 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     ggProgresso = new QProgressBar(pnlImportacaoProdutosArmazenagem);
     ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
     Row(pnlImportacaoProdutosArmazenagem, {btnRecepcaoProdutoArmazenagem, lbInformation, ggProgresso});
-    v->addWidget(pnlImportacaoProdutosArmazenagem);
+    v.addWidget(pnlImportacaoProdutosArmazenagem);
     pnlPedidoLocalVenda = Panel(esquerda, "pnlPedidoLocalVenda");
     edtPedidoVenda = new platform::TDBEdit(pnlPedidoLocalVenda, QStringLiteral("edtPedidoVenda"));
     edtPedidoVenda->setFixedWidth(90);
@@ -524,10 +533,12 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     ckbPedidoVenda->setObjectName(QStringLiteral("ckbPedidoVenda"));
     Row(pnlPedidoLocalVenda, {ckbPedidoVenda, Label(QStringLiteral("Pedido Venda"), pnlPedidoLocalVenda),
                               edtPedidoVenda, btnPedidoVenda, DBText2});
-    v->addWidget(pnlPedidoLocalVenda);
+    v.addWidget(pnlPedidoLocalVenda);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaGrupoProdutos(QVBoxLayout& v) {
     QVBoxLayout* gv =
-        detailform::BuildItemsGroup(v, QStringLiteral("Produtos"), "cxGrid2", *DS_Item_Recepcao_Produto,
+        detailform::BuildItemsGroup(&v, QStringLiteral("Produtos"), "cxGrid2", *DS_Item_Recepcao_Produto,
                                     false, {GroupBoxProdutos, cxGrid2, itensModelo_, lblTotais});
     pnlContador = Panel(GroupBoxProdutos, "pnlContador");
     txtContador = Label(QStringLiteral("000000"), pnlContador, "txtContador");
@@ -536,7 +547,7 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     btnContador->setObjectName(QStringLiteral("btnContador"));
     Row(pnlContador, {Label(QStringLiteral("Etiquetas lidas"), pnlContador), txtContador, btnContador});
     gv->addWidget(pnlContador);
-    v->addWidget(GroupBoxProdutos, 1);
+    v.addWidget(GroupBoxProdutos, 1);
 }
 
 void TF_Recepcao_Produto_Detalhe::criaComandos() {

@@ -25,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QVBoxLayout;
 
 namespace platform {
 class ClientSocket;
@@ -668,7 +669,20 @@ private:
     // The header grid's rows, caption beside each row panel.
     void dispoeCabecalho(QGridLayout& grade);
     void criaControles();
+    // The box area: weighing group, entry panels and product grid, in this order.
     void criaAreaCaixas();
+    // The weighing group with its category row and the product panel's container.
+    void criaGrupoPesagem(QWidget* esquerda);
+    // The product panel's fields in their tab order.
+    void criaCamposPesagem();
+    // The product panel's rows: box and product, group and family, weight, dates and lot.
+    void dispoePesagem();
+    // The "Pesagem Realizada!" banner over the weighing group, hidden.
+    void criaBannerPesagem();
+    // Export receiving, barcode, storage import and sales-order panels.
+    void criaPaineisEntrada(QWidget* esquerda, QVBoxLayout& coluna);
+    // The product grid with its labels-read counter.
+    void criaGrupoProdutos(QVBoxLayout& coluna);
     void criaComandos();
     void criaDatasets();
 
