@@ -551,25 +551,48 @@ void TF_Recepcao_Produto_Detalhe::criaGrupoProdutos(QVBoxLayout& v) {
 }
 
 void TF_Recepcao_Produto_Detalhe::criaComandos() {
-    b_Detalhe = AddButton(QStringLiteral("b_Detalhe"), QStringLiteral("&Detalhes"),
-                          QStringLiteral("Caixas recebidas"));
-    SpeedButton2 = AddButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Balança"),
-                             QStringLiteral("Configuração da Balança"));
-    SpeedButton3 = AddButton(QStringLiteral("SpeedButton3"), QStringLiteral("S&canner"),
-                             QStringLiteral("Configuração do Leitor"));
-    btnEstornar = AddButton(QStringLiteral("btnEstornar"), QStringLiteral("&Estornar"),
-                            QStringLiteral("Estorna caixas recebidas"));
-    btnCarregarGRF = AddButton(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"),
-                               QStringLiteral("Envia os gráficos das etiquetas à impressora"));
-    Click(SpeedButton2, [this] { SpeedButton2Click(); });
-    Click(SpeedButton3, [this] { SpeedButton3Click(); });
-    Click(btnEstornar, [this] { btnEstornarClick(); });
-    Click(b_Detalhe, [this] { b_DetalheClick(); });
+    criaBotoes();
+    criaMenu();
+    ligaEscolhas();
+    ligaPesquisas();
+    ligaSaidas();
+    ligaGradeProdutos();
+}
+
+void TF_Recepcao_Produto_Detalhe::criaBotoes() {
+    // The toolbar's buttons in their order, with their click where this form binds it (the GRF
+    // button's is bound with the weighing).
+    const struct {
+        QToolButton* TF_Recepcao_Produto_Detalhe::*botao;
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        void (TF_Recepcao_Produto_Detalhe::*clique)();
+    } botoes[] = {
+        {&TF_Recepcao_Produto_Detalhe::b_Detalhe, "b_Detalhe", "&Detalhes", "Caixas recebidas",
+         &TF_Recepcao_Produto_Detalhe::b_DetalheClick},
+        {&TF_Recepcao_Produto_Detalhe::SpeedButton2, "SpeedButton2", "&Balança", "Configuração da Balança",
+         &TF_Recepcao_Produto_Detalhe::SpeedButton2Click},
+        {&TF_Recepcao_Produto_Detalhe::SpeedButton3, "SpeedButton3", "S&canner", "Configuração do Leitor",
+         &TF_Recepcao_Produto_Detalhe::SpeedButton3Click},
+        {&TF_Recepcao_Produto_Detalhe::btnEstornar, "btnEstornar", "&Estornar", "Estorna caixas recebidas",
+         &TF_Recepcao_Produto_Detalhe::btnEstornarClick},
+        {&TF_Recepcao_Produto_Detalhe::btnCarregarGRF, "btnCarregarGRF", "&Carregar GRF",
+         "Envia os gráficos das etiquetas à impressora", nullptr},
+    };
+    for (const auto& b : botoes) {
+        this->*b.botao =
+            AddButton(QString::fromLatin1(b.nome), QString::fromUtf8(b.texto), QString::fromUtf8(b.dica));
+        if (b.clique)
+            Click(this->*b.botao, [this, f = b.clique] { (this->*f)(); });
+    }
     platform::OnSignal(btnRecepcionaExp, &QPushButton::clicked, this, [this] { btnRecepcionaExpClick(); });
     platform::OnSignal(btnRecepcaoProdutoArmazenagem, &QPushButton::clicked, this,
                        [this] { btnRecepcaoProdutoArmazenagemClick(); });
     ligaCodigoBarras();
+}
 
+void TF_Recepcao_Produto_Detalhe::criaMenu() {
     QMenu* menu = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Detalhes1 = AddMenuItem(menu, QStringLiteral("Detalhes1"), QStringLiteral("&Detalhes"), {},
                             [this] { b_Detalhe->click(); });
@@ -585,7 +608,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
                         [this] { Peso1Click(); });
     Confirma1 = AddMenuItem(menu, QStringLiteral("Confirma1"), QStringLiteral("Confirma"),
                             QKeySequence(Qt::Key_F5), [this] { Confirma1Click(); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaEscolhas() {
     // Bindings of the screen's own handlers.
     rgFormaEntrada->OnClick = [this] { platform::Guarded([this] { rgFormaEntradaClick(); }); };
     rgFormaEntrada->OnChange = [this] { platform::Guarded([this] { rgFormaEntradaPropertiesChange(); }); };
@@ -597,7 +622,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     connect(btnContador, &QPushButton::clicked, this, [this] { btnContadorClick(); });
     connect(edtIdioma, &QLineEdit::editingFinished, this,
             [this] { platform::Guarded([this] { edtIdiomaExit(); }); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaPesquisas() {
     const struct {
         QToolButton* botao;
         void (TF_Recepcao_Produto_Detalhe::*clique)();
@@ -623,7 +650,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     };
     for (const auto& p : pesquisas)
         Click(p.botao, [this, f = p.clique] { (this->*f)(); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaSaidas() {
     const struct {
         platform::TDBEdit* edit;
         void (TF_Recepcao_Produto_Detalhe::*saida)();
@@ -645,6 +674,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     };
     for (const auto& s : saidas)
         s.edit->OnExit = [this, f = s.saida] { platform::Guarded([this, f] { (this->*f)(); }); };
+}
+
+void TF_Recepcao_Produto_Detalhe::ligaGradeProdutos() {
     // Moving in the product grid lists that product's pallets of this receiving.
     connect(DS_Item_Recepcao_Produto, &platform::DataSource::scrolled, this, [this] {
         if (!MainTable || !Q_Item_Recepcao_Produto->Active() || Q_Item_Recepcao_Produto->IsEmpty() ||

@@ -683,7 +683,20 @@ private:
     void criaPaineisEntrada(QWidget* esquerda, QVBoxLayout& coluna);
     // The product grid with its labels-read counter.
     void criaGrupoProdutos(QVBoxLayout& coluna);
+    // The commands: toolbar, pop-up menu and the bindings of the form's handlers.
     void criaComandos();
+    // The toolbar's buttons and the entry panels' buttons.
+    void criaBotoes();
+    // The pop-up menu with its function keys.
+    void criaMenu();
+    // The radio groups', hook rack's, sales order's, counter's and language's handlers.
+    void ligaEscolhas();
+    // Each lookup button's search.
+    void ligaPesquisas();
+    // Each header edit's exit check.
+    void ligaSaidas();
+    // Moving in the product grid lists that product's pallets.
+    void ligaGradeProdutos();
     void criaDatasets();
 
     // ---- the show's steps, run in this order by FormShow with the list's company ----
