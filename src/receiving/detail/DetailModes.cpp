@@ -77,35 +77,31 @@ void habilita(std::initializer_list<QWidget*> widgets, bool on) {
 void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     if (!ativo || !MainTable)
         return;
-    // The receiving type's steps, in their order.
-    static constexpr PassoTipo kPassosTipo[] = {
-        &TF_Recepcao_Produto_Detalhe::tipoMostraExportacao,
-        &TF_Recepcao_Produto_Detalhe::tipoFormaEntradaPadrao,
-        &TF_Recepcao_Produto_Detalhe::tipoHabilitaCabecalho,
-        &TF_Recepcao_Produto_Detalhe::tipoPaineisDocumento,
-        &TF_Recepcao_Produto_Detalhe::tipoAreaProduto,
-        &TF_Recepcao_Produto_Detalhe::tipoConfiguracaoPropria,
-        &TF_Recepcao_Produto_Detalhe::tipoPedidos,
-        &TF_Recepcao_Produto_Detalhe::tipoPainelEtiqueta,
-        &TF_Recepcao_Produto_Detalhe::tipoItemNota,
-        &TF_Recepcao_Produto_Detalhe::tipoReabreAreas,
-        &TF_Recepcao_Produto_Detalhe::tipoDatasELote,
-        &TF_Recepcao_Produto_Detalhe::tipoNotaEntrada,
-        &TF_Recepcao_Produto_Detalhe::tipoPecuarista,
-    };
-    const QString tipo = tipoRecepcao();
-    for (const PassoTipo passo : kPassosTipo)
-        (this->*passo)(tipo);
+    tipoMostraExportacao();
+    tipoFormaEntradaPadrao();
+    tipoHabilitaCabecalho();
+    tipoPaineisDocumento();
+    tipoAreaProduto();
+    tipoConfiguracaoPropria();
+    tipoPedidos();
+    tipoPainelEtiqueta();
+    tipoItemNota();
+    tipoReabreAreas();
+    tipoDatasELote();
+    tipoNotaEntrada();
+    tipoPecuarista();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoMostraExportacao(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoMostraExportacao() {
+    const QString tipo = tipoRecepcao();
     pnlTopoProdutos->setVisible(tipo == QLatin1String("X"));
     if (tipo == QLatin1String("A"))
         juntaLocalizaArmazenagem(false);
     rgFormaEntrada->setEnabled(tipo != QLatin1String("X"));
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoFormaEntradaPadrao(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoFormaEntradaPadrao() {
+    const QString tipo = tipoRecepcao();
     const bool inserir = inserindo();
     if (versaoControleEstoque() == 2) {
         if (inserir)
@@ -122,24 +118,25 @@ void TF_Recepcao_Produto_Detalhe::tipoFormaEntradaPadrao(const QString& tipo) {
     }
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoHabilitaCabecalho(const QString&) {
+void TF_Recepcao_Produto_Detalhe::tipoHabilitaCabecalho() {
     habilita({DBEdit1, DBEdit4, DBEdit6, DBEdit8, B_OrdemCompra, B_Entidade, DBEdit5, SpeedButton1, DBEdit10,
               btnRomaneio, DBMemo1},
              true);
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoPaineisDocumento(const QString&) {
+void TF_Recepcao_Produto_Detalhe::tipoPaineisDocumento() {
     ConfiguraTipoDocumento();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoAreaProduto(const QString&) {
+void TF_Recepcao_Produto_Detalhe::tipoAreaProduto() {
     lblGrupo->setVisible(true);
     lblFamilia->setVisible(true);
     pnlSIF->setVisible(false);
     habilitaPesagemBalancao();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoConfiguracaoPropria(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoConfiguracaoPropria() {
+    const QString tipo = tipoRecepcao();
     DBEdit2->setVisible(false);
     const ModoTipo* modo = modoDoTipo(tipo);
     if (!modo)
@@ -189,14 +186,16 @@ void TF_Recepcao_Produto_Detalhe::configuraProdutoRastreado() {
     edProduto->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoPedidos(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoPedidos() {
+    const QString tipo = tipoRecepcao();
     pnlPedLocalExportacao->setVisible(tipo == QLatin1String("X"));
     pnlPedidoLocalVenda->setVisible(tipo == QLatin1String("A"));
     ckbPedidoVenda->setChecked(!campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).IsNull());
     ckbPedidoVendaClick();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoPainelEtiqueta(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoPainelEtiqueta() {
+    const QString tipo = tipoRecepcao();
     const bool imprime =
         (tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X")) &&
         cbImprimeEtq->isChecked();
@@ -204,19 +203,21 @@ void TF_Recepcao_Produto_Detalhe::tipoPainelEtiqueta(const QString& tipo) {
     pnlLayoutIndustrializado->setVisible(imprime);
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoItemNota(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoItemNota() {
+    const QString tipo = tipoRecepcao();
     if (versaoControleEstoque() == 2)
         return;
     rgTipoDocumento->Item(kItemNota)->setEnabled(tipo != QLatin1String("X"));
     rgTipoDocumentoClick();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoReabreAreas(const QString&) {
+void TF_Recepcao_Produto_Detalhe::tipoReabreAreas() {
     juntaArrumaPainelPesagem();
     AbreItensRecepcao();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoDatasELote(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoDatasELote() {
+    const QString tipo = tipoRecepcao();
     const struct {
         QWidget* rotulo;
         QWidget* controle;
@@ -237,11 +238,12 @@ void TF_Recepcao_Produto_Detalhe::tipoDatasELote(const QString& tipo) {
     }
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoNotaEntrada(const QString&) {
+void TF_Recepcao_Produto_Detalhe::tipoNotaEntrada() {
     HabilitaNotaEntrada();
 }
 
-void TF_Recepcao_Produto_Detalhe::tipoPecuarista(const QString& tipo) {
+void TF_Recepcao_Produto_Detalhe::tipoPecuarista() {
+    const QString tipo = tipoRecepcao();
     platform::Query q(kDataBase);
     q.SQL().SetText(
         QStringLiteral(R"(SELECT /*PRG #315*/ solicita_pecuarista_recepcao FROM vorka_ven.parametros
@@ -323,22 +325,26 @@ void TF_Recepcao_Produto_Detalhe::alinhaGradeProdutos() {
 void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
     if (!ativo || !MainTable)
         return;
-    // Each entry form's own steps between the common start and the common end.
-    static constexpr struct {
-        int item;
-        void (TF_Recepcao_Produto_Detalhe::*passo)(int forma);
-    } kPassosForma[] = {
-        {kItemLeitor, &TF_Recepcao_Produto_Detalhe::formaLeitor},
-        {kItemArquivo, &TF_Recepcao_Produto_Detalhe::formaLeitor},
-        {kItemBalanca, &TF_Recepcao_Produto_Detalhe::formaBalanca},
-        {kItemManual, &TF_Recepcao_Produto_Detalhe::formaManual},
-        {kItemPesoPadrao, &TF_Recepcao_Produto_Detalhe::formaPesoPadrao},
-    };
     const int forma = rgFormaEntrada->ItemIndex();
     formaComum(forma);
-    for (const auto& p : kPassosForma)
-        if (p.item == forma)
-            (this->*p.passo)(forma);
+    // Each entry form's own steps between the common start and the common end.
+    switch (forma) {
+    case kItemLeitor:
+    case kItemArquivo:
+        formaLeitor(forma);
+        break;
+    case kItemBalanca:
+        formaBalanca();
+        break;
+    case kItemManual:
+        formaManual();
+        break;
+    case kItemPesoPadrao:
+        formaPesoPadrao();
+        break;
+    default:
+        break;
+    }
     cbPaletizar->setVisible(true);
 }
 
@@ -379,12 +385,16 @@ void TF_Recepcao_Produto_Detalhe::formaLeitor(int forma) {
         pnlImportacaoProdutosArmazenagem->setVisible(true);
 }
 
-void TF_Recepcao_Produto_Detalhe::formaBalanca(int) {
+void TF_Recepcao_Produto_Detalhe::formaPesoDaBalanca() {
     vLoginManual = false;
     painelProduto(true, true);
     gancheiraComoMarcada();
     FechaPorta(ComPortLeitor);
     campoPesoEditavel(false);
+}
+
+void TF_Recepcao_Produto_Detalhe::formaBalanca() {
+    formaPesoDaBalanca();
     if (parametroPeriferico.protocoloBalancaPrix == 1) {
         juntaAtivaPesagem();
         lblPeso->setText(QStringLiteral("Aguardando Pesagem..."));
@@ -392,7 +402,7 @@ void TF_Recepcao_Produto_Detalhe::formaBalanca(int) {
     juntaArrumaPainelPesagem();
 }
 
-void TF_Recepcao_Produto_Detalhe::formaManual(int) {
+void TF_Recepcao_Produto_Detalhe::formaManual() {
     if (dbRomaneio->isEnabled() && dbRomaneio->isVisible())
         dbRomaneio->setFocus(Qt::OtherFocusReason);
     cbPesoAutomatico->setChecked(false);
@@ -437,12 +447,8 @@ void TF_Recepcao_Produto_Detalhe::autorizaPesoManual() {
     alinhaGradeProdutos();
 }
 
-void TF_Recepcao_Produto_Detalhe::formaPesoPadrao(int) {
-    vLoginManual = false;
-    painelProduto(true, true);
-    gancheiraComoMarcada();
-    FechaPorta(ComPortLeitor);
-    campoPesoEditavel(false);
+void TF_Recepcao_Produto_Detalhe::formaPesoPadrao() {
+    formaPesoDaBalanca();
     edProduto->clear();
     juntaArrumaPainelPesagem();
 }

@@ -752,7 +752,7 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     ligaCabecalhoALista();
     if (!MainTable)
         return;
-    // The show's steps, in their order; each reads the company of the list's combo.
+    // The show's steps, in their order.
     static constexpr PassoMostra kPassosMostra[] = {
         &TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar,
         &TF_Recepcao_Produto_Detalhe::habilitaEstacao,
@@ -785,9 +785,8 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         &TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta,
         &TF_Recepcao_Produto_Detalhe::confereCategoria,
     };
-    const QVariant empresa = ListCompany();
     for (const PassoMostra passo : kPassosMostra)
-        (this->*passo)(empresa);
+        (this->*passo)();
 }
 
 void TF_Recepcao_Produto_Detalhe::ligaCabecalhoALista() {
@@ -837,18 +836,18 @@ void TF_Recepcao_Produto_Detalhe::ligaCabecalhoALista() {
     detailform::BindHeader(ds, ligacoes);
 }
 
-void TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar() {
     vconfirmou_peso_transferencia = true;
     pnlPesagemConfirmada->setVisible(false);
 }
 
-void TF_Recepcao_Produto_Detalhe::habilitaEstacao(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::habilitaEstacao() {
     nomeTerminal = NomeTerminal();
     usuarioBanco_ = UsuarioBanco();
     HabilitaControles(this, true);
 }
 
-void TF_Recepcao_Produto_Detalhe::zeraContadores(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::zeraContadores() {
     vNovoProdMaterial = 0;
     vQuantidadePecaGancheira = 1;
     vUtilizaGancheira = false;
@@ -858,12 +857,13 @@ void TF_Recepcao_Produto_Detalhe::zeraContadores(const QVariant&) {
     txtContador->setText(platform::FormatFloat(QStringLiteral("000000"), 0));
 }
 
-void TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta() {
     pnlPortaImpressora->setVisible(cbImprimeEtq->isChecked());
     pnlLayoutIndustrializado->setVisible(cbImprimeEtq->isChecked());
 }
 
-void TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros() {
+    const QVariant empresa = ListCompany();
     Q_Funcionario->Close();
     Q_Funcionario->Open();
     Q_Parametros->Close();
@@ -871,7 +871,7 @@ void TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros(const QVariant& emp
     Q_Parametros->Open();
 }
 
-void TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado() {
     inicializando = true;
     for (platform::TNumEdit* e : {edProduto, edtTara, edPeso, edPecas})
         e->clear();
@@ -880,14 +880,15 @@ void TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado(const QVariant&) {
         l->clear();
 }
 
-void TF_Recepcao_Produto_Detalhe::ativaFormulario(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::ativaFormulario() {
     ativo = true;
     if (Panel1->isEnabled() && DBEdit1->isEnabled())
         DBEdit1->setFocus(Qt::OtherFocusReason);
     TF_DetailGrid5::FormShow();
 }
 
-void TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor() {
+    const QVariant empresa = ListCompany();
     qryParametroBalancaLeitor->Close();
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_ESTACAO")).SetAsString(nomeTerminal);
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_EMPRESA")).SetValue(empresa);
@@ -900,7 +901,8 @@ void TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor(const QVariant& emp
                       .AsInteger());
 }
 
-void TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao() {
+    const QVariant empresa = ListCompany();
     detailform::OpenStationScales(*qryBalanca, empresa, nomeTerminal);
     lblBalancaSelecionada->setText(
         qryBalanca->IsEmpty() ? QString()
@@ -910,29 +912,30 @@ void TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao(const QVariant& empresa)
         juntaConfiguraBalanca();
 }
 
-void TF_Recepcao_Produto_Detalhe::abreBalancaELeitor(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::abreBalancaELeitor() {
     DefineDelimitadoresBalanca();
     AbreBalanca();
     AbreLeitor();
 }
 
-void TF_Recepcao_Produto_Detalhe::carregaLeitorRFID(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::carregaLeitorRFID() {
+    const QVariant empresa = ListCompany();
     terminal_utiliza_rfid =
         CarregaParametrosLeitorRFID(nomeTerminal, *ssClient, QStringLiteral("0"), empresa.toDouble(),
                                     LeitorRFIDRecepcao, ModeloLeitorRFIDRecepcao);
 }
 
-void TF_Recepcao_Produto_Detalhe::preparaSomEGancheira(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::preparaSomEGancheira() {
     PlayerOKEnabled = QFileInfo::exists(PlayerOKFileName);
     DadosEntrada.clear();
     cbGancheiraClick();
 }
 
-void TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa() {
     PrefixoEmpresaEtiqueta = detailform::CompanyLabelPrefix();
 }
 
-void TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa() {
     {
         platform::Query q(kDataBase);
         linhas(q, {"SELECT /*PRG #315*/ tara_recepcao, obrigatorio_ordem_compra, arredonda_peso_gancheira",
@@ -952,22 +955,22 @@ void TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa(const QVariant&) {
     ConfiguraTipoRecepcao();
 }
 
-void TF_Recepcao_Produto_Detalhe::reabreItens(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::reabreItens() {
     AbreItensRecepcao();
 }
 
-void TF_Recepcao_Produto_Detalhe::retomaFormaManual(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::retomaFormaManual() {
     if (MainTable->State() == platform::DataSetState::dsEdit && formaEntrada() == QLatin1String("M") &&
         versaoControleEstoque() != 2)
         rgFormaEntrada->SetItemIndex(2);
 }
 
-void TF_Recepcao_Produto_Detalhe::encerraInicializacao(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::encerraInicializacao() {
     HabilitaAlmoxarifadoDestino();
     inicializando = false;
 }
 
-void TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico() {
     const bool automatica =
         !Q_Funcionario->IsEmpty() &&
         Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_RECEPCAO_AUT")).AsInteger() == 1;
@@ -975,7 +978,7 @@ void TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico(const QVariant&) {
     cbPesoAutomatico->setChecked(automatica);
 }
 
-void TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada() {
     cbPortaImpressora->setCurrentIndex(0);
     IgnoreErrors([this] {
         const platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
@@ -986,7 +989,7 @@ void TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada(const QVariant&) {
     juntaCbImprimeEtqClick();
 }
 
-void TF_Recepcao_Produto_Detalhe::configuraEntrada(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::configuraEntrada() {
     ConfiguraFormaEntrada();
     VerificaObrigaNumeroCaixa();
     DefineDelimitadoresBalanca();
@@ -996,12 +999,12 @@ void TF_Recepcao_Produto_Detalhe::configuraEntrada(const QVariant&) {
         EdtNumeroLote->clear();
 }
 
-void TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia() {
     VerificarOrdemTransferencia(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat());
     BloqueiaOrdemTransferencia();
 }
 
-void TF_Recepcao_Produto_Detalhe::mostraProcedencia(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::mostraProcedencia() {
     const QString tipo = tipoRecepcao();
     const bool procedencia = (tipo == QLatin1String("E") || tipo == QLatin1String("C")) &&
                              parametroLista("UTILIZA_TRANSF_PROD_RASTREADO").toInt() == 1;
@@ -1009,7 +1012,7 @@ void TF_Recepcao_Produto_Detalhe::mostraProcedencia(const QVariant&) {
     Panel1->setFixedHeight(procedencia ? kAlturaCabecalhoProcedencia : kAlturaCabecalho);
 }
 
-void TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca() {
     if (formaEntrada() != QLatin1String("B") || !recepcaoAberta())
         return;
     pnlNota->setEnabled(true);
@@ -1019,7 +1022,8 @@ void TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca(const QVariant&) {
     }
 }
 
-void TF_Recepcao_Produto_Detalhe::preparaPaletizacao(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::preparaPaletizacao() {
+    const QVariant empresa = ListCompany();
     cbPaletizar->setChecked(false);
     juntaCbPaletizarClick();
     const double produto =
@@ -1031,11 +1035,11 @@ void TF_Recepcao_Produto_Detalhe::preparaPaletizacao(const QVariant& empresa) {
                                      QStringLiteral("R"));
 }
 
-void TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao() {
     juntaAtualizaBotaoRecepcionaExp();
 }
 
-void TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao() {
     cbPortaImpressora->setCurrentIndex(
         qryParametroBalancaLeitor->IsEmpty()
             ? -1
@@ -1043,15 +1047,16 @@ void TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao(const QVariant&) {
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PORTA_IMPRESSORA_1")).AsString()));
 }
 
-void TF_Recepcao_Produto_Detalhe::mostraSifFornecedor(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::mostraSifFornecedor() {
     edtSif->SetValue(RetornaSifFornecedor(campo(QStringLiteral("Código Entidade")).AsString()).toDouble());
 }
 
-void TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada() {
     juntaLocalizaArmazenagem(false);
 }
 
-void TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta(const QVariant& empresa) {
+void TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta() {
+    const QVariant empresa = ListCompany();
     Q_PalletGRF->Close();
     Q_PalletGRF->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     Q_PalletGRF->Open();
@@ -1064,7 +1069,7 @@ void TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta(const QVariant& empres
     Q_GRF->Open();
 }
 
-void TF_Recepcao_Produto_Detalhe::confereCategoria(const QVariant&) {
+void TF_Recepcao_Produto_Detalhe::confereCategoria() {
     if (editando() && DBEditCategoria->isEnabled() && DBEditCategoria->isVisible())
         DBEditCategoriaExit();
 }

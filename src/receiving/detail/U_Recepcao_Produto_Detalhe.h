@@ -699,71 +699,72 @@ private:
     void ligaGradeProdutos();
     void criaDatasets();
 
-    // ---- the show's steps, run in this order by FormShow with the list's company ----
-    using PassoMostra = void (TF_Recepcao_Produto_Detalhe::*)(const QVariant& empresa);
+    // ---- the show's steps, run in this order by FormShow; those that need it read the company
+    // of the list's combo ----
+    using PassoMostra = void (TF_Recepcao_Produto_Detalhe::*)();
     // Binds the header edits to the list's header row when the list's source changed.
     void ligaCabecalhoALista();
     // The transfer weight counts as confirmed; the confirmation banner hidden.
-    void mostraPesoAConfirmar(const QVariant& empresa);
+    void mostraPesoAConfirmar();
     // The station name and database user read; every control enabled.
-    void habilitaEstacao(const QVariant& empresa);
+    void habilitaEstacao();
     // Product, hook-rack, box and RFID state back to its start; the labels-read counter at 0.
-    void zeraContadores(const QVariant& empresa);
+    void zeraContadores();
     // The printer port and label layout panels shown as the label check box is checked.
-    void mostraPainelEtiqueta(const QVariant& empresa);
+    void mostraPainelEtiqueta();
     // The employee's rights and the company's production parameters reopened.
-    void abreFuncionarioEParametros(const QVariant& empresa);
+    void abreFuncionarioEParametros();
     // The show sequence starts: product, box, tare, weight and pieces emptied.
-    void limpaProdutoMostrado(const QVariant& empresa);
+    void limpaProdutoMostrado();
     // The form is active, the entity code focused when it can be; the base show runs.
-    void ativaFormulario(const QVariant& empresa);
+    void ativaFormulario();
     // The station's scale and reader row opened; the chamber-addressing rule read from it.
-    void abreParametroBalancaLeitor(const QVariant& empresa);
+    void abreParametroBalancaLeitor();
     // The station's default scale shown and its peripheral settings loaded.
-    void carregaBalancaEstacao(const QVariant& empresa);
+    void carregaBalancaEstacao();
     // Scale packet delimiters set; scale and reader opened.
-    void abreBalancaELeitor(const QVariant& empresa);
+    void abreBalancaELeitor();
     // Whether the station reads RFID tags, with its antenna loaded.
-    void carregaLeitorRFID(const QVariant& empresa);
+    void carregaLeitorRFID();
     // The confirmation sound where its file exists; entry data emptied; hook rack as checked.
-    void preparaSomEGancheira(const QVariant& empresa);
+    void preparaSomEGancheira();
     // The company prefix of generated box numbers.
-    void carregaPrefixoEmpresa(const QVariant& empresa);
+    void carregaPrefixoEmpresa();
     // The company's receiving tare, purchase-order and rounding rules; then the receiving type's
     // configuration.
-    void carregaParametrosEmpresa(const QVariant& empresa);
+    void carregaParametrosEmpresa();
     // The product grid reopened for the receiving.
-    void reabreItens(const QVariant& empresa);
+    void reabreItens();
     // A manual receiving being edited comes back on the manual entry form (not under version 2).
-    void retomaFormaManual(const QVariant& empresa);
+    void retomaFormaManual();
     // Store, destination and export-order editability; the show sequence ends.
-    void encerraInicializacao(const QVariant& empresa);
+    void encerraInicializacao();
     // Automatic weighing shown and checked only with the employee's permission.
-    void mostraPesoAutomatico(const QVariant& empresa);
+    void mostraPesoAutomatico();
     // The printer port kept in the station file selected; the label check box's rule applied.
-    void lePortaImpressoraGuardada(const QVariant& empresa);
+    void lePortaImpressoraGuardada();
     // Entry-form configuration, box-number rule and scale delimiters; dates and lot cleared.
-    void configuraEntrada(const QVariant& empresa);
+    void configuraEntrada();
     // The view-only rule of receivings generated from a transfer order.
-    void aplicaOrdemTransferencia(const QVariant& empresa);
+    void aplicaOrdemTransferencia();
     // The origin panel and the header height it needs.
-    void mostraProcedencia(const QVariant& empresa);
+    void mostraProcedencia();
     // An open scale receiving keeps its invoice number and series editable.
-    void liberaNotaDaBalanca(const QVariant& empresa);
+    void liberaNotaDaBalanca();
     // Palletising unchecked and the palletising frame prepared for the receiving.
-    void preparaPaletizacao(const QVariant& empresa);
+    void preparaPaletizacao();
     // The export-receiving button set up.
-    void preparaRecepcaoExportacao(const QVariant& empresa);
+    void preparaRecepcaoExportacao();
     // The station's printer port wins; a port outside the list selects none.
-    void selecionaPortaEstacao(const QVariant& empresa);
+    void selecionaPortaEstacao();
     // The supplier's S.I.F number shown.
-    void mostraSifFornecedor(const QVariant& empresa);
+    void mostraSifFornecedor();
     // The storage-return search of the header.
-    void localizaArmazenagemMostrada(const QVariant& empresa);
+    void localizaArmazenagemMostrada();
     // The label graphics of the receiving's layouts listed for the printer.
-    void preparaGraficosEtiqueta(const QVariant& empresa);
+    void preparaGraficosEtiqueta();
     // While editing, the category is checked again when its edit can take the focus.
-    void confereCategoria(const QVariant& empresa);
+    void confereCategoria();
     platform::DataSource* dsMainTable() const;
     platform::Query& cabecalho() const;
     platform::Field& campo(const QString& nome) const;
@@ -777,51 +778,54 @@ private:
     QVariant parametroLista(const char* coluna) const;
     int versaoControleEstoque() const;
     bool leitorTeclado() const;
-    // ---- the receiving type's steps, run in this order by ConfiguraTipoRecepcao ----
-    using PassoTipo = void (TF_Recepcao_Produto_Detalhe::*)(const QString& tipo);
+    // ---- the receiving type's steps, run in this order by ConfiguraTipoRecepcao; each reads the
+    // header's receiving type ----
     // The export-receiving button only for "X"; the storage search for "A"; the entry form
     // offered for every type but "X".
-    void tipoMostraExportacao(const QString& tipo);
+    void tipoMostraExportacao();
     // The entry form a new (or triangular) receiving starts with, and the standard weight offered.
-    void tipoFormaEntradaPadrao(const QString& tipo);
+    void tipoFormaEntradaPadrao();
     // The header fields every type may edit enabled.
-    void tipoHabilitaCabecalho(const QString& tipo);
+    void tipoHabilitaCabecalho();
     // The document panels of the document type.
-    void tipoPaineisDocumento(const QString& tipo);
+    void tipoPaineisDocumento();
     // Group and family captions shown, S.I.F hidden, the big-scale weighing rule.
-    void tipoAreaProduto(const QString& tipo);
+    void tipoAreaProduto();
     // The type's own purchase order, store, document and invoice rules (ModoTipo).
-    void tipoConfiguracaoPropria(const QString& tipo);
+    void tipoConfiguracaoPropria();
     // The traced-product receiving: header locked, scale weighing with printed labels.
     void configuraProdutoRastreado();
     // The local export order for "X", the sales order for "A".
-    void tipoPedidos(const QString& tipo);
+    void tipoPedidos();
     // Printer port and label layout only for "C", "E" and "X" with labels printed.
-    void tipoPainelEtiqueta(const QString& tipo);
+    void tipoPainelEtiqueta();
     // The invoice item offered for every type but "X"; the document type stored.
-    void tipoItemNota(const QString& tipo);
+    void tipoItemNota();
     // The weighing layout and the product grid.
-    void tipoReabreAreas(const QString& tipo);
+    void tipoReabreAreas();
     // Slaughter date, validity date and lot number shown by parameter (never for "R").
-    void tipoDatasELote(const QString& tipo);
+    void tipoDatasELote();
     // The invoice-field rule.
-    void tipoNotaEntrada(const QString& tipo);
+    void tipoNotaEntrada();
     // The cattle farmer asked only for purchases when the company asks for it.
-    void tipoPecuarista(const QString& tipo);
+    void tipoPecuarista();
 
     // ---- the entry form's steps, run by ConfiguraFormaEntrada for the form's item ----
     // What every entry form sets first: lamp off, confirmation disabled, reader panel.
     void formaComum(int forma);
     // Reader and file: no weighing (but the confirmed transfer weight), hook rack off.
     void formaLeitor(int forma);
+    // What the scale and the standard weight share: no typed weight, the weighing area shown and
+    // enabled, hook rack as checked, reader port closed, weight edit read-only and 0.
+    void formaPesoDaBalanca();
     // Scale: weighing shown, weight read from the scale.
-    void formaBalanca(int forma);
+    void formaBalanca();
     // Manual: the weight typed, once the employee is authorised.
-    void formaManual(int forma);
+    void formaManual();
     // The login re-entry and the employee's permission for typed weights; refused, back to the reader.
     void autorizaPesoManual();
     // Standard weight: weighing shown, the product's weight, product emptied.
-    void formaPesoPadrao(int forma);
+    void formaPesoPadrao();
     // The hook-rack check box enabled and its spin edit as checked.
     void gancheiraComoMarcada();
 
