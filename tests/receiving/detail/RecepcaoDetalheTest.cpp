@@ -937,3 +937,36 @@ TEST(RecepcaoDetalhe, RegistrationSendsItsStatementsAndNoOthers) {
         }
     });
 }
+
+// Two faults at show time speak in the order of the show: the refused manual entry (the entry
+// form's step) before the view-only notice of a receiving generated from a transfer order.
+TEST(RecepcaoDetalhe, ShowRefusesManualEntryBeforeSayingTheReceivingIsViewOnly) {
+    DetalheFixture f;
+    f.recepcao(1, "E", "N", 0, 0, 0, "M");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET ID_ORDEM_TRANSFERENCIA = 5"));
+    f.db.exec(QStringLiteral("UPDATE VORKA_RH.FUNCIONARIO SET PESO_MANUAL = 0"));
+    auto l = f.lista();
+    RecepcaoFixture::posiciona(*l, 1);
+    testsupport::ScriptedModals modals;
+    // The two notices, then the close's question on the changed entry form: not saved.
+    modals.answerMessage(platform::mrOk).answerMessage(platform::mrOk).answerMessage(platform::mrNo);
+    modals.onForm([](platform::Form& form) {
+        EXPECT_EQ(form.objectName(), QStringLiteral("F_Login"));
+        TF_Login::LoginConectou()(true);
+        return platform::mrOk;
+    });
+    modals.onForm([&](platform::Form& form) {
+        auto& d = static_cast<Detalhe&>(form);
+        EXPECT_EQ(campo(*l->MainTable, "Forma Entrada").toString(), QStringLiteral("L"));
+        EXPECT_FALSE(d.vLoginManual);
+        EXPECT_TRUE(d.v_gerada_automatico_ordem_transferencia);
+        return platform::mrCancel;
+    });
+    l->B_Altera->click();
+    EXPECT_EQ(modals.messageTexts(),
+              (QStringList{QStringLiteral("Usuário sem permissão para esta Operação! "),
+                           QStringLiteral("Recepção Gerada Automaticamente através do processo de Ordem de "
+                                          "Transferência. Somente é permitido visualizar os dados"),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    EXPECT_TRUE(modals.scriptDone());
+}
