@@ -91,6 +91,10 @@ QWidget* Panel(QWidget* parent, const char* name) {
 }
 
 QHBoxLayout* Row(QWidget* host, std::initializer_list<QWidget*> widgets, bool stretch) {
+    return Row(host, std::span<QWidget* const>(widgets.begin(), widgets.size()), stretch);
+}
+
+QHBoxLayout* Row(QWidget* host, std::span<QWidget* const> widgets, bool stretch) {
     auto* l = new QHBoxLayout(host);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
@@ -102,6 +106,10 @@ QHBoxLayout* Row(QWidget* host, std::initializer_list<QWidget*> widgets, bool st
 }
 
 QWidget* RowPanel(QWidget* parent, const char* name, std::initializer_list<QWidget*> widgets) {
+    return RowPanel(parent, name, std::span<QWidget* const>(widgets.begin(), widgets.size()));
+}
+
+QWidget* RowPanel(QWidget* parent, const char* name, std::span<QWidget* const> widgets) {
     QWidget* c = Panel(parent, name);
     for (QWidget* w : widgets)
         w->setParent(c);

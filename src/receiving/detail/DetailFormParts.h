@@ -49,8 +49,10 @@ QWidget* Panel(QWidget* parent, const char* name);
 // Lays widgets out in a row with no margins and 4 pixels between them, stretching after them
 // when stretch is set.
 QHBoxLayout* Row(QWidget* host, std::initializer_list<QWidget*> widgets, bool stretch = true);
+QHBoxLayout* Row(QWidget* host, std::span<QWidget* const> widgets, bool stretch = true);
 // A named panel of the header holding widgets in a row (they move into it).
 QWidget* RowPanel(QWidget* parent, const char* name, std::initializer_list<QWidget*> widgets);
+QWidget* RowPanel(QWidget* parent, const char* name, std::span<QWidget* const> widgets);
 // A number edit with decimals, no thousands separator and a fixed width.
 platform::TNumEdit* NumberEdit(QWidget* parent, const char* name, int decimals, int width);
 // Runs a step whose failure the form ignores.

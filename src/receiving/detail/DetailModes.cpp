@@ -76,104 +76,147 @@ void habilita(std::initializer_list<QWidget*> widgets, bool on) {
 void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
     if (!ativo || !MainTable)
         return;
+    tipoMostraExportacao();
+    tipoFormaEntradaPadrao();
+    tipoHabilitaCabecalho();
+    tipoPaineisDocumento();
+    tipoAreaProduto();
+    tipoConfiguracaoPropria();
+    tipoPedidos();
+    tipoPainelEtiqueta();
+    tipoItemNota();
+    tipoReabreAreas();
+    tipoDatasELote();
+    tipoNotaEntrada();
+    tipoPecuarista();
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoMostraExportacao() {
     const QString tipo = tipoRecepcao();
-    const bool v2 = versaoControleEstoque() == 2;
-    const bool inserir = inserindo();
-    // 1
     pnlTopoProdutos->setVisible(tipo == QLatin1String("X"));
     if (tipo == QLatin1String("A"))
         localizaArmazenagem(false);
     rgFormaEntrada->setEnabled(tipo != QLatin1String("X"));
-    // 2
-    if (!v2) {
-        rgFormaEntrada->Item(kItemPesoPadrao)->setEnabled(tipo == QLatin1String("C"));
-        if (tipo == QLatin1String("X")) {
-            if (editando())
-                rgFormaEntrada->SetItemIndex(kItemLeitor);
-            rgFormaEntrada->setEnabled(false);
-        } else {
-            if (inserir)
-                rgFormaEntrada->SetItemIndex(kItemLeitor);
-        }
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoFormaEntradaPadrao() {
+    const QString tipo = tipoRecepcao();
+    const bool inserir = inserindo();
+    if (versaoControleEstoque() == 2) {
+        if (inserir)
+            rgFormaEntrada->SetItemIndex(kItemLeitor);
+        return;
+    }
+    rgFormaEntrada->Item(kItemPesoPadrao)->setEnabled(tipo == QLatin1String("C"));
+    if (tipo == QLatin1String("X")) {
+        if (editando())
+            rgFormaEntrada->SetItemIndex(kItemLeitor);
+        rgFormaEntrada->setEnabled(false);
     } else if (inserir) {
         rgFormaEntrada->SetItemIndex(kItemLeitor);
     }
-    // 3
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoHabilitaCabecalho() {
     habilita({DBEdit1, DBEdit4, DBEdit6, DBEdit8, B_OrdemCompra, B_Entidade, DBEdit5, SpeedButton1, DBEdit10,
               btnRomaneio, DBMemo1},
              true);
-    // 4
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoPaineisDocumento() {
     ConfiguraTipoDocumento();
-    // 5
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoAreaProduto() {
     lblGrupo->setVisible(true);
     lblFamilia->setVisible(true);
     pnlSIF->setVisible(false);
     habilitaPesagemBalancao();
-    // 6
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoConfiguracaoPropria() {
+    const QString tipo = tipoRecepcao();
     DBEdit2->setVisible(false);
-    if (const ModoTipo* modo = modoDoTipo(tipo)) {
-        if (tipo == QLatin1String("R"))
-            ConfiguraFormaEntrada();
-        if (modo->ordemCompra != OrdemCompra::Desabilitada)
-            pnlOrdemCompra->setVisible(modo->ordemCompra == OrdemCompra::Mostrada);
-        habilita({DBEdit6, DBEdit8, B_OrdemCompra}, modo->ordemCompra != OrdemCompra::Desabilitada);
-        if (modo->armazemPadrao)
-            defineArmazemPadrao();
-        else
-            habilita({dbAlmoxarifado, B_Almoxarifado}, false);
-        if (modo->escolheDocumento)
-            ConfiguraTransferenciaProduto();
-        else if (tipo == QLatin1String("A"))
-            ConfiguraRetornoArmazenagem();
-        else
-            blocoTipoDocumento();
-        habilita({DBEdit3, DBEdit4, btnNota, dbRomaneio, btnRomaneio, dbDestino, b_Destino},
-                 modo->documentos);
-        if (!modo->documentos)
-            pnlRomaneio->setVisible(false);
-        pnlSIF->setVisible(tipo == QLatin1String("C") &&
-                           parametroLista("SOLICITA_SIF_COMPRA_PRODUTOS").toInt() == 1);
-        GroupBoxProdutos->setVisible(true);
-        pnlContador->setVisible(rgFormaEntrada->ItemIndex() == kItemLeitor);
-        if (tipo == QLatin1String("R")) {
-            habilita({Panel1, b_Detalhe}, true);
-            habilita({AdrockDBDateTimeEdit1, DBEdit1, B_Entidade, SpeedButton1, rgFormaEntrada, DBEdit5,
-                      DBEdit10, DBMemo1},
-                     false);
-            for (QWidget* w : {pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao, pnlTopoProdutos})
-                w->setVisible(false);
-            lblGrupo->setVisible(false);
-            lblFamilia->setVisible(false);
-            cbGancheira->setEnabled(true);
-            cbGancheiraClick();
-            FechaPorta(ComPortLeitor);
-            edPeso->setReadOnly(true);
-            cbPesoAutomatico->setChecked(true);
-            cbImprimeEtq->setChecked(true);
-            cbImprimeEtq->setEnabled(false);
-            edProduto->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    // 7
+    const ModoTipo* modo = modoDoTipo(tipo);
+    if (!modo)
+        return;
+    if (tipo == QLatin1String("R"))
+        ConfiguraFormaEntrada();
+    if (modo->ordemCompra != OrdemCompra::Desabilitada)
+        pnlOrdemCompra->setVisible(modo->ordemCompra == OrdemCompra::Mostrada);
+    habilita({DBEdit6, DBEdit8, B_OrdemCompra}, modo->ordemCompra != OrdemCompra::Desabilitada);
+    if (modo->armazemPadrao)
+        defineArmazemPadrao();
+    else
+        habilita({dbAlmoxarifado, B_Almoxarifado}, false);
+    if (modo->escolheDocumento)
+        ConfiguraTransferenciaProduto();
+    else if (tipo == QLatin1String("A"))
+        ConfiguraRetornoArmazenagem();
+    else
+        blocoTipoDocumento();
+    habilita({DBEdit3, DBEdit4, btnNota, dbRomaneio, btnRomaneio, dbDestino, b_Destino}, modo->documentos);
+    if (!modo->documentos)
+        pnlRomaneio->setVisible(false);
+    pnlSIF->setVisible(tipo == QLatin1String("C") &&
+                       parametroLista("SOLICITA_SIF_COMPRA_PRODUTOS").toInt() == 1);
+    GroupBoxProdutos->setVisible(true);
+    pnlContador->setVisible(rgFormaEntrada->ItemIndex() == kItemLeitor);
+    if (tipo == QLatin1String("R"))
+        configuraProdutoRastreado();
+}
+
+void TF_Recepcao_Produto_Detalhe::configuraProdutoRastreado() {
+    habilita({Panel1, b_Detalhe}, true);
+    habilita({AdrockDBDateTimeEdit1, DBEdit1, B_Entidade, SpeedButton1, rgFormaEntrada, DBEdit5, DBEdit10,
+              DBMemo1},
+             false);
+    for (QWidget* w : {pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao, pnlTopoProdutos})
+        w->setVisible(false);
+    lblGrupo->setVisible(false);
+    lblFamilia->setVisible(false);
+    cbGancheira->setEnabled(true);
+    cbGancheiraClick();
+    FechaPorta(ComPortLeitor);
+    edPeso->setReadOnly(true);
+    cbPesoAutomatico->setChecked(true);
+    cbImprimeEtq->setChecked(true);
+    cbImprimeEtq->setEnabled(false);
+    edProduto->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoPedidos() {
+    const QString tipo = tipoRecepcao();
     pnlPedLocalExportacao->setVisible(tipo == QLatin1String("X"));
     pnlPedidoLocalVenda->setVisible(tipo == QLatin1String("A"));
     ckbPedidoVenda->setChecked(!campo(QStringLiteral("SEQUENCIAL_PEDIDO_VENDA")).IsNull());
     ckbPedidoVendaClick();
-    // 8
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoPainelEtiqueta() {
+    const QString tipo = tipoRecepcao();
     const bool imprime =
         (tipo == QLatin1String("C") || tipo == QLatin1String("E") || tipo == QLatin1String("X")) &&
         cbImprimeEtq->isChecked();
     pnlPortaImpressora->setVisible(imprime);
     pnlLayoutIndustrializado->setVisible(imprime);
-    // 9
-    if (!v2) {
-        rgTipoDocumento->Item(kItemNota)->setEnabled(tipo != QLatin1String("X"));
-        rgTipoDocumentoClick();
-    }
-    // 10, 11
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoItemNota() {
+    const QString tipo = tipoRecepcao();
+    if (versaoControleEstoque() == 2)
+        return;
+    rgTipoDocumento->Item(kItemNota)->setEnabled(tipo != QLatin1String("X"));
+    rgTipoDocumentoClick();
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoReabreAreas() {
     ArrumaPainelPesagem();
     AbreItensRecepcao();
-    // 12
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoDatasELote() {
+    const QString tipo = tipoRecepcao();
     const struct {
         QWidget* rotulo;
         QWidget* controle;
@@ -192,9 +235,14 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraTipoRecepcao() {
         else if (auto* edit = qobject_cast<QLineEdit*>(d.controle))
             edit->clear();
     }
-    // 13
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoNotaEntrada() {
     HabilitaNotaEntrada();
-    // 14
+}
+
+void TF_Recepcao_Produto_Detalhe::tipoPecuarista() {
+    const QString tipo = tipoRecepcao();
     platform::Query q(kDataBase);
     q.SQL().SetText(
         QStringLiteral(R"(SELECT /*PRG #315*/ solicita_pecuarista_recepcao FROM vorka_ven.parametros
@@ -277,114 +325,131 @@ void TF_Recepcao_Produto_Detalhe::ConfiguraFormaEntrada() {
     if (!ativo || !MainTable)
         return;
     const int forma = rgFormaEntrada->ItemIndex();
-    // 1
+    formaComum(forma);
+    // Each entry form's own steps between the common start and the common end.
+    switch (forma) {
+    case kItemLeitor:
+    case kItemArquivo:
+        formaLeitor(forma);
+        break;
+    case kItemBalanca:
+        formaBalanca();
+        break;
+    case kItemManual:
+        formaManual();
+        break;
+    case kItemPesoPadrao:
+        formaPesoPadrao();
+        break;
+    default:
+        break;
+    }
+    cbPaletizar->setVisible(true);
+}
+
+void TF_Recepcao_Produto_Detalhe::formaComum(int forma) {
     LedProduto->SetValue(false);
     B_Pesagem->setEnabled(false);
     pnlImportacaoProdutosArmazenagem->setVisible(false);
     cbPesoAutomatico->setEnabled(forma == kItemBalanca);
     codigoPesagemAntigo = 0;
     pnlTopoCodBar->setVisible(forma == kItemLeitor && leitorTeclado());
-    const auto gancheiraComoMarcada = [this] {
-        cbGancheira->setEnabled(true);
-        cbGancheiraClick();
-    };
-    switch (forma) {
-    case kItemLeitor:
-    case kItemArquivo: {
-        // 2
-        cbPesoAutomatico->setChecked(false);
-        vLoginManual = false;
-        if (tipoRecepcao() == QLatin1String("E") &&
-            parametroLista("CONFIRMAR_PESO_TRANSFERENCIA").toInt() == 1) {
-            GroupBoxPesagem->setVisible(true);
-            GroupBoxPesagem->setEnabled(false);
-            cbPesoAutomatico->setEnabled(true);
-            pnlProduto->setEnabled(false);
-        } else {
-            GroupBoxPesagem->setVisible(false);
-        }
-        SpinGancheira->setValue(1);
-        SpinGancheira->setEnabled(false);
-        cbGancheira->setChecked(false);
-        cbGancheira->setEnabled(false);
-        LiberaLeitor();
-        ArrumaPainelPesagem();
-        if (leitorTeclado())
-            FocaCodigoBarras();
-        if (forma == kItemArquivo)
-            pnlImportacaoProdutosArmazenagem->setVisible(true);
-        break;
+}
+
+void TF_Recepcao_Produto_Detalhe::gancheiraComoMarcada() {
+    cbGancheira->setEnabled(true);
+    cbGancheiraClick();
+}
+
+void TF_Recepcao_Produto_Detalhe::formaLeitor(int forma) {
+    cbPesoAutomatico->setChecked(false);
+    vLoginManual = false;
+    if (tipoRecepcao() == QLatin1String("E") && parametroLista("CONFIRMAR_PESO_TRANSFERENCIA").toInt() == 1) {
+        GroupBoxPesagem->setVisible(true);
+        GroupBoxPesagem->setEnabled(false);
+        cbPesoAutomatico->setEnabled(true);
+        pnlProduto->setEnabled(false);
+    } else {
+        GroupBoxPesagem->setVisible(false);
     }
-    case kItemBalanca:
-        // 3
-        vLoginManual = false;
-        painelProduto(true, true);
-        gancheiraComoMarcada();
-        FechaPorta(ComPortLeitor);
-        campoPesoEditavel(false);
-        if (parametroPeriferico.protocoloBalancaPrix == 1) {
-            AtivaPesagem();
-            lblPeso->setText(QStringLiteral("Aguardando Pesagem..."));
-        }
-        ArrumaPainelPesagem();
-        break;
-    case kItemManual: {
-        // 4
-        if (dbRomaneio->isEnabled() && dbRomaneio->isVisible())
-            dbRomaneio->setFocus(Qt::OtherFocusReason);
-        cbPesoAutomatico->setChecked(false);
-        gancheiraComoMarcada();
-        campoPesoEditavel(true);
-        ArrumaPainelPesagem();
-        if (!campo(QStringLiteral("Data Encerramento")).IsNull() || vLoginManual)
-            break;
-        ReceivingList* lista = lista_;
-        int resultado = platform::mrNone;
-        bool perguntou = false;
-        if (lista && !lista->PasswordProven()) {
-            TF_Login::LoginConectou() = [lista](bool conectou) { lista->SetPasswordProven(conectou); };
-            struct Desliga {
-                ~Desliga() { TF_Login::LoginConectou() = nullptr; }
-            } desliga;
-            TF_Login login(this);
-            login.Edit1->setEnabled(false);
-            resultado = login.ShowModal();
-            perguntou = true;
-        }
-        const bool permite = !Q_Funcionario->Active() || Q_Funcionario->IsEmpty()
-                                 ? false
-                                 : Q_Funcionario->FieldByName(QStringLiteral("PESO_MANUAL")).AsInteger() == 1;
-        if (lista && lista->PasswordProven() && permite) {
-            vLoginManual = true;
-            if (!inicializando) {
-                painelProduto(true, true);
-                FechaPorta(ComPortLeitor);
-                campoPesoEditavel(true);
-            }
-            break;
-        }
-        if (!(perguntou && resultado == platform::mrCancel))
-            platform::MessageDlg(QStringLiteral("Usuário sem permissão para esta Operação! "),
-                                 platform::MsgDlgType::Error, platform::mbOK);
-        rgFormaEntrada->SetItemIndex(kItemLeitor);
-        alinhaGradeProdutos();
-        break;
+    SpinGancheira->setValue(1);
+    SpinGancheira->setEnabled(false);
+    cbGancheira->setChecked(false);
+    cbGancheira->setEnabled(false);
+    LiberaLeitor();
+    ArrumaPainelPesagem();
+    if (leitorTeclado())
+        FocaCodigoBarras();
+    if (forma == kItemArquivo)
+        pnlImportacaoProdutosArmazenagem->setVisible(true);
+}
+
+void TF_Recepcao_Produto_Detalhe::formaPesoDaBalanca() {
+    vLoginManual = false;
+    painelProduto(true, true);
+    gancheiraComoMarcada();
+    FechaPorta(ComPortLeitor);
+    campoPesoEditavel(false);
+}
+
+void TF_Recepcao_Produto_Detalhe::formaBalanca() {
+    formaPesoDaBalanca();
+    if (parametroPeriferico.protocoloBalancaPrix == 1) {
+        AtivaPesagem();
+        lblPeso->setText(QStringLiteral("Aguardando Pesagem..."));
     }
-    case kItemPesoPadrao:
-        // 5
-        vLoginManual = false;
-        painelProduto(true, true);
-        gancheiraComoMarcada();
-        FechaPorta(ComPortLeitor);
-        campoPesoEditavel(false);
-        edProduto->clear();
-        ArrumaPainelPesagem();
-        break;
-    default:
-        break;
+    ArrumaPainelPesagem();
+}
+
+void TF_Recepcao_Produto_Detalhe::formaManual() {
+    if (dbRomaneio->isEnabled() && dbRomaneio->isVisible())
+        dbRomaneio->setFocus(Qt::OtherFocusReason);
+    cbPesoAutomatico->setChecked(false);
+    gancheiraComoMarcada();
+    campoPesoEditavel(true);
+    ArrumaPainelPesagem();
+    if (!campo(QStringLiteral("Data Encerramento")).IsNull() || vLoginManual)
+        return;
+    autorizaPesoManual();
+}
+
+void TF_Recepcao_Produto_Detalhe::autorizaPesoManual() {
+    ReceivingList* lista = lista_;
+    int resultado = platform::mrNone;
+    bool perguntou = false;
+    if (lista && !lista->PasswordProven()) {
+        TF_Login::LoginConectou() = [lista](bool conectou) { lista->SetPasswordProven(conectou); };
+        struct Desliga {
+            ~Desliga() { TF_Login::LoginConectou() = nullptr; }
+        } desliga;
+        TF_Login login(this);
+        login.Edit1->setEnabled(false);
+        resultado = login.ShowModal();
+        perguntou = true;
     }
-    // 6
-    cbPaletizar->setVisible(true);
+    const bool permite = !Q_Funcionario->Active() || Q_Funcionario->IsEmpty()
+                             ? false
+                             : Q_Funcionario->FieldByName(QStringLiteral("PESO_MANUAL")).AsInteger() == 1;
+    if (lista && lista->PasswordProven() && permite) {
+        vLoginManual = true;
+        if (!inicializando) {
+            painelProduto(true, true);
+            FechaPorta(ComPortLeitor);
+            campoPesoEditavel(true);
+        }
+        return;
+    }
+    if (!(perguntou && resultado == platform::mrCancel))
+        platform::MessageDlg(QStringLiteral("Usuário sem permissão para esta Operação! "),
+                             platform::MsgDlgType::Error, platform::mbOK);
+    rgFormaEntrada->SetItemIndex(kItemLeitor);
+    alinhaGradeProdutos();
+}
+
+void TF_Recepcao_Produto_Detalhe::formaPesoPadrao() {
+    formaPesoDaBalanca();
+    edProduto->clear();
+    ArrumaPainelPesagem();
 }
 
 void TF_Recepcao_Produto_Detalhe::rgFormaEntradaClick() {

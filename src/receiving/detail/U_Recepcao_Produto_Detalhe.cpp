@@ -19,6 +19,7 @@
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/DetailFormParts.h"
+#include "receiving/detail/DetailLayout.h"
 #include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 #include "receiving/detail/U_Recepcao_Produto_Sequencia.h"
 
@@ -54,6 +55,8 @@ namespace {
 
 constexpr int kAlturaCabecalho = 316;
 constexpr int kAlturaCabecalhoProcedencia = 340;
+// The least width of a header text.
+constexpr int kLarguraTexto = 120;
 const QString kArquivoPortaImpressora = QStringLiteral("PORTIMPRESSORA.INI");
 const QString kChavePortaImpressora = QStringLiteral("PORTIMPRESSORA");
 
@@ -217,31 +220,22 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
     const detailform::TopArea topo = detailform::BuildTopArea(*this, "Panel1");
     Panel1 = topo.header;
     Panel1->setFixedHeight(kAlturaCabecalho);
-    QGridLayout* g = topo.grid;
+    criaIdentificacao();
+    criaDocumentos();
+    criaTransporte();
+    criaDestinoEOrigem();
+    dispoeCabecalho(*topo.grid);
+    pnlControles = detailform::AddStationPanel(topo);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaIdentificacao() {
     QWidget* p = Panel1;
-
-    const auto edit = [p](const char* nome, int largura) {
-        auto* e = new platform::TDBEdit(p, QString::fromLatin1(nome));
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
-    };
-    const auto texto = [p](const char* nome) {
-        auto* t = new platform::TDBText(p, QString::fromLatin1(nome));
-        t->setMinimumWidth(120);
-        t->setFrameShape(QFrame::StyledPanel);
-        return t;
-    };
-    const auto conjunto = [p](const char* nome, std::initializer_list<QWidget*> widgets) {
-        return detailform::RowPanel(p, nome, widgets);
-    };
-
-    DBText6 = texto("DBText6");
-    edtTipoRecepcao = texto("edtTipoRecepcao");
-    DBEdit1 = edit("DBEdit1", 80);
+    DBText6 = HeaderText(p, "DBText6", kLarguraTexto);
+    edtTipoRecepcao = HeaderText(p, "edtTipoRecepcao", kLarguraTexto);
+    DBEdit1 = HeaderEdit(p, "DBEdit1", 80);
     B_Entidade = LookupButton(p, "B_Entidade");
-    DBText1 = texto("DBText1");
-    DBEdit2 = edit("DBEdit2", 80);
+    DBText1 = HeaderText(p, "DBText1", kLarguraTexto);
+    DBEdit2 = HeaderEdit(p, "DBEdit2", 80);
     DBEdit2->setVisible(false);
     AdrockDBDateTimeEdit1 = new platform::TDBDateEdit(p, QStringLiteral("AdrockDBDateTimeEdit1"));
     rgFormaEntrada = new platform::TDBRadioGroup(
@@ -257,95 +251,111 @@ void TF_Recepcao_Produto_Detalhe::criaCabecalho() {
         {QStringLiteral("Romaneio"), QStringLiteral("Nota"), QStringLiteral("Pedido")},
         {QStringLiteral("R"), QStringLiteral("N"), QStringLiteral("P")}, 3);
     Row(pnlTipoDocumento, {rgTipoDocumento}, false);
+}
 
-    DBEdit3 = edit("DBEdit3", 90);
-    DBEdit4 = edit("DBEdit4", 40);
+void TF_Recepcao_Produto_Detalhe::criaDocumentos() {
+    QWidget* p = Panel1;
+    DBEdit3 = HeaderEdit(p, "DBEdit3", 90);
+    DBEdit4 = HeaderEdit(p, "DBEdit4", 40);
     btnNota = LookupButton(p, "btnNota");
     btnNota->setVisible(false);
-    pnlNota = conjunto("pnlNota", {Label(QStringLiteral("Nota Entrada"), p), DBEdit3,
-                                   Label(QStringLiteral("Série"), p), DBEdit4, btnNota});
-    dbRomaneio = edit("dbRomaneio", 90);
+    pnlNota = RowPanel(p, "pnlNota",
+                       {Label(QStringLiteral("Nota Entrada"), p), DBEdit3, Label(QStringLiteral("Série"), p),
+                        DBEdit4, btnNota});
+    dbRomaneio = HeaderEdit(p, "dbRomaneio", 90);
     btnRomaneio = LookupButton(p, "btnRomaneio");
-    pnlRomaneio = conjunto("pnlRomaneio", {Label(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
-    dbPedExportacao = edit("dbPedExportacao", 90);
+    pnlRomaneio = RowPanel(p, "pnlRomaneio", {Label(QStringLiteral("Romaneio"), p), dbRomaneio, btnRomaneio});
+    dbPedExportacao = HeaderEdit(p, "dbPedExportacao", 90);
     pnlPedExportacao =
-        conjunto("pnlPedExportacao", {Label(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
-    dbOvExportacao = edit("dbOvExportacao", 90);
+        RowPanel(p, "pnlPedExportacao", {Label(QStringLiteral("Pedido Exportação"), p), dbPedExportacao});
+    dbOvExportacao = HeaderEdit(p, "dbOvExportacao", 90);
     btnOvExportacao = LookupButton(p, "btnOvExportacao");
-    pnlOvExportacao = conjunto("pnlOvExportacao",
+    pnlOvExportacao = RowPanel(p, "pnlOvExportacao",
                                {Label(QStringLiteral("OV Exportação"), p), dbOvExportacao, btnOvExportacao});
-    dbPedLocal = edit("dbPedLocal", 90);
+    dbPedLocal = HeaderEdit(p, "dbPedLocal", 90);
     btnPedLocal = LookupButton(p, "btnPedLocal");
     pnlPedLocalExportacao =
-        conjunto("pnlPedLocalExportacao",
+        RowPanel(p, "pnlPedLocalExportacao",
                  {Label(QStringLiteral("Pedido Exportação Local"), p), dbPedLocal, btnPedLocal});
-    DBEdit6 = edit("DBEdit6", 50);
-    DBEdit8 = edit("DBEdit8", 80);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaTransporte() {
+    QWidget* p = Panel1;
+    DBEdit6 = HeaderEdit(p, "DBEdit6", 50);
+    DBEdit8 = HeaderEdit(p, "DBEdit8", 80);
     B_OrdemCompra = LookupButton(p, "B_OrdemCompra");
-    pnlOrdemCompra = conjunto("pnlOrdemCompra", {Label(QStringLiteral("Ordem Compra"), p), DBEdit6,
-                                                 Label(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
-    DBEdit5 = edit("DBEdit5", 80);
+    pnlOrdemCompra = RowPanel(p, "pnlOrdemCompra",
+                              {Label(QStringLiteral("Ordem Compra"), p), DBEdit6,
+                               Label(QStringLiteral("/"), p), DBEdit8, B_OrdemCompra});
+    DBEdit5 = HeaderEdit(p, "DBEdit5", 80);
     SpeedButton1 = LookupButton(p, "SpeedButton1");
-    DBText7 = texto("DBText7");
-    DBEdit10 = edit("DBEdit10", 90);
-    edtPesagem = edit("edtPesagem", 80);
+    DBText7 = HeaderText(p, "DBText7", kLarguraTexto);
+    DBEdit10 = HeaderEdit(p, "DBEdit10", 90);
+    edtPesagem = HeaderEdit(p, "edtPesagem", 80);
     btnPesagem = LookupButton(p, "btnPesagem");
     lblPesagem = Label(QStringLiteral("Pesagem"), p, "lblPesagem");
-    dbDestino = edit("dbDestino", 80);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaDestinoEOrigem() {
+    QWidget* p = Panel1;
+    dbDestino = HeaderEdit(p, "dbDestino", 80);
     b_Destino = LookupButton(p, "b_Destino");
-    DBText4 = texto("DBText4");
-    dbAlmoxarifado = edit("dbAlmoxarifado", 80);
+    DBText4 = HeaderText(p, "DBText4", kLarguraTexto);
+    dbAlmoxarifado = HeaderEdit(p, "dbAlmoxarifado", 80);
     B_Almoxarifado = LookupButton(p, "B_Almoxarifado");
-    DBText3 = texto("DBText3");
-    dbPecuarista = edit("dbPecuarista", 80);
+    DBText3 = HeaderText(p, "DBText3", kLarguraTexto);
+    dbPecuarista = HeaderEdit(p, "dbPecuarista", 80);
     btnPecuarista = LookupButton(p, "btnPecuarista");
-    DBTextPecuarista = texto("DBTextPecuarista");
+    DBTextPecuarista = HeaderText(p, "DBTextPecuarista", kLarguraTexto);
     Label33 = Label(QStringLiteral("Pecuarista"), p, "Label33");
-    dbProcedencia = edit("dbProcedencia", 80);
+    dbProcedencia = HeaderEdit(p, "dbProcedencia", 80);
     btnProcedencia = LookupButton(p, "btnProcedencia");
-    dbtProcedencia = texto("dbtProcedencia");
-    pnlProcedencia = conjunto("pnlProcedencia", {Label(QStringLiteral("Habilitação"), p), dbProcedencia,
-                                                 btnProcedencia, dbtProcedencia});
+    dbtProcedencia = HeaderText(p, "dbtProcedencia", kLarguraTexto);
+    pnlProcedencia =
+        RowPanel(p, "pnlProcedencia",
+                 {Label(QStringLiteral("Habilitação"), p), dbProcedencia, btnProcedencia, dbtProcedencia});
     // One document panel shows at a time; the others start hidden.
     for (QWidget* w : {pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao})
         w->setVisible(false);
-    DBEdit7 = edit("DBEdit7", 160);
+    DBEdit7 = HeaderEdit(p, "DBEdit7", 160);
     DBMemo1 = new platform::TDBMemo(p, QStringLiteral("DBMemo1"));
     DBMemo1->setFixedHeight(48);
+}
 
-    int r = 0;
-    g->addWidget(Label(QStringLiteral("Código"), p), r, 0);
-    g->addWidget(conjunto("pnlCodigo", {DBText6, Label(QStringLiteral("Tipo Recepção"), p), edtTipoRecepcao}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Entidade"), p), r, 0);
-    g->addWidget(conjunto("pnlEntidade", {DBEdit1, B_Entidade, DBText1, DBEdit2}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Data Recepção"), p), r, 0);
-    g->addWidget(
-        conjunto("pnlData", {AdrockDBDateTimeEdit1, Label33, dbPecuarista, btnPecuarista, DBTextPecuarista}),
-        r++, 1);
-    g->addWidget(conjunto("pnlModos", {rgFormaEntrada, pnlTipoDocumento}), r++, 0, 1, 2);
-    g->addWidget(Label(QStringLiteral("Documento"), p), r, 0);
-    g->addWidget(conjunto("pnlDocumento",
-                          {pnlNota, pnlRomaneio, pnlPedExportacao, pnlOvExportacao, pnlPedLocalExportacao}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Transportadora"), p), r, 0);
-    g->addWidget(conjunto("pnlTransportadora", {DBEdit5, SpeedButton1, DBText7, pnlOrdemCompra}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Placa Veículo"), p), r, 0);
-    g->addWidget(conjunto("pnlPlaca", {DBEdit10, lblPesagem, edtPesagem, btnPesagem,
-                                       Label(QStringLiteral("Certificado Sanitário"), p), DBEdit7}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Destino"), p), r, 0);
-    g->addWidget(
-        conjunto("pnlDestino", {dbDestino, b_Destino, DBText4, Label(QStringLiteral("Almoxarifado"), p),
-                                dbAlmoxarifado, B_Almoxarifado, DBText3}),
-        r++, 1);
-    g->addWidget(pnlProcedencia, r++, 1);
-    g->addWidget(Label(QStringLiteral("Observação"), p), r, 0, Qt::AlignTop);
-    g->addWidget(DBMemo1, r++, 1);
-    g->setRowStretch(r, 1);
-    g->setColumnStretch(1, 1);
-
-    pnlControles = detailform::AddStationPanel(topo);
+void TF_Recepcao_Produto_Detalhe::dispoeCabecalho(QGridLayout& g) {
+    const CaptionRow linhas[] = {
+        {"Código", "pnlCodigo", {{DBText6}, {nullptr, "Tipo Recepção"}, {edtTipoRecepcao}}},
+        {"Entidade", "pnlEntidade", {{DBEdit1}, {B_Entidade}, {DBText1}, {DBEdit2}}},
+        {"Data Recepção",
+         "pnlData",
+         {{AdrockDBDateTimeEdit1}, {Label33}, {dbPecuarista}, {btnPecuarista}, {DBTextPecuarista}}},
+        {nullptr, "pnlModos", {{rgFormaEntrada}, {pnlTipoDocumento}}, true},
+        {"Documento",
+         "pnlDocumento",
+         {{pnlNota}, {pnlRomaneio}, {pnlPedExportacao}, {pnlOvExportacao}, {pnlPedLocalExportacao}}},
+        {"Transportadora", "pnlTransportadora", {{DBEdit5}, {SpeedButton1}, {DBText7}, {pnlOrdemCompra}}},
+        {"Placa Veículo",
+         "pnlPlaca",
+         {{DBEdit10},
+          {lblPesagem},
+          {edtPesagem},
+          {btnPesagem},
+          {nullptr, "Certificado Sanitário"},
+          {DBEdit7}}},
+        {"Destino",
+         "pnlDestino",
+         {{dbDestino},
+          {b_Destino},
+          {DBText4},
+          {nullptr, "Almoxarifado"},
+          {dbAlmoxarifado},
+          {B_Almoxarifado},
+          {DBText3}}},
+        {nullptr, nullptr, {{pnlProcedencia}}},
+        {"Observação", nullptr, {{DBMemo1}}, false, Qt::AlignTop},
+    };
+    g.setRowStretch(LayCaptionRows(g, Panel1, linhas), 1);
+    g.setColumnStretch(1, 1);
 }
 
 void TF_Recepcao_Produto_Detalhe::criaControles() {
@@ -388,7 +398,16 @@ void TF_Recepcao_Produto_Detalhe::criaControles() {
 void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     QVBoxLayout* v = detailform::BuildBoxArea(*this, {pnlClient, pnlPaletizar, F_FramePaletizar1});
     QWidget* esquerda = v->parentWidget();
+    criaGrupoPesagem(esquerda);
+    criaCamposPesagem();
+    dispoePesagem();
+    v->addWidget(GroupBoxPesagem);
+    criaBannerPesagem();
+    criaPaineisEntrada(esquerda, *v);
+    criaGrupoProdutos(*v);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaGrupoPesagem(QWidget* esquerda) {
     GroupBoxPesagem = new QGroupBox(QStringLiteral("Pesagem"), esquerda);
     GroupBoxPesagem->setObjectName(QStringLiteral("GroupBoxPesagem"));
     auto* gp = new QVBoxLayout(GroupBoxPesagem);
@@ -407,10 +426,11 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     gp->addWidget(pnlContainerPesagem);
     pnlProduto = Panel(pnlContainerPesagem, "pnlProduto");
     Row(pnlContainerPesagem, {pnlProduto}, false);
+}
+
+void TF_Recepcao_Produto_Detalhe::criaCamposPesagem() {
     QWidget* pp = pnlProduto;
-    edtNumeroCaixa = new QLineEdit(pp);
-    edtNumeroCaixa->setObjectName(QStringLiteral("edtNumeroCaixa"));
-    edtNumeroCaixa->setFixedWidth(110);
+    edtNumeroCaixa = LineField(pp, "edtNumeroCaixa", 110);
     btnNumeroCaixa = LookupButton(pp, "btnNumeroCaixa");
     edProduto = NumberEdit(pp, "edProduto", 0, 80);
     B_Produto = LookupButton(pp, "B_Produto");
@@ -425,54 +445,51 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     edPecas = NumberEdit(pp, "edPecas", 0, 60);
     edPecas->setVisible(false);
     lblDataAbate = Label(QStringLiteral("Data Abate"), pp, "lblDataAbate");
-    cxDataAbate = new QDateEdit(pp);
-    cxDataAbate->setObjectName(QStringLiteral("cxDataAbate"));
+    cxDataAbate = DateField(pp, "cxDataAbate");
     lblDataValidade = Label(QStringLiteral("Data Validade"), pp, "lblDataValidade");
-    cxDataValidade = new QDateEdit(pp);
-    cxDataValidade->setObjectName(QStringLiteral("cxDataValidade"));
-    for (QDateEdit* d : {cxDataAbate, cxDataValidade}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->setDate(d->minimumDate());
-    }
+    cxDataValidade = DateField(pp, "cxDataValidade");
     lblNumeroLote = Label(QStringLiteral("Lote"), pp, "lblNumeroLote");
-    EdtNumeroLote = new QLineEdit(pp);
-    EdtNumeroLote->setObjectName(QStringLiteral("EdtNumeroLote"));
-    EdtNumeroLote->setMaxLength(30);
-    EdtNumeroLote->setFixedWidth(120);
+    EdtNumeroLote = LineField(pp, "EdtNumeroLote", 120, 30);
     LedProduto = new platform::TLed(pp, QStringLiteral("LedProduto"));
     lblPeso = Label(QStringLiteral("0.000"), pp, "lblPeso");
     lblPeso->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     B_Pesagem = new QPushButton(QStringLiteral("     F5 - Confirma"), pp);
     B_Pesagem->setObjectName(QStringLiteral("B_Pesagem"));
     B_Pesagem->setEnabled(false);
+}
+
+void TF_Recepcao_Produto_Detalhe::dispoePesagem() {
     // Three rows: box and product; tare, weight and confirmation; dates and lot.
-    auto* pg = new QGridLayout(pp);
+    auto* pg = new QGridLayout(pnlProduto);
     pg->setContentsMargins(0, 0, 0, 0);
     pg->setVerticalSpacing(2);
-    const auto caixa = [pp](std::initializer_list<QWidget*> widgets) {
-        auto* c = new QWidget(pp);
-        for (QWidget* w : widgets)
-            w->setParent(c);
-        Row(c, widgets);
-        return c;
+    const CaptionRow linhas[] = {
+        {"Caixa",
+         "",
+         {{edtNumeroCaixa},
+          {btnNumeroCaixa},
+          {nullptr, "Produto<F2>"},
+          {edProduto},
+          {B_Produto},
+          {L_Produto}}},
+        {nullptr, "", {{lblGrupo}, {lblDescricaoGrupo}, {lblFamilia}, {lblDescricaoFamilia}}},
+        {"Tara",
+         "",
+         {{edtTara}, {nullptr, "Peso <F6>"}, {edPeso}, {edPecas}, {LedProduto}, {lblPeso}, {B_Pesagem}}},
+        {nullptr,
+         "",
+         {{lblDataAbate},
+          {cxDataAbate},
+          {lblDataValidade},
+          {cxDataValidade},
+          {lblNumeroLote},
+          {EdtNumeroLote}}},
     };
-    pg->addWidget(Label(QStringLiteral("Caixa"), pp), 0, 0);
-    pg->addWidget(caixa({edtNumeroCaixa, btnNumeroCaixa, Label(QStringLiteral("Produto<F2>"), pp), edProduto,
-                         B_Produto, L_Produto}),
-                  0, 1);
-    pg->addWidget(caixa({lblGrupo, lblDescricaoGrupo, lblFamilia, lblDescricaoFamilia}), 1, 1);
-    pg->addWidget(Label(QStringLiteral("Tara"), pp), 2, 0);
-    pg->addWidget(caixa({edtTara, Label(QStringLiteral("Peso <F6>"), pp), edPeso, edPecas, LedProduto,
-                         lblPeso, B_Pesagem}),
-                  2, 1);
-    pg->addWidget(
-        caixa({lblDataAbate, cxDataAbate, lblDataValidade, cxDataValidade, lblNumeroLote, EdtNumeroLote}), 3,
-        1);
+    LayCaptionRows(*pg, pnlProduto, linhas);
     pg->setColumnStretch(1, 1);
-    v->addWidget(GroupBoxPesagem);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaBannerPesagem() {
     // The banner lies over the top of the weighing group (placed when it shows), taking no room
     // of its own from the screen.
     pnlPesagemConfirmada =
@@ -488,13 +505,15 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     pnlPesagemConfirmada->resize(pnlPesagemConfirmada->sizeHint());
     pnlPesagemConfirmada->raise();
     pnlPesagemConfirmada->setVisible(false);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaPaineisEntrada(QWidget* esquerda, QVBoxLayout& v) {
     pnlTopoProdutos = Panel(esquerda, "pnlTopoProdutos");
     btnRecepcionaExp = new QPushButton(QStringLiteral("Recepcionar Produtos"), pnlTopoProdutos);
     btnRecepcionaExp->setObjectName(QStringLiteral("btnRecepcionaExp"));
     Row(pnlTopoProdutos, {btnRecepcionaExp});
-    v->addWidget(pnlTopoProdutos);
-    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
+    v.addWidget(pnlTopoProdutos);
+    detailform::BuildCodeBarPanel(&v, pnlTopoCodBar, edtCodBar);
     pnlImportacaoProdutosArmazenagem = Panel(esquerda, "pnlImportacaoProdutosArmazenagem");
     btnRecepcaoProdutoArmazenagem =
         new QPushButton(QStringLiteral("Recepcionar Produtos Armazenagem"), pnlImportacaoProdutosArmazenagem);
@@ -503,7 +522,7 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     ggProgresso = new QProgressBar(pnlImportacaoProdutosArmazenagem);
     ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
     Row(pnlImportacaoProdutosArmazenagem, {btnRecepcaoProdutoArmazenagem, lbInformation, ggProgresso});
-    v->addWidget(pnlImportacaoProdutosArmazenagem);
+    v.addWidget(pnlImportacaoProdutosArmazenagem);
     pnlPedidoLocalVenda = Panel(esquerda, "pnlPedidoLocalVenda");
     edtPedidoVenda = new platform::TDBEdit(pnlPedidoLocalVenda, QStringLiteral("edtPedidoVenda"));
     edtPedidoVenda->setFixedWidth(90);
@@ -514,10 +533,12 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     ckbPedidoVenda->setObjectName(QStringLiteral("ckbPedidoVenda"));
     Row(pnlPedidoLocalVenda, {ckbPedidoVenda, Label(QStringLiteral("Pedido Venda"), pnlPedidoLocalVenda),
                               edtPedidoVenda, btnPedidoVenda, DBText2});
-    v->addWidget(pnlPedidoLocalVenda);
+    v.addWidget(pnlPedidoLocalVenda);
+}
 
+void TF_Recepcao_Produto_Detalhe::criaGrupoProdutos(QVBoxLayout& v) {
     QVBoxLayout* gv =
-        detailform::BuildItemsGroup(v, QStringLiteral("Produtos"), "cxGrid2", *DS_Item_Recepcao_Produto,
+        detailform::BuildItemsGroup(&v, QStringLiteral("Produtos"), "cxGrid2", *DS_Item_Recepcao_Produto,
                                     false, {GroupBoxProdutos, cxGrid2, itensModelo_, lblTotais});
     pnlContador = Panel(GroupBoxProdutos, "pnlContador");
     txtContador = Label(QStringLiteral("000000"), pnlContador, "txtContador");
@@ -526,29 +547,52 @@ void TF_Recepcao_Produto_Detalhe::criaAreaCaixas() {
     btnContador->setObjectName(QStringLiteral("btnContador"));
     Row(pnlContador, {Label(QStringLiteral("Etiquetas lidas"), pnlContador), txtContador, btnContador});
     gv->addWidget(pnlContador);
-    v->addWidget(GroupBoxProdutos, 1);
+    v.addWidget(GroupBoxProdutos, 1);
 }
 
 void TF_Recepcao_Produto_Detalhe::criaComandos() {
-    b_Detalhe = AddButton(QStringLiteral("b_Detalhe"), QStringLiteral("&Detalhes"),
-                          QStringLiteral("Caixas recebidas"));
-    SpeedButton2 = AddButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Balança"),
-                             QStringLiteral("Configuração da Balança"));
-    SpeedButton3 = AddButton(QStringLiteral("SpeedButton3"), QStringLiteral("S&canner"),
-                             QStringLiteral("Configuração do Leitor"));
-    btnEstornar = AddButton(QStringLiteral("btnEstornar"), QStringLiteral("&Estornar"),
-                            QStringLiteral("Estorna caixas recebidas"));
-    btnCarregarGRF = AddButton(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"),
-                               QStringLiteral("Envia os gráficos das etiquetas à impressora"));
-    Click(SpeedButton2, [this] { SpeedButton2Click(); });
-    Click(SpeedButton3, [this] { SpeedButton3Click(); });
-    Click(btnEstornar, [this] { btnEstornarClick(); });
-    Click(b_Detalhe, [this] { b_DetalheClick(); });
+    criaBotoes();
+    criaMenu();
+    ligaEscolhas();
+    ligaPesquisas();
+    ligaSaidas();
+    ligaGradeProdutos();
+}
+
+void TF_Recepcao_Produto_Detalhe::criaBotoes() {
+    // The toolbar's buttons in their order, with their click where this form binds it (the GRF
+    // button's is bound with the weighing).
+    const struct {
+        QToolButton* TF_Recepcao_Produto_Detalhe::*botao;
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        void (TF_Recepcao_Produto_Detalhe::*clique)();
+    } botoes[] = {
+        {&TF_Recepcao_Produto_Detalhe::b_Detalhe, "b_Detalhe", "&Detalhes", "Caixas recebidas",
+         &TF_Recepcao_Produto_Detalhe::b_DetalheClick},
+        {&TF_Recepcao_Produto_Detalhe::SpeedButton2, "SpeedButton2", "&Balança", "Configuração da Balança",
+         &TF_Recepcao_Produto_Detalhe::SpeedButton2Click},
+        {&TF_Recepcao_Produto_Detalhe::SpeedButton3, "SpeedButton3", "S&canner", "Configuração do Leitor",
+         &TF_Recepcao_Produto_Detalhe::SpeedButton3Click},
+        {&TF_Recepcao_Produto_Detalhe::btnEstornar, "btnEstornar", "&Estornar", "Estorna caixas recebidas",
+         &TF_Recepcao_Produto_Detalhe::btnEstornarClick},
+        {&TF_Recepcao_Produto_Detalhe::btnCarregarGRF, "btnCarregarGRF", "&Carregar GRF",
+         "Envia os gráficos das etiquetas à impressora", nullptr},
+    };
+    for (const auto& b : botoes) {
+        this->*b.botao =
+            AddButton(QString::fromLatin1(b.nome), QString::fromUtf8(b.texto), QString::fromUtf8(b.dica));
+        if (b.clique)
+            Click(this->*b.botao, [this, f = b.clique] { (this->*f)(); });
+    }
     platform::OnSignal(btnRecepcionaExp, &QPushButton::clicked, this, [this] { btnRecepcionaExpClick(); });
     platform::OnSignal(btnRecepcaoProdutoArmazenagem, &QPushButton::clicked, this,
                        [this] { btnRecepcaoProdutoArmazenagemClick(); });
     ligaCodigoBarras();
+}
 
+void TF_Recepcao_Produto_Detalhe::criaMenu() {
     QMenu* menu = AddPopupMenu(QStringLiteral("PopupMenu3"));
     Detalhes1 = AddMenuItem(menu, QStringLiteral("Detalhes1"), QStringLiteral("&Detalhes"), {},
                             [this] { b_Detalhe->click(); });
@@ -564,7 +608,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
                         [this] { Peso1Click(); });
     Confirma1 = AddMenuItem(menu, QStringLiteral("Confirma1"), QStringLiteral("Confirma"),
                             QKeySequence(Qt::Key_F5), [this] { Confirma1Click(); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaEscolhas() {
     // Bindings of the screen's own handlers.
     rgFormaEntrada->OnClick = [this] { platform::Guarded([this] { rgFormaEntradaClick(); }); };
     rgFormaEntrada->OnChange = [this] { platform::Guarded([this] { rgFormaEntradaPropertiesChange(); }); };
@@ -576,7 +622,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     connect(btnContador, &QPushButton::clicked, this, [this] { btnContadorClick(); });
     connect(edtIdioma, &QLineEdit::editingFinished, this,
             [this] { platform::Guarded([this] { edtIdiomaExit(); }); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaPesquisas() {
     const struct {
         QToolButton* botao;
         void (TF_Recepcao_Produto_Detalhe::*clique)();
@@ -602,7 +650,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     };
     for (const auto& p : pesquisas)
         Click(p.botao, [this, f = p.clique] { (this->*f)(); });
+}
 
+void TF_Recepcao_Produto_Detalhe::ligaSaidas() {
     const struct {
         platform::TDBEdit* edit;
         void (TF_Recepcao_Produto_Detalhe::*saida)();
@@ -624,6 +674,9 @@ void TF_Recepcao_Produto_Detalhe::criaComandos() {
     };
     for (const auto& s : saidas)
         s.edit->OnExit = [this, f = s.saida] { platform::Guarded([this, f] { (this->*f)(); }); };
+}
+
+void TF_Recepcao_Produto_Detalhe::ligaGradeProdutos() {
     // Moving in the product grid lists that product's pallets of this receiving.
     connect(DS_Item_Recepcao_Produto, &platform::DataSource::scrolled, this, [this] {
         if (!MainTable || !Q_Item_Recepcao_Produto->Active() || Q_Item_Recepcao_Produto->IsEmpty() ||
@@ -693,62 +746,105 @@ bool TF_Recepcao_Produto_Detalhe::leitorTeclado() const {
 void TF_Recepcao_Produto_Detalhe::FormShow() {
     if (!MainTable && lista_)
         MainTable = lista_->HeaderRows();
-    // The header edits follow the list's header row.
-    platform::DataSource* ds = dsMainTable();
-    if (ds != dsCabecalho_) {
-        dsCabecalho_ = ds;
-        for (platform::TDBEdit* e : findChildren<platform::TDBEdit*>())
-            e->Bind(nullptr, {});
-        const detailform::HeaderBinding ligacoes[] = {
-            {DBEdit1, "Código Entidade"},
-            {DBText1, "Nome Entidade"},
-            {DBEdit2, "Número Pedido"},
-            {AdrockDBDateTimeEdit1, "Data Recepção"},
-            {rgFormaEntrada, "Forma Entrada"},
-            {rgTipoDocumento, "TIPO_DOCUMENTO"},
-            {DBEdit3, "Número Nota Entrada"},
-            {DBEdit4, "Série"},
-            {dbRomaneio, "NUMERO_ROMANEIO"},
-            {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
-            {dbOvExportacao, "ID_ORDEM_VENDA"},
-            {dbPedLocal, "Número Pedido"},
-            {DBEdit6, "Ano Ordem Compra"},
-            {DBEdit8, "Número Ordem Compra"},
-            {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"},
-            {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
-            {DBEdit10, "PLACA_VEICULO"},
-            {edtPesagem, "ID_PESAGEM"},
-            {dbDestino, "CODIGO_DESTINO"},
-            {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
-            {dbAlmoxarifado, "Código Almoxarifado"},
-            {DBText3, "Descrição Almoxarifado"},
-            {dbPecuarista, "CODIGO_PECUARISTA"},
-            {DBTextPecuarista, "Nome Pecuarista"},
-            {dbProcedencia, "ID_DESTINO_ABATE"},
-            {dbtProcedencia, "PROCEDENCIA"},
-            {DBEdit7, "CERTIFICADO_SANITARIO"},
-            {DBMemo1, "OBSERVACAO"},
-            {DBText6, "ID_RECEPCAO_PRODUTO"},
-            {edtTipoRecepcao, "Descrição Tipo Recepção"},
-            {DBEditCategoria, "CODIGO_CATEGORIA"},
-            {DBText5, "DESCRICAO_CATEGORIA"},
-            {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
-            {DBText2, "descricao_pedido_venda"},
-        };
-        detailform::BindHeader(ds, ligacoes);
-    }
+    ligaCabecalhoALista();
     if (!MainTable)
         return;
-    const QVariant empresa = ListCompany(lista_);
+    // The show's steps, in their order.
+    static constexpr PassoMostra kPassosMostra[] = {
+        &TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar,
+        &TF_Recepcao_Produto_Detalhe::habilitaEstacao,
+        &TF_Recepcao_Produto_Detalhe::zeraContadores,
+        &TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta,
+        &TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros,
+        &TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado,
+        &TF_Recepcao_Produto_Detalhe::ativaFormulario,
+        &TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor,
+        &TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao,
+        &TF_Recepcao_Produto_Detalhe::abreBalancaELeitor,
+        &TF_Recepcao_Produto_Detalhe::carregaLeitorRFID,
+        &TF_Recepcao_Produto_Detalhe::preparaSomEGancheira,
+        &TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa,
+        &TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa,
+        &TF_Recepcao_Produto_Detalhe::reabreItens,
+        &TF_Recepcao_Produto_Detalhe::retomaFormaManual,
+        &TF_Recepcao_Produto_Detalhe::encerraInicializacao,
+        &TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico,
+        &TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada,
+        &TF_Recepcao_Produto_Detalhe::configuraEntrada,
+        &TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia,
+        &TF_Recepcao_Produto_Detalhe::mostraProcedencia,
+        &TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca,
+        &TF_Recepcao_Produto_Detalhe::preparaPaletizacao,
+        &TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao,
+        &TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao,
+        &TF_Recepcao_Produto_Detalhe::mostraSifFornecedor,
+        &TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada,
+        &TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta,
+        &TF_Recepcao_Produto_Detalhe::confereCategoria,
+    };
+    for (const PassoMostra passo : kPassosMostra)
+        (this->*passo)();
+}
 
-    // 1
+void TF_Recepcao_Produto_Detalhe::ligaCabecalhoALista() {
+    // The header edits follow the list's header row.
+    platform::DataSource* ds = dsMainTable();
+    if (ds == dsCabecalho_)
+        return;
+    dsCabecalho_ = ds;
+    for (platform::TDBEdit* e : findChildren<platform::TDBEdit*>())
+        e->Bind(nullptr, {});
+    const detailform::HeaderBinding ligacoes[] = {
+        {DBEdit1, "Código Entidade"},
+        {DBText1, "Nome Entidade"},
+        {DBEdit2, "Número Pedido"},
+        {AdrockDBDateTimeEdit1, "Data Recepção"},
+        {rgFormaEntrada, "Forma Entrada"},
+        {rgTipoDocumento, "TIPO_DOCUMENTO"},
+        {DBEdit3, "Número Nota Entrada"},
+        {DBEdit4, "Série"},
+        {dbRomaneio, "NUMERO_ROMANEIO"},
+        {dbPedExportacao, "SEQUENCIAL_PEDIDO_EXPORTACAO"},
+        {dbOvExportacao, "ID_ORDEM_VENDA"},
+        {dbPedLocal, "Número Pedido"},
+        {DBEdit6, "Ano Ordem Compra"},
+        {DBEdit8, "Número Ordem Compra"},
+        {DBEdit5, "SEQUENCIAL_TRANSPORTADORA"},
+        {DBText7, "RAZAO_SOCIAL_TRANSPORTADORA"},
+        {DBEdit10, "PLACA_VEICULO"},
+        {edtPesagem, "ID_PESAGEM"},
+        {dbDestino, "CODIGO_DESTINO"},
+        {DBText4, "DESCRICAO_DESTINO_RECEPCAO"},
+        {dbAlmoxarifado, "Código Almoxarifado"},
+        {DBText3, "Descrição Almoxarifado"},
+        {dbPecuarista, "CODIGO_PECUARISTA"},
+        {DBTextPecuarista, "Nome Pecuarista"},
+        {dbProcedencia, "ID_DESTINO_ABATE"},
+        {dbtProcedencia, "PROCEDENCIA"},
+        {DBEdit7, "CERTIFICADO_SANITARIO"},
+        {DBMemo1, "OBSERVACAO"},
+        {DBText6, "ID_RECEPCAO_PRODUTO"},
+        {edtTipoRecepcao, "Descrição Tipo Recepção"},
+        {DBEditCategoria, "CODIGO_CATEGORIA"},
+        {DBText5, "DESCRICAO_CATEGORIA"},
+        {edtPedidoVenda, "SEQUENCIAL_PEDIDO_VENDA"},
+        {DBText2, "descricao_pedido_venda"},
+    };
+    detailform::BindHeader(ds, ligacoes);
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPesoAConfirmar() {
     vconfirmou_peso_transferencia = true;
     pnlPesagemConfirmada->setVisible(false);
-    // 2
+}
+
+void TF_Recepcao_Produto_Detalhe::habilitaEstacao() {
     nomeTerminal = NomeTerminal();
     usuarioBanco_ = UsuarioBanco();
     HabilitaControles(this, true);
-    // 3
+}
+
+void TF_Recepcao_Produto_Detalhe::zeraContadores() {
     vNovoProdMaterial = 0;
     vQuantidadePecaGancheira = 1;
     vUtilizaGancheira = false;
@@ -756,28 +852,40 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     terminal_utiliza_rfid = false;
     produto_utiliza_rfid = false;
     txtContador->setText(platform::FormatFloat(QStringLiteral("000000"), 0));
-    // 4
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPainelEtiqueta() {
     pnlPortaImpressora->setVisible(cbImprimeEtq->isChecked());
     pnlLayoutIndustrializado->setVisible(cbImprimeEtq->isChecked());
-    // 5
+}
+
+void TF_Recepcao_Produto_Detalhe::abreFuncionarioEParametros() {
+    const QVariant empresa = ListCompany(lista_);
     Q_Funcionario->Close();
     Q_Funcionario->Open();
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     Q_Parametros->Open();
-    // 6
+}
+
+void TF_Recepcao_Produto_Detalhe::limpaProdutoMostrado() {
     inicializando = true;
     for (platform::TNumEdit* e : {edProduto, edtTara, edPeso, edPecas})
         e->clear();
     edtNumeroCaixa->clear();
     for (QLabel* l : {lblDescricaoFamilia, lblDescricaoGrupo, L_Produto})
         l->clear();
-    // 7
+}
+
+void TF_Recepcao_Produto_Detalhe::ativaFormulario() {
     ativo = true;
     if (Panel1->isEnabled() && DBEdit1->isEnabled())
         DBEdit1->setFocus(Qt::OtherFocusReason);
     TF_DetailGrid5::FormShow();
-    // 8
+}
+
+void TF_Recepcao_Produto_Detalhe::abreParametroBalancaLeitor() {
+    const QVariant empresa = ListCompany(lista_);
     qryParametroBalancaLeitor->Close();
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_ESTACAO")).SetAsString(nomeTerminal);
     qryParametroBalancaLeitor->ParamByName(QStringLiteral("P_EMPRESA")).SetValue(empresa);
@@ -788,7 +896,10 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
             : static_cast<int>(
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA"))
                       .AsInteger());
-    // 9
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaBalancaEstacao() {
+    const QVariant empresa = ListCompany(lista_);
     detailform::OpenStationScales(*qryBalanca, empresa, nomeTerminal);
     lblBalancaSelecionada->setText(
         qryBalanca->IsEmpty() ? QString()
@@ -796,21 +907,32 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     LoadStationScale(*qryBalanca, empresa, nomeTerminal, parametroPeriferico);
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         ConfiguraBalanca();
-    // 10
+}
+
+void TF_Recepcao_Produto_Detalhe::abreBalancaELeitor() {
     DefineDelimitadoresBalanca();
     AbreBalanca();
     AbreLeitor();
-    // 11
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaLeitorRFID() {
+    const QVariant empresa = ListCompany(lista_);
     terminal_utiliza_rfid =
         CarregaParametrosLeitorRFID(nomeTerminal, *ssClient, QStringLiteral("0"), empresa.toDouble(),
                                     LeitorRFIDRecepcao, ModeloLeitorRFIDRecepcao);
-    // 12
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaSomEGancheira() {
     PlayerOKEnabled = QFileInfo::exists(PlayerOKFileName);
     DadosEntrada.clear();
     cbGancheiraClick();
-    // 13
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaPrefixoEmpresa() {
     PrefixoEmpresaEtiqueta = detailform::CompanyLabelPrefix();
-    // 14
+}
+
+void TF_Recepcao_Produto_Detalhe::carregaParametrosEmpresa() {
     {
         platform::Query q(kDataBase);
         linhas(q, {"SELECT /*PRG #315*/ tara_recepcao, obrigatorio_ordem_compra, arredonda_peso_gancheira",
@@ -828,22 +950,32 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                 : static_cast<int>(q.FieldByName(QStringLiteral("arredonda_peso_gancheira")).AsInteger());
     }
     ConfiguraTipoRecepcao();
-    // 15
+}
+
+void TF_Recepcao_Produto_Detalhe::reabreItens() {
     AbreItensRecepcao();
-    // 16
+}
+
+void TF_Recepcao_Produto_Detalhe::retomaFormaManual() {
     if (MainTable->State() == platform::DataSetState::dsEdit && formaEntrada() == QLatin1String("M") &&
         versaoControleEstoque() != 2)
         rgFormaEntrada->SetItemIndex(2);
-    // 17
+}
+
+void TF_Recepcao_Produto_Detalhe::encerraInicializacao() {
     HabilitaAlmoxarifadoDestino();
     inicializando = false;
-    // 18
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraPesoAutomatico() {
     const bool automatica =
         !Q_Funcionario->IsEmpty() &&
         Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_RECEPCAO_AUT")).AsInteger() == 1;
     cbPesoAutomatico->setVisible(automatica);
     cbPesoAutomatico->setChecked(automatica);
-    // 19
+}
+
+void TF_Recepcao_Produto_Detalhe::lePortaImpressoraGuardada() {
     cbPortaImpressora->setCurrentIndex(0);
     IgnoreErrors([this] {
         const platform::IniFile ini(PastaTemporaria() + kArquivoPortaImpressora);
@@ -852,7 +984,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         cbPortaImpressora->setCurrentIndex(cbPortaImpressora->findText(porta));
     });
     cbPaletizarClick();
-    // 20
+}
+
+void TF_Recepcao_Produto_Detalhe::configuraEntrada() {
     ConfiguraFormaEntrada();
     VerificaObrigaNumeroCaixa();
     DefineDelimitadoresBalanca();
@@ -860,24 +994,33 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
         cxDataValidade->setDate(cxDataValidade->minimumDate());
     if (EdtNumeroLote->isVisible())
         EdtNumeroLote->clear();
-    // 21
+}
+
+void TF_Recepcao_Produto_Detalhe::aplicaOrdemTransferencia() {
     VerificarOrdemTransferencia(campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat());
     BloqueiaOrdemTransferencia();
-    // 22
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraProcedencia() {
     const QString tipo = tipoRecepcao();
     const bool procedencia = (tipo == QLatin1String("E") || tipo == QLatin1String("C")) &&
                              parametroLista("UTILIZA_TRANSF_PROD_RASTREADO").toInt() == 1;
     pnlProcedencia->setVisible(procedencia);
     Panel1->setFixedHeight(procedencia ? kAlturaCabecalhoProcedencia : kAlturaCabecalho);
-    // 23
-    if (formaEntrada() == QLatin1String("B") && recepcaoAberta()) {
-        pnlNota->setEnabled(true);
-        for (platform::TDBEdit* e : {DBEdit3, DBEdit4}) {
-            e->setReadOnly(false);
-            e->setStyleSheet(QString());
-        }
+}
+
+void TF_Recepcao_Produto_Detalhe::liberaNotaDaBalanca() {
+    if (formaEntrada() != QLatin1String("B") || !recepcaoAberta())
+        return;
+    pnlNota->setEnabled(true);
+    for (platform::TDBEdit* e : {DBEdit3, DBEdit4}) {
+        e->setReadOnly(false);
+        e->setStyleSheet(QString());
     }
-    // 24
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaPaletizacao() {
+    const QVariant empresa = ListCompany(lista_);
     cbPaletizar->setChecked(false);
     cbPaletizarClick();
     const double produto =
@@ -887,19 +1030,30 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
     F_FramePaletizar1->PrepararFrame(empresa.toDouble(), produto, 1, 0,
                                      campo(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(),
                                      QStringLiteral("R"));
-    // 25
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaRecepcaoExportacao() {
     AtualizaBotaoRecepcionaExp();
-    // 26
+}
+
+void TF_Recepcao_Produto_Detalhe::selecionaPortaEstacao() {
     cbPortaImpressora->setCurrentIndex(
         qryParametroBalancaLeitor->IsEmpty()
             ? -1
             : cbPortaImpressora->findText(
                   qryParametroBalancaLeitor->FieldByName(QStringLiteral("PORTA_IMPRESSORA_1")).AsString()));
-    // 27
+}
+
+void TF_Recepcao_Produto_Detalhe::mostraSifFornecedor() {
     edtSif->SetValue(RetornaSifFornecedor(campo(QStringLiteral("Código Entidade")).AsString()).toDouble());
-    // 28
+}
+
+void TF_Recepcao_Produto_Detalhe::localizaArmazenagemMostrada() {
     localizaArmazenagem(false);
-    // 29
+}
+
+void TF_Recepcao_Produto_Detalhe::preparaGraficosEtiqueta() {
+    const QVariant empresa = ListCompany(lista_);
     Q_PalletGRF->Close();
     Q_PalletGRF->ParamByName(QStringLiteral("codigo_empresa")).SetValue(empresa);
     Q_PalletGRF->Open();
@@ -910,7 +1064,9 @@ void TF_Recepcao_Produto_Detalhe::FormShow() {
                              : Q_PalletGRF->FieldByName(QStringLiteral("LAYOUT_PALLET_HOMOGENEO")).AsFloat());
     Q_GRF->Close();
     Q_GRF->Open();
-    // 30
+}
+
+void TF_Recepcao_Produto_Detalhe::confereCategoria() {
     if (editando() && DBEditCategoria->isEnabled() && DBEditCategoria->isVisible())
         DBEditCategoriaExit();
 }

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QVBoxLayout;
 
 namespace platform {
 class ClientSocket;
@@ -654,11 +656,115 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // The header: its fields in their creation order, then laid out in the grid.
     void criaCabecalho();
+    // Code, receiving type, entity, date and the entry-form and document-type choices.
+    void criaIdentificacao();
+    // The invoice, packing-list and export-order document panels (all but the invoice hidden).
+    void criaDocumentos();
+    // Purchase order, carrier, vehicle plate and weighing.
+    void criaTransporte();
+    // Destination, store, cattle farmer, origin, health certificate and observation.
+    void criaDestinoEOrigem();
+    // The header grid's rows, caption beside each row panel.
+    void dispoeCabecalho(QGridLayout& grade);
     void criaControles();
+    // The box area: weighing group, entry panels and product grid, in this order.
     void criaAreaCaixas();
+    // The weighing group with its category row and the product panel's container.
+    void criaGrupoPesagem(QWidget* esquerda);
+    // The product panel's fields in their tab order.
+    void criaCamposPesagem();
+    // The product panel's rows: box and product, group and family, weight, dates and lot.
+    void dispoePesagem();
+    // The "Pesagem Realizada!" banner over the weighing group, hidden.
+    void criaBannerPesagem();
+    // Export receiving, barcode, storage import and sales-order panels.
+    void criaPaineisEntrada(QWidget* esquerda, QVBoxLayout& coluna);
+    // The product grid with its labels-read counter.
+    void criaGrupoProdutos(QVBoxLayout& coluna);
+    // The commands: toolbar, pop-up menu and the bindings of the form's handlers.
     void criaComandos();
+    // The toolbar's buttons and the entry panels' buttons.
+    void criaBotoes();
+    // The pop-up menu with its function keys.
+    void criaMenu();
+    // The radio groups', hook rack's, sales order's, counter's and language's handlers.
+    void ligaEscolhas();
+    // Each lookup button's search.
+    void ligaPesquisas();
+    // Each header edit's exit check.
+    void ligaSaidas();
+    // Moving in the product grid lists that product's pallets.
+    void ligaGradeProdutos();
     void criaDatasets();
+
+    // ---- the show's steps, run in this order by FormShow; those that need it read the company
+    // of the list's combo ----
+    using PassoMostra = void (TF_Recepcao_Produto_Detalhe::*)();
+    // Binds the header edits to the list's header row when the list's source changed.
+    void ligaCabecalhoALista();
+    // The transfer weight counts as confirmed; the confirmation banner hidden.
+    void mostraPesoAConfirmar();
+    // The station name and database user read; every control enabled.
+    void habilitaEstacao();
+    // Product, hook-rack, box and RFID state back to its start; the labels-read counter at 0.
+    void zeraContadores();
+    // The printer port and label layout panels shown as the label check box is checked.
+    void mostraPainelEtiqueta();
+    // The employee's rights and the company's production parameters reopened.
+    void abreFuncionarioEParametros();
+    // The show sequence starts: product, box, tare, weight and pieces emptied.
+    void limpaProdutoMostrado();
+    // The form is active, the entity code focused when it can be; the base show runs.
+    void ativaFormulario();
+    // The station's scale and reader row opened; the chamber-addressing rule read from it.
+    void abreParametroBalancaLeitor();
+    // The station's default scale shown and its peripheral settings loaded.
+    void carregaBalancaEstacao();
+    // Scale packet delimiters set; scale and reader opened.
+    void abreBalancaELeitor();
+    // Whether the station reads RFID tags, with its antenna loaded.
+    void carregaLeitorRFID();
+    // The confirmation sound where its file exists; entry data emptied; hook rack as checked.
+    void preparaSomEGancheira();
+    // The company prefix of generated box numbers.
+    void carregaPrefixoEmpresa();
+    // The company's receiving tare, purchase-order and rounding rules; then the receiving type's
+    // configuration.
+    void carregaParametrosEmpresa();
+    // The product grid reopened for the receiving.
+    void reabreItens();
+    // A manual receiving being edited comes back on the manual entry form (not under version 2).
+    void retomaFormaManual();
+    // Store, destination and export-order editability; the show sequence ends.
+    void encerraInicializacao();
+    // Automatic weighing shown and checked only with the employee's permission.
+    void mostraPesoAutomatico();
+    // The printer port kept in the station file selected; the label check box's rule applied.
+    void lePortaImpressoraGuardada();
+    // Entry-form configuration, box-number rule and scale delimiters; dates and lot cleared.
+    void configuraEntrada();
+    // The view-only rule of receivings generated from a transfer order.
+    void aplicaOrdemTransferencia();
+    // The origin panel and the header height it needs.
+    void mostraProcedencia();
+    // An open scale receiving keeps its invoice number and series editable.
+    void liberaNotaDaBalanca();
+    // Palletising unchecked and the palletising frame prepared for the receiving.
+    void preparaPaletizacao();
+    // The export-receiving button set up.
+    void preparaRecepcaoExportacao();
+    // The station's printer port wins; a port outside the list selects none.
+    void selecionaPortaEstacao();
+    // The supplier's S.I.F number shown.
+    void mostraSifFornecedor();
+    // The storage-return search of the header.
+    void localizaArmazenagemMostrada();
+    // The label graphics of the receiving's layouts listed for the printer.
+    void preparaGraficosEtiqueta();
+    // While editing, the category is checked again when its edit can take the focus.
+    void confereCategoria();
     platform::DataSource* dsMainTable() const;
     platform::Query& cabecalho() const;
     platform::Field& campo(const QString& nome) const;
@@ -672,6 +778,57 @@ private:
     QVariant parametroLista(const char* coluna) const;
     int versaoControleEstoque() const;
     bool leitorTeclado() const;
+    // ---- the receiving type's steps, run in this order by ConfiguraTipoRecepcao; each reads the
+    // header's receiving type ----
+    // The export-receiving button only for "X"; the storage search for "A"; the entry form
+    // offered for every type but "X".
+    void tipoMostraExportacao();
+    // The entry form a new (or triangular) receiving starts with, and the standard weight offered.
+    void tipoFormaEntradaPadrao();
+    // The header fields every type may edit enabled.
+    void tipoHabilitaCabecalho();
+    // The document panels of the document type.
+    void tipoPaineisDocumento();
+    // Group and family captions shown, S.I.F hidden, the big-scale weighing rule.
+    void tipoAreaProduto();
+    // The type's own purchase order, store, document and invoice rules (ModoTipo).
+    void tipoConfiguracaoPropria();
+    // The traced-product receiving: header locked, scale weighing with printed labels.
+    void configuraProdutoRastreado();
+    // The local export order for "X", the sales order for "A".
+    void tipoPedidos();
+    // Printer port and label layout only for "C", "E" and "X" with labels printed.
+    void tipoPainelEtiqueta();
+    // The invoice item offered for every type but "X"; the document type stored.
+    void tipoItemNota();
+    // The weighing layout and the product grid.
+    void tipoReabreAreas();
+    // Slaughter date, validity date and lot number shown by parameter (never for "R").
+    void tipoDatasELote();
+    // The invoice-field rule.
+    void tipoNotaEntrada();
+    // The cattle farmer asked only for purchases when the company asks for it.
+    void tipoPecuarista();
+
+    // ---- the entry form's steps, run by ConfiguraFormaEntrada for the form's item ----
+    // What every entry form sets first: lamp off, confirmation disabled, reader panel.
+    void formaComum(int forma);
+    // Reader and file: no weighing (but the confirmed transfer weight), hook rack off.
+    void formaLeitor(int forma);
+    // What the scale and the standard weight share: no typed weight, the weighing area shown and
+    // enabled, hook rack as checked, reader port closed, weight edit read-only and 0.
+    void formaPesoDaBalanca();
+    // Scale: weighing shown, weight read from the scale.
+    void formaBalanca();
+    // Manual: the weight typed, once the employee is authorised.
+    void formaManual();
+    // The login re-entry and the employee's permission for typed weights; refused, back to the reader.
+    void autorizaPesoManual();
+    // Standard weight: weighing shown, the product's weight, product emptied.
+    void formaPesoPadrao();
+    // The hook-rack check box enabled and its spin edit as checked.
+    void gancheiraComoMarcada();
+
     void defineArmazemPadrao();
     void blocoTipoDocumento();
     void painelProduto(bool visivel, bool habilitado);

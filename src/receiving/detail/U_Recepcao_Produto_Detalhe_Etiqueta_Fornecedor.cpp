@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ModalResult.h"
 #include "platform/ui/NumEdit.h"
+#include "receiving/detail/DetailLayout.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -40,6 +41,44 @@ void SelecionaTudo(QWidget* edit) {
         data->selectAll();
 }
 
+// The label's value grid being built: a bold caption in column 0, the edit in column 1, its key
+// button in column 2 (the product's description in column 3), a row a value.
+struct GradeEtiqueta {
+    QWidget* area;
+    QFont negrito;
+    QGridLayout* grade = new QGridLayout();
+    int linha = 0;
+
+    GradeEtiqueta(QWidget* a, QFont letra) : area(a), negrito(std::move(letra)) { negrito.setBold(true); }
+    void rotulo(const QString& texto) {
+        auto* l = new QLabel(texto, area);
+        l->setFont(negrito);
+        l->setFixedHeight(24);
+        grade->addWidget(l, linha, 0);
+    }
+    QToolButton* botao(const char* nome, const char* texto) {
+        auto* b = new QToolButton(area);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QString::fromLatin1(texto));
+        b->setFocusPolicy(Qt::NoFocus);
+        grade->addWidget(b, linha, 2);
+        return b;
+    }
+    platform::TNumEdit* numero(const char* nome, int decimais) {
+        auto* n = new platform::TNumEdit(area, QString::fromLatin1(nome));
+        n->SetDecimals(decimais);
+        n->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        n->SetShowSeparator(true);
+        grade->addWidget(n, linha, 1);
+        return n;
+    }
+    QDateEdit* data(const char* nome) {
+        QDateEdit* d = detailform::DateField(area, nome);
+        grade->addWidget(d, linha, 1);
+        return d;
+    }
+};
+
 } // namespace
 
 TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor::TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor(
@@ -49,90 +88,56 @@ TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor::TF_Recepcao_Produto_Detalhe_Eti
     B_Ok = AddButton(QStringLiteral("B_Ok"), QStringLiteral("&Ok-F9"), QStringLiteral("Confirma"));
     Click(B_Ok, [this] { B_OkClick(); });
     B_Sair->setText(QStringLiteral("&Cancelar-F10"));
+    criaGrade();
+    ligaTeclas();
+}
 
-    auto* grade = new QGridLayout();
-    QFont negrito = font();
-    negrito.setBold(true);
-    int linha = 0;
-    const auto rotulo = [&](const QString& texto) {
-        auto* l = new QLabel(texto, ClientArea());
-        l->setFont(negrito);
-        l->setFixedHeight(24);
-        grade->addWidget(l, linha, 0);
-    };
-    const auto botao = [&](const char* nome, const char* texto) {
-        auto* b = new QToolButton(ClientArea());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(QString::fromLatin1(texto));
-        b->setFocusPolicy(Qt::NoFocus);
-        grade->addWidget(b, linha, 2);
-        return b;
-    };
-    const auto numero = [&](const char* nome, int decimais) {
-        auto* n = new platform::TNumEdit(ClientArea(), QString::fromLatin1(nome));
-        n->SetDecimals(decimais);
-        n->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        n->SetShowSeparator(true);
-        grade->addWidget(n, linha, 1);
-        return n;
-    };
-    const auto data = [&](const char* nome) {
-        auto* d = new QDateEdit(ClientArea());
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setSpecialValueText(QStringLiteral(" "));
-        d->setDate(d->minimumDate());
-        grade->addWidget(d, linha, 1);
-        return d;
-    };
-
-    rotulo(QStringLiteral("Produto"));
+void TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor::criaGrade() {
+    GradeEtiqueta g{ClientArea(), font()};
+    g.rotulo(QStringLiteral("Produto"));
     edtProduto = new QLineEdit(ClientArea());
     edtProduto->setObjectName(QStringLiteral("edtProduto"));
     connect(edtProduto, &QLineEdit::editingFinished, this,
             [this] { platform::Guarded([this] { edtProdutoExit(); }); });
-    grade->addWidget(edtProduto, linha, 1);
-    B_Produto = botao("B_Produto", "F2");
+    g.grade->addWidget(edtProduto, g.linha, 1);
+    B_Produto = g.botao("B_Produto", "F2");
     lblProduto = new QLabel(ClientArea());
     lblProduto->setObjectName(QStringLiteral("lblProduto"));
-    grade->addWidget(lblProduto, linha++, 3);
-    // The six value rows after the product, in tab order.
-    enum class Tipo { Data, Numero };
-    struct Linha {
+    g.grade->addWidget(lblProduto, g.linha++, 3);
+    // The six value rows after the product, in tab order: a date edit or a number edit each.
+    const struct {
         const char* rotulo;
         const char* edit;
         const char* botao;
         const char* tecla;
-        Tipo tipo;
+        QDateEdit** data; // null for a number edit
+        platform::TNumEdit** numero;
         int decimais;
         QToolButton** botaoDestino;
+    } linhas[] = {
+        {"Data Produção", "edtDataProducao", "B_DataProducao", "F3", &edtDataProducao, nullptr, 0,
+         &B_DataProducao},
+        {"Data Validade", "edtDataValidade", "B_DataValidade", "F4", &edtDataValidade, nullptr, 0,
+         &B_DataValidade},
+        {"Peso Líquido", "edtPesoLiquido", "B_PesoLiquido", "F5", nullptr, &edtPesoLiquido, 3,
+         &B_PesoLiquido},
+        {"Peso Bruto", "edtPesoBruto", "B_PesoBruto", "F6", nullptr, &edtPesoBruto, 3, &B_PesoBruto},
+        {"Quantidade", "edtQuantidade", "B_Quantidade", "F7", nullptr, &edtQuantidade, 0, &B_Quantidade},
+        {"Tara Total", "edtTaraTotal", "B_TaraTotal", "F8", nullptr, &edtTaraTotal, 3, &B_TaraTotal},
     };
-    const Linha linhas[] = {
-        {"Data Produção", "edtDataProducao", "B_DataProducao", "F3", Tipo::Data, 0, &B_DataProducao},
-        {"Data Validade", "edtDataValidade", "B_DataValidade", "F4", Tipo::Data, 0, &B_DataValidade},
-        {"Peso Líquido", "edtPesoLiquido", "B_PesoLiquido", "F5", Tipo::Numero, 3, &B_PesoLiquido},
-        {"Peso Bruto", "edtPesoBruto", "B_PesoBruto", "F6", Tipo::Numero, 3, &B_PesoBruto},
-        {"Quantidade", "edtQuantidade", "B_Quantidade", "F7", Tipo::Numero, 0, &B_Quantidade},
-        {"Tara Total", "edtTaraTotal", "B_TaraTotal", "F8", Tipo::Numero, 3, &B_TaraTotal},
-    };
-    for (const Linha& l : linhas) {
-        rotulo(QString::fromUtf8(l.rotulo));
-        if (l.tipo == Tipo::Data)
-            data(l.edit);
+    for (const auto& l : linhas) {
+        g.rotulo(QString::fromUtf8(l.rotulo));
+        if (l.data)
+            *l.data = g.data(l.edit);
         else
-            numero(l.edit, l.decimais);
-        *l.botaoDestino = botao(l.botao, l.tecla);
-        ++linha;
+            *l.numero = g.numero(l.edit, l.decimais);
+        *l.botaoDestino = g.botao(l.botao, l.tecla);
+        ++g.linha;
     }
-    edtDataProducao = findChild<QDateEdit*>(QStringLiteral("edtDataProducao"));
-    edtDataValidade = findChild<QDateEdit*>(QStringLiteral("edtDataValidade"));
-    edtPesoLiquido = findChild<platform::TNumEdit*>(QStringLiteral("edtPesoLiquido"));
-    edtPesoBruto = findChild<platform::TNumEdit*>(QStringLiteral("edtPesoBruto"));
-    edtQuantidade = findChild<platform::TNumEdit*>(QStringLiteral("edtQuantidade"));
-    edtTaraTotal = findChild<platform::TNumEdit*>(QStringLiteral("edtTaraTotal"));
-    ClientLayout()->addLayout(grade);
+    ClientLayout()->addLayout(g.grade);
+}
 
+void TF_Recepcao_Produto_Detalhe_Etiqueta_Fornecedor::ligaTeclas() {
     connect(B_Produto, &QToolButton::clicked, this,
             [this] { platform::Guarded([this] { B_ProdutoClick(); }); });
     // F3 to F8 focus their edit with its whole text selected.

@@ -60,6 +60,12 @@ public:
 protected:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    // The product row and the six value rows, in tab order.
+    void criaGrade();
+    // F3 to F8 focus their edit; the edits coloured editable and chained in tab order.
+    void ligaTeclas();
 };
 
 } // namespace plant

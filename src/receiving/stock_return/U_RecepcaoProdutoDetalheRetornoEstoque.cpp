@@ -18,6 +18,7 @@
 #include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/detail/DetailFormParts.h"
+#include "receiving/detail/DetailLayout.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe_Item.h"
 #include "receiving/detail/U_Recepcao_Produto_Estornar.h"
 
@@ -134,12 +135,7 @@ void linhas(platform::Query& q, std::initializer_list<const char*> texto) {
 using namespace detailform;
 
 QDateEdit* campoData(QWidget* parent, const char* nome) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
+    QDateEdit* d = DateField(parent, nome);
     d->setFixedWidth(110);
     return d;
 }
@@ -241,66 +237,44 @@ void Retorno::criaCabecalho() {
     const detailform::TopArea topo = detailform::BuildTopArea(*this, "pnlDadosRecepcao");
     pnlDadosRecepcao = topo.header;
     QWidget* p = pnlDadosRecepcao;
-    const auto edit = [p](const char* nome, int largura) {
-        auto* e = new platform::TDBEdit(p, QString::fromLatin1(nome));
-        e->setFixedWidth(largura);
-        return e;
-    };
-    const auto texto = [p](const char* nome, int largura) {
-        auto* t = new platform::TDBText(p, QString::fromLatin1(nome));
-        t->setMinimumWidth(largura);
-        t->setFrameShape(QFrame::StyledPanel);
-        return t;
-    };
-    const auto conjunto = [p](const char* nome, std::initializer_list<QWidget*> widgets) {
-        return detailform::RowPanel(p, nome, widgets);
-    };
-    txtCodigoRecepcao = texto("txtCodigoRecepcao", 80);
-    txtTipoRecepcao = texto("txtTipoRecepcao", 240);
-    edtEntidade = edit("edtEntidade", 80);
+    txtCodigoRecepcao = HeaderText(p, "txtCodigoRecepcao", 80);
+    txtTipoRecepcao = HeaderText(p, "txtTipoRecepcao", 240);
+    edtEntidade = HeaderEdit(p, "edtEntidade", 80);
     btnEntidade = LookupButton(p, "btnEntidade");
-    txtEntidade = texto("txtEntidade", 320);
+    txtEntidade = HeaderText(p, "txtEntidade", 320);
     edtDataRecepcao = new platform::TDBDateEdit(p, QStringLiteral("edtDataRecepcao"));
     edtDataRecepcao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     rgFormaEntrada = new platform::TDBRadioGroup(
         p, QStringLiteral("rgFormaEntrada"), QStringLiteral("Forma Entrada"),
         {QStringLiteral("Leitor"), QStringLiteral("Balança")}, {QStringLiteral("L"), QStringLiteral("B")}, 4);
-    edtNumeroDocumento = edit("edtNumeroDocumento", 100);
+    edtNumeroDocumento = HeaderEdit(p, "edtNumeroDocumento", 100);
     btnNumeroDocumento = LookupButton(p, "btnNumeroDocumento");
-    txtSerie = texto("txtSerie", 50);
-    edtAlmoxarifado = edit("edtAlmoxarifado", 80);
+    txtSerie = HeaderText(p, "txtSerie", 50);
+    edtAlmoxarifado = HeaderEdit(p, "edtAlmoxarifado", 80);
     btnAlmoxarifado = LookupButton(p, "btnAlmoxarifado");
-    txtAlmoxarifado = texto("txtAlmoxarifado", 240);
-    edtDestino = edit("edtDestino", 80);
+    txtAlmoxarifado = HeaderText(p, "txtAlmoxarifado", 240);
+    edtDestino = HeaderEdit(p, "edtDestino", 80);
     btnDestino = LookupButton(p, "btnDestino");
-    txtDestino = texto("txtDestino", 240);
+    txtDestino = HeaderText(p, "txtDestino", 240);
     edtObservacao = new platform::TDBMemo(p, QStringLiteral("edtObservacao"));
     edtObservacao->setFixedHeight(44);
-
-    QGridLayout* g = topo.grid;
-    int r = 0;
-    g->addWidget(Label(QStringLiteral("Código"), p), r, 0);
-    g->addWidget(conjunto("pnlCodigo",
-                          {txtCodigoRecepcao, Label(QStringLiteral("Tipo Recepção"), p), txtTipoRecepcao}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Entidade"), p), r, 0);
-    g->addWidget(conjunto("pnlEntidade", {edtEntidade, btnEntidade, txtEntidade}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Data Recepção"), p), r, 0);
-    g->addWidget(conjunto("pnlData", {edtDataRecepcao}), r++, 1);
+    // The entry form's caption stands beside it, in the caption column.
     rgFormaEntrada->setTitle(QString());
-    g->addWidget(Label(QStringLiteral("Forma Entrada"), p), r, 0);
-    g->addWidget(conjunto("pnlFormaEntrada", {rgFormaEntrada}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Documento"), p), r, 0);
-    g->addWidget(conjunto("pnlDocumento", {edtNumeroDocumento, btnNumeroDocumento,
-                                           Label(QStringLiteral("Série"), p), txtSerie}),
-                 r++, 1);
-    g->addWidget(Label(QStringLiteral("Almoxarifado"), p), r, 0);
-    g->addWidget(conjunto("pnlAlmoxarifado", {edtAlmoxarifado, btnAlmoxarifado, txtAlmoxarifado}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Destino"), p), r, 0);
-    g->addWidget(conjunto("pnlDestino", {edtDestino, btnDestino, txtDestino}), r++, 1);
-    g->addWidget(Label(QStringLiteral("Observações"), p), r, 0, Qt::AlignTop);
-    g->addWidget(edtObservacao, r++, 1);
-    g->setColumnStretch(1, 1);
+
+    const detailform::CaptionRow linhas[] = {
+        {"Código", "pnlCodigo", {{txtCodigoRecepcao}, {nullptr, "Tipo Recepção"}, {txtTipoRecepcao}}},
+        {"Entidade", "pnlEntidade", {{edtEntidade}, {btnEntidade}, {txtEntidade}}},
+        {"Data Recepção", "pnlData", {{edtDataRecepcao}}},
+        {"Forma Entrada", "pnlFormaEntrada", {{rgFormaEntrada}}},
+        {"Documento",
+         "pnlDocumento",
+         {{edtNumeroDocumento}, {btnNumeroDocumento}, {nullptr, "Série"}, {txtSerie}}},
+        {"Almoxarifado", "pnlAlmoxarifado", {{edtAlmoxarifado}, {btnAlmoxarifado}, {txtAlmoxarifado}}},
+        {"Destino", "pnlDestino", {{edtDestino}, {btnDestino}, {txtDestino}}},
+        {"Observações", nullptr, {{edtObservacao}}, false, Qt::AlignTop},
+    };
+    LayCaptionRows(*topo.grid, p, linhas);
+    topo.grid->setColumnStretch(1, 1);
 
     pnlControles = detailform::AddStationPanel(topo);
 }
@@ -349,13 +323,23 @@ void Retorno::criaAreaCaixas() {
     QFont fonte = pnlProduto->font();
     fonte.setPointSizeF(kFontePesagem);
     pnlProduto->setFont(fonte);
+    criaCamposPesagem();
+    colocaCamposPesagem();
+    v->addWidget(GroupBoxPesagem);
+
+    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
+
+    detailform::BuildItemsGroup(v, QStringLiteral(" Produtos "), "grdItens", *DS_ItemRecepcaoProduto, true,
+                                {GroupBoxProdutos, grdItens, itensModelo_, lblTotais});
+    v->addWidget(GroupBoxProdutos, 1);
+}
+
+void Retorno::criaCamposPesagem() {
     QWidget* pp = pnlProduto;
     lblNumeroCaixa = Label(QStringLiteral("Número Caixa"), pp, "lblNumeroCaixa");
-    edtNumeroCaixa = new QLineEdit(pp);
-    edtNumeroCaixa->setObjectName(QStringLiteral("edtNumeroCaixa"));
-    edtNumeroCaixa->setFixedWidth(110);
+    edtNumeroCaixa = LineField(pp, "edtNumeroCaixa", 110);
     btnNumeroCaixa = LookupButton(pp, "btnNumeroCaixa");
-    auto* lblProduto = Label(QStringLiteral("Produto<F2>"), pp, "lblProduto");
+    Label(QStringLiteral("Produto<F2>"), pp, "lblProduto");
     edtProduto = NumberEdit(pp, "edtProduto", 0, 80);
     btnProduto = LookupButton(pp, "btnProduto");
     txtProduto = Label(QString(), pp, "txtProduto");
@@ -367,7 +351,7 @@ void Retorno::criaAreaCaixas() {
     edtPesoBruto->setReadOnly(true);
     LedProduto = new platform::TLed(pp, QStringLiteral("LedProduto"));
     LedProduto->setFixedSize(18, 18);
-    auto* lblLiquido = Label(QStringLiteral("Líquido"), pp, "lblLiquido");
+    Label(QStringLiteral("Líquido"), pp, "lblLiquido");
     txtPesoLiquido = Label(QStringLiteral("0.000"), pp, "txtPesoLiquido");
     txtPesoLiquido->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
     txtPesoLiquido->setFixedWidth(110);
@@ -385,16 +369,19 @@ void Retorno::criaAreaCaixas() {
     lblNumeroLote = Label(QStringLiteral("Número Lote"), pp, "lblNumeroLote");
     lblNumeroLote->setWordWrap(true);
     lblNumeroLote->setFixedWidth(kLarguraRotuloA);
-    edtNumeroLote = new QLineEdit(pp);
-    edtNumeroLote->setObjectName(QStringLiteral("edtNumeroLote"));
-    edtNumeroLote->setMaxLength(30);
-    edtNumeroLote->setFixedWidth(kColunaB - kEditA - 4); // clear of the column-B caption it may sit beside
+    // Clear of the column-B caption it may sit beside.
+    edtNumeroLote = LineField(pp, "edtNumeroLote", kColunaB - kEditA - 4, 30);
     lblGrupo = Label(QStringLiteral("Grupo"), pp, "lblGrupo");
     lblDescricaoGrupo = Label(QString(), pp, "lblDescricaoGrupo");
     lblDescricaoGrupo->setFixedWidth(140);
     lblFamilia = Label(QStringLiteral("Família"), pp, "lblFamilia");
     lblDescricaoFamilia = Label(QString(), pp, "lblDescricaoFamilia");
     lblDescricaoFamilia->setFixedWidth(140);
+}
+
+void Retorno::colocaCamposPesagem() {
+    auto* lblProduto = pnlProduto->findChild<QLabel*>(QStringLiteral("lblProduto"));
+    auto* lblLiquido = pnlProduto->findChild<QLabel*>(QStringLiteral("lblLiquido"));
     // The design-time places; MostrarCamposPesagem moves some of them.
     const struct {
         QWidget* controle;
@@ -431,13 +418,6 @@ void Retorno::criaAreaCaixas() {
     };
     for (const auto& l : lugares)
         coloca(l.controle, l.esquerda, l.topo);
-    v->addWidget(GroupBoxPesagem);
-
-    detailform::BuildCodeBarPanel(v, pnlTopoCodBar, edtCodBar);
-
-    detailform::BuildItemsGroup(v, QStringLiteral(" Produtos "), "grdItens", *DS_ItemRecepcaoProduto, true,
-                                {GroupBoxProdutos, grdItens, itensModelo_, lblTotais});
-    v->addWidget(GroupBoxProdutos, 1);
 }
 
 void Retorno::criaComandos() {

@@ -257,6 +257,10 @@ private:
     void criaCabecalho();
     void criaControles();
     void criaAreaCaixas();
+    // The weighing fields of pnlProduto, made in their tab order.
+    void criaCamposPesagem();
+    // The weighing fields at their design-time places (MostrarCamposPesagem moves some of them).
+    void colocaCamposPesagem();
     void criaComandos();
     void ligaCabecalho();
     platform::Query& cabecalho() const;

@@ -6,6 +6,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
+#include "platform/ui/Led.h"
 #include "platform/ui/NumEdit.h"
 #include "receiving/box/EstornoCaixaRecebida.h"
 #include "receiving/detail/DetailFormParts.h"
@@ -17,6 +18,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -171,6 +174,90 @@ TEST(RecepcaoDetalhe, OriginPanelOnlyForTransfersAndPurchasesOfTracedProducts) {
             EXPECT_EQ(d.pnlProcedencia->isVisibleTo(&d), c.visivel);
             EXPECT_EQ(d.Panel1->height(), c.altura);
         });
+    }
+}
+
+// The panels the show leaves visible by receiving type and entry form: the receiving type's
+// configuration runs before the entry form's, so a triangular receiving opened on the scale
+// shows as a reader receiving, and the traced-product type keeps the scale it was opened with.
+TEST(RecepcaoDetalhe, ShowPanelsByReceivingTypeAndEntryForm) {
+    const struct {
+        const char* nome;
+        int tipo; // the list's type by index
+        const char* letra;
+        const char* forma;
+        int confirmaPeso; // CONFIRMAR_PESO_TRANSFERENCIA
+        const char* formaMostrada;
+        bool pesagem;        // the weighing area shown
+        bool pesagemAtiva;   // ... and usable
+        bool pesoAutomatico; // "Pesagem Automática" usable
+        bool gancheira;      // the hook-rack check box usable
+        bool importacao;     // the storage import panel
+        bool contador;       // the labels-read counter
+        bool topoProdutos;   // the export-receiving button
+        bool pedidoLocal;    // the local export order
+        bool pedidoVenda;    // the sales order
+    } casos[] = {
+        {"transfer, reader", 0, "E", "L", 0, "L", false, false, false, false, false, true, false, false,
+         false},
+        {"transfer, reader, weight confirmed", 0, "E", "L", 1, "L", true, false, true, false, false, true,
+         false, false, false},
+        {"transfer, scale", 0, "E", "B", 0, "B", true, true, true, true, false, false, false, false, false},
+        {"transfer, standard weight", 0, "E", "P", 0, "P", true, true, false, true, false, false, false,
+         false, false},
+        {"transfer, file", 0, "E", "A", 0, "A", false, false, false, false, true, false, false, false, false},
+        {"purchase, standard weight", 3, "C", "P", 0, "P", true, true, false, true, false, false, false,
+         false, false},
+        {"triangular, scale", 2, "X", "B", 0, "L", false, false, false, false, false, true, true, true,
+         false},
+        {"storage return, scale", 5, "A", "B", 0, "B", true, true, true, true, false, false, false, false,
+         true},
+        {"traced product, scale", 4, "R", "B", 0, "B", true, true, true, true, false, false, false, false,
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DetalheFixture f;
+        f.recepcao(1, c.letra, "N", 0, 0, 0, c.forma);
+        f.parametro("CONFIRMAR_PESO_TRANSFERENCIA", c.confirmaPeso);
+        testsupport::ScriptedModals modals;
+        // Entry forms other than the reader and the scale are opened after a proved login.
+        if (QByteArray(c.forma) != "L" && QByteArray(c.forma) != "B")
+            modals.onForm([](platform::Form& form) {
+                EXPECT_EQ(form.objectName(), QStringLiteral("F_Login"));
+                TF_Login::LoginConectou()(true);
+                return platform::mrOk;
+            });
+        bool mostrou = false;
+        abre(f, c.tipo, 1, modals, [&](Detalhe& d, platform::Query& t) {
+            mostrou = true;
+            EXPECT_EQ(campo(t, "Forma Entrada").toString(), QString::fromLatin1(c.formaMostrada));
+            EXPECT_EQ(d.GroupBoxPesagem->isVisibleTo(&d), c.pesagem);
+            if (c.pesagem) {
+                EXPECT_EQ(d.GroupBoxPesagem->isEnabled(), c.pesagemAtiva);
+                EXPECT_EQ(d.pnlProduto->isEnabled(), c.pesagemAtiva);
+            }
+            EXPECT_EQ(d.cbPesoAutomatico->isEnabled(), c.pesoAutomatico);
+            // The employee has no automatic-weighing permission: the show's last word, after the
+            // traced-product type checked it.
+            EXPECT_FALSE(d.cbPesoAutomatico->isChecked());
+            EXPECT_FALSE(d.cbPesoAutomatico->isVisibleTo(&d));
+            EXPECT_EQ(d.cbGancheira->isEnabled(), c.gancheira);
+            if (!c.gancheira) {
+                EXPECT_FALSE(d.cbGancheira->isChecked());
+                EXPECT_EQ(d.SpinGancheira->value(), 1);
+                EXPECT_FALSE(d.SpinGancheira->isEnabled());
+            }
+            EXPECT_EQ(d.pnlImportacaoProdutosArmazenagem->isVisibleTo(&d), c.importacao);
+            EXPECT_EQ(d.pnlContador->isVisibleTo(&d), c.contador);
+            EXPECT_EQ(d.pnlTopoProdutos->isVisibleTo(&d), c.topoProdutos);
+            EXPECT_EQ(d.pnlPedLocalExportacao->isVisibleTo(&d), c.pedidoLocal);
+            EXPECT_EQ(d.pnlPedidoLocalVenda->isVisibleTo(&d), c.pedidoVenda);
+            EXPECT_TRUE(d.cbPaletizar->isVisibleTo(&d));
+            EXPECT_FALSE(d.LedProduto->Value());
+            EXPECT_FALSE(d.B_Pesagem->isEnabled());
+        });
+        EXPECT_TRUE(mostrou);
     }
 }
 
@@ -849,4 +936,37 @@ TEST(RecepcaoDetalhe, RegistrationSendsItsStatementsAndNoOthers) {
                       c.esperados.join(QStringLiteral(" | ")).toStdString());
         }
     });
+}
+
+// Two faults at show time speak in the order of the show: the refused manual entry (the entry
+// form's step) before the view-only notice of a receiving generated from a transfer order.
+TEST(RecepcaoDetalhe, ShowRefusesManualEntryBeforeSayingTheReceivingIsViewOnly) {
+    DetalheFixture f;
+    f.recepcao(1, "E", "N", 0, 0, 0, "M");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET ID_ORDEM_TRANSFERENCIA = 5"));
+    f.db.exec(QStringLiteral("UPDATE VORKA_RH.FUNCIONARIO SET PESO_MANUAL = 0"));
+    auto l = f.lista();
+    RecepcaoFixture::posiciona(*l, 1);
+    testsupport::ScriptedModals modals;
+    // The two notices, then the close's question on the changed entry form: not saved.
+    modals.answerMessage(platform::mrOk).answerMessage(platform::mrOk).answerMessage(platform::mrNo);
+    modals.onForm([](platform::Form& form) {
+        EXPECT_EQ(form.objectName(), QStringLiteral("F_Login"));
+        TF_Login::LoginConectou()(true);
+        return platform::mrOk;
+    });
+    modals.onForm([&](platform::Form& form) {
+        auto& d = static_cast<Detalhe&>(form);
+        EXPECT_EQ(campo(*l->MainTable, "Forma Entrada").toString(), QStringLiteral("L"));
+        EXPECT_FALSE(d.vLoginManual);
+        EXPECT_TRUE(d.v_gerada_automatico_ordem_transferencia);
+        return platform::mrCancel;
+    });
+    l->B_Altera->click();
+    EXPECT_EQ(modals.messageTexts(),
+              (QStringList{QStringLiteral("Usuário sem permissão para esta Operação! "),
+                           QStringLiteral("Recepção Gerada Automaticamente através do processo de Ordem de "
+                                          "Transferência. Somente é permitido visualizar os dados"),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    EXPECT_TRUE(modals.scriptDone());
 }
