@@ -298,9 +298,9 @@ void Database::beforeWrite() {
     dialect().beginWrites(connection());
 }
 
-void Database::afterWrite(const QSqlQuery& statement) {
+void Database::afterWrite(const QSqlQuery& statement, bool succeeded) {
     if (Connected() && dialect_)
-        dialect_->afterWrites(connection_, statement);
+        dialect_->afterWrites(connection_, statement, succeeded);
 }
 
 QString Database::failureText(const QSqlError& error) {

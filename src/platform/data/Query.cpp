@@ -245,7 +245,7 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     } catch (const EDatabaseError&) {
         if (!wantRows) {
             try {
-                database.afterWrite(*query);
+                database.afterWrite(*query, false);
             } catch (const EDatabaseError&) {
                 // the statement's own failure is the one the caller sees
             }
@@ -254,7 +254,7 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
     }
     rowsAffected_ += std::max(0, query->numRowsAffected());
     if (!wantRows)
-        database.afterWrite(*query);
+        database.afterWrite(*query, true);
     if (wantRows)
         Fetch(database, *query, single);
     query->finish();

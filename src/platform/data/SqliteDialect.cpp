@@ -111,7 +111,9 @@ public:
         implicit_ = true;
         changesAtBegin_ = sqlite3_total_changes64(handle);
     }
-    void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement) override {
+    // A statement wrote when it changed rows, or ran and may change the file without counting
+    // rows (a table created); a failed statement's own changes are undone.
+    void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement, bool succeeded) override {
         if (!std::exchange(implicit_, false))
             return;
         sqlite3* handle = HandleOf(connection);
@@ -119,7 +121,7 @@ public:
             return;
         sqlite3_stmt* prepared = StatementOf(statement);
         const bool wrote = sqlite3_total_changes64(handle) != changesAtBegin_ ||
-                           (prepared && !sqlite3_stmt_readonly(prepared));
+                           (succeeded && prepared && !sqlite3_stmt_readonly(prepared));
         if (!wrote)
             Exec(connection, QStringLiteral("COMMIT"));
     }

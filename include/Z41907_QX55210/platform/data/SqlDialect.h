@@ -73,12 +73,13 @@ public:
     virtual void commitTransaction(QSqlDatabase& connection) = 0;
     virtual void rollbackTransaction(QSqlDatabase& connection) = 0;
     virtual void beginWrites(QSqlDatabase& connection) = 0;
-    // After a statement that beginWrites ran before, done or failed: a session transaction
+    // After a statement that beginWrites ran before, Succeeded or failed: a session transaction
     // opened for a statement that wrote nothing ends again, so that the session's transaction
     // begins with its first write.
-    virtual void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement) {
+    virtual void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement, bool succeeded) {
         (void)connection;
         (void)statement;
+        (void)succeeded;
     }
     // The connection is no longer used by the layer: it closes or goes back to the host.
     virtual void releaseConnection(QSqlDatabase& connection) { (void)connection; }
