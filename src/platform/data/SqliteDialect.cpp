@@ -9,6 +9,7 @@
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -97,9 +98,12 @@ public:
         if (!sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("ROLLBACK"));
     }
-    // The session transaction of a statement that may write begins without the lock: its
-    // statement takes it as it starts, waiting as a transaction's first statement does, and a
-    // statement that writes nothing (a session's set-up call) never waits. A statement that wrote
+    // The session transaction of a statement that may write. On a worker thread (a label job) it
+    // takes the lock when it begins, as above: its statement may be a package call that reads
+    // before it writes. On the application's thread it begins without the lock, so that a
+    // statement that writes nothing (a session's set-up call) never waits on a session of the
+    // same thread that this layer does not know of (the host's own); a write statement takes the
+    // lock as it starts, waiting as a transaction's first statement does. A statement that wrote
     // nothing ends that transaction again: the session's transaction begins with its first write,
     // as on Oracle, and no transaction without writes keeps an old read of the file (which would
     // make its later write fail at once).
@@ -107,7 +111,12 @@ public:
         sqlite3* handle = HandleOf(connection);
         if (!sqlite3_get_autocommit(handle))
             return;
-        Exec(connection, QStringLiteral("BEGIN"));
+        const bool worker = QCoreApplication::instance() &&
+                            QThread::currentThread() != QCoreApplication::instance()->thread();
+        if (worker)
+            Begin(connection);
+        else
+            Exec(connection, QStringLiteral("BEGIN"));
         implicit_ = true;
         changesAtBegin_ = sqlite3_total_changes64(handle);
     }

@@ -165,7 +165,7 @@ QString FailureText(sqlite3* handle, const QString& text, int code) {
     case LockFailure::TimedOut:
         return QStringLiteral("O banco de dados da planta ficou ocupado por outra gravação durante %1 s; a "
                               "operação não foi feita, tente de novo (%2)")
-            .arg(QString::number(waitMs / 1000.0, 'f', waitMs % 1000 == 0 ? 0 : 1), text);
+            .arg(QString::number(waitMs / 1000.0, 'f', waitMs % 1000 == 0 ? 0 : 1).replace(u'.', u','), text);
     case LockFailure::None:
         break;
     }

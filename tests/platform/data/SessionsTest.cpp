@@ -273,6 +273,42 @@ TEST_F(Sessions, ASessionOfTheSameThreadIsRefusedAtOnceWhileTheOtherHoldsItsTran
     }
 }
 
+// A label job that keeps its transaction longer than a session's lock wait: that session's
+// transaction fails when the wait runs out, saying so, and starts once the job has ended.
+TEST_F(Sessions, AWaitForTheLockThatRunsOutFailsThatStatementAndSaysSo) {
+    plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+    Signal holding, release;
+    LabelJob job(database, [&](platform::Database& session) {
+        session.StartTransaction();
+        Insert(session.DatabaseName(), kOtherRow);
+        holding.raise();
+        release.await();
+        session.Commit();
+    });
+    ASSERT_TRUE(holding.await());
+    platform::Database form(QStringLiteral("form_session"));
+    form.SetDriverName(QStringLiteral("QSQLITE"));
+    form.SetParams(OwnSessionParams(database, 200));
+    const int waitsBefore = waits.count();
+    try {
+        form.StartTransaction();
+        ADD_FAILURE() << "the transaction began while the job held the lock";
+    } catch (const platform::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O banco de dados da planta ficou ocupado")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(waits.count(), waitsBefore + 1) << "the session waited once";
+    EXPECT_FALSE(form.InTransaction());
+    release.raise();
+    job.join();
+    EXPECT_EQ(job.error(), QString());
+    form.StartTransaction();
+    Insert(form.DatabaseName(), kFormRow);
+    form.Commit();
+    form.Close();
+    expectRows(true, true);
+}
+
 // A set-up call of a session (a package procedure that writes nothing) opens no transaction that
 // keeps an old read: a later read and write of the form meet a label job's commit in between and
 // go through.
