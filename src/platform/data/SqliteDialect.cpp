@@ -74,7 +74,8 @@ public:
         InstallStandIns(handle);
         Exec(connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
         PreparePlantFile(connection);
-        sqlite::RegisterSession(handle, LockWaitMs(connection));
+        handle_ = handle;
+        sqlite::RegisterSession(handle, connection.driver(), LockWaitMs(connection));
     }
 
     // One connection writes the file at a time, and SQLite does not wait when a transaction that
@@ -138,12 +139,13 @@ public:
         return !sqlite3_get_autocommit(HandleOf(connection));
     }
     void releaseConnection(QSqlDatabase& connection) override {
-        if (connection.isOpen())
-            sqlite::ReleaseSession(HandleOf(connection));
+        if (handle_)
+            sqlite::ReleaseSession(std::exchange(handle_, nullptr), connection.driver(), connection.isOpen());
     }
     void threadChanged(QSqlDatabase& connection, bool entered) override {
-        if (connection.isOpen())
-            sqlite::MoveSession(HandleOf(connection), entered ? QThread::currentThread() : nullptr);
+        (void)connection;
+        if (handle_)
+            sqlite::MoveSession(handle_, entered ? QThread::currentThread() : nullptr);
     }
     QString failureText(QSqlDatabase& connection, const QSqlError& error) override {
         return FailureTextOf(connection, error);
@@ -185,7 +187,8 @@ private:
         }
     }
 
-    bool implicit_ = false; // beginWrites opened the transaction for the statement now running
+    sqlite3* handle_ = nullptr; // the connection's, registered as a session until released
+    bool implicit_ = false;     // beginWrites opened the transaction for the statement now running
     sqlite3_int64 changesAtBegin_ = 0;
 
     // A connection's lock wait: its QSQLITE_BUSY_TIMEOUT option, QSQLITE's 5 s without one.

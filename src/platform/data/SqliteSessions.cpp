@@ -1,6 +1,9 @@
 #include "platform/data/SqliteSessions.h"
 
+#include <QPointer>
+#include <QSqlDriver>
 #include <QThread>
+#include <QVariant>
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -25,7 +28,9 @@ enum class LockFailure {
 
 struct Session {
     sqlite3* handle = nullptr;
-    QThread* thread = nullptr; // guarded by the registry's mutex
+    QPointer<QSqlDriver> driver; // looked at on the connection's own thread only
+    QThread* thread = nullptr;   // guarded by the registry's mutex
+    int uses = 0;                // database components on the connection (a host's may have several)
     QByteArray file;
     int waitMs = 0;
     // Used only by the session's own thread.
@@ -60,12 +65,21 @@ QByteArray FileOf(sqlite3* handle) {
     return name ? QByteArray(name) : QByteArray();
 }
 
+// The session's connection is still open on its handle (asked on the session's own thread).
+bool Open(const Session& session) {
+    if (!session.driver || !session.driver->isOpen())
+        return false;
+    const QVariant handle = session.driver->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 &&
+           *static_cast<sqlite3* const*>(handle.data()) == session.handle;
+}
+
 // Registry's mutex held.
 bool HeldOnThisThread(const Session& asking) {
     QThread* const current = QThread::currentThread();
     for (const auto& other : registry().sessions)
         if (other.get() != &asking && other->thread == current && other->file == asking.file &&
-            sqlite3_txn_state(other->handle, "main") == SQLITE_TXN_WRITE)
+            Open(*other) && sqlite3_txn_state(other->handle, "main") == SQLITE_TXN_WRITE)
             return true;
     return false;
 }
@@ -103,7 +117,7 @@ int BusyHandler(void* context, int attempt) {
 
 } // namespace
 
-void RegisterSession(sqlite3* handle, int waitMs) {
+void RegisterSession(sqlite3* handle, QSqlDriver* driver, int waitMs) {
     std::lock_guard lock(registry().mutex);
     Session* session = Find(handle);
     if (!session) {
@@ -111,6 +125,8 @@ void RegisterSession(sqlite3* handle, int waitMs) {
         session = registry().sessions.back().get();
         session->handle = handle;
     }
+    ++session->uses;
+    session->driver = driver;
     session->thread = QThread::currentThread();
     session->file = FileOf(handle);
     session->waitMs = std::max(0, waitMs);
@@ -123,14 +139,17 @@ void MoveSession(sqlite3* handle, QThread* thread) {
         session->thread = thread;
 }
 
-void ReleaseSession(sqlite3* handle) {
+void ReleaseSession(sqlite3* handle, const QSqlDriver* driver, bool open) {
     std::lock_guard lock(registry().mutex);
     auto& sessions = registry().sessions;
-    const auto found = std::find_if(sessions.begin(), sessions.end(),
-                                    [&](const auto& session) { return session->handle == handle; });
-    if (found == sessions.end())
+    // A handle its host closed may be taken again by a new connection: the entry is this driver's.
+    const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& session) {
+        return session->handle == handle && session->driver == driver;
+    });
+    if (found == sessions.end() || --(*found)->uses > 0)
         return;
-    sqlite3_busy_timeout(handle, (*found)->waitMs);
+    if (open)
+        sqlite3_busy_timeout(handle, (*found)->waitMs);
     sessions.erase(found);
 }
 
