@@ -125,6 +125,8 @@ void RegisterSession(sqlite3* handle, QSqlDriver* driver, int waitMs) {
         session = registry().sessions.back().get();
         session->handle = handle;
     }
+    if (session->driver != driver) // a handle its closed connection left behind, taken again
+        session->uses = 0;
     ++session->uses;
     session->driver = driver;
     session->thread = QThread::currentThread();
