@@ -157,6 +157,8 @@ void Database::dropConnection() {
     for (Query* query : dataSets_)
         query->unprepare();
     idleStatements_.clear(); // before the connection they belong to closes
+    if (dialect_ && connection_.isValid())
+        dialect_->releaseConnection(connection_);
     const bool own = !ownConnectionName_.isEmpty();
     if (own)
         connection_.close();
@@ -269,13 +271,19 @@ void Database::CloseDataSets() {
 }
 
 void Database::LeaveThread() {
-    if (connection_.isValid() && connection_.driver())
+    if (connection_.isValid() && connection_.driver()) {
+        if (dialect_)
+            dialect_->threadChanged(connection_, false);
         connection_.driver()->moveToThread(nullptr);
+    }
 }
 
 void Database::EnterThread() {
-    if (connection_.isValid() && connection_.driver())
+    if (connection_.isValid() && connection_.driver()) {
         connection_.driver()->moveToThread(QThread::currentThread());
+        if (dialect_)
+            dialect_->threadChanged(connection_, true);
+    }
 }
 
 void Database::registerDataSet(Query* query) {
@@ -288,6 +296,15 @@ void Database::unregisterDataSet(Query* query) {
 
 void Database::beforeWrite() {
     dialect().beginWrites(connection());
+}
+
+void Database::afterWrite(const QSqlQuery& statement, bool succeeded) {
+    if (Connected() && dialect_)
+        dialect_->afterWrites(connection_, statement, succeeded);
+}
+
+QString Database::failureText(const QSqlError& error) {
+    return dialect().failureText(connection(), error);
 }
 
 std::unique_ptr<QSqlQuery> Database::takeStatement(const QString& text) {

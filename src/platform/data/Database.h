@@ -108,6 +108,12 @@ public:
     // Before a statement that may write: the session transaction of a driver that would
     // otherwise commit each statement by itself.
     void beforeWrite();
+    // After that statement, Succeeded or failed: a session transaction that beforeWrite opened
+    // for a statement that wrote nothing ends again.
+    void afterWrite(const QSqlQuery& statement, bool succeeded);
+    // The text the operator reads for a statement of this connection that failed with Error
+    // (a failure on the plant database's write lock says why).
+    QString failureText(const QSqlError& error);
     // A statement of the open connection prepared for this driver text that no query holds
     // now, or nullptr: a text run again is not prepared again. The caller owns what it takes.
     std::unique_ptr<QSqlQuery> takeStatement(const QString& text);

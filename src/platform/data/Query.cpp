@@ -4,7 +4,6 @@
 #include "platform/data/Database.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SchemaNames.h"
-#include "platform/data/SchemaNames.h"
 #include "platform/data/SqlParameters.h"
 #include "platform/data/SqlTokenizer.h"
 #include "platform/data/UpdateSQL.h"
@@ -241,8 +240,21 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
         } else
             temporary = std::move(fresh);
     }
-    BindAndExec(database, *query, statement, loopRow);
+    try {
+        BindAndExec(database, *query, statement, loopRow);
+    } catch (const EDatabaseError&) {
+        if (!wantRows) {
+            try {
+                database.afterWrite(*query, false);
+            } catch (const EDatabaseError&) {
+                // the statement's own failure is the one the caller sees
+            }
+        }
+        throw;
+    }
     rowsAffected_ += std::max(0, query->numRowsAffected());
+    if (!wantRows)
+        database.afterWrite(*query, true);
     if (wantRows)
         Fetch(database, *query, single);
     query->finish();
@@ -275,7 +287,7 @@ void Query::BindAndExec(Database& database, QSqlQuery& query, const DriverStatem
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();
-        Fail(ErrorText(error));
+        Fail(database.failureText(error));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data/OracleToSqlite.h"
 #include "platform/data/SchemaNames.h"
 #include "platform/data/SqlDialect.h"
+#include "platform/data/SqliteSessions.h"
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
 
@@ -16,6 +17,7 @@
 #include <QSqlResult>
 #include <QThread>
 #include <sqlite3.h>
+#include <utility>
 
 namespace platform {
 
@@ -72,31 +74,81 @@ public:
         InstallStandIns(handle);
         Exec(connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
         PreparePlantFile(connection);
+        handle_ = handle;
+        sqlite::RegisterSession(handle, connection.driver(), LockWaitMs(connection));
     }
 
-    void beginTransaction(QSqlDatabase& connection) override { beginWrites(connection); }
+    // One connection writes the file at a time, and SQLite does not wait when a transaction that
+    // has read must take the write lock: it fails at once, or finds its reads outdated once the
+    // other writer committed. A transaction therefore takes the lock when it begins, waiting for
+    // another thread's short transaction (a label job's, the form's), unless a session of this
+    // very thread holds the lock: that one cannot end while the thread waits, so the transaction
+    // begins without the lock and a write of it is refused at once.
+    void beginTransaction(QSqlDatabase& connection) override {
+        implicit_ = false;
+        if (sqlite3_get_autocommit(HandleOf(connection)))
+            Begin(connection);
+    }
     void commitTransaction(QSqlDatabase& connection) override {
+        implicit_ = false;
         if (!sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("COMMIT"));
     }
     void rollbackTransaction(QSqlDatabase& connection) override {
+        implicit_ = false;
         if (!sqlite3_get_autocommit(HandleOf(connection)))
             Exec(connection, QStringLiteral("ROLLBACK"));
     }
-    // One connection writes the file at a time, and SQLite does not wait when a transaction that
-    // has read must take the write lock: it fails at once. A worker thread's transaction (a label
-    // job) therefore takes the lock when it begins, waiting for the UI thread's transaction; the
-    // UI thread's takes it at its first write, so that statements that write nothing never wait
-    // on another session of the same thread.
+    // The session transaction of a statement that may write. On a worker thread (a label job) it
+    // takes the lock when it begins, as above: its statement may be a package call that reads
+    // before it writes. On the application's thread it begins without the lock, so that a
+    // statement that writes nothing (a session's set-up call) never waits on a session of the
+    // same thread that this layer does not know of (the host's own); a write statement takes the
+    // lock as it starts, waiting as a transaction's first statement does. A statement that wrote
+    // nothing ends that transaction again: the session's transaction begins with its first write,
+    // as on Oracle, and no transaction without writes keeps an old read of the file (which would
+    // make its later write fail at once).
     void beginWrites(QSqlDatabase& connection) override {
-        if (!sqlite3_get_autocommit(HandleOf(connection)))
+        sqlite3* handle = HandleOf(connection);
+        if (!sqlite3_get_autocommit(handle))
             return;
         const bool worker = QCoreApplication::instance() &&
                             QThread::currentThread() != QCoreApplication::instance()->thread();
-        Exec(connection, worker ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        if (worker)
+            Begin(connection);
+        else
+            Exec(connection, QStringLiteral("BEGIN"));
+        implicit_ = true;
+        changesAtBegin_ = sqlite3_total_changes64(handle);
+    }
+    // A statement wrote when it changed rows, or ran and may change the file without counting
+    // rows (a table created); a failed statement's own changes are undone.
+    void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement, bool succeeded) override {
+        if (!std::exchange(implicit_, false))
+            return;
+        sqlite3* handle = HandleOf(connection);
+        if (sqlite3_get_autocommit(handle))
+            return;
+        sqlite3_stmt* prepared = StatementOf(statement);
+        const bool wrote = sqlite3_total_changes64(handle) != changesAtBegin_ ||
+                           (succeeded && prepared && !sqlite3_stmt_readonly(prepared));
+        if (!wrote)
+            Exec(connection, QStringLiteral("COMMIT"));
     }
     bool writesPending(QSqlDatabase& connection) override {
         return !sqlite3_get_autocommit(HandleOf(connection));
+    }
+    void releaseConnection(QSqlDatabase& connection) override {
+        if (handle_)
+            sqlite::ReleaseSession(std::exchange(handle_, nullptr), connection.driver(), connection.isOpen());
+    }
+    void threadChanged(QSqlDatabase& connection, bool entered) override {
+        (void)connection;
+        if (handle_)
+            sqlite::MoveSession(handle_, entered ? QThread::currentThread() : nullptr);
+    }
+    QString failureText(QSqlDatabase& connection, const QSqlError& error) override {
+        return FailureTextOf(connection, error);
     }
 
     static sqlite3* HandleOf(const QSqlDatabase& connection) {
@@ -135,6 +187,42 @@ private:
         }
     }
 
+    sqlite3* handle_ = nullptr; // the connection's, registered as a session until released
+    bool implicit_ = false;     // beginWrites opened the transaction for the statement now running
+    sqlite3_int64 changesAtBegin_ = 0;
+
+    // A connection's lock wait: its QSQLITE_BUSY_TIMEOUT option, QSQLITE's 5 s without one.
+    static int LockWaitMs(const QSqlDatabase& connection) {
+        constexpr int kDriverWaitMs = 5000;
+        for (const QString& option : connection.connectOptions().split(u';', Qt::SkipEmptyParts)) {
+            if (option.section(u'=', 0, 0).trimmed() != QLatin1String("QSQLITE_BUSY_TIMEOUT"))
+                continue;
+            bool ok = false;
+            const int ms = option.section(u'=', 1).trimmed().toInt(&ok);
+            if (ok)
+                return ms;
+        }
+        return kDriverWaitMs;
+    }
+
+    static void Begin(QSqlDatabase& connection) {
+        Exec(connection, sqlite::ThreadHoldsWriteLock(HandleOf(connection))
+                             ? QStringLiteral("BEGIN")
+                             : QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+    static sqlite3_stmt* StatementOf(const QSqlQuery& query) {
+        const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+        return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0
+                   ? *static_cast<sqlite3_stmt* const*>(handle.data())
+                   : nullptr;
+    }
+
+    static QString FailureTextOf(QSqlDatabase& connection, const QSqlError& error) {
+        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        return sqlite::FailureText(HandleOf(connection), text, error.nativeErrorCode().toInt());
+    }
+
     static TranslationCache& cache() {
         static TranslationCache instance(sql::TranslateOracleToSqlite);
         return instance;
@@ -143,7 +231,7 @@ private:
     static void Exec(QSqlDatabase& connection, const QString& text) {
         QSqlQuery query(connection);
         if (!query.exec(text))
-            throw EDatabaseError(query.lastError().databaseText());
+            throw EDatabaseError(FailureTextOf(connection, query.lastError()));
     }
 
     // The plant database keeps every schema in its one file (listed in its table PLANT_SCHEMA);

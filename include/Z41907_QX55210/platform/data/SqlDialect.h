@@ -4,6 +4,7 @@
 #include "Z41907_QX55210/platform/data/Params.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,27 @@ public:
     virtual void commitTransaction(QSqlDatabase& connection) = 0;
     virtual void rollbackTransaction(QSqlDatabase& connection) = 0;
     virtual void beginWrites(QSqlDatabase& connection) = 0;
+    // After a statement that beginWrites ran before, Succeeded or failed: a session transaction
+    // opened for a statement that wrote nothing ends again, so that the session's transaction
+    // begins with its first write.
+    virtual void afterWrites(QSqlDatabase& connection, const QSqlQuery& statement, bool succeeded) {
+        (void)connection;
+        (void)statement;
+        (void)succeeded;
+    }
+    // The connection is no longer used by the layer: it closes or goes back to the host.
+    virtual void releaseConnection(QSqlDatabase& connection) { (void)connection; }
+    // The connection is used by the current thread from now on (Entered) or by none until a
+    // thread enters it.
+    virtual void threadChanged(QSqlDatabase& connection, bool entered) {
+        (void)connection;
+        (void)entered;
+    }
+    // The text the operator reads for a statement of the connection that failed with Error.
+    virtual QString failureText(QSqlDatabase& connection, const QSqlError& error) {
+        (void)connection;
+        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    }
     // Writes wait in a session transaction that beginWrites opened.
     virtual bool writesPending(QSqlDatabase& connection) {
         (void)connection;
