@@ -237,8 +237,7 @@ void BoxLoop(const QString& folder, int boxes) {
 
 // --- the library's own box registration in the child ------------------------------------------
 
-constexpr int kRoadBoxesPerPallet = 3; // product 301's QUANTIDADE_CAIXA_PALLET
-constexpr int kRoadCallsPerRack = 3;   // every third call weighs a hook rack of two boxes
+constexpr int kRoadCallsPerRack = 3; // every third call weighs a hook rack of two boxes
 constexpr int kRoadBoxesPerRack = 2;
 constexpr int kRoadReceiving = 77;
 constexpr int kSetUpFailed = 5;
@@ -525,25 +524,30 @@ const Check kStatementChecks[] = {
      "VORKA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_PALLET = P.ID_PALLET) NOT BETWEEN 1 AND 4"},
 };
 
-// What the registration road leaves: pallets opened ('I') by the frame and closed ('C') by the
-// call that fills them to the product's boxes per pallet, each entry lot on its box's pallet,
-// hook racks only with their boxes, boxes of the receiving only.
+// What the registration road leaves: pallets of receiving 77 opened ('I') by the frame and closed
+// ('C') by the call that fills them to their product's boxes per pallet, one open at a time, each
+// entry lot on its box's pallet, and hook racks only with the two boxes of their call.
 const Check kRoadChecks[] = {
     {"a box of a hook rack that is not there",
      "SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_GANCHEIRA IS NOT NULL AND NOT "
      "EXISTS (SELECT 1 FROM VORKA_PCP.GANCHEIRA G WHERE G.ID_GANCHEIRA = I.ID_GANCHEIRA)"},
-    {"a hook rack without its boxes",
+    {"a hook rack without its two boxes",
      "SELECT COUNT(*) FROM VORKA_PCP.GANCHEIRA G WHERE (SELECT COUNT(*) FROM "
      "VORKA_VEN.ITEM_RECEPCAO_PRODUTO I WHERE I.ID_GANCHEIRA = G.ID_GANCHEIRA) <> 2"},
     {"an entry lot on another pallet than its box",
      "SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L JOIN VORKA_VEN.ITEM_RECEPCAO_PRODUTO I ON "
      "I.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO WHERE L.ID_PALLET IS NOT I.ID_PALLET"},
     {"a closed pallet whose count is not its product's boxes per pallet",
-     "SELECT COUNT(*) FROM VORKA_PCP.PALLET P WHERE P.SITUACAO = 'C' AND (SELECT COUNT(*) FROM "
-     "VORKA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) <> 3"},
+     "SELECT COUNT(*) FROM VORKA_PCP.PALLET P JOIN VORKA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = "
+     "P.SEQUENCIAL_PRODUTO WHERE P.SITUACAO = 'C' AND (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L WHERE "
+     "L.ID_PALLET = P.ID_PALLET) <> PR.QUANTIDADE_CAIXA_PALLET"},
     {"an open pallet with a full count or an empty one",
-     "SELECT COUNT(*) FROM VORKA_PCP.PALLET P WHERE P.SITUACAO = 'I' AND (SELECT COUNT(*) FROM "
-     "VORKA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) NOT BETWEEN 1 AND 2"},
+     "SELECT COUNT(*) FROM VORKA_PCP.PALLET P JOIN VORKA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = "
+     "P.SEQUENCIAL_PRODUTO WHERE P.SITUACAO = 'I' AND (SELECT COUNT(*) FROM VORKA_PCP.LOTE_ENTRADA L WHERE "
+     "L.ID_PALLET = P.ID_PALLET) NOT BETWEEN 1 AND PR.QUANTIDADE_CAIXA_PALLET - 1"},
+    {"a pallet of no product or of another receiving",
+     "SELECT COUNT(*) FROM VORKA_PCP.PALLET P WHERE NOT EXISTS (SELECT 1 FROM VORKA_VEN.PRODUTO PR WHERE "
+     "PR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) OR P.ID_RECEPCAO_PRODUTO IS NOT 77"},
     {"a pallet neither open nor closed",
      "SELECT COUNT(*) FROM VORKA_PCP.PALLET WHERE SITUACAO IS NULL OR SITUACAO NOT IN ('I', 'C')"},
     {"more than one open pallet",
