@@ -17,6 +17,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace boxbench {
@@ -102,13 +104,25 @@ struct Percentile {
 
 // Runs Timed once per iteration as the iteration's manual time, then Untimed; reports the 99th
 // percentile and fails the run with Failure when Timed answered false for any iteration.
+// Under callgrind started with --collect-atstart=no (and --separate-threads=yes), only Timed is
+// collected, on the thread that runs it, from each run's second iteration on (the first one
+// prepares the statements), and each run writes the number of iterations collected to stderr:
+// the instructions per box are the thread's collected total over the runs' collected iterations.
 template <class Timed, class Untimed>
 void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed) {
     Percentile p99;
     bool ok = true;
+    long long coletadas = 0;
     for (auto _ : state) {
+        const bool coleta = p99.ms.size() > 0;
         const auto inicio = Clock::now();
+        if (coleta)
+            CALLGRIND_TOGGLE_COLLECT;
         ok = timed() && ok;
+        if (coleta) {
+            CALLGRIND_TOGGLE_COLLECT;
+            ++coletadas;
+        }
         const auto fim = Clock::now();
         p99.add(fim - inicio);
         state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
@@ -117,6 +131,8 @@ void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Unti
     if (!ok)
         state.SkipWithError(failure);
     p99.report(state);
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "collected iterations: %lld\n", coletadas);
 }
 
 template <class Timed>

@@ -396,3 +396,46 @@ TEST_F(BalancaRecepcaoTest, SerialScaleIsReadOnAfterARefusal) {
 }
 
 } // namespace
+
+// Counts the paints of a widget and keeps the text it showed at each.
+class PinturasRotulo : public QObject {
+public:
+    explicit PinturasRotulo(QLabel* rotulo) : rotulo_(rotulo) { rotulo->installEventFilter(this); }
+    QStringList textos;
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == rotulo_ && evento->type() == QEvent::Paint)
+            textos << rotulo_->text();
+        return false;
+    }
+
+private:
+    QLabel* rotulo_;
+};
+
+// Packets that arrive together are each read, with the pending events run after each one, but
+// the weight is painted once, after the batch, showing the last reading.
+TEST_F(BalancaRecepcaoTest, PacketsOfOneBatchPaintTheWeightOnce) {
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.CaracterInicio = 0;
+    devicetest::FrameGenerico(p, 2);
+    p.TipoRotinaBalanca = "G";
+    packet.StartString = QString(QChar(STX));
+    packet.StopString = QString(QChar(ETX));
+    balanca.ConfiguraBalanca();
+    devicetest::pump(60); // the window painted as it opened
+    PinturasRotulo pinturas(lblPeso);
+    int eventosEntrePacotes = 0;
+    packet.OnPacket = [&](const QString& text) {
+        QTimer::singleShot(0, [&] { ++eventosEntrePacotes; });
+        balanca.ComDataPacketBalancaPacket(&packet, text);
+    };
+    const QString lote =
+        QString(QChar(STX)) + "I 012500" + ETX + STX + "I 013500" + ETX + STX + "I 014500" + ETX;
+    packet.HandleData(lote);
+    EXPECT_EQ(eventosEntrePacotes, 3) << "the pending events ran after each packet";
+    EXPECT_EQ(lblPeso->text(), "14,000");
+    EXPECT_TRUE(pinturas.textos.isEmpty()) << "nothing painted inside the batch";
+    devicetest::pump(60);
+    EXPECT_EQ(pinturas.textos, QStringList{"14,000"});
+    EXPECT_DOUBLE_EQ(edPeso->Value(), 14.0);
+}
