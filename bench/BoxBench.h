@@ -90,7 +90,8 @@ void WaitOnEvents(Done done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Milliseconds per iteration, and their 99th percentile as the counter "p99_ms".
+// Milliseconds per iteration, and their median and 99th percentile as the counters
+// "median_ms" and "p99_ms".
 struct Percentile {
     std::vector<double> ms;
     void add(Clock::duration d) { ms.push_back(std::chrono::duration<double, std::milli>(d).count()); }
@@ -98,6 +99,7 @@ struct Percentile {
         if (ms.empty())
             return;
         std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
     }
 };
