@@ -439,3 +439,42 @@ TEST_F(BalancaRecepcaoTest, PacketsOfOneBatchPaintTheWeightOnce) {
     EXPECT_EQ(pinturas.textos, QStringList{"14,000"});
     EXPECT_DOUBLE_EQ(edPeso->Value(), 14.0);
 }
+
+// A dialog opened while the pending events of a packet run paints as always: it waits for the
+// operator in an event loop of its own.
+TEST_F(BalancaRecepcaoTest, ADialogOpenedInsideAPacketPaints) {
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.CaracterInicio = 0;
+    devicetest::FrameGenerico(p, 2);
+    p.TipoRotinaBalanca = "G";
+    balanca.ConfiguraBalanca();
+    devicetest::pump(60);
+    QStringList pintadasNoDialogo;
+    QTimer::singleShot(0, [&] {
+        QLabel dialogo(QStringLiteral("Aviso"));
+        PinturasRotulo pinturas(&dialogo);
+        QEventLoop espera;
+        QTimer desiste;
+        desiste.setSingleShot(true);
+        QObject::connect(&desiste, &QTimer::timeout, &espera, &QEventLoop::quit);
+        desiste.start(3000);
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            // Shown, then changed while it waits: the change is painted too.
+            if (pinturas.textos.isEmpty())
+                return;
+            if (pinturas.textos.last() == QLatin1String("Aviso"))
+                dialogo.setText(QStringLiteral("Confirme"));
+            else
+                espera.quit();
+        });
+        vigia.start(5);
+        dialogo.show();
+        espera.exec();
+        pintadasNoDialogo = pinturas.textos;
+    });
+    balanca.ComDataPacketBalancaPacket(&packet, QStringLiteral("I 012500"));
+    ASSERT_FALSE(pintadasNoDialogo.isEmpty());
+    EXPECT_EQ(pintadasNoDialogo.last(), "Confirme");
+    EXPECT_EQ(lblPeso->text(), "12,000");
+}
