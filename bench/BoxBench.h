@@ -17,6 +17,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace boxbench {
@@ -88,7 +90,8 @@ void WaitOnEvents(Done done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Milliseconds per iteration, and their 99th percentile as the counter "p99_ms".
+// Milliseconds per iteration, and their median and 99th percentile as the counters
+// "median_ms" and "p99_ms".
 struct Percentile {
     std::vector<double> ms;
     void add(Clock::duration d) { ms.push_back(std::chrono::duration<double, std::milli>(d).count()); }
@@ -96,19 +99,32 @@ struct Percentile {
         if (ms.empty())
             return;
         std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
     }
 };
 
 // Runs Timed once per iteration as the iteration's manual time, then Untimed; reports the 99th
 // percentile and fails the run with Failure when Timed answered false for any iteration.
+// Under callgrind started with --collect-atstart=no (and --separate-threads=yes), only Timed is
+// collected, on the thread that runs it, from each run's second iteration on (the first one
+// prepares the statements), and each run writes the number of iterations collected to stderr:
+// the instructions per box are the thread's collected total over the runs' collected iterations.
 template <class Timed, class Untimed>
 void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed) {
     Percentile p99;
     bool ok = true;
+    long long coletadas = 0;
     for (auto _ : state) {
+        const bool coleta = p99.ms.size() > 0;
         const auto inicio = Clock::now();
+        if (coleta)
+            CALLGRIND_TOGGLE_COLLECT;
         ok = timed() && ok;
+        if (coleta) {
+            CALLGRIND_TOGGLE_COLLECT;
+            ++coletadas;
+        }
         const auto fim = Clock::now();
         p99.add(fim - inicio);
         state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
@@ -117,6 +133,8 @@ void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Unti
     if (!ok)
         state.SkipWithError(failure);
     p99.report(state);
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "collected iterations: %lld\n", coletadas);
 }
 
 template <class Timed>

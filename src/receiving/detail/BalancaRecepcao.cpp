@@ -14,8 +14,13 @@
 #include "platform/ui/NumEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace plant {
 
@@ -39,6 +44,55 @@ void CorRotulo(QLabel* rotulo, const QColor& cor) {
     paleta.setColor(QPalette::WindowText, cor);
     rotulo->setPalette(paleta);
 }
+
+// While the outermost one of the UI thread lives, the windows' repaint requests wait: the
+// pending events that a scale packet lets run before its handler returns are handled, the
+// repaint of what they and the packet changed comes once, when the batch of events that
+// brought the packets is over and the event loop takes the held requests. Nothing is held once
+// an inner event loop waits for events (a dialog opened meanwhile paints as always).
+class RepinturaAdiada : public QObject {
+public:
+    RepinturaAdiada() {
+        if (aberta_++ > 0)
+            return;
+        segura_ = true;
+        QCoreApplication::instance()->installEventFilter(this);
+        if (QAbstractEventDispatcher* despachante = QAbstractEventDispatcher::instance())
+            connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, &RepinturaAdiada::Solta);
+    }
+    ~RepinturaAdiada() override {
+        if (--aberta_ > 0)
+            return;
+        segura_ = false;
+        Solta();
+    }
+    RepinturaAdiada(const RepinturaAdiada&) = delete;
+    RepinturaAdiada& operator=(const RepinturaAdiada&) = delete;
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (!segura_ || evento->type() != QEvent::UpdateRequest || !alvo->isWidgetType())
+            return false;
+        QWidget* janela = static_cast<QWidget*>(alvo);
+        if (std::find(pendentes_.begin(), pendentes_.end(), janela) == pendentes_.end())
+            pendentes_.emplace_back(janela);
+        return true;
+    }
+
+private:
+    // Gives the held requests back to the event loop; nothing more is held by this one.
+    void Solta() {
+        segura_ = false;
+        std::vector<QPointer<QWidget>> pendentes;
+        pendentes.swap(pendentes_);
+        for (const QPointer<QWidget>& janela : pendentes)
+            if (janela)
+                QCoreApplication::postEvent(janela, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
+    static inline int aberta_ = 0; // the scopes open on the UI thread
+    bool segura_ = false;
+    std::vector<QPointer<QWidget>> pendentes_;
+};
 
 } // namespace
 
@@ -72,9 +126,15 @@ void BalancaRecepcao::ComDataPacketBalancaPacket(QObject* sender, const QString&
         LeituraGenerica(Str);
     else
         LeituraFixa(Str);
-    QCoreApplication::processEvents();
-    if (parametroPeriferico.protocoloBalancaPrix == 1 && Visivel(pnlProduto) && Confirma)
+    {
+        const RepinturaAdiada repintura;
+        QCoreApplication::processEvents();
+    }
+    if (parametroPeriferico.protocoloBalancaPrix == 1 && Visivel(pnlProduto) && Confirma) {
+        // The confirmation waits on this thread: the weight it confirms is on the screen first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         Confirma(sender);
+    }
 }
 
 void BalancaRecepcao::ssClientBalancaRead(platform::ClientSocket& socket) {

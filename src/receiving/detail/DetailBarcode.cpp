@@ -210,11 +210,14 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaCodigoBarras(const QString& CodigoBarr
     // 2
     const CodigoCortado cortado = CortaCodigoLido(CodigoBarras);
     DadosEntrada = cortado.codigo;
+    // The length whose layout the query holds now, read whole by the check of an extended code.
+    int layoutLido = 0;
     if (cortado.estendido != 0) {
         const int n = cortado.estendido;
         try {
             erro = VerificaLayoutEstendido(LeLayoutCodigoBarras(*Q_ParametoCodigoBarras, n), n,
                                            !PrefixoEmpresaEtiqueta.isEmpty());
+            layoutLido = n;
         } catch (const platform::Exception& e) {
             erro = e.message();
         }
@@ -234,7 +237,8 @@ bool TF_Recepcao_Produto_Detalhe::ProcessaCodigoBarras(const QString& CodigoBarr
     // 5
     bool resultado = false;
     const auto comprimento = DadosEntrada.size();
-    LocalizaParametros(comprimento, QString());
+    if (comprimento != layoutLido)
+        LocalizaParametros(comprimento, QString());
     if (!Q_ParametoCodigoBarras->IsEmpty()) {
         resultado = readOwnLabel();
         DadosEntrada.clear();

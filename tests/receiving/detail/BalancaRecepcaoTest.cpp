@@ -396,3 +396,85 @@ TEST_F(BalancaRecepcaoTest, SerialScaleIsReadOnAfterARefusal) {
 }
 
 } // namespace
+
+// Counts the paints of a widget and keeps the text it showed at each.
+class PinturasRotulo : public QObject {
+public:
+    explicit PinturasRotulo(QLabel* rotulo) : rotulo_(rotulo) { rotulo->installEventFilter(this); }
+    QStringList textos;
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo == rotulo_ && evento->type() == QEvent::Paint)
+            textos << rotulo_->text();
+        return false;
+    }
+
+private:
+    QLabel* rotulo_;
+};
+
+// Packets that arrive together are each read, with the pending events run after each one, but
+// the weight is painted once, after the batch, showing the last reading.
+TEST_F(BalancaRecepcaoTest, PacketsOfOneBatchPaintTheWeightOnce) {
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.CaracterInicio = 0;
+    devicetest::FrameGenerico(p, 2);
+    p.TipoRotinaBalanca = "G";
+    packet.StartString = QString(QChar(STX));
+    packet.StopString = QString(QChar(ETX));
+    balanca.ConfiguraBalanca();
+    devicetest::pump(60); // the window painted as it opened
+    PinturasRotulo pinturas(lblPeso);
+    int eventosEntrePacotes = 0;
+    packet.OnPacket = [&](const QString& text) {
+        QTimer::singleShot(0, [&] { ++eventosEntrePacotes; });
+        balanca.ComDataPacketBalancaPacket(&packet, text);
+    };
+    const QString lote =
+        QString(QChar(STX)) + "I 012500" + ETX + STX + "I 013500" + ETX + STX + "I 014500" + ETX;
+    packet.HandleData(lote);
+    EXPECT_EQ(eventosEntrePacotes, 3) << "the pending events ran after each packet";
+    EXPECT_EQ(lblPeso->text(), "14,000");
+    EXPECT_TRUE(pinturas.textos.isEmpty()) << "nothing painted inside the batch";
+    devicetest::pump(60);
+    EXPECT_EQ(pinturas.textos, QStringList{"14,000"});
+    EXPECT_DOUBLE_EQ(edPeso->Value(), 14.0);
+}
+
+// A dialog opened while the pending events of a packet run paints as always: it waits for the
+// operator in an event loop of its own.
+TEST_F(BalancaRecepcaoTest, ADialogOpenedInsideAPacketPaints) {
+    TParametrizacaoPeriferico& p = balanca.parametroPeriferico;
+    p.CaracterInicio = 0;
+    devicetest::FrameGenerico(p, 2);
+    p.TipoRotinaBalanca = "G";
+    balanca.ConfiguraBalanca();
+    devicetest::pump(60);
+    QStringList pintadasNoDialogo;
+    QTimer::singleShot(0, [&] {
+        QLabel dialogo(QStringLiteral("Aviso"));
+        PinturasRotulo pinturas(&dialogo);
+        QEventLoop espera;
+        QTimer desiste;
+        desiste.setSingleShot(true);
+        QObject::connect(&desiste, &QTimer::timeout, &espera, &QEventLoop::quit);
+        desiste.start(3000);
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            // Shown, then changed while it waits: the change is painted too.
+            if (pinturas.textos.isEmpty())
+                return;
+            if (pinturas.textos.last() == QLatin1String("Aviso"))
+                dialogo.setText(QStringLiteral("Confirme"));
+            else
+                espera.quit();
+        });
+        vigia.start(5);
+        dialogo.show();
+        espera.exec();
+        pintadasNoDialogo = pinturas.textos;
+    });
+    balanca.ComDataPacketBalancaPacket(&packet, QStringLiteral("I 012500"));
+    ASSERT_FALSE(pintadasNoDialogo.isEmpty());
+    EXPECT_EQ(pintadasNoDialogo.last(), "Confirme");
+    EXPECT_EQ(lblPeso->text(), "12,000");
+}
