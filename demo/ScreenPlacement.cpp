@@ -49,9 +49,10 @@ private:
 } // namespace
 
 void ShowAtBottomRight(QWidget& window, int rightMargin, int bottomRoom) {
-    Place(window, rightMargin, bottomRoom);
     new PlaceWhenFramed(window, rightMargin, bottomRoom);
     window.show();
+    // Placed once shown: a window not shown yet may not know its own size.
+    Place(window, rightMargin, bottomRoom);
     window.raise();
 }
 
