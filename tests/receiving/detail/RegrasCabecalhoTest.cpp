@@ -54,18 +54,7 @@ const Regra kRegras[] = {
      "A ordem de compra é campo obrigatório. Verifique!"},
     {"9 date", 0, "E", "X", false, nullptr, [](platform::Query& t) { set(t, "Data Recepção", QVariant()); },
      Caixa::Erro, "O campo Data Recepção é obrigatório. Verifique!"},
-    {"10 store with boxes", 0, "E", "X", false,
-     [](RecepcaoFixture& f) {
-         // A box of a known product and destination: the product grid groups by both.
-         f.exec(
-             QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
-                            "VALUES (1, 10, 'Produto')"));
-         f.exec(QStringLiteral("INSERT INTO VORKA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, "
-                               "CODIGO_DESTINO, DESCRICAO) VALUES (1, 1, 'Destino')"));
-         f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
-                               "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, ID_DESTINO_RECEPCAO_PRODUTO) "
-                               "VALUES (1, 1, 1, 1)"));
-     },
+    {"10 store with boxes", 0, "E", "X", false, [](RecepcaoFixture& f) { f.caixaSemAlmoxarifado(); },
      [](platform::Query&) {
          platform::Query& itens = *F_Recepcao_Produto_Detalhe->Q_Item_Recepcao_Produto;
          itens.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsInteger(1);

@@ -64,15 +64,7 @@ const Falha kSemOrdemCompra{nullptr, [](platform::Query&) { F_Recepcao_Produto_D
 const Falha kSemData{nullptr, [](platform::Query& t) { set(t, "Data Recepção", QVariant()); },
                      "O campo Data Recepção é obrigatório. Verifique!"};
 const Falha kCaixasSemAlmoxarifado{
-    [](RecepcaoFixture& f) {
-        f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
-                              "VALUES (1, 10, 'Produto')"));
-        f.exec(QStringLiteral("INSERT INTO VORKA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, "
-                              "CODIGO_DESTINO, DESCRICAO) VALUES (1, 1, 'Destino')"));
-        f.exec(QStringLiteral("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
-                              "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, ID_DESTINO_RECEPCAO_PRODUTO) "
-                              "VALUES (1, 1, 1, 1)"));
-    },
+    [](RecepcaoFixture& f) { f.caixaSemAlmoxarifado(); },
     [](platform::Query&) {
         platform::Query& itens = *F_Recepcao_Produto_Detalhe->Q_Item_Recepcao_Produto;
         itens.ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetAsInteger(1);

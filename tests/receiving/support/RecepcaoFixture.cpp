@@ -58,6 +58,16 @@ void RecepcaoFixture::parametro(const char* coluna, int valor) {
             {valor});
 }
 
+void RecepcaoFixture::caixaSemAlmoxarifado() {
+    exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
+                        "VALUES (1, 10, 'Produto')"));
+    exec(QStringLiteral("INSERT INTO VORKA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, "
+                        "CODIGO_DESTINO, DESCRICAO) VALUES (1, 1, 'Destino')"));
+    exec(QStringLiteral("INSERT INTO VORKA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
+                        "ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, ID_DESTINO_RECEPCAO_PRODUTO) "
+                        "VALUES (1, 1, 1, 1)"));
+}
+
 std::unique_ptr<plant::TF_Recepcao_Produto> RecepcaoFixture::lista(int tipo) {
     auto l = std::make_unique<plant::TF_Recepcao_Produto>();
     plant::F_Recepcao_Produto = l.get();

@@ -25,6 +25,9 @@ struct RecepcaoFixture {
     void recepcao(int id, const char* tipo, const char* tipoDocumento = "X", double encerramento = 0,
                   double fimProcesso = 0, int impresso = 0, const char* forma = "L");
     void parametro(const char* coluna, int valor);
+    // A box of receiving 1 of a known product and destination and of no store (the product grid
+    // groups by both), for the rule that a receiving with boxes names its store.
+    void caixaSemAlmoxarifado();
     void exec(const QString& sql) { db.exec(sql); }
     QVariant valor(const QString& sql) { return db.value(sql); }
 
