@@ -670,11 +670,12 @@ TEST_F(Webhook, TheLogRowOwedByACloseIsWrittenWhenTheHostEndsItsTransactionItsel
         ASSERT_TRUE(c.commit ? plant.host().commit() : plant.host().rollback());
         QCoreApplication::processEvents();
         EXPECT_EQ(logRows().size(), before + 1);
-        EXPECT_EQ(plant
-                      .value("SELECT DATA_ENCERRAMENTO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE "
-                             "ID_RECEPCAO_PRODUTO = 1234")
-                      .toInt(),
-                  c.expected.toInt());
+        const QVariant encerramento = plant.value(
+            "SELECT DATA_ENCERRAMENTO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 1234");
+        if (c.expected.isNull())
+            EXPECT_TRUE(encerramento.isNull()) << "the close was rolled back";
+        else
+            EXPECT_EQ(encerramento.toInt(), c.expected.toInt()) << "the close was committed";
     }
 }
 
