@@ -3,6 +3,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Query.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
@@ -95,6 +96,7 @@ void Database::Attach(const QSqlDatabase& host) {
 void Database::Detach() {
     if (!attached_)
         return;
+    transactionEndedOutside();
     CloseDataSets();
     dropConnection();
     transactionEnded(false);
@@ -130,6 +132,7 @@ void Database::Open() {
 }
 
 void Database::Close() {
+    transactionEndedOutside();
     CloseDataSets();
     if (inTransaction_ && connection_.isValid() && !attached_) {
         try {
@@ -150,6 +153,7 @@ void Database::setConnection(const QSqlDatabase& connection, bool own) {
     connection_ = connection;
     dialect_ = MakeDialect(connection_.driverName());
     dialect_->prepareConnection(connection_, *this);
+    dialect_->watchTransactionEnds(connection_, [this] { transactionEndNoted(); });
     (void)own;
 }
 
@@ -175,6 +179,7 @@ void Database::dropConnection() {
 QSqlDatabase& Database::connection() {
     if (!Connected())
         Open();
+    transactionEndedOutside();
     return connection_;
 }
 
@@ -217,13 +222,43 @@ void Database::Rollback() {
 }
 
 bool Database::TransactionPending() {
+    transactionEndedOutside();
     if (inTransaction_)
         return true;
     return Connected() && dialect_ && dialect_->writesPending(connection_);
 }
 
 void Database::AtTransactionEnd(std::function<void(bool committed)> action) {
+    transactionEndedOutside(); // an end noted before belongs to the actions kept before
     transactionEndActions_.push_back(std::move(action));
+}
+
+void Database::transactionEndedOutside() {
+    if (!dialect_ || !connection_.isValid())
+        return;
+    const std::optional<bool> end = dialect_->takeTransactionEnd(connection_);
+    if (!end)
+        return;
+    inTransaction_ = false;
+    transactionEnded(*end);
+}
+
+void Database::transactionEndNoted() {
+    if (transactionEndActions_.empty() || endPosted_)
+        return;
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    if (!loop)
+        return; // no event loop on this thread: the layer's next use runs them
+    endPosted_ = true;
+    QMetaObject::invokeMethod(
+        loop,
+        [this, token = std::weak_ptr<int>(threadToken_)] {
+            if (!token.lock())
+                return;
+            endPosted_ = false;
+            transactionEndedOutside();
+        },
+        Qt::QueuedConnection);
 }
 
 void Database::transactionEnded(bool committed) {
@@ -271,6 +306,9 @@ void Database::CloseDataSets() {
 }
 
 void Database::LeaveThread() {
+    transactionEndedOutside();
+    threadToken_ = std::make_shared<int>(0); // what this thread's event loop still holds does nothing
+    endPosted_ = false;
     if (connection_.isValid() && connection_.driver()) {
         if (dialect_)
             dialect_->threadChanged(connection_, false);

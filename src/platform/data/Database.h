@@ -76,9 +76,13 @@ public:
     // Work of the session is waiting for a commit: a transaction started here, or writes that
     // the driver holds in a session transaction of its own.
     bool TransactionPending();
-    // Runs Action once when the session's pending work ends: with true at the next commit
-    // (Commit or a COMMIT statement), with false at a rollback, a close or a detach. Actions
-    // run on this database's thread, in the order they were added.
+    // Runs Action once when the session's pending work ends: with true at the next commit, with
+    // false at a rollback, a close or a detach. A commit or rollback of the layer's (Commit,
+    // Rollback, a COMMIT statement) runs the actions before it returns; one made around the
+    // layer (the host's QSqlDatabase::commit() or rollback() of the connection, a rollback the
+    // driver made after an error) runs them at the event loop's next turn or at the layer's
+    // next use of this database, whichever comes first. Actions run on this database's thread,
+    // outside every statement, in the order they were added.
     void AtTransactionEnd(std::function<void(bool committed)> action);
 
     // The parameter list of a connection of its own to the same database: the list with
@@ -123,6 +127,11 @@ public:
 
 private:
     void transactionEnded(bool committed);
+    // A transaction end noted by the connection that the layer did not make: the transaction
+    // is over and the actions kept for its end run.
+    void transactionEndedOutside();
+    // Called from inside the driver right after it noted such an end (runs no statement).
+    void transactionEndNoted();
     void setConnection(const QSqlDatabase& connection, bool own);
     void dropConnection();
 
@@ -137,6 +146,10 @@ private:
     StatementObserver* observer_ = nullptr;
     std::vector<Query*> dataSets_;
     std::vector<std::function<void(bool)>> transactionEndActions_;
+    // Lives while the database is used by its present thread: work posted to that thread's
+    // event loop does nothing once the database is gone or handed on.
+    std::shared_ptr<int> threadToken_ = std::make_shared<int>(0);
+    bool endPosted_ = false; // a noted end's turn of the event loop is pending
     struct IdleStatement {
         QString text;
         std::unique_ptr<QSqlQuery> statement;

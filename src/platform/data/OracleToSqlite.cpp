@@ -487,6 +487,7 @@ private:
                         QStringList(parts.mid(0, parts.size() - 1)).join(u'.') + QStringLiteral("')");
         } else if (IsStandInRegistered(name)) {
             out.text += StandInFunctionName(name) + (call ? QString() : QStringLiteral("()"));
+            out.callsWriter = out.callsWriter || StandInMayWrite(name);
         } else if (parts.size() >= 2 && !call && IsPlantSchema(parts[0])) {
             EmitPlantName(parts, previous, next, out);
         } else if (parts.size() >= 2 && call) {
@@ -577,7 +578,7 @@ void AddBlockStatement(const Toks& piece, const ParameterSlots& parameters,
                        std::vector<DriverStatement>& out) {
     const Tok& first = piece.front();
     if (IsWord(first, "COMMIT")) {
-        out.push_back({DriverStatement::Kind::Commit, {}, {}, {}, {}});
+        out.push_back({DriverStatement::Kind::Commit, {}, {}, {}, {}, false});
         return;
     }
     if (IsWord(first, "NULL") && piece.size() == 1)
@@ -775,7 +776,7 @@ std::vector<DriverStatement> TranslateOracleToSqlite(const QString& text, const 
         toks = Trimmed(std::move(toks));
     }
     if (toks.size() == 1 && IsWord(toks.front(), "COMMIT"))
-        return {{DriverStatement::Kind::Commit, {}, {}, {}, {}}};
+        return {{DriverStatement::Kind::Commit, {}, {}, {}, {}, false}};
     std::vector<DriverStatement> result;
     result.push_back(TranslateStatement(std::move(toks), parameters));
     return result;

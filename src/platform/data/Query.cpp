@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +45,38 @@ bool SameKey(const QVariant& value, const QVariant& key, FieldType type, LocateO
     }
     return VariantAsFloat(value) == VariantAsFloat(key);
 }
+
+// The session transaction of a statement that may write (Database::beforeWrite), ended again
+// after it (Database::afterWrite) however the statement ends: a statement that failed, even to
+// prepare, leaves no transaction of its own behind.
+class WriteScope {
+public:
+    WriteScope(Database& database, bool writes) : database_(database), writes_(writes) {
+        if (writes_)
+            database_.beforeWrite();
+    }
+    ~WriteScope() {
+        if (!writes_)
+            return;
+        try {
+            database_.afterWrite(QSqlQuery(), false);
+        } catch (...) {
+            // the statement's own failure is the one the caller sees
+        }
+    }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+    // The statement ran: its transaction ends again when it wrote nothing.
+    void succeeded(const QSqlQuery& statement) {
+        if (std::exchange(writes_, false))
+            database_.afterWrite(statement, true);
+    }
+
+private:
+    Database& database_;
+    bool writes_;
+};
 
 QString& defaultDatabaseName() {
     static QString name;
@@ -223,8 +256,9 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
         RunCursorLoop(database, statement);
         return;
     }
-    if (!wantRows)
-        database.beforeWrite();
+    // A select that calls a package stand-in which may write is run as a write: its nested
+    // writes must find the session's transaction holding the write lock already.
+    WriteScope write(database, !wantRows || statement.callsWriter);
     database.dialect().beforeStatement(database.connection());
     std::unique_ptr<QSqlQuery> temporary;
     QSqlQuery* query = nullptr;
@@ -240,24 +274,12 @@ void Query::RunStatement(Database& database, const DriverStatement& statement, b
         } else
             temporary = std::move(fresh);
     }
-    try {
-        BindAndExec(database, *query, statement, loopRow);
-    } catch (const EDatabaseError&) {
-        if (!wantRows) {
-            try {
-                database.afterWrite(*query, false);
-            } catch (const EDatabaseError&) {
-                // the statement's own failure is the one the caller sees
-            }
-        }
-        throw;
-    }
+    BindAndExec(database, *query, statement, loopRow);
     rowsAffected_ += std::max(0, query->numRowsAffected());
-    if (!wantRows)
-        database.afterWrite(*query, true);
     if (wantRows)
         Fetch(database, *query, single);
     query->finish();
+    write.succeeded(*query);
     if (temporary)
         database.keepStatement(statement.text, std::move(temporary));
 }
@@ -296,6 +318,7 @@ void Query::RunCursorLoop(Database& database, const DriverStatement& loop) {
     // cursor's rows.
     std::vector<QVariantList> rows;
     {
+        WriteScope write(database, loop.callsWriter);
         database.dialect().beforeStatement(database.connection());
         std::unique_ptr<QSqlQuery> statement = PreparedStatement(database, loop.text);
         QSqlQuery& cursor = *statement;
@@ -315,6 +338,7 @@ void Query::RunCursorLoop(Database& database, const DriverStatement& loop) {
                 row.append(cursor.value(column));
         }
         cursor.finish();
+        write.succeeded(cursor);
         database.keepStatement(loop.text, std::move(statement));
     }
     for (const QVariantList& row : rows)

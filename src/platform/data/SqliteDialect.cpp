@@ -9,7 +9,6 @@
 #include "platform/data/StandIns.h"
 #include "platform/data/TranslationCache.h"
 
-#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,32 +91,24 @@ public:
     void commitTransaction(QSqlDatabase& connection) override {
         implicit_ = false;
         if (!sqlite3_get_autocommit(HandleOf(connection)))
-            Exec(connection, QStringLiteral("COMMIT"));
+            OwnEnd(connection, QStringLiteral("COMMIT"));
     }
     void rollbackTransaction(QSqlDatabase& connection) override {
         implicit_ = false;
         if (!sqlite3_get_autocommit(HandleOf(connection)))
-            Exec(connection, QStringLiteral("ROLLBACK"));
+            OwnEnd(connection, QStringLiteral("ROLLBACK"));
     }
-    // The session transaction of a statement that may write. On a worker thread (a label job) it
-    // takes the lock when it begins, as above: its statement may be a package call that reads
-    // before it writes. On the application's thread it begins without the lock, so that a
-    // statement that writes nothing (a session's set-up call) never waits on a session of the
-    // same thread that this layer does not know of (the host's own); a write statement takes the
-    // lock as it starts, waiting as a transaction's first statement does. A statement that wrote
-    // nothing ends that transaction again: the session's transaction begins with its first write,
-    // as on Oracle, and no transaction without writes keeps an old read of the file (which would
-    // make its later write fail at once).
+    // The session transaction of a statement that may write takes the lock when it begins, as
+    // above, on every thread: the statement may be a package call that reads before it writes,
+    // and a transaction that has read cannot wait for the lock. A statement that wrote nothing
+    // (a session's set-up call, a failed write) ends that transaction again: the session's
+    // transaction begins with its first write, as on Oracle, and no transaction without writes
+    // keeps the lock or an old read of the file (which would make its later write fail at once).
     void beginWrites(QSqlDatabase& connection) override {
         sqlite3* handle = HandleOf(connection);
         if (!sqlite3_get_autocommit(handle))
             return;
-        const bool worker = QCoreApplication::instance() &&
-                            QThread::currentThread() != QCoreApplication::instance()->thread();
-        if (worker)
-            Begin(connection);
-        else
-            Exec(connection, QStringLiteral("BEGIN"));
+        Begin(connection);
         implicit_ = true;
         changesAtBegin_ = sqlite3_total_changes64(handle);
     }
@@ -133,12 +124,23 @@ public:
         const bool wrote = sqlite3_total_changes64(handle) != changesAtBegin_ ||
                            (succeeded && prepared && !sqlite3_stmt_readonly(prepared));
         if (!wrote)
-            Exec(connection, QStringLiteral("COMMIT"));
+            OwnEnd(connection, QStringLiteral("COMMIT"));
     }
     bool writesPending(QSqlDatabase& connection) override {
         return !sqlite3_get_autocommit(HandleOf(connection));
     }
+    // The hooks note the end; the layer runs what waits for it at its next use of the
+    // connection or when Ended has it posted.
+    void watchTransactionEnds(QSqlDatabase& connection, std::function<void()> ended) override {
+        ends_ = std::make_unique<sqlite::TransactionEnds>(HandleOf(connection), std::move(ended));
+    }
+    std::optional<bool> takeTransactionEnd(QSqlDatabase& connection) override {
+        (void)connection;
+        return ends_ ? ends_->take() : std::nullopt;
+    }
     void releaseConnection(QSqlDatabase& connection) override {
+        if (ends_)
+            std::exchange(ends_, nullptr)->release(connection.isOpen());
         if (handle_)
             sqlite::ReleaseSession(std::exchange(handle_, nullptr), connection.driver(), connection.isOpen());
     }
@@ -188,7 +190,8 @@ private:
     }
 
     sqlite3* handle_ = nullptr; // the connection's, registered as a session until released
-    bool implicit_ = false;     // beginWrites opened the transaction for the statement now running
+    std::unique_ptr<sqlite::TransactionEnds> ends_;
+    bool implicit_ = false; // beginWrites opened the transaction for the statement now running
     sqlite3_int64 changesAtBegin_ = 0;
 
     // A connection's lock wait: its QSQLITE_BUSY_TIMEOUT option, QSQLITE's 5 s without one.
@@ -209,6 +212,21 @@ private:
         Exec(connection, sqlite::ThreadHoldsWriteLock(HandleOf(connection))
                              ? QStringLiteral("BEGIN")
                              : QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+    // A commit or rollback of the layer's own, which reports it itself.
+    void OwnEnd(QSqlDatabase& connection, const QString& text) {
+        if (ends_)
+            ends_->setMuted(true);
+        try {
+            Exec(connection, text);
+        } catch (...) {
+            if (ends_)
+                ends_->setMuted(false);
+            throw;
+        }
+        if (ends_)
+            ends_->setMuted(false);
     }
 
     static sqlite3_stmt* StatementOf(const QSqlQuery& query) {

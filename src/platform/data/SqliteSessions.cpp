@@ -1,5 +1,7 @@
 #include "platform/data/SqliteSessions.h"
 
+#include "platform/data/SqliteWriteLocks.h"
+
 #include <QPointer>
 #include <QSqlDriver>
 #include <QThread>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,7 @@ struct Session {
     QThread* thread = nullptr;   // guarded by the registry's mutex
     int uses = 0;                // database components on the connection (a host's may have several)
     QByteArray file;
+    MainFile mainFile; // as the write-lock watch knows it
     int waitMs = 0;
     // Used only by the session's own thread.
     LockFailure failure = LockFailure::None;
@@ -74,8 +78,12 @@ bool Open(const Session& session) {
            *static_cast<sqlite3* const*>(handle.data()) == session.handle;
 }
 
-// Registry's mutex held.
+// Registry's mutex held. Any connection of the process that took the file's write lock on this
+// thread is seen (the host's own too); a registered session also while it is handed to this
+// thread holding its transaction.
 bool HeldOnThisThread(const Session& asking) {
+    if (WriteLockHeldByOtherOnThisThread(asking.mainFile))
+        return true;
     QThread* const current = QThread::currentThread();
     for (const auto& other : registry().sessions)
         if (other.get() != &asking && other->thread == current && other->file == asking.file &&
@@ -115,9 +123,92 @@ int BusyHandler(void* context, int attempt) {
     return 1;
 }
 
+// The watches of each connection whose transaction ends are watched.
+struct EndWatches {
+    std::mutex mutex;
+    std::unordered_map<sqlite3*, std::vector<TransactionEnds*>> byHandle;
+};
+
+EndWatches& endWatches() {
+    static auto* instance = new EndWatches; // connections may close from exit handlers
+    return *instance;
+}
+
+void NoteEnd(sqlite3* handle, bool committed) {
+    std::vector<TransactionEnds*> watches;
+    {
+        std::lock_guard lock(endWatches().mutex);
+        const auto found = endWatches().byHandle.find(handle);
+        if (found != endWatches().byHandle.end())
+            watches = found->second;
+    }
+    // The watches are released on this very thread, never while SQLite runs a statement of it.
+    for (TransactionEnds* watch : watches)
+        watch->note(committed);
+}
+
+// SQLite calls it as a transaction with writes commits (0 lets the commit go on).
+int CommitHook(void* handle) {
+    NoteEnd(static_cast<sqlite3*>(handle), true);
+    return 0;
+}
+
+void RollbackHook(void* handle) {
+    NoteEnd(static_cast<sqlite3*>(handle), false);
+}
+
 } // namespace
 
+TransactionEnds::TransactionEnds(sqlite3* handle, std::function<void()> ended)
+    : handle_(handle), ended_(std::move(ended)) {
+    std::lock_guard lock(endWatches().mutex);
+    // Set again for each watch: a handle that a closed connection left behind may be taken again.
+    sqlite3_commit_hook(handle, &CommitHook, handle);
+    sqlite3_rollback_hook(handle, &RollbackHook, handle);
+    endWatches().byHandle[handle].push_back(this);
+}
+
+TransactionEnds::~TransactionEnds() {
+    release(false);
+}
+
+void TransactionEnds::release(bool open) {
+    if (std::exchange(released_, true))
+        return;
+    std::lock_guard lock(endWatches().mutex);
+    const auto found = endWatches().byHandle.find(handle_);
+    if (found == endWatches().byHandle.end())
+        return;
+    std::erase(found->second, this);
+    if (!found->second.empty())
+        return;
+    endWatches().byHandle.erase(found);
+    if (open) {
+        sqlite3_commit_hook(handle_, nullptr, nullptr);
+        sqlite3_rollback_hook(handle_, nullptr, nullptr);
+    }
+}
+
+std::optional<bool> TransactionEnds::take() {
+    if (end_.load(std::memory_order_relaxed) == 0)
+        return std::nullopt;
+    const int end = end_.exchange(0);
+    if (end == 0)
+        return std::nullopt;
+    return end == 1;
+}
+
+void TransactionEnds::note(bool committed) {
+    if (muted_)
+        return;
+    int none = 0;
+    end_.compare_exchange_strong(none, committed ? 1 : 2);
+    if (ended_)
+        ended_();
+}
+
 void RegisterSession(sqlite3* handle, QSqlDriver* driver, int waitMs) {
+    InstallWriteLockWatch();
     std::lock_guard lock(registry().mutex);
     Session* session = Find(handle);
     if (!session) {
@@ -131,6 +222,7 @@ void RegisterSession(sqlite3* handle, QSqlDriver* driver, int waitMs) {
     session->driver = driver;
     session->thread = QThread::currentThread();
     session->file = FileOf(handle);
+    session->mainFile = MainFileOf(handle);
     session->waitMs = std::max(0, waitMs);
     sqlite3_busy_handler(handle, &BusyHandler, session);
 }
@@ -162,6 +254,7 @@ bool ThreadHoldsWriteLock(sqlite3* handle) {
         return HeldOnThisThread(*session);
     Session asking;
     asking.file = FileOf(handle);
+    asking.mainFile = MainFileOf(handle);
     return HeldOnThisThread(asking);
 }
 
@@ -175,6 +268,10 @@ QString FailureText(sqlite3* handle, const QString& text, int code) {
         if (Session* session = Find(handle)) {
             failure = std::exchange(session->failure, LockFailure::None);
             waitMs = session->waitMs;
+            // A transaction that began without the lock because a session of this thread held
+            // it fails at its first write without a wait: the holder is why.
+            if (failure == LockFailure::None && HeldOnThisThread(*session))
+                failure = LockFailure::SameThread;
         }
     }
     switch (failure) {

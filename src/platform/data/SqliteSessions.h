@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 class QSqlDriver;
@@ -39,5 +41,37 @@ QString FailureText(sqlite3* handle, const QString& text, int code);
 // Diagnostics: called on the waiting thread each time one of its sessions starts waiting for the
 // write lock held by another thread (nullptr for none).
 void SetLockWaitListener(std::function<void()> listener);
+
+// The ends of the transactions of one connection, however each is made: the layer's own COMMIT,
+// the host's QSqlDatabase::commit() or rollback(), or a rollback SQLite makes itself after an
+// error. Each watch of a connection keeps the first end since it was last taken; Ended is then
+// called on the thread that ended the transaction, from inside SQLite, so it must not run a
+// statement (it may post work for later). A watch is made, taken and released on the thread
+// that uses the connection.
+class TransactionEnds {
+public:
+    TransactionEnds(sqlite3* handle, std::function<void()> ended);
+    ~TransactionEnds();
+    TransactionEnds(const TransactionEnds&) = delete;
+    TransactionEnds& operator=(const TransactionEnds&) = delete;
+
+    // Stops watching before the connection closes or is handed back; while it is Open, the
+    // connection's hooks are removed with its last watch (a closed one's handle is never used).
+    void release(bool open);
+    // The first end since the last take: true for a commit, false for a rollback.
+    std::optional<bool> take();
+    // While muted, ends are not kept: the layer reports its own ends itself.
+    void setMuted(bool muted) { muted_ = muted; }
+
+    // Called by the connection's hooks.
+    void note(bool committed);
+
+private:
+    sqlite3* handle_;
+    std::function<void()> ended_;
+    bool muted_ = false;
+    bool released_ = false;
+    std::atomic<int> end_{0}; // 0 none, 1 commit, 2 rollback
+};
 
 } // namespace platform::sqlite

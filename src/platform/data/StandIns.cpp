@@ -5,6 +5,7 @@
 #include "platform/data/SqliteValues.h"
 
 #include <QHash>
+#include <QSet>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@ struct Registry {
     std::mutex mutex;
     QHash<QString, std::shared_ptr<StandInFunction>> functions; // by upper-case qualified name
     QHash<QString, std::shared_ptr<TableStandIn>> tables;       // by upper-case qualified name
+    QSet<QString> writers;                                      // functions that may write
     std::atomic<int> version = 0;
 };
 
@@ -315,18 +317,28 @@ QString StandInFunctionName(const QString& qualifiedName) {
     return qualifiedName.trimmed().toUpper().replace(u'.', QStringLiteral("__"));
 }
 
-void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace) {
+void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace,
+                     StandInWrites writes) {
     std::lock_guard lock(registry().mutex);
-    if (!replace && registry().functions.contains(qualifiedName.trimmed().toUpper()))
+    const QString key = qualifiedName.trimmed().toUpper();
+    if (!replace && registry().functions.contains(key))
         return;
-    registry().functions.insert(qualifiedName.trimmed().toUpper(),
-                                std::make_shared<StandInFunction>(std::move(function)));
+    registry().functions.insert(key, std::make_shared<StandInFunction>(std::move(function)));
+    if (writes == StandInWrites::Yes)
+        registry().writers.insert(key);
+    else
+        registry().writers.remove(key);
     ++registry().version;
 }
 
 bool IsStandInRegistered(const QString& qualifiedName) {
     std::lock_guard lock(registry().mutex);
     return registry().functions.contains(qualifiedName.trimmed().toUpper());
+}
+
+bool StandInMayWrite(const QString& qualifiedName) {
+    std::lock_guard lock(registry().mutex);
+    return registry().writers.contains(qualifiedName.trimmed().toUpper());
 }
 
 void RegisterTableStandIn(const QString& qualifiedName, TableStandIn standIn, bool replace) {
@@ -352,6 +364,7 @@ StandInFunction RegisteredStandIn(const QString& qualifiedName) {
 void UnregisterStandIn(const QString& qualifiedName) {
     std::lock_guard lock(registry().mutex);
     registry().functions.remove(qualifiedName.trimmed().toUpper());
+    registry().writers.remove(qualifiedName.trimmed().toUpper());
     registry().tables.remove(qualifiedName.trimmed().toUpper());
     ++registry().version;
 }

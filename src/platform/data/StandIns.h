@@ -58,11 +58,19 @@ struct TableStandIn {
     std::function<QList<QVariantList>(StandInContext&, const QVariantList&)> rows;
 };
 
+// Whether a function stand-in's own statements may write the database. A statement that calls
+// one is run as a write (it takes the write lock before it starts); a procedure, called by a
+// block that the layer runs as a write anyway, needs no mark.
+enum class StandInWrites { No, Yes };
+
 // Registers the stand-in for a qualified name such as "VORKA.PKG_VORKA.GET_EMPRESA" (names
 // compare without regard to case). Connections get it before their next statement. With
-// Replace false an earlier registration of the name is kept.
-void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace = true);
+// Replace false an earlier registration of the name is kept, its mark included.
+void RegisterStandIn(const QString& qualifiedName, StandInFunction function, bool replace = true,
+                     StandInWrites writes = StandInWrites::No);
 bool IsStandInRegistered(const QString& qualifiedName);
+// The stand-in of that name is registered as one that may write.
+bool StandInMayWrite(const QString& qualifiedName);
 // Registers a table stand-in (see TableStandIn) under a qualified name, as RegisterStandIn does.
 void RegisterTableStandIn(const QString& qualifiedName, TableStandIn standIn, bool replace = true);
 bool IsTableStandInRegistered(const QString& qualifiedName);

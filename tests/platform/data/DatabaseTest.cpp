@@ -1,6 +1,7 @@
 #include "DataTestFixture.h"
 #include "platform/data/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <functional>
 #include <thread>
@@ -228,6 +229,69 @@ TEST_F(DataTest, TransactionEndActionsRunOnceAtTheEndOfThePendingWork) {
             db.Commit();
             EXPECT_EQ(ends.size(), 1u) << c.name;
         }
+    }
+}
+
+// The host ends the session's transaction itself, with QSqlDatabase::commit() or rollback() on
+// its connection: the actions kept for that end run once, with how it ended, at the event loop's
+// next turn or at the layer's next use of the database, whichever comes first. They run outside
+// the end: an action that writes on a session of its own (which it cannot while the host's
+// transaction holds the lock) goes through.
+TEST_F(DataTest, TransactionEndActionsRunWhenTheHostEndsTheTransactionItself) {
+    struct Case {
+        const char* name;
+        bool startedByLayer; // else the host began it
+        bool commit;
+        bool eventLoop; // else the layer's next use
+    };
+    const Case cases[] = {
+        {"layer's transaction, host commits, event loop", true, true, true},
+        {"host's transaction, host rolls back, event loop", false, false, true},
+        {"host's transaction, host commits, next use", false, true, false},
+        {"layer's transaction, host rolls back, next use", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+        if (c.startedByLayer)
+            database.StartTransaction();
+        else
+            ASSERT_TRUE(plant.host().transaction());
+        query(QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, 1)"))->ExecSQL();
+        ASSERT_TRUE(database.TransactionPending());
+        std::vector<bool> ends;
+        QString actionError;
+        database.AtTransactionEnd([&](bool committed) {
+            ends.push_back(committed);
+            platform::Database own(QStringLiteral("own_session"));
+            own.SetDriverName(QStringLiteral("QSQLITE"));
+            own.SetParams(database.ConnectionParams());
+            try {
+                platform::Query insert(QStringLiteral("own_session"));
+                insert.SQL().SetText(
+                    QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (4, 1)"));
+                insert.ExecSQL();
+                own.Commit();
+            } catch (const platform::Exception& e) {
+                actionError = e.message();
+            }
+        });
+        ASSERT_TRUE(c.commit ? plant.host().commit() : plant.host().rollback());
+        if (c.eventLoop)
+            QCoreApplication::processEvents();
+        else
+            EXPECT_FALSE(database.TransactionPending());
+        EXPECT_EQ(ends, std::vector<bool>{c.commit});
+        EXPECT_EQ(actionError, QString());
+        EXPECT_FALSE(database.InTransaction()) << "the transaction is over";
+        EXPECT_EQ(plant.value("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN WHERE CHAVE = 3").toInt(),
+                  c.commit ? 1 : 0);
+        EXPECT_EQ(plant.value("SELECT COUNT(*) FROM VORKA.CLAUSULA_IN WHERE CHAVE = 4").toInt(), 1);
+        // Nothing runs twice, and the next transaction's end is its own.
+        database.StartTransaction();
+        database.Commit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends.size(), 1u);
     }
 }
 

@@ -3,8 +3,13 @@
 // webhook module's kind), each writing while the other holds an open transaction.
 #include "DataTestFixture.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SchemaNames.h"
 #include "platform/data/SqliteSessions.h"
+#include "platform/data/StandIns.h"
 
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -331,6 +336,232 @@ TEST_F(Sessions, ASetUpCallLeavesNoTransactionThatFailsTheFormsLaterWrite) {
     Insert(QStringLiteral("Data_Base"), kFormRow);
     database.Commit();
     expectRows(true, true);
+}
+
+// Package stand-ins whose own statements write: a procedure called by a block and a function
+// called by a select, each inserting the row of its key (none for a key of 0).
+void RegisterWritingStandIns() {
+    const auto insert = [](platform::StandInContext& context, const QVariantList& args) {
+        if (args.value(0).toInt() != 0)
+            context.execute(
+                QString::fromLatin1(kInsert).replace(QStringLiteral(":chave"), QStringLiteral("?")),
+                {args.value(0)});
+        return QVariant(args.value(0));
+    };
+    platform::RegisterStandIn(QStringLiteral("TESTE.PKG_SESSAO.GRAVA"), insert);
+    platform::RegisterStandIn(QStringLiteral("TESTE.PKG_SESSAO.GRAVA_CHAVE"), insert, true,
+                              platform::StandInWrites::Yes);
+}
+
+// A call of the form's, outside a transaction, whose stand-in writes only through its nested
+// statements: the call's select has read the file before the stand-in's first write, so unless
+// the call took the lock as it began, that write fails at once against a label job's open
+// transaction. The call waits for the job instead, and its write is the session's, to commit.
+TEST_F(Sessions, AStandInCallThatWritesWaitsForALabelJobsOpenTransaction) {
+    RegisterWritingStandIns();
+    struct Case {
+        const char* name;
+        const char* text;
+        bool select; // read as a dataset, else run
+    };
+    const Case calls[] = {
+        {"procedure of a block", "BEGIN TESTE.PKG_SESSAO.GRAVA(:chave); END;", false},
+        {"function of a select", "SELECT TESTE.PKG_SESSAO.GRAVA_CHAVE(:chave) K FROM DUAL", true},
+    };
+    for (const Case& call : calls) {
+        for (const bool jobCommits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << call.name << ", job commits " << jobCommits);
+            plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+            Signal holding, release;
+            waits.onWait([&] { release.raise(); });
+            const int waitsBefore = waits.count();
+            LabelJob job(database, [&](platform::Database& session) {
+                session.StartTransaction();
+                Insert(session.DatabaseName(), kOtherRow);
+                holding.raise();
+                release.await();
+                End(session, jobCommits);
+            });
+            ASSERT_TRUE(holding.await());
+            QString formError;
+            auto statement = query(QString::fromLatin1(call.text));
+            statement->ParamByName(QStringLiteral("chave")).SetAsInteger(kFormRow);
+            try {
+                if (call.select)
+                    statement->Open();
+                else
+                    statement->ExecSQL();
+            } catch (const platform::Exception& e) {
+                formError = e.message();
+            }
+            release.raise();
+            job.join();
+            EXPECT_EQ(formError, QString()) << "the operator sees no busy error";
+            EXPECT_GT(waits.count(), waitsBefore) << "the call waited for the job";
+            EXPECT_TRUE(database.TransactionPending()) << "the call's write waits for the form's commit";
+            database.Commit();
+            EXPECT_EQ(job.error(), QString());
+            expectRows(formError.isEmpty(), jobCommits);
+        }
+    }
+}
+
+// Statements run as writes that end up writing nothing: the stand-in calls above when the
+// stand-in writes nothing, and a write that fails as it is prepared. The transaction each began
+// with the lock ends with it, so a label job writes and commits right after, and the form's later
+// read and write see that commit and go through.
+TEST_F(Sessions, AWriteThatWroteNothingLeavesNoTransaction) {
+    RegisterWritingStandIns();
+    struct Case {
+        const char* text;
+        bool select; // read as a dataset, else run
+        bool fails;
+    };
+    const Case cases[] = {
+        {"BEGIN TESTE.PKG_SESSAO.GRAVA(:chave); END;", false, false},
+        {"SELECT TESTE.PKG_SESSAO.GRAVA_CHAVE(:chave) K FROM DUAL", true, false},
+        {"INSERT INTO VORKA.TABELA_QUE_NAO_HA (CHAVE) VALUES (:chave)", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+        auto statement = query(QString::fromLatin1(c.text));
+        statement->ParamByName(QStringLiteral("chave")).SetAsInteger(0);
+        bool failed = false;
+        try {
+            if (c.select)
+                statement->Open();
+            else
+                statement->ExecSQL();
+        } catch (const platform::EDatabaseError&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_FALSE(database.TransactionPending());
+        EXPECT_EQ(Count(QStringLiteral("Data_Base")), 0);
+        {
+            LabelJob job(database, [&](platform::Database& session) {
+                session.StartTransaction();
+                Insert(session.DatabaseName(), kOtherRow);
+                session.Commit();
+            });
+            job.join();
+            EXPECT_EQ(job.error(), QString());
+        }
+        Insert(QStringLiteral("Data_Base"), kFormRow);
+        database.Commit();
+        expectRows(true, true);
+    }
+}
+
+// A connection of the host's own to the plant file on the application's thread, which the layer
+// never opened nor attached.
+class HostOwnConnection {
+public:
+    explicit HostOwnConnection(const QString& folder) {
+        connection_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        connection_.setDatabaseName(QDir(folder).filePath(QStringLiteral("plant.db")));
+        EXPECT_TRUE(connection_.open()) << connection_.lastError().text().toStdString();
+    }
+    ~HostOwnConnection() {
+        connection_.close();
+        connection_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    // Begins a transaction and writes the row of Chave in it: the connection holds the lock.
+    void write(int chave) {
+        ASSERT_TRUE(connection_.transaction());
+        QSqlQuery insert(connection_);
+        ASSERT_TRUE(insert.exec(platform::MapPlantNames(
+            QStringLiteral("INSERT INTO VORKA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, 1)").arg(chave))))
+            << insert.lastError().text().toStdString();
+    }
+    void end(bool commit) { ASSERT_TRUE(commit ? connection_.commit() : connection_.rollback()); }
+
+private:
+    static inline const QString kName = QStringLiteral("host_own_connection");
+    QSqlDatabase connection_;
+};
+
+// While a connection of the host's that the layer does not know holds the lock on the same
+// thread, a session of the layer's on that thread is refused at once, whether its write is in a
+// transaction of its own or in the session's; a set-up call goes through and leaves nothing
+// behind. Once the host's transaction ended, the same write goes through.
+TEST_F(Sessions, ASessionOfTheSameThreadIsRefusedAtOnceWhileAHostConnectionTheLayerDoesNotKnowWrites) {
+    struct Case {
+        const char* name;
+        bool formSession; // else a session of its own of the module's kind
+        bool started;     // the write in a transaction the session started
+        bool hostCommits;
+    };
+    const Case cases[] = {
+        {"form's session, started, host commits", true, true, true},
+        {"form's session, session's transaction, host rolls back", true, false, false},
+        {"module session, started, host rolls back", false, true, false},
+        {"module session, session's transaction, host commits", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+        platform::Database module(QStringLiteral("module_session"));
+        module.SetDriverName(QStringLiteral("QSQLITE"));
+        // Long enough for a wait that should not have begun to fail the test by its message.
+        module.SetParams(OwnSessionParams(database, 2000));
+        platform::Database& session = c.formSession ? database : module;
+        session.Open();
+        const int waitsBefore = waits.count();
+        {
+            HostOwnConnection host(plant.folder());
+            host.write(kOtherRow);
+
+            auto setUp = query(QStringLiteral("BEGIN VORKA.PKG_VORKA.SET_EMPRESA(:empresa); END;"));
+            setUp->SetDatabaseName(session.DatabaseName());
+            setUp->ParamByName(QStringLiteral("empresa")).SetAsInteger(1);
+            EXPECT_NO_THROW(setUp->ExecSQL());
+            EXPECT_FALSE(session.TransactionPending()) << "the set-up call left no transaction";
+            try {
+                if (c.started)
+                    session.StartTransaction();
+                Insert(session.DatabaseName(), kFormRow);
+                ADD_FAILURE() << "the write went through while the host's connection held the lock";
+            } catch (const platform::EDatabaseError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Gravação recusada")))
+                    << e.message().toStdString();
+            }
+            EXPECT_EQ(waits.count(), waitsBefore) << "no lock wait began";
+            session.Rollback();
+            host.end(c.hostCommits);
+        }
+        Insert(session.DatabaseName(), kFormRow);
+        session.Commit();
+        module.Close();
+        expectRows(true, c.hostCommits);
+    }
+}
+
+// The same host connection does not hold off a session of another thread for good: a label job
+// waits for its transaction and writes once it ended.
+TEST_F(Sessions, ALabelJobWaitsForAHostConnectionTheLayerDoesNotKnow) {
+    for (const bool hostCommits : {true, false}) {
+        SCOPED_TRACE(hostCommits ? "host commits" : "host rolls back");
+        plant.exec(QStringLiteral("DELETE FROM VORKA.CLAUSULA_IN"));
+        HostOwnConnection host(plant.folder());
+        host.write(kFormRow);
+        Signal jobWaits;
+        waits.onWait([&] { jobWaits.raise(); });
+        LabelJob job(database, [&](platform::Database& session) {
+            session.StartTransaction();
+            Insert(session.DatabaseName(), kOtherRow);
+            session.Commit();
+        });
+        // The job either waits for the host's transaction or (the fault) has ended already.
+        while (!jobWaits.raised() && !job.done.raised())
+            std::this_thread::yield();
+        host.end(hostCommits);
+        job.join();
+        EXPECT_EQ(job.error(), QString());
+        expectRows(hostCommits, true);
+    }
 }
 
 } // namespace

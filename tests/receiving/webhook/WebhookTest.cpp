@@ -16,6 +16,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestCertificates.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
 #include <functional>
@@ -642,6 +643,40 @@ TEST_F(Webhook, TheModuleSessionNeverWaitsOnTheHostTransactionAndKeepsItsLogAfte
     ASSERT_EQ(rows.size(), 2u) << "the log survives the host's rollback and each attempt has its own id";
     EXPECT_LT(rows[0].id, rows[1].id);
     EXPECT_EQ(rows[0].resolvidoPor, rows[1].id);
+}
+
+// The host ends the close's transaction itself, with QSqlDatabase::commit() or rollback() on its
+// connection instead of through the library: the log row the close owes is written all the same
+// once the event loop turns, and it outlives a rollback.
+TEST_F(Webhook, TheLogRowOwedByACloseIsWrittenWhenTheHostEndsItsTransactionItself) {
+    platform::Database& host = plant.database();
+    struct Case {
+        bool commit;
+        int encerramento;
+        QVariant expected;
+    };
+    const Case cases[] = {{false, 46000, QVariant()}, {true, 46001, 46001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commit ? "host commits" : "host rolls back");
+        const size_t before = logRows().size();
+        ASSERT_TRUE(plant.host().transaction());
+        plant.exec(
+            "UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET DATA_ENCERRAMENTO = ? WHERE ID_RECEPCAO_PRODUTO = 1234",
+            {c.encerramento});
+        ASSERT_TRUE(host.TransactionPending());
+        server.script({200, R"({"status":"Erro","message":"recusado"})", false});
+        EXPECT_EQ(notify("1234", "I").value_or(""), kErro + "recusado");
+        EXPECT_EQ(logRows().size(), before) << "the row waits for the host's transaction";
+        ASSERT_TRUE(c.commit ? plant.host().commit() : plant.host().rollback());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(logRows().size(), before + 1);
+        const QVariant encerramento = plant.value(
+            "SELECT DATA_ENCERRAMENTO FROM VORKA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 1234");
+        if (c.expected.isNull())
+            EXPECT_TRUE(encerramento.isNull()) << "the close was rolled back";
+        else
+            EXPECT_EQ(encerramento.toInt(), c.expected.toInt()) << "the close was committed";
+    }
 }
 
 // A close whose transaction has already drawn a number and written before it tells the service:

@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -25,6 +27,7 @@ struct DriverStatement {
     std::vector<int> bindings; // for each marker, the index of its parameter in Translation::parameters
     QStringList cursorColumns; // CursorLoop: the columns of the row its body reads
     std::vector<DriverStatement> body; // CursorLoop: the statements run for each row
+    bool callsWriter = false;          // calls a package stand-in whose own statements may write
 };
 
 // The binding of a marker to column N of the enclosing loop's row (parameters are 0 and up,
@@ -80,6 +83,19 @@ public:
         (void)connection;
         (void)statement;
         (void)succeeded;
+    }
+    // From now on the connection notes the end of each transaction, however it is made (also by
+    // the host's own commit or rollback of the connection); Ended is called right after an end
+    // is noted, from inside the driver: it must not run a statement.
+    virtual void watchTransactionEnds(QSqlDatabase& connection, std::function<void()> ended) {
+        (void)connection;
+        (void)ended;
+    }
+    // The first end noted since the last call that the layer did not make itself (Commit,
+    // Rollback, a COMMIT statement): true for a commit, false for a rollback.
+    virtual std::optional<bool> takeTransactionEnd(QSqlDatabase& connection) {
+        (void)connection;
+        return std::nullopt;
     }
     // The connection is no longer used by the layer: it closes or goes back to the host.
     virtual void releaseConnection(QSqlDatabase& connection) { (void)connection; }
