@@ -3,13 +3,22 @@
 // call to the label bytes at the print sink; and the two joined on the receiving detail, from a
 // stable frame arriving on the scale through the weighing's confirmation, the barcode reading of
 // the code it builds and the committed box row to the label bytes at the print sink. Each
-// reports its 99th percentile; the registrations also the statements per box.
+// reports its 99th percentile; the registrations also the statements per box. Beside them, the
+// joined road's floor: its statements through the raw SQLite library (RawFloor.h). Compare the
+// two in one run, interleaved and repeated:
+//   bench_receiving_box --benchmark_filter='JoinedRoad|StableFrame.*kept:2'
+//     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+//     --benchmark_min_time=0.5
 #include "BoxBench.h"
+#include "FloorJoinedRoad.h"
+#include "FloorLabelJob.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantSchema.h"
 #include "platform/base/Services.h"
 #include "platform/data/Database.h"
+#include "platform/data/StandIns.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Dialogs.h"
@@ -232,6 +241,35 @@ BENCHMARK(StableFrameToCommittedBoxAndLabel)
     ->Apply(boxbench::ConexoesGuardadas)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The floor under the joined road: on the same plant, the road's statements through the raw
+// SQLite library, the requester's on the host's connection and the label job's on a connection
+// of its own, one box after the other (the road's job overlaps the requester's last reads).
+void RawFloorOfTheJoinedRoad(benchmark::State& state) {
+    boxbench::Estacao estacao(PlantOfTheDetail);
+    QSqlDatabase jobConnection =
+        plant::OpenPlantDatabase(estacao.plant.folder(), QStringLiteral("raw_floor_job"));
+    {
+        sqlite3* job = platform::SqliteHandleOf(jobConnection);
+        platform::InstallStandIns(job);
+        rawfloor::Floor requester(platform::SqliteHandleOf(estacao.plant.host()), rawfloor::kJoinedRoad);
+        rawfloor::Floor label(job, rawfloor::kLabelJob);
+        if (!requester.Ok() || !label.Ok()) {
+            state.SkipWithError("a statement of the road did not prepare");
+            return;
+        }
+        rawfloor::BoxValues box;
+        const diskcounters::Run disco;
+        boxbench::TimedLoop(state, "a statement of the road failed",
+                            [&] { return requester.Run(box) && label.Run(box); });
+        state.counters["statements/box"] = double(requester.Statements() + label.Statements());
+        disco.Report(state);
+    }
+    jobConnection.close();
+    jobConnection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("raw_floor_job"));
+}
+BENCHMARK(RawFloorOfTheJoinedRoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

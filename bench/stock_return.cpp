@@ -1,10 +1,18 @@
 // A stock return on the embedded plant database holding 100,000 shipped entry lots on 2,000
 // outgoing invoices: the document check of a box, and a returned box read by its code through to
 // the commit and its label bytes at the print sink. Each reports its 99th percentile; the second
-// also the statements per box.
+// also the statements per box. Beside them, the returned box's floor: its statements through the
+// raw SQLite library (RawFloor.h); compare the two in one run, interleaved and repeated:
+//   bench_stock_return --benchmark_filter='RawFloor|ReturnedBox.*kept:2'
+//     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
+//     --benchmark_min_time=0.5
 #include "BoxBench.h"
+#include "FloorLabelJob.h"
+#include "FloorReturnedBox.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantSchema.h"
+#include "platform/data/StandIns.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/stock_return/RetornoEstoqueCaixa.h"
 #include "support/PlantDatabase.h"
@@ -136,5 +144,42 @@ BENCHMARK(ReturnedBoxToCommitAndLabel)
     ->Apply(boxbench::ConexoesGuardadas)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The floor under a returned box's road: on the same plant, the road's statements through the raw
+// SQLite library, the requester's on the host's connection and the label job's on a connection of
+// its own, one box after the other.
+void RawFloorOfTheReturnedBox(benchmark::State& state) {
+    boxbench::Estacao estacao(Plant);
+    const QString jobName = QStringLiteral("raw_floor_job");
+    QSqlDatabase jobConnection = plant::OpenPlantDatabase(estacao.plant.folder(), jobName);
+    {
+        sqlite3* job = platform::SqliteHandleOf(jobConnection);
+        platform::InstallStandIns(job);
+        rawfloor::Floor requester(platform::SqliteHandleOf(estacao.plant.host()), rawfloor::kReturnedBox);
+        rawfloor::Floor label(job, rawfloor::kLabelJob);
+        if (!requester.Ok() || !label.Ok()) {
+            state.SkipWithError("a statement of the road did not prepare");
+            return;
+        }
+        rawfloor::BoxValues box;
+        int n = 0;
+        const auto next = [&] { // box N of invoice N / 50, as the road reads them
+            ++n;
+            box.boxNumber = NumeroCaixa(n).toStdString();
+            box.invoice = (n - 1) / kCaixasPorNota + 1;
+        };
+        next();
+        const diskcounters::Run disco;
+        boxbench::TimedLoop(
+            state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
+            next);
+        state.counters["statements/box"] = double(requester.Statements() + label.Statements());
+        disco.Report(state);
+    }
+    jobConnection.close();
+    jobConnection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(jobName);
+}
+BENCHMARK(RawFloorOfTheReturnedBox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
