@@ -13,6 +13,7 @@ public:
     void SetValue(bool on);
 
 private:
+    void Paint(bool on);
     bool on_ = false;
 };
 
