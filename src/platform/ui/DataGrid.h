@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QTableView>
+
+namespace platform {
+
+// A table view that, told by its model that cells changed, repaints only the cells that would
+// now be drawn otherwise than it last painted them (text, font, alignment, colours, check
+// state, icon): a record posted with the values it already showed repaints nothing, a row whose
+// totals changed repaints the cells of the totals. Cells it never painted, and everything after
+// the model is reset or its rows or columns move, are repainted as any table view does.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Delegate;
+    // What one cell was drawn with.
+    struct Look {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        QBrush foreground;
+        QBrush background;
+        Qt::CheckState checkState = Qt::Unchecked;
+        int features = 0;
+        qint64 icon = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look LookOf(const QModelIndex& index) const;
+    void Forget();
+
+    Delegate* delegate_;
+    bool painting_ = false;
+    QHash<quint64, Look> painted_; // (row, column) -> the look last painted
+    QList<QMetaObject::Connection> connections_;
+};
+
+} // namespace platform
