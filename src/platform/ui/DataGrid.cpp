@@ -1,11 +1,15 @@
 #include "platform/ui/DataGrid.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QStyledItemDelegate>
 
 namespace platform {
 
 namespace {
+
+// Above this many cells told changed at once, the grid repaints them without comparing.
+constexpr qint64 kFewCells = 512;
 
 quint64 Key(int row, int column) {
     return (quint64(quint32(row)) << 32) | quint32(column);
@@ -76,6 +80,7 @@ void DataGrid::setModel(QAbstractItemModel* model) {
 
 void DataGrid::Forget() {
     painted_.clear();
+    pending_.clear();
 }
 
 DataGrid::Look DataGrid::LookOf(const QModelIndex& index) const {
@@ -87,32 +92,68 @@ DataGrid::Look DataGrid::LookOf(const QModelIndex& index) const {
 
 void DataGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                            const QList<int>& roles) {
+    const qint64 cells =
+        qint64(bottomRight.row() - topLeft.row() + 1) * (bottomRight.column() - topLeft.column() + 1);
     if (!model() || !topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid() ||
-        itemDelegate() != delegate_) {
+        itemDelegate() != delegate_ || cells > kFewCells) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        int first = -1; // the first cell of a run of changed cells
-        for (int column = topLeft.column(); column <= bottomRight.column() + 1; ++column) {
-            bool changed = false;
-            if (column <= bottomRight.column()) {
-                const auto found = painted_.constFind(Key(row, column));
-                changed = found == painted_.constEnd() || !(*found == LookOf(model()->index(row, column)));
-                if (changed)
-                    painted_.remove(Key(row, column));
-            }
-            if (changed && first < 0)
-                first = column;
-            if (!changed && first >= 0) {
-                QTableView::dataChanged(model()->index(row, first), model()->index(row, column - 1), roles);
-                first = -1;
-            }
-        }
+    // A record tells its change many times over (each field, each state); the cells are
+    // compared once, before the screen is painted again.
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            pending_.insert(Key(row, column));
+    if (!checkQueued_) {
+        checkQueued_ = true;
+        QMetaObject::invokeMethod(this, &DataGrid::CheckPending, Qt::QueuedConnection);
     }
 }
 
+void DataGrid::CheckPending() {
+    checkQueued_ = false;
+    if (pending_.isEmpty() || !model())
+        return;
+    QSet<quint64> pending;
+    pending.swap(pending_);
+    const int rows = model()->rowCount();
+    const int columns = model()->columnCount();
+    for (const quint64 key : std::as_const(pending)) {
+        const int row = int(key >> 32);
+        const int column = int(quint32(key));
+        if (row >= rows || column >= columns)
+            continue;
+        const QModelIndex index = model()->index(row, column);
+        const auto found = painted_.constFind(key);
+        if (found != painted_.constEnd() && *found == LookOf(index))
+            continue;
+        painted_.remove(key);
+        QTableView::dataChanged(index, index);
+    }
+}
+
+void DataGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (window_ != window()) {
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window();
+        window_->installEventFilter(this);
+    }
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    // The window's repaint may come before the queued comparison: the cells are compared first,
+    // so that those changed are painted with it.
+    if (watched == window_ && event->type() == QEvent::UpdateRequest)
+        CheckPending();
+    return QTableView::eventFilter(watched, event);
+}
+
 void DataGrid::paintEvent(QPaintEvent* event) {
+    // Cells told changed and not compared yet are compared now (those changed are painted
+    // next).
+    CheckPending();
     painting_ = true;
     struct Done {
         bool& flag;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 namespace platform {
@@ -9,7 +11,9 @@ namespace platform {
 // now be drawn otherwise than it last painted them (text, font, alignment, colours, check
 // state, icon): a record posted with the values it already showed repaints nothing, a row whose
 // totals changed repaints the cells of the totals. Cells it never painted, and everything after
-// the model is reset or its rows or columns move, are repainted as any table view does.
+// the model is reset or its rows or columns move, are repainted as any table view does. A cell
+// told changed many times over is compared once, before its window paints again (whatever makes
+// the window paint), so the screen never shows it as it was.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,6 +25,8 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Delegate;
@@ -38,9 +44,14 @@ private:
     };
     Look LookOf(const QModelIndex& index) const;
     void Forget();
+    // Compares the cells told changed with what they last painted; repaints those that differ.
+    void CheckPending();
 
     Delegate* delegate_;
+    QPointer<QWidget> window_; // the window whose repaints the comparison comes before
     bool painting_ = false;
+    bool checkQueued_ = false;
+    QSet<quint64> pending_;        // cells told changed, not compared yet
     QHash<quint64, Look> painted_; // (row, column) -> the look last painted
     QList<QMetaObject::Connection> connections_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QEvent>
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
@@ -44,8 +45,13 @@ struct Grade {
         model.blockSignals(false);
         Painted painted(grid.viewport());
         emit model.dataChanged(model.index(row, 0), model.index(row, 2));
-        QApplication::processEvents();
+        Paint();
         return painted.region;
+    }
+    // Runs the events until the screen is painted.
+    static void Paint() {
+        QApplication::processEvents();
+        QApplication::processEvents();
     }
     QRect Cell(int row, int column) const { return grid.visualRect(model.index(row, column)); }
 };
@@ -95,7 +101,19 @@ TEST(DataGrid, ACellIsComparedWithWhatItShowsNowNotWithWhatItFirstShowed) {
     g.model.item(1, 2)->setText(QStringLiteral("y"));
     Painted painted(g.grid.viewport());
     emit g.model.dataChanged(g.model.index(1, 0), g.model.index(1, 2));
-    QApplication::processEvents();
+    Grade::Paint();
     EXPECT_TRUE(painted.region.contains(g.Cell(1, 2)));
+    EXPECT_FALSE(painted.region.intersects(g.Cell(1, 1)));
+}
+
+TEST(DataGrid, AWindowPaintedAtOnceAfterAChangeShowsTheChangedCell) {
+    // The window is painted straight away (the posted repaints only, no other event): the
+    // changed cell is part of that paint.
+    Grade g;
+    g.model.item(0, 1)->setText(QStringLiteral("agora"));
+    g.grid.horizontalHeader()->update(); // some other part of the window asks for a repaint
+    Painted painted(g.grid.viewport());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_TRUE(painted.region.contains(g.Cell(0, 1)));
     EXPECT_FALSE(painted.region.intersects(g.Cell(1, 1)));
 }
