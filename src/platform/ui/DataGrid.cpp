@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QStyledItemDelegate>
+#include <array>
 
 namespace platform {
 
@@ -18,37 +19,16 @@ quint64 Key(int row, int column) {
 } // namespace
 
 // The view's delegate: draws as the standard one does and tells the view, while it paints,
-// what each cell was drawn with.
+// what each cell was drawn from.
 class DataGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void Describe(QStyleOptionViewItem* option, const QModelIndex& index) const {
-        QStyledItemDelegate::initStyleOption(option, index);
-    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (grid_->painting_ && !index.parent().isValid())
-            grid_->painted_.insert(Key(index.row(), index.column()), Of(*option));
-    }
-
-public:
-    static Look Of(const QStyleOptionViewItem& option) {
-        Look look;
-        look.text = option.text;
-        look.font = option.font;
-        look.alignment = option.displayAlignment;
-        look.foreground = option.palette.brush(QPalette::Text);
-        look.background = option.backgroundBrush;
-        look.checkState = option.checkState;
-        // Only what the cell's data gives (the view adds its own, such as alternate rows).
-        constexpr auto kDados = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration |
-                                QStyleOptionViewItem::HasCheckIndicator;
-        look.features = int(option.features & kDados);
-        look.icon = option.icon.cacheKey();
-        return look;
+            grid_->painted_.insert(Key(index.row(), index.column()), grid_->LookOf(index));
     }
 
 private:
@@ -84,10 +64,19 @@ void DataGrid::Forget() {
 }
 
 DataGrid::Look DataGrid::LookOf(const QModelIndex& index) const {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    delegate_->Describe(&option, index);
-    return Delegate::Of(option);
+    // What the standard delegate draws a cell from (the view's own font, palette and state
+    // aside, whose changes repaint the whole grid).
+    std::array<QModelRoleData, kLookRoles> roles = {
+        QModelRoleData(Qt::DisplayRole),    QModelRoleData(Qt::DecorationRole),
+        QModelRoleData(Qt::FontRole),       QModelRoleData(Qt::TextAlignmentRole),
+        QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::BackgroundRole),
+        QModelRoleData(Qt::CheckStateRole),
+    };
+    index.multiData(roles);
+    Look look;
+    for (size_t i = 0; i < roles.size(); ++i)
+        look.values[i] = roles[i].data();
+    return look;
 }
 
 void DataGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -4,16 +4,18 @@
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
+#include <QVariant>
+#include <array>
 
 namespace platform {
 
 // A table view that, told by its model that cells changed, repaints only the cells that would
-// now be drawn otherwise than it last painted them (text, font, alignment, colours, check
-// state, icon): a record posted with the values it already showed repaints nothing, a row whose
-// totals changed repaints the cells of the totals. Cells it never painted, and everything after
-// the model is reset or its rows or columns move, are repainted as any table view does. A cell
-// told changed many times over is compared once, before its window paints again (whatever makes
-// the window paint), so the screen never shows it as it was.
+// now be drawn otherwise than it last painted them (their data of each role the standard
+// delegate draws: text, icon, font, alignment, colours, check state): a record posted with the values it
+// already showed repaints nothing, a row whose totals changed repaints the cells of the totals. Cells it
+// never painted, and everything after the model is reset or its rows or columns move, are repainted as any
+// table view does. A cell told changed many times over is compared once, before its window paints again
+// (whatever makes the window paint), so the screen never shows it as it was.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -30,16 +32,10 @@ protected:
 
 private:
     class Delegate;
-    // What one cell was drawn with.
+    // What one cell was drawn from: its data of each role the standard delegate draws.
+    static constexpr size_t kLookRoles = 7;
     struct Look {
-        QString text;
-        QFont font;
-        Qt::Alignment alignment;
-        QBrush foreground;
-        QBrush background;
-        Qt::CheckState checkState = Qt::Unchecked;
-        int features = 0;
-        qint64 icon = 0;
+        std::array<QVariant, kLookRoles> values;
         bool operator==(const Look&) const = default;
     };
     Look LookOf(const QModelIndex& index) const;
