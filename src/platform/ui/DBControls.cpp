@@ -22,6 +22,7 @@ void FieldLink::Bind(DataSource* source, const QString& dataField) {
         disconnect(c);
     source_ = source;
     field_ = dataField;
+    index_ = -1;
     if (source_) {
         connections_[0] = connect(source_, &DataSource::dataSetChanged, this, [this] { refresh_(); });
         connections_[1] = connect(source_, &DataSource::recordChanged, this, [this](Field* f) {
@@ -38,7 +39,15 @@ void FieldLink::Bind(DataSource* source, const QString& dataField) {
 Field* FieldLink::FieldOf() const {
     if (!source_ || !source_->DataSet() || !source_->DataSet()->Active() || field_.isEmpty())
         return nullptr;
-    return source_->DataSet()->FindField(field_);
+    Query& dataSet = *source_->DataSet();
+    // Where the field stood the last time, checked by its name: the lookup runs again only
+    // when the dataset's fields changed.
+    if (index_ >= 0 && index_ < dataSet.FieldCount() &&
+        dataSet.Fields(index_).FieldName().compare(field_, Qt::CaseInsensitive) == 0)
+        return &dataSet.Fields(index_);
+    Field* field = dataSet.FindField(field_);
+    index_ = field ? field->Index() : -1;
+    return field;
 }
 
 Field* FieldLink::FieldForWrite() const {
