@@ -4,7 +4,9 @@
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
@@ -116,4 +118,27 @@ TEST(DataGrid, AWindowPaintedAtOnceAfterAChangeShowsTheChangedCell) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     EXPECT_TRUE(painted.region.contains(g.Cell(0, 1)));
     EXPECT_FALSE(painted.region.intersects(g.Cell(1, 1)));
+}
+
+TEST(DataGrid, WhatTheScreenHoldsAfterChangesIsWhatAFullPaintShows) {
+    Grade g;
+    const auto tela = [&g] {
+        // The window's painted pixels over the cells area, and the same area painted afresh.
+        QWidget* janela = g.grid.window();
+        const QPoint origem = g.grid.viewport()->mapTo(janela, QPoint(0, 0));
+        const QSize tamanho = g.grid.viewport()->size();
+        const QImage pintada =
+            janela->screen()
+                ->grabWindow(janela->winId(), origem.x(), origem.y(), tamanho.width(), tamanho.height())
+                .toImage();
+        const QImage nova = g.grid.viewport()->grab().toImage().convertToFormat(pintada.format());
+        return pintada == nova;
+    };
+    ASSERT_TRUE(tela());
+    g.RowChanged(1, [&] { g.model.item(1, 1)->setText(QStringLiteral("outro")); });
+    EXPECT_TRUE(tela());
+    g.RowChanged(0, [&] { g.model.item(0, 2)->setForeground(QBrush(Qt::red)); });
+    EXPECT_TRUE(tela());
+    g.RowChanged(1, [] {});
+    EXPECT_TRUE(tela());
 }
