@@ -11,6 +11,8 @@ namespace {
 
 // Above this many cells told changed at once, the grid repaints them without comparing.
 constexpr qint64 kFewCells = 512;
+// The most cells whose look the grid remembers.
+constexpr qsizetype kManyCells = 8192;
 
 quint64 Key(int row, int column) {
     return (quint64(quint32(row)) << 32) | quint32(column);
@@ -27,8 +29,13 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (grid_->painting_ && !index.parent().isValid())
-            grid_->painted_.insert(Key(index.row(), index.column()), grid_->LookOf(index));
+        if (!grid_->painting_ || index.parent().isValid())
+            return;
+        // A grid scrolled through many rows forgets what it painted rather than growing: a cell
+        // not remembered is simply repainted when told changed.
+        if (grid_->painted_.size() >= kManyCells)
+            grid_->painted_.clear();
+        grid_->painted_.insert(Key(index.row(), index.column()), grid_->LookOf(index));
     }
 
 private:
