@@ -8,6 +8,9 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace platform {
 
@@ -19,10 +22,12 @@ void FieldLink::Bind(DataSource* source, const QString& dataField) {
         disconnect(c);
     source_ = source;
     field_ = dataField;
+    index_ = -1;
     if (source_) {
         connections_[0] = connect(source_, &DataSource::dataSetChanged, this, [this] { refresh_(); });
         connections_[1] = connect(source_, &DataSource::recordChanged, this, [this](Field* f) {
-            if (!f || f == FieldOf())
+            // A field of another name is not the one shown (the name is what the lookup asks).
+            if (!f || (f->FieldName().compare(field_, Qt::CaseInsensitive) == 0 && f == FieldOf()))
                 refresh_();
         });
         connections_[2] = connect(source_, &DataSource::scrolled, this, [this] { refresh_(); });
@@ -34,7 +39,15 @@ void FieldLink::Bind(DataSource* source, const QString& dataField) {
 Field* FieldLink::FieldOf() const {
     if (!source_ || !source_->DataSet() || !source_->DataSet()->Active() || field_.isEmpty())
         return nullptr;
-    return source_->DataSet()->FindField(field_);
+    Query& dataSet = *source_->DataSet();
+    // Where the field stood the last time, checked by its name: the lookup runs again only
+    // when the dataset's fields changed.
+    if (index_ >= 0 && index_ < dataSet.FieldCount() &&
+        dataSet.Fields(index_).FieldName().compare(field_, Qt::CaseInsensitive) == 0)
+        return &dataSet.Fields(index_);
+    Field* field = dataSet.FindField(field_);
+    index_ = field ? field->Index() : -1;
+    return field;
 }
 
 Field* FieldLink::FieldForWrite() const {
@@ -56,7 +69,12 @@ void TDBEdit::refresh() {
     if (writing_)
         return;
     const Field* field = link_.FieldOf();
-    setText(field ? field->AsString() : QString());
+    const QString shown = field ? field->AsString() : QString();
+    // Setting the same text again would leave the edit as it is (cursor at the end, nothing
+    // selected, not modified), only repainted.
+    if (shown == text() && cursorPosition() == text().size() && !hasSelectedText() && !isModified())
+        return;
+    setText(shown);
 }
 
 void TDBEdit::UpdateRecord() {
@@ -106,7 +124,15 @@ void TDBMemo::refresh() {
     if (writing_)
         return;
     const Field* field = link_.FieldOf();
-    setPlainText(field ? field->AsString() : QString());
+    const QString shown = field ? field->AsString() : QString();
+    // Setting the same text again would leave the memo as it is (cursor at the start, nothing
+    // selected, scrolled to the top, not modified), only laid out and repainted again.
+    const QTextCursor cursor = textCursor();
+    if (shown == toPlainText() && cursor.position() == 0 && !cursor.hasSelection() &&
+        !document()->isModified() && verticalScrollBar()->value() == verticalScrollBar()->minimum() &&
+        horizontalScrollBar()->value() == horizontalScrollBar()->minimum())
+        return;
+    setPlainText(shown);
 }
 
 void TDBMemo::focusOutEvent(QFocusEvent* event) {
@@ -141,7 +167,10 @@ TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name)
 void TDBDateEdit::refresh() {
     showing_ = true;
     const Field* field = link_.FieldOf();
-    setDate(field && !field->IsNull() ? ToQDate(field->AsDateTime()) : minimumDate());
+    const QDate shown = field && !field->IsNull() ? ToQDate(field->AsDateTime()) : minimumDate();
+    // The same date again, away from the operator's typing, would only be repainted.
+    if (shown != date() || hasFocus())
+        setDate(shown);
     showing_ = false;
 }
 

@@ -21,9 +21,9 @@ class Field;
 // The link of one data-aware control to one field of a data source's dataset. The control
 // shows the field of the current record whenever the record, the row or the state changes;
 // a control that writes puts the dataset into edit state through the source (AutoEdit) and
-// writes its value into the field. The field is looked up by name on every use, so the link
-// survives the dataset being closed and reopened; with no open dataset or no such field the
-// control shows nothing and writes nothing.
+// writes its value into the field. The field is found by name on every use (the place where it
+// was found last is tried first, by its name), so the link survives the dataset being closed and
+// reopened; with no open dataset or no such field the control shows nothing and writes nothing.
 class FieldLink : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +40,7 @@ public:
 private:
     QPointer<DataSource> source_;
     QString field_;
+    mutable int index_ = -1; // the field's place in the dataset when last found
     std::function<void()> refresh_;
     QMetaObject::Connection connections_[4];
 };

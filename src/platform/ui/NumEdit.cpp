@@ -87,7 +87,14 @@ double TNumEdit::Value() const {
 }
 
 void TNumEdit::SetValue(double value) {
-    setText(fixedText(value));
+    // The same text again would leave the edit as it stands (cursor at the end; everything
+    // selected while it has the focus, nothing otherwise; not modified), only repainted: a scale
+    // repeating its weight changes nothing on the screen.
+    const QString texto = fixedText(value);
+    const bool selecionado = hasFocus() ? selectedText().size() == texto.size() : !hasSelectedText();
+    if (texto == text() && !isModified() && cursorPosition() == texto.size() && selecionado)
+        return;
+    setText(texto);
     if (hasFocus())
         selectAll();
     update();

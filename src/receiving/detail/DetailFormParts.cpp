@@ -14,6 +14,7 @@
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/NumEdit.h"
 
 #include <QCheckBox>
@@ -273,7 +274,7 @@ QVBoxLayout* BuildItemsGroup(QVBoxLayout* column, const QString& title, const ch
     g.group->setObjectName(QStringLiteral("GroupBoxProdutos"));
     auto* layout = new QVBoxLayout(g.group);
     layout->setContentsMargins(2, 2, 2, 2);
-    g.grid = new QTableView(g.group);
+    g.grid = new platform::DataGrid(g.group);
     g.grid->setObjectName(QString::fromLatin1(gridName));
     g.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g.grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -14,6 +14,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/detail/U_Recepcao_Produto_Detalhe.h"
 #include "receiving/list/RelatorioRecepcao.h"
@@ -428,7 +429,7 @@ void TF_Recepcao_Produto::criaFiltros() {
 }
 
 void TF_Recepcao_Produto::criaGrade() {
-    DBGrid1 = new QTableView(ClientArea());
+    DBGrid1 = new platform::DataGrid(ClientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto* modelo = new platform::DataSetModel(*DS_MainTable, DBGrid1);
     DBGrid1->setModel(new CoresRecepcao(*MainTable, modelo, DBGrid1));

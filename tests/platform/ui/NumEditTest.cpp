@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::TNumEdit;
@@ -251,4 +252,35 @@ TEST(NumEdit, TwoEditsOutOfRangeDoNotPassTheFocusToEachOther) {
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(firstCalls, 2);
     EXPECT_EQ(secondCalls, 0);
+}
+
+TEST(NumEdit, TheSameValueSetAgainLeavesTheEditAsSettingItDoes) {
+    // Whatever the operator did to the edit, setting its value (the same one or not) ends with
+    // the whole text selected while it has the focus, the cursor at the end and not modified.
+    const struct {
+        const char* name;
+        bool focado;
+        std::function<void(TNumEdit&)> antes;
+    } casos[] = {
+        {"focused, untouched", true, [](TNumEdit&) {}},
+        {"focused, caret moved", true, [](TNumEdit& e) { e.setCursorPosition(1); }},
+        {"focused, part selected", true, [](TNumEdit& e) { e.setSelection(0, 2); }},
+        {"away, caret moved", false, [](TNumEdit& e) { e.setCursorPosition(1); }},
+        {"away, modified", false, [](TNumEdit& e) { e.setModified(true); }},
+    };
+    for (const auto& caso : casos) {
+        for (const double valor : {12.5, 7.0}) {
+            Window w;
+            w.edit->SetValue(12.5);
+            if (!caso.focado)
+                w.other->setFocus();
+            caso.antes(*w.edit);
+            w.edit->SetValue(valor);
+            const QString texto = w.edit->text();
+            EXPECT_EQ(texto, valor == 12.5 ? QStringLiteral("12,50") : QStringLiteral("7,00")) << caso.name;
+            EXPECT_EQ(w.edit->cursorPosition(), texto.size()) << caso.name;
+            EXPECT_EQ(w.edit->selectedText(), caso.focado ? texto : QString()) << caso.name;
+            EXPECT_FALSE(w.edit->isModified()) << caso.name;
+        }
+    }
 }

@@ -14,11 +14,14 @@
 #include "receiving/support/RecepcaoFixture.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -869,6 +872,56 @@ TEST(RecepcaoDetalhe, ProductGridAfterEachBoxEqualsReadingTheReceivingAgain) {
                   .toInt(),
               0);
     EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM VORKA_VEN.ITEM_RECEPCAO_PRODUTO")).toInt(), 10);
+}
+
+// What the operator sees of the products after each box (the grid, kept from the boxes written,
+// and its footer) is what the screen shows when it is painted afresh: the rows' cells that
+// changed were repainted, those that did not still show their values.
+TEST(RecepcaoDetalhe, TheProductsOnTheScreenAfterEachBoxAreWhatAFreshPaintShows) {
+    DetalheFixture f;
+    f.recepcao(1, "E");
+    f.exec(QStringLiteral("UPDATE VORKA_VEN.RECEPCAO_PRODUTO SET CODIGO_ALMOXARIFADO = 3"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.LINHA (SEQUENCIAL_LINHA, ORIGEM, FORMA_MOVIMENTACAO) "
+                          "VALUES (1, 'T', 'L')"));
+    f.exec(QStringLiteral("INSERT INTO VORKA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+                          "DESCRICAO_FATURAMENTO, SEQUENCIAL_LINHA) VALUES "
+                          "(301, 1201, 'Alcatra Resfriada Embalada', 'Alcatra', 1), "
+                          "(302, 1202, 'Picanha Resfriada Embalada', 'Picanha', 1)"));
+    const struct {
+        const char* numero;
+        double peso;
+        double produto;
+        double pecas;
+    } caixas[] = {
+        {"00400001", 600.25, 301, 2}, {"00400002", 450.5, 301, 3}, {"00400003", 12.73, 302, 3},
+        {"00400004", 10, 302, 3},     {"00400005", 4.2, 301, 1},
+    };
+
+    testsupport::ScriptedModals modals;
+    abre(f, 0, 1, modals, [&](Detalhe& d, platform::Query&) {
+        d.cbImprimeEtq->setChecked(false);
+        d.cbPaletizar->setChecked(false);
+        d.show();
+        QApplication::processEvents();
+        // The screen's pixels over the products group, and the window painted afresh there.
+        const auto igual = [&d] {
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const QRect area(d.GroupBoxProdutos->mapTo(&d, QPoint(0, 0)), d.GroupBoxProdutos->size());
+            const QImage tela =
+                d.screen()->grabWindow(d.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+            const QImage nova = d.grab(area).toImage().convertToFormat(tela.format());
+            return !tela.isNull() && tela == nova;
+        };
+        ASSERT_TRUE(igual());
+        for (const auto& c : caixas) {
+            SCOPED_TRACE(c.numero);
+            ASSERT_TRUE(d.RegistraCaixa(1, 8, QString::fromLatin1(c.numero), c.peso, c.produto, c.pecas, 0, 0,
+                                        0, RecepcaoFixture::kHoje, QVariant(1), QVariant(0), false, false));
+            EXPECT_TRUE(igual());
+        }
+        EXPECT_EQ(d.lblTotais->text(), QStringLiteral("Peso: 1.077,680   Pcs: 12   Cx: 5"));
+    });
 }
 
 // The statements of a registration call on the detail, in order: per box its number (boxes 2..),
