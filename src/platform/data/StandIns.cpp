@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QSet>
 #include <atomic>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -29,6 +31,83 @@ Registry& registry() {
     return instance;
 }
 
+// The statements the stand-ins run on one connection, each prepared once and kept between
+// calls: at most kKeptStatements texts, the least recently used finalised first when another
+// comes. A statement in use is out of the cache, so that a nested call of the same text (a
+// stand-in run by the statement of another call of itself) prepares one of its own. Used only by
+// the thread that runs the connection's statements.
+class StatementCache {
+public:
+    static constexpr qsizetype kKeptStatements = 32;
+
+    StatementCache() = default;
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+    ~StatementCache() { clear(); }
+
+    // The kept statement of Sql (the stand-in's text, before its plant names are mapped), taken
+    // out of the cache, or nullptr. Kept statements of texts mapped under other plant schemas are
+    // dropped first.
+    sqlite3_stmt* take(const QString& sql) {
+        dropIfSchemasChanged();
+        const auto found = bySql_.find(sql);
+        if (found == bySql_.end())
+            return nullptr;
+        sqlite3_stmt* statement = found.value()->statement;
+        order_.erase(found.value());
+        bySql_.erase(found);
+        return statement;
+    }
+
+    // The cache's contents now; a statement taken in an earlier epoch is not kept again.
+    quint64 epoch() const { return epoch_; }
+
+    // Keeps Statement (reset, its values cleared) for the next run of Sql, unless it was taken
+    // before the cache was last cleared or the text is kept already: then it is finalised.
+    void keep(const QString& sql, sqlite3_stmt* statement, quint64 takenIn) {
+        dropIfSchemasChanged();
+        if (takenIn != epoch_ || bySql_.contains(sql)) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        if (order_.size() >= kKeptStatements) {
+            bySql_.remove(order_.back().sql);
+            sqlite3_finalize(order_.back().statement);
+            order_.pop_back();
+        }
+        order_.push_front({sql, statement});
+        bySql_.insert(sql, order_.begin());
+    }
+
+    // Finalises every kept statement (the connection closes, or what its texts name changed).
+    void clear() {
+        for (const Entry& entry : order_)
+            sqlite3_finalize(entry.statement);
+        order_.clear();
+        bySql_.clear();
+        ++epoch_;
+    }
+
+private:
+    struct Entry {
+        QString sql;
+        sqlite3_stmt* statement;
+    };
+
+    void dropIfSchemasChanged() {
+        const quint64 generation = PlantSchemaGeneration();
+        if (generation != schemaGeneration_) {
+            clear();
+            schemaGeneration_ = generation;
+        }
+    }
+
+    std::list<Entry> order_; // most recently kept first
+    QHash<QString, std::list<Entry>::iterator> bySql_;
+    quint64 epoch_ = 0;
+    quint64 schemaGeneration_ = PlantSchemaGeneration();
+};
+
 // One per connection; freed by SQLite when the connection closes (destructor of the
 // sentinel function below).
 struct ConnectionRecord {
@@ -37,6 +116,7 @@ struct ConnectionRecord {
     int installedVersion = -1;
     // The table stand-ins installed on the connection, by SQLite name.
     QHash<QByteArray, std::shared_ptr<TableStandIn>> tables;
+    StatementCache statements;
 };
 
 std::mutex& connectionsMutex() {
@@ -62,6 +142,15 @@ void SentinelFunction(sqlite3_context* context, int, sqlite3_value**) {
     sqlite3_result_null(context);
 }
 
+// SQLite tells of a connection's close before it checks for statements left unfinalised: the
+// kept statements go then, whoever closes the connection (this layer, or the host through its
+// driver), so that the close succeeds and frees the connection.
+int OnConnectionEvent(unsigned event, void* context, void*, void*) {
+    if (event == SQLITE_TRACE_CLOSE)
+        static_cast<ConnectionRecord*>(context)->statements.clear();
+    return 0;
+}
+
 ConnectionRecord& RecordOf(sqlite3* handle) {
     {
         std::lock_guard lock(connectionsMutex());
@@ -77,6 +166,7 @@ ConnectionRecord& RecordOf(sqlite3* handle) {
     }
     sqlite3_create_function_v2(handle, "PLANT__SESSION", 0, SQLITE_UTF8, record, SentinelFunction, nullptr,
                                nullptr, DestroyRecord);
+    sqlite3_trace_v2(handle, SQLITE_TRACE_CLOSE, OnConnectionEvent, record);
     return *record;
 }
 
@@ -261,55 +351,91 @@ sqlite3_module MakeTableModule() {
 
 const sqlite3_module kTableModule = MakeTableModule();
 
-sqlite3_stmt* PrepareOn(sqlite3* handle, const QString& sql, const QVariantList& values) {
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = MapPlantNames(sql).toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &statement, nullptr) !=
-        SQLITE_OK)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)));
-    for (int i = 0; i < values.size(); ++i)
-        sqlite::Bind(statement, i + 1, values[i]);
-    return statement;
-}
+// A statement of a stand-in's text on its connection, with its values bound: the connection's
+// kept one, or prepared now. Handed back to the cache reset when done with; a statement that
+// failed is finalised instead (fail).
+class StatementInUse {
+public:
+    StatementInUse(sqlite3* handle, const QString& sql, const QVariantList& values)
+        : handle_(handle), sql_(sql), cache_(RecordOf(handle).statements) {
+        statement_ = cache_.take(sql_);
+        epoch_ = cache_.epoch();
+        if (!statement_)
+            statement_ = PrepareOn(handle_, sql_);
+        for (int i = 0; i < values.size(); ++i)
+            sqlite::Bind(statement_, i + 1, values[i]);
+    }
+    StatementInUse(const StatementInUse&) = delete;
+    StatementInUse& operator=(const StatementInUse&) = delete;
+    ~StatementInUse() {
+        if (!statement_)
+            return;
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        cache_.keep(sql_, statement_, epoch_);
+    }
+
+    sqlite3_stmt* get() const { return statement_; }
+
+    // The statement failed: it is finalised, and the connection's text of the failure raised.
+    [[noreturn]] void fail() {
+        sqlite3_finalize(std::exchange(statement_, nullptr));
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)));
+    }
+
+private:
+    // A text that does not prepare raises SQLite's text and is not kept.
+    static sqlite3_stmt* PrepareOn(sqlite3* handle, const QString& sql) {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = MapPlantNames(sql).toUtf8();
+        if (sqlite3_prepare_v3(handle, text.constData(), static_cast<int>(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return statement;
+    }
+
+    sqlite3* handle_;
+    const QString& sql_;
+    StatementCache& cache_;
+    quint64 epoch_ = 0;
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 } // namespace
 
 void StandInContext::execute(const QString& sql, const QVariantList& values) {
-    sqlite3_stmt* statement = PrepareOn(handle_, sql, values);
+    StatementInUse statement(handle_, sql, values);
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
-    sqlite3_finalize(statement);
     if (rc != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)));
+        statement.fail();
 }
 
 QVariant StandInContext::queryValue(const QString& sql, const QVariantList& values) {
-    sqlite3_stmt* statement = PrepareOn(handle_, sql, values);
+    StatementInUse statement(handle_, sql, values);
     QVariant result;
-    const int rc = sqlite3_step(statement);
+    const int rc = sqlite3_step(statement.get());
     if (rc == SQLITE_ROW)
-        result = sqlite::ValueOf(sqlite3_column_value(statement, 0));
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)));
+        result = sqlite::ValueOf(sqlite3_column_value(statement.get(), 0));
+    else if (rc != SQLITE_DONE)
+        statement.fail();
     return result;
 }
 
 QList<QVariantList> StandInContext::queryRows(const QString& sql, const QVariantList& values) {
-    sqlite3_stmt* statement = PrepareOn(handle_, sql, values);
+    StatementInUse statement(handle_, sql, values);
     QList<QVariantList> rows;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
         QVariantList row;
-        const int columns = sqlite3_column_count(statement);
+        const int columns = sqlite3_column_count(statement.get());
         for (int i = 0; i < columns; ++i)
-            row << sqlite::ValueOf(sqlite3_column_value(statement, i));
+            row << sqlite::ValueOf(sqlite3_column_value(statement.get(), i));
         rows << row;
     }
-    sqlite3_finalize(statement);
     if (rc != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)));
+        statement.fail();
     return rows;
 }
 
@@ -374,6 +500,8 @@ void InstallStandIns(sqlite3* handle) {
     std::lock_guard lock(registry().mutex);
     if (record.installedVersion == registry().version)
         return;
+    // A kept statement may name a stand-in replaced now.
+    record.statements.clear();
     for (auto it = registry().functions.cbegin(); it != registry().functions.cend(); ++it) {
         const QByteArray name = StandInFunctionName(it.key()).toUtf8();
         auto* data = new FunctionData{it.value(), &record};

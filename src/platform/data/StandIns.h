@@ -23,6 +23,10 @@ private:
 };
 
 // What a stand-in sees of the connection it runs on.
+// Each text is prepared once per connection and kept for the next call (some tens of texts at
+// most, the least recently used dropped first); a kept statement reads the tables as they are
+// when it runs, and is finalised when the connection closes, whoever closes it (the connection's
+// close trace, SQLITE_TRACE_CLOSE, is this layer's).
 class StandInContext {
 public:
     StandInContext(sqlite3* handle, StandInSession& session) : handle_(handle), session_(session) {}
