@@ -3,6 +3,7 @@
 #include "plant/PlantStandIns.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OracleFunctions.h"
+#include "platform/data/PlantLayout.h"
 #include "platform/data/SchemaNames.h"
 #include "platform/data/StandIns.h"
 
@@ -101,6 +102,7 @@ void PreparePlantConnection(QSqlDatabase& connection) {
     Exec(connection, QStringLiteral("PRAGMA synchronous = FULL"));
     // The database's own rules call package stand-ins that draw sequence numbers.
     platform::sqlite::RegisterOracleFunctions(SqliteHandleOf(connection));
+    platform::RefuseFormerPlantLayout(connection);
     QSqlQuery list(connection);
     if (!list.exec(QStringLiteral("SELECT NAME FROM main.PLANT_SCHEMA")))
         throw EDatabaseError(list.lastError().databaseText());

@@ -3,6 +3,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/OracleFunctions.h"
 #include "platform/data/OracleToSqlite.h"
+#include "platform/data/PlantLayout.h"
 #include "platform/data/SchemaNames.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqliteSessions.h"
@@ -255,6 +256,7 @@ private:
     // The plant database keeps every schema in its one file (listed in its table PLANT_SCHEMA);
     // a commit is durable when it returns, a power loss included.
     static void PreparePlantFile(QSqlDatabase& connection) {
+        RefuseFormerPlantLayout(connection);
         QSqlQuery list(connection);
         if (!list.exec(QStringLiteral("SELECT NAME FROM main.PLANT_SCHEMA")))
             return; // not a plant database
