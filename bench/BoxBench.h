@@ -39,6 +39,9 @@ inline void SessaoOperador(testsupport::PlantDatabase& plant) {
 class CountingSink : public plant::PrintSink {
 public:
     std::atomic<int> writes{0};
+    // When the first write after Arm reached the sink (zero before one did).
+    std::atomic<Clock::rep> firstWriteAt{0};
+    void Arm() { firstWriteAt = 0; }
     plant::RawJobResult RawJob(const QString&, const QString&, const QByteArray&) override {
         Written();
         return {};
@@ -48,6 +51,8 @@ public:
 
 private:
     void Written() {
+        Clock::rep unset = 0;
+        firstWriteAt.compare_exchange_strong(unset, Clock::now().time_since_epoch().count());
         ++writes;
         QMetaObject::invokeMethod(
             qApp, [] {}, Qt::QueuedConnection);
@@ -105,13 +110,16 @@ struct Percentile {
 };
 
 // Runs Timed once per iteration as the iteration's manual time, then Untimed; reports the 99th
-// percentile and fails the run with Failure when Timed answered false for any iteration.
+// percentile and fails the run with Failure when Timed answered false for any iteration. With
+// ReachedAt, an iteration ends when ReachedAt says (a clock count set during Timed), not when
+// Timed returns.
 // Under callgrind started with --collect-atstart=no (and --separate-threads=yes), only Timed is
 // collected, on the thread that runs it, from each run's second iteration on (the first one
 // prepares the statements), and each run writes the number of iterations collected to stderr:
 // the instructions per box are the thread's collected total over the runs' collected iterations.
 template <class Timed, class Untimed>
-void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed) {
+void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Untimed&& untimed,
+               const std::atomic<Clock::rep>* reachedAt = nullptr) {
     Percentile p99;
     bool ok = true;
     long long coletadas = 0;
@@ -125,7 +133,9 @@ void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Unti
             CALLGRIND_TOGGLE_COLLECT;
             ++coletadas;
         }
-        const auto fim = Clock::now();
+        auto fim = Clock::now();
+        if (reachedAt && *reachedAt != 0)
+            fim = std::min(fim, Clock::time_point(Clock::duration(reachedAt->load())));
         p99.add(fim - inicio);
         state.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
         untimed();
@@ -148,14 +158,15 @@ inline void ConexoesGuardadas(benchmark::internal::Benchmark* b) {
 }
 
 // Runs Registra (one box, answering whether it was registered) once per iteration and times it
-// up to the first label bytes at the station's sink, with as many label-job connections kept
-// between jobs as argument 0 says; reports the 99th percentile, the statements per box of the
-// plant's log (the requester's connection) and of the label jobs' connections, and fails the run
-// when a box was not registered or printed. Untimed runs after each box's label job has ended.
+// up to the moment the first label bytes reach the station's sink (not when the UI thread hears
+// of them), with as many label-job connections kept between jobs as argument 0 says; reports the 99th
+// percentile, the statements per box of the plant's log (the requester's connection) and of the label jobs'
+// connections, and fails the run when a box was not registered or printed. Untimed runs after each box's
+// label job has ended.
 template <class Registra, class Untimed>
 void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& registra, Untimed&& untimed) {
     const testsupport::StatementLog& log = estacao.plant.log();
-    const CountingSink& sink = estacao.sink;
+    CountingSink& sink = estacao.sink;
     plant::DefineConexoesGuardadasEtiqueta(int(state.range(0)));
     JobStatements job;
     const size_t logAntes = log.entries().size();
@@ -165,6 +176,7 @@ void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& r
         state, "a box was not registered or printed",
         [&] {
             const int antes = sink.writes;
+            sink.Arm();
             const bool registrada = registra();
             WaitOnEvents(
                 [&] { return sink.writes != antes || plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
@@ -173,7 +185,8 @@ void RegistraAteEtiqueta(benchmark::State& state, Estacao& estacao, Registra&& r
         [&] {
             WaitOnEvents([] { return plant::TGeraEtiquetaTesteira::JobsAtivos() == 0; });
             untimed();
-        });
+        },
+        &sink.firstWriteAt);
     const double boxes = double(std::max<int64_t>(1, state.iterations()));
     state.counters["statements/box"] = double(log.entries().size() - logAntes) / boxes;
     state.counters["job_statements/box"] = double(job.count) / boxes;

@@ -264,6 +264,10 @@ void TGeraEtiquetaTesteira::Inicia() {
         iniciados().jobs.push_back(this);
     }
     start();
+    // The scheduler tends to queue a new thread behind the one that started it: without a yield
+    // the label would wait until this thread had repainted the screen and gone idle. The label is
+    // what the operator waits for; the screen follows a moment later.
+    QThread::yieldCurrentThread();
 }
 
 void AguardaEtiquetas() {
