@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <valgrind/callgrind.h>
 #include <vector>
 
@@ -150,6 +151,22 @@ void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed, Unti
 template <class Timed>
 void TimedLoop(benchmark::State& state, const char* failure, Timed&& timed) {
     TimedLoop(state, failure, std::forward<Timed>(timed), [] {});
+}
+
+// A floor's boxes back to back (argument 0, "paced", 0: Seguidas), or each after the pause the
+// road's label job makes between boxes, confirming the weighing for 800 ms (1: Pausadas, as many
+// boxes as a road's run): the road's box always starts on a machine that has been idle that
+// long, its caches and clocks as they then are.
+inline void Seguidas(benchmark::internal::Benchmark* b) {
+    b->ArgName("paced")->Arg(0);
+}
+inline void Pausadas(benchmark::internal::Benchmark* b) {
+    b->ArgName("paced")->Arg(1)->Iterations(100);
+}
+inline void Pausa(const benchmark::State& state) {
+    constexpr int kConfirmacaoMs = 800;
+    if (state.range(0) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(kConfirmacaoMs));
 }
 
 // The label-job connections kept between jobs, as benchmark argument 0 ("kept").

@@ -4,8 +4,9 @@
 // stable frame arriving on the scale through the weighing's confirmation, the barcode reading of
 // the code it builds and the committed box row to the label bytes at the print sink. Each
 // reports its 99th percentile; the registrations also the statements per box. Beside them, the
-// joined road's floor: its statements through the raw SQLite library (RawFloor.h). Compare the
-// two in one run, interleaved and repeated:
+// joined road's floor: its statements through the raw SQLite library (RawFloor.h), its boxes back
+// to back ("paced:0") and each after the road's own pause between boxes ("paced:1", the one to
+// hold the road against). Compare them in one run, interleaved and repeated:
 //   bench_receiving_box --benchmark_filter='JoinedRoad|StableFrame.*kept:2'
 //     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
 //     --benchmark_min_time=0.5
@@ -260,8 +261,9 @@ void RawFloorOfTheJoinedRoad(benchmark::State& state) {
         }
         rawfloor::BoxValues box;
         const diskcounters::Run disco;
-        boxbench::TimedLoop(state, "a statement of the road failed",
-                            [&] { return requester.Run(box) && label.Run(box); });
+        boxbench::TimedLoop(
+            state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
+            [&] { boxbench::Pausa(state); });
         state.counters["statements/box"] = double(requester.Statements() + label.Statements());
         disco.Report(state);
     }
@@ -269,7 +271,8 @@ void RawFloorOfTheJoinedRoad(benchmark::State& state) {
     jobConnection = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("raw_floor_job"));
 }
-BENCHMARK(RawFloorOfTheJoinedRoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RawFloorOfTheJoinedRoad)->Apply(boxbench::Seguidas)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RawFloorOfTheJoinedRoad)->Apply(boxbench::Pausadas)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

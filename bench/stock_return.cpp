@@ -2,7 +2,9 @@
 // outgoing invoices: the document check of a box, and a returned box read by its code through to
 // the commit and its label bytes at the print sink. Each reports its 99th percentile; the second
 // also the statements per box. Beside them, the returned box's floor: its statements through the
-// raw SQLite library (RawFloor.h); compare the two in one run, interleaved and repeated:
+// raw SQLite library (RawFloor.h), back to back ("paced:0") and each after the road's own pause
+// between boxes ("paced:1", the one to hold the road against); compare them in one run,
+// interleaved and repeated:
 //   bench_stock_return --benchmark_filter='RawFloor|ReturnedBox.*kept:2'
 //     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
 //     --benchmark_min_time=0.5
@@ -172,7 +174,10 @@ void RawFloorOfTheReturnedBox(benchmark::State& state) {
         const diskcounters::Run disco;
         boxbench::TimedLoop(
             state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
-            next);
+            [&] {
+                next();
+                boxbench::Pausa(state);
+            });
         state.counters["statements/box"] = double(requester.Statements() + label.Statements());
         disco.Report(state);
     }
@@ -180,6 +185,13 @@ void RawFloorOfTheReturnedBox(benchmark::State& state) {
     jobConnection = QSqlDatabase();
     QSqlDatabase::removeDatabase(jobName);
 }
-BENCHMARK(RawFloorOfTheReturnedBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RawFloorOfTheReturnedBox)
+    ->Apply(boxbench::Seguidas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RawFloorOfTheReturnedBox)
+    ->Apply(boxbench::Pausadas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
