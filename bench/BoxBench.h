@@ -4,9 +4,13 @@
 // counts what reaches the printer, the timed loop with its 99th percentile and the registration
 // loop that times a box up to its label bytes.
 #include "DiskCounters.h"
+#include "FloorLabelJob.h"
+#include "RawFloor.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
+#include "plant/PlantSchema.h"
 #include "plant/PlantStandIns.h"
+#include "platform/data/StandIns.h"
 #include "platform/data/StatementObserver.h"
 #include "platform/ui/Dialogs.h"
 #include "support/BenchSupport.h"
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <span>
 #include <thread>
 #include <valgrind/callgrind.h>
 #include <vector>
@@ -167,6 +172,41 @@ inline void Pausa(const benchmark::State& state) {
     constexpr int kConfirmacaoMs = 800;
     if (state.range(0) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(kConfirmacaoMs));
+}
+
+// Runs a road's floor on Estacao's plant: Road's statements on the host's connection, then the
+// label job's (FloorLabelJob.h) on a connection of its own, once per box; Next sets the next
+// box's values, before the first box and after each one (then the pause of Pausa). Reports the
+// statements per box and the disk's counters.
+template <class Next>
+void CorreChao(benchmark::State& state, Estacao& estacao, std::span<const rawfloor::Statement> road,
+               Next&& next) {
+    const QString name = QStringLiteral("raw_floor_job");
+    QSqlDatabase jobConnection = plant::OpenPlantDatabase(estacao.plant.folder(), name);
+    {
+        sqlite3* job = platform::SqliteHandleOf(jobConnection);
+        platform::InstallStandIns(job);
+        rawfloor::Floor requester(platform::SqliteHandleOf(estacao.plant.host()), road);
+        rawfloor::Floor label(job, rawfloor::kLabelJob);
+        if (!requester.Ok() || !label.Ok()) {
+            state.SkipWithError("a statement of the road did not prepare");
+        } else {
+            rawfloor::BoxValues box;
+            next(box);
+            const diskcounters::Run disco;
+            TimedLoop(
+                state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
+                [&] {
+                    next(box);
+                    Pausa(state);
+                });
+            state.counters["statements/box"] = double(requester.Statements() + label.Statements());
+            disco.Report(state);
+        }
+    }
+    jobConnection.close();
+    jobConnection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
 }
 
 // The label-job connections kept between jobs, as benchmark argument 0 ("kept").

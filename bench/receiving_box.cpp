@@ -12,14 +12,11 @@
 //     --benchmark_min_time=0.5
 #include "BoxBench.h"
 #include "FloorJoinedRoad.h"
-#include "FloorLabelJob.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_FramePaletizar.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "plant/PlantSchema.h"
 #include "platform/base/Services.h"
 #include "platform/data/Database.h"
-#include "platform/data/StandIns.h"
 #include "platform/io/ComDataPacket.h"
 #include "platform/io/ComPort.h"
 #include "platform/ui/Dialogs.h"
@@ -248,28 +245,7 @@ BENCHMARK(StableFrameToCommittedBoxAndLabel)
 // of its own, one box after the other (the road's job overlaps the requester's last reads).
 void RawFloorOfTheJoinedRoad(benchmark::State& state) {
     boxbench::Estacao estacao(PlantOfTheDetail);
-    QSqlDatabase jobConnection =
-        plant::OpenPlantDatabase(estacao.plant.folder(), QStringLiteral("raw_floor_job"));
-    {
-        sqlite3* job = platform::SqliteHandleOf(jobConnection);
-        platform::InstallStandIns(job);
-        rawfloor::Floor requester(platform::SqliteHandleOf(estacao.plant.host()), rawfloor::kJoinedRoad);
-        rawfloor::Floor label(job, rawfloor::kLabelJob);
-        if (!requester.Ok() || !label.Ok()) {
-            state.SkipWithError("a statement of the road did not prepare");
-            return;
-        }
-        rawfloor::BoxValues box;
-        const diskcounters::Run disco;
-        boxbench::TimedLoop(
-            state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
-            [&] { boxbench::Pausa(state); });
-        state.counters["statements/box"] = double(requester.Statements() + label.Statements());
-        disco.Report(state);
-    }
-    jobConnection.close();
-    jobConnection = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("raw_floor_job"));
+    boxbench::CorreChao(state, estacao, rawfloor::kJoinedRoad, [](rawfloor::BoxValues&) {});
 }
 BENCHMARK(RawFloorOfTheJoinedRoad)->Apply(boxbench::Seguidas)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawFloorOfTheJoinedRoad)->Apply(boxbench::Pausadas)->UseManualTime()->Unit(benchmark::kMillisecond);

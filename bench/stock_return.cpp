@@ -9,12 +9,9 @@
 //     --benchmark_enable_random_interleaving=true --benchmark_repetitions=5
 //     --benchmark_min_time=0.5
 #include "BoxBench.h"
-#include "FloorLabelJob.h"
 #include "FloorReturnedBox.h"
 #include "devices/LabelPorts.h"
 #include "devices/U_GeraEtiquetaProducao.h"
-#include "plant/PlantSchema.h"
-#include "platform/data/StandIns.h"
 #include "platform/ui/Dialogs.h"
 #include "receiving/stock_return/RetornoEstoqueCaixa.h"
 #include "support/PlantDatabase.h"
@@ -152,38 +149,12 @@ BENCHMARK(ReturnedBoxToCommitAndLabel)
 // its own, one box after the other.
 void RawFloorOfTheReturnedBox(benchmark::State& state) {
     boxbench::Estacao estacao(Plant);
-    const QString jobName = QStringLiteral("raw_floor_job");
-    QSqlDatabase jobConnection = plant::OpenPlantDatabase(estacao.plant.folder(), jobName);
-    {
-        sqlite3* job = platform::SqliteHandleOf(jobConnection);
-        platform::InstallStandIns(job);
-        rawfloor::Floor requester(platform::SqliteHandleOf(estacao.plant.host()), rawfloor::kReturnedBox);
-        rawfloor::Floor label(job, rawfloor::kLabelJob);
-        if (!requester.Ok() || !label.Ok()) {
-            state.SkipWithError("a statement of the road did not prepare");
-            return;
-        }
-        rawfloor::BoxValues box;
-        int n = 0;
-        const auto next = [&] { // box N of invoice N / 50, as the road reads them
-            ++n;
-            box.boxNumber = NumeroCaixa(n).toStdString();
-            box.invoice = (n - 1) / kCaixasPorNota + 1;
-        };
-        next();
-        const diskcounters::Run disco;
-        boxbench::TimedLoop(
-            state, "a statement of the road failed", [&] { return requester.Run(box) && label.Run(box); },
-            [&] {
-                next();
-                boxbench::Pausa(state);
-            });
-        state.counters["statements/box"] = double(requester.Statements() + label.Statements());
-        disco.Report(state);
-    }
-    jobConnection.close();
-    jobConnection = QSqlDatabase();
-    QSqlDatabase::removeDatabase(jobName);
+    int n = 0;
+    boxbench::CorreChao(state, estacao, rawfloor::kReturnedBox, [&n](rawfloor::BoxValues& box) {
+        ++n; // box N of invoice N / 50, as the road reads them
+        box.boxNumber = NumeroCaixa(n).toStdString();
+        box.invoice = (n - 1) / kCaixasPorNota + 1;
+    });
 }
 BENCHMARK(RawFloorOfTheReturnedBox)
     ->Apply(boxbench::Seguidas)
